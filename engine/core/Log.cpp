@@ -1,0 +1,62 @@
+#include "engine/core/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    Log::Sink sink;
+    std::atomic<int> minimumLevel{int(LogLevel::Debug)};
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+}  // namespace
+
+void Log::setSink(Sink sink) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.sink = std::move(sink);
+}
+
+void Log::resetSink() { setSink(nullptr); }
+
+void Log::setMinimumLevel(LogLevel level) { state().minimumLevel.store(int(level), std::memory_order_relaxed); }
+
+LogLevel Log::minimumLevel() { return LogLevel(state().minimumLevel.load(std::memory_order_relaxed)); }
+
+std::string_view Log::levelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "unknown";
+}
+
+void Log::emit(LogLevel level, const std::string& message) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    if (s.sink) {
+        s.sink(level, message);
+        return;
+    }
+    std::string line;
+    line.reserve(message.size() + 12);
+    line += '[';
+    line += levelName(level);
+    line += "] ";
+    line += message;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace engine

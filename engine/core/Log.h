@@ -1,0 +1,77 @@
+#pragma once
+// Diagnostics: one line per message to stderr, prefixed with its level ("[debug] ", "[warning] ",
+// "[error] "). Tests can capture the lines with setSink. Safe to call from any thread.
+//
+// The variadic forms stream their arguments one after the other, with numbers written as the game's
+// original runtime wrote them: floats and doubles as formatFloat / formatDouble, bools as "True" /
+// "False", 8-bit integers as numbers.
+
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/Format.h"
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Warning = 1, Error = 2 };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    template <class... Args>
+    static void debug(const Args&... args) {
+        write(LogLevel::Debug, args...);
+    }
+    template <class... Args>
+    static void warning(const Args&... args) {
+        write(LogLevel::Warning, args...);
+    }
+    template <class... Args>
+    static void error(const Args&... args) {
+        write(LogLevel::Error, args...);
+    }
+
+    template <class... Args>
+    static void write(LogLevel level, const Args&... args) {
+        if (!enabled(level)) return;
+        std::ostringstream out;
+        (append(out, args), ...);
+        emit(level, out.str());
+    }
+
+    // Sends every line to the sink (without prefix or newline) instead of stderr. The sink is called
+    // under the log's lock, one line at a time; it must not log itself.
+    static void setSink(Sink sink);
+    static void resetSink();
+    // Lines below this level are dropped; Debug (everything) by default.
+    static void setMinimumLevel(LogLevel level);
+    static LogLevel minimumLevel();
+    static bool enabled(LogLevel level) { return int(level) >= int(minimumLevel()); }
+    // "debug", "warning", "error".
+    static std::string_view levelName(LogLevel level);
+
+private:
+    static void emit(LogLevel level, const std::string& message);
+
+    template <class T>
+    static void append(std::ostringstream& out, const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            out << (value ? "True" : "False");
+        } else if constexpr (std::is_same_v<T, float>) {
+            out << formatFloat(value);
+        } else if constexpr (std::is_same_v<T, double>) {
+            out << formatDouble(value);
+        } else if constexpr (std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::uint8_t>) {
+            out << int(value);
+        } else {
+            out << value;
+        }
+    }
+};
+
+}  // namespace engine

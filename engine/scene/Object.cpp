@@ -1,0 +1,71 @@
+#include "engine/scene/Object.h"
+
+#include <cassert>
+#include <unordered_map>
+
+#include "engine/scene/ObjectLifecycle.h"
+
+namespace engine {
+
+namespace {
+using Slot = detail::ObjectSlot;
+struct ObjectTable {
+    std::vector<Slot>& slots = detail::g_objectSlots;
+    std::vector<uint32_t> freeList;
+    std::unordered_map<int, Object*> byId;
+    int nextId = 1;
+    size_t live = 0;
+};
+ObjectTable& table() {
+    static ObjectTable t;
+    return t;
+}
+} // namespace
+
+Object::Object() {
+    auto& t = table();
+    instanceId_ = t.nextId++;
+    if (t.freeList.empty()) {
+        handleIndex_ = uint32_t(t.slots.size());
+        t.slots.push_back(Slot{});
+    } else {
+        handleIndex_ = t.freeList.back();
+        t.freeList.pop_back();
+    }
+    Slot& s = t.slots[handleIndex_];
+    s.object = this;
+    handleGeneration_ = s.generation;
+    t.byId[instanceId_] = this;
+    ++t.live;
+}
+
+Object::~Object() {
+    auto& t = table();
+    Slot& s = t.slots[handleIndex_];
+    assert(s.object == this);
+    s.object = nullptr;
+    if (++s.generation == 0) s.generation = 1;
+    t.freeList.push_back(handleIndex_);
+    t.byId.erase(instanceId_);
+    --t.live;
+}
+
+Object* Object::fromInstanceId(int id) {
+    auto& t = table();
+    auto it = t.byId.find(id);
+    return it == t.byId.end() ? nullptr : it->second;
+}
+
+size_t Object::liveCount() { return table().live; }
+
+void destroy(Object* obj) {
+    if (obj) ObjectLifecycle::requestDestroy(obj, -1);
+}
+void destroy(Object* obj, float seconds) {
+    if (obj) ObjectLifecycle::requestDestroy(obj, seconds < 0 ? 0 : seconds);
+}
+void destroyImmediate(Object* obj) {
+    if (obj) ObjectLifecycle::destroyNow(obj);
+}
+
+} // namespace engine

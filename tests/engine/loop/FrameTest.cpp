@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/loop/Time.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/Harness.h"
+
+using namespace engine;
+using testsupport::Harness;
+
+namespace {
+class StepCounter : public Behaviour {
+public:
+    int fixed = 0;
+    float fixedDt = 0;
+    void fixedUpdate() override {
+        ++fixed;
+        fixedDt = Time::deltaTime();
+    }
+};
+} // namespace
+
+TEST(FrameTest, FixedStepsPerFrameFollowTheFixedStep) {
+    Harness h;
+    auto* c = GameObject::create("c")->addComponent<StepCounter>();
+    h.step();  // start
+    struct Case {
+        float fixedStep;
+        int frames;
+        int expectedSteps;
+    };
+    // 1/60 s frames: 0.02 gives 5 steps per 6 frames, 0.001 about 16.7 per frame
+    const Case cases[] = {{0.02f, 6, 5}, {0.001f, 6, 100}, {0.02f, 6, 5}, {0.01f, 3, 5}};
+    for (const Case& k : cases) {
+        Time::setFixedDeltaTime(k.fixedStep);
+        // align the fixed clock with the frame clock so cases do not leak into each other
+        Time::state().fixedTime = Time::state().time;
+        c->fixed = 0;
+        h.step(k.frames);
+        EXPECT_NEAR(c->fixed, k.expectedSteps, 1) << "fixed step " << k.fixedStep;
+        EXPECT_FLOAT_EQ(c->fixedDt, k.fixedStep);
+    }
+}
+
+TEST(FrameTest, ClocksAndCaps) {
+    Harness h;
+    h.step(60);
+    EXPECT_EQ(Time::frameCount(), 60);
+    EXPECT_NEAR(Time::time(), 1.0f, 1e-4f);
+    Time::setTimeScale(0.5f);
+    h.step();
+    EXPECT_NEAR(Time::deltaTime(), 1.0f / 120.0f, 1e-6f);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0f / 60.0f, 1e-6f);
+    // a long frame is capped before scaling
+    h.engine().frame(2.0);
+    EXPECT_NEAR(Time::deltaTime(), 0.5f / 3.0f, 1e-6f);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 2.0f, 1e-6f);
+}
+
+TEST(FrameTest, PauseAndQuitReachActiveBehaviours) {
+    struct Watcher : Behaviour {
+        std::vector<std::string> seen;
+        void onApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void onApplicationQuit() override { seen.push_back("quit"); }
+    };
+    Harness h;
+    auto* w = GameObject::create("w")->addComponent<Watcher>();
+    GameObject* off = GameObject::create("off");
+    auto* w2 = off->addComponent<Watcher>();
+    off->setActive(false);
+    h.engine().pause(true);
+    h.engine().pause(false);
+    h.engine().quit();
+    EXPECT_EQ(w->seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_TRUE(w2->seen.empty());
+}

@@ -1,0 +1,90 @@
+#include "tests/support/Harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+std::string sourceDir() {
+    const char* env = std::getenv("SKIDLARK_SOURCE_DIR");
+    if (env && *env) return env;
+    return SKIDLARK_SOURCE_DIR;
+}
+
+std::string gameContent() { return sourceDir() + "/content"; }
+
+std::string makeTempDir(const std::string& prefix) {
+    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) throw std::runtime_error("cannot make a temporary folder");
+    return std::string(buf.data());
+}
+
+TempContent::TempContent() : root_(makeTempDir("skidlark-content")) {}
+TempContent::~TempContent() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+void TempContent::write(const std::string& relPath, const std::string& text) const {
+    fs::path p = fs::path(root_) / relPath;
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options options) : dataDir_(makeTempDir("skidlark-data")) {
+    engine::Log::setSink([this](engine::LogLevel level, const std::string& text) { logs_.push_back({level, text}); });
+    engine::EngineConfig config;
+    config.contentRoot = options.contentRoot.empty() ? gameContent() : options.contentRoot;
+    config.dataDir = dataDir_;
+    config.headless = true;
+    config.fixedClock = true;
+    config.frameTime = options.frameTime;
+    config.seed = options.seed;
+    config.seedGiven = true;
+    engine_ = std::make_unique<engine::Engine>(config);
+    if (options.boot) engine_->boot();
+}
+
+Harness::~Harness() {
+    engine_.reset();
+    engine::Log::resetSink();
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+}
+
+void Harness::step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->frame();
+}
+
+bool Harness::stepUntil(const std::function<bool()>& cond, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (cond()) return true;
+        engine_->frame();
+    }
+    return cond();
+}
+
+void Harness::setFrameTime(double seconds) { engine_->setFrameTime(seconds); }
+
+int Harness::countLogs(engine::LogLevel level, const std::string& contains) const {
+    int n = 0;
+    for (auto& l : logs_)
+        if (l.level == level && l.text.find(contains) != std::string::npos) ++n;
+    return n;
+}
+
+bool Harness::logged(const std::string& contains) const {
+    for (auto& l : logs_)
+        if (l.text.find(contains) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace testsupport

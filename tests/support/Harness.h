@@ -1,0 +1,73 @@
+#pragma once
+// Boots the engine headless for a test: a content root (the game's own or a fixture folder),
+// a fixed frame time, a seeded generator, a temporary data folder and captured log lines.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
+
+namespace testsupport {
+
+struct LogLine {
+    engine::LogLevel level;
+    std::string text;
+};
+
+// A content folder written by the test: write("Scenes/build.json", "{...}").
+class TempContent {
+public:
+    TempContent();
+    ~TempContent();
+    TempContent(const TempContent&) = delete;
+    TempContent& operator=(const TempContent&) = delete;
+    const std::string& root() const { return root_; }
+    void write(const std::string& relPath, const std::string& text) const;
+
+private:
+    std::string root_;
+};
+
+std::string sourceDir();
+// The game's own content folder.
+std::string gameContent();
+std::string makeTempDir(const std::string& prefix);
+
+class Harness {
+public:
+    struct Options {
+        std::string contentRoot;  // empty: the game's content
+        double frameTime = 1.0 / 60.0;
+        uint32_t seed = 12345;
+        bool boot = false;        // load the start scene (build index 0)
+    };
+    Harness();
+    explicit Harness(Options options);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    void step(int frames = 1);
+    // Steps until cond holds (checked before each frame); false if maxFrames passed first.
+    bool stepUntil(const std::function<bool()>& cond, int maxFrames);
+    void setFrameTime(double seconds);
+
+    const std::vector<LogLine>& logs() const { return logs_; }
+    int countLogs(engine::LogLevel level, const std::string& contains = "") const;
+    bool logged(const std::string& contains) const;
+    void clearLogs() { logs_.clear(); }
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+    std::string dataDir_;
+    std::vector<LogLine> logs_;
+};
+
+} // namespace testsupport
