@@ -54,6 +54,7 @@ Engine& Engine::instance() {
     return *g_engine;
 }
 bool Engine::exists() { return g_engine != nullptr; }
+bool Engine::onMainThread() { return !g_engine || std::this_thread::get_id() == g_engine->mainThread_; }
 
 void Engine::setContentRoot(std::string root) {
     config_.contentRoot = std::move(root);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -47,6 +48,8 @@ public:
 
     static Engine& instance();
     static bool exists();
+    // True on the thread that created the engine (scene objects are touched only there).
+    static bool onMainThread();
 
     const EngineConfig& config() const { return config_; }
     void setContentRoot(std::string root);
@@ -103,6 +106,7 @@ private:
     FramePhase phase_ = FramePhase::Idle;
     bool paused_ = false;
     bool quitRequested_ = false;
+    std::thread::id mainThread_ = std::this_thread::get_id();
 };
 
 } // namespace engine

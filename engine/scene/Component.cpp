@@ -1,5 +1,8 @@
 #include "engine/scene/Component.h"
 
+#include <cassert>
+
+#include "engine/loop/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectLifecycle.h"
 #include "engine/scene/Transform.h"
@@ -26,6 +29,7 @@ const TypeInfo* Component::typeInfo() const { return TypeRegistry::instance().ty
 bool Component::isActiveAndEnabled() const { return enabledCalled_; }
 
 void Component::setEnabledFlag(bool enabled) {
+    assert(Engine::onMainThread() && "scene objects belong to the main thread");
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     ObjectLifecycle::componentEnabledChanged(this);

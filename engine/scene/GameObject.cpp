@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/ObjectLifecycle.h"
 #include "engine/scene/Scene.h"
@@ -51,6 +52,7 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::setActive(bool active) {
+    assert(Engine::onMainThread() && "scene objects belong to the main thread");
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
@@ -62,6 +64,7 @@ void GameObject::setActive(bool active) {
 void GameObject::attach(Component* c) { c->gameObject_ = this; }
 
 Component* GameObject::addComponent(std::unique_ptr<Component> c) {
+    assert(Engine::onMainThread() && "scene objects belong to the main thread");
     if (!c) return nullptr;
     if (auto* t = dynamic_cast<Transform*>(c.get())) {
         // A second transform replaces the first (an object gains a RectTransform).

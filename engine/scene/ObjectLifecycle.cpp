@@ -351,6 +351,7 @@ void ObjectLifecycle::requestDestroy(Object* o, double delaySeconds) {
 
 
 void ObjectLifecycle::destroyNow(Object* o) {
+    assert(Engine::onMainThread() && "scene objects belong to the main thread");
     if (auto* go = dynamic_cast<GameObject*>(o)) {
         Detail::destroyGameObject(go);
         return;

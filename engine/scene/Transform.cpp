@@ -1,8 +1,10 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectLifecycle.h"
 #include "engine/scene/Scene.h"
@@ -209,6 +211,7 @@ void Transform::removeFromParentList() {
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
+    assert(Engine::onMainThread() && "scene objects belong to the main thread");
     if (newParent == parent_) return;
     if (newParent && newParent->isChildOf(this)) {
         Log::error("cannot make '" + gameObject()->name() + "' a child of its own descendant");
