@@ -87,13 +87,28 @@ void Scheduler::drive(size_t marker) {
         }
         s->wait = WaitKind::None;
         s->running = true;
-        stack_.push_back(s);
         s->handle.resume();
-        stack_.pop_back();
         s->running = false;
         if (s->handle.done() || s->stopRequested) finish(s);
     }
     --driving_;
+}
+
+void Scheduler::resumeOne(RoutineState* s) {
+    if (s->stopRequested || !ownerAlive(s)) {
+        ++driving_;
+        finish(s);
+        --driving_;
+    } else {
+        s->wait = WaitKind::None;
+        s->running = true;
+        ++driving_;
+        s->handle.resume();
+        s->running = false;
+        if (s->handle.done() || s->stopRequested) finish(s);
+        --driving_;
+    }
+    if (!ready_.empty()) drive(0);
 }
 
 void Scheduler::finish(RoutineState* s) {
@@ -196,16 +211,16 @@ bool Scheduler::runningNamed(const Behaviour* owner, std::string_view name) cons
 
 template <class Pred>
 void Scheduler::resumeWhere(Pred ready) {
-    size_t n = ordered_.size();
+    const size_t n = ordered_.size();
+    RoutineState* const* list = ordered_.data();
     for (size_t i = 0; i < n; ++i) {
-        // states and frames lie all over the heap: fetch ahead of the scan
-        if (i + 16 < n && ordered_[i + 16]) __builtin_prefetch(ordered_[i + 16]);
-        if (i + 8 < n && ordered_[i + 8] && ordered_[i + 8]->handle) __builtin_prefetch(ordered_[i + 8]->handle.address());
-        RoutineState* s = ordered_[i];
-        if (!s || s->finished || s->running || !ready(s)) continue;
-        s->wait = WaitKind::None;
-        push(s);
-        drive(0);
+        // states and frames lie apart: fetch ahead of the scan
+        if (i + 16 < n && list[i + 16]) __builtin_prefetch(list[i + 16]);
+        if (i + 8 < n && list[i + 8] && list[i + 8]->handle) __builtin_prefetch(list[i + 8]->handle.address());
+        RoutineState* s = list[i];
+        if (!s || s->running || s->finished || !ready(s)) continue;
+        resumeOne(s);
+        list = ordered_.data();  // routines started meanwhile may have grown the list
     }
     recycleGraveyard();
     compact();
@@ -230,9 +245,7 @@ void Scheduler::resumeListed(std::vector<uint64_t>& list, WaitKind kind, uint64_
             list.push_back(id);
             continue;
         }
-        s->wait = WaitKind::None;
-        push(s);
-        drive(0);
+        resumeOne(s);
     }
     recycleGraveyard();
 }

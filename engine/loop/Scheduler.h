@@ -67,11 +67,12 @@ public:
     void clear();
 
     static Scheduler& current();
-    RoutineState* currentRoutine() const { return stack_.empty() ? nullptr : stack_.back(); }
 
 private:
     void push(RoutineState* s);
     void drive(size_t marker);
+    // Resumes one routine that is ready, then whatever it queued (children, waiters).
+    void resumeOne(RoutineState* s);
     void finish(RoutineState* s);
     void requestStop(RoutineState* s);
     bool ownerAlive(const RoutineState* s) const;
@@ -86,7 +87,6 @@ private:
     std::vector<RoutineState*> ready_;
     std::vector<uint64_t> fixedWaiters_, endWaiters_;  // ids, in the order they began waiting
     void resumeListed(std::vector<uint64_t>& list, WaitKind kind, uint64_t fixedStep);
-    std::vector<RoutineState*> stack_;
     std::vector<RoutineState*> graveyard_;  // finished, still possibly on the ready list
     // states come from blocks so the phase scans walk dense memory
     std::vector<std::unique_ptr<RoutineState[]>> blocks_;
