@@ -74,3 +74,16 @@ TEST(FrameTest, PauseAndQuitReachActiveBehaviours) {
     EXPECT_EQ(w->seen, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_TRUE(w2->seen.empty());
 }
+
+TEST(FrameTest, AnInjectedClockDrivesFrameTimes) {
+    Harness h;
+    double now = 100.0;
+    h.engine().setClock([&now] { return now; });
+    h.step();  // the first frame takes the default frame time
+    now += 0.05;
+    h.step();
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 0.05f, 1e-6f);
+    now += 0.0;  // a clock that does not move gives a zero frame
+    h.step();
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
+}
