@@ -8,11 +8,18 @@
 
 namespace engine {
 
+struct ReadContext;
+
 class Asset : public Object {
 public:
     // The resource path it was loaded from (no extension); empty for assets made at run time.
     const std::string& resourcePath() const { return resourcePath_; }
     void setResourcePath(std::string p) { resourcePath_ = std::move(p); }
+
+    // Runs after a data asset's authored fields were read: checks that need every field
+    // (references between entries) go here. False, with an error on ctx, and the asset loads
+    // as none.
+    virtual bool afterRead(ReadContext& ctx) { return true; }
 
 private:
     std::string resourcePath_;

@@ -87,7 +87,7 @@ std::shared_ptr<Asset> readDataAsset(const std::string& file, const std::string&
     }
     auto asset = ti->createAsset();
     ObjectBuilder::readFields(asset.get(), *j, ctx);
-    if (ctx.errors) return nullptr;
+    if (ctx.errors || !asset->afterRead(ctx) || ctx.errors) return nullptr;
     asset->setName(fs::path(path).filename().string());
     asset->setResourcePath(path);
     return asset;

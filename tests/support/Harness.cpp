@@ -5,6 +5,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/input/Input.h"
+#include "engine/sdk/Sdk.h"
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
@@ -85,6 +88,43 @@ bool Harness::logged(const std::string& contains) const {
     for (auto& l : logs_)
         if (l.text.find(contains) != std::string::npos) return true;
     return false;
+}
+
+void Harness::touch(int fingerId, engine::TouchPhase phase, float x, float y) {
+    engine::InputFeed::pushTouch(fingerId, phase, {x, y});
+}
+
+void Harness::tap(float x, float y, int fingerId) {
+    touch(fingerId, engine::TouchPhase::Began, x, y);
+    step();
+    touch(fingerId, engine::TouchPhase::Ended, x, y);
+    step();
+}
+
+void Harness::swipe(engine::Vector2 from, engine::Vector2 to, int frames, int fingerId) {
+    if (frames < 1) frames = 1;
+    touch(fingerId, engine::TouchPhase::Began, from.x, from.y);
+    step();
+    for (int i = 1; i <= frames; ++i) {
+        const engine::Vector2 p = i == frames ? to : from + (to - from) * (float(i) / float(frames));
+        touch(fingerId, engine::TouchPhase::Moved, p.x, p.y);
+        step();
+    }
+    touch(fingerId, engine::TouchPhase::Ended, to.x, to.y);
+    step();
+}
+
+void Harness::pressKey(engine::KeyCode key) {
+    engine::InputFeed::pushKey(key, true);
+    step();
+    engine::InputFeed::pushKey(key, false);
+    step();
+}
+
+bool Harness::scriptStandIns(const nlohmann::json& config) { return engine::Sdk::configure(config); }
+
+std::vector<engine::SdkCall> Harness::standInCalls(const std::string& service, const std::string& name) const {
+    return engine::Sdk::calls().of(service, name);
 }
 
 } // namespace testsupport

@@ -8,8 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
+#include "engine/core/Vector2.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
 #include "engine/loop/Engine.h"
+#include "engine/sdk/SdkCall.h"
 
 namespace testsupport {
 
@@ -63,6 +69,20 @@ public:
     int countLogs(engine::LogLevel level, const std::string& contains = "") const;
     bool logged(const std::string& contains) const;
     void clearLogs() { logs_.clear(); }
+
+    // Input. touch() queues one event for the next step; tap, swipe and pressKey step frames.
+    void touch(int fingerId, engine::TouchPhase phase, float x, float y);
+    // The finger goes down for one frame and lifts the next (two frames).
+    void tap(float x, float y, int fingerId = 0);
+    // Began at from, Moved over `frames` frames to reach `to`, then Ended there (frames + 2 frames).
+    void swipe(engine::Vector2 from, engine::Vector2 to, int frames, int fingerId = 0);
+    // Down for one frame, up the next (two frames).
+    void pressKey(engine::KeyCode key);
+
+    // Outside-service stand-ins: the configuration they answer from (as in sdk-standins.json), and
+    // the calls made to them.
+    bool scriptStandIns(const nlohmann::json& config);
+    std::vector<engine::SdkCall> standInCalls(const std::string& service, const std::string& name = "") const;
 
 private:
     std::unique_ptr<engine::Engine> engine_;

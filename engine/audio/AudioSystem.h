@@ -1,0 +1,29 @@
+#pragma once
+// The audio facility: at the start of each frame it advances every source by the frame's real
+// (unscaled) time through its backend.
+
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/loop/Engine.h"
+
+namespace engine {
+
+class AudioSystem : public EngineSystem {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+
+    AudioBackend& backend() { return *backend_; }
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+
+    void onFrameStart() override;
+
+    // The running engine's audio system (created on demand), or null without an engine.
+    static AudioSystem* current();
+
+private:
+    std::unique_ptr<AudioBackend> backend_;
+};
+
+} // namespace engine

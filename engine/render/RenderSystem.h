@@ -1,0 +1,32 @@
+#pragma once
+// The rendering facility: in the render phase it advances particle systems and trails, then asks
+// its backend to draw every enabled camera, lowest depth first, into its target.
+
+#include <memory>
+
+#include "engine/loop/Engine.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Camera;
+
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    // The backend in use (the null backend unless replaced).
+    RenderBackend& backend() { return *backend_; }
+    void setBackend(std::unique_ptr<RenderBackend> backend);
+
+    // Draws one camera now (Camera::render).
+    void renderCamera(Camera& camera);
+
+    void onRender() override;
+
+private:
+    std::unique_ptr<RenderBackend> backend_;
+};
+
+} // namespace engine
