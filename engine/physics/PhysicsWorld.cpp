@@ -1,0 +1,1351 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+btVector3 toBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
+Vector3 fromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+btQuaternion toBt(Quaternion q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+Quaternion fromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()); }
+Vector3 absv(Vector3 v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
+
+// A pair starts touching when a manifold point goes below distance 0 and keeps touching while
+// one stays below kStaying, so that a body resting on another does not flicker in and out.
+constexpr btScalar kTouching = 0;
+constexpr btScalar kStaying = 0.01f;
+// Rays and sweeps without a length stop here.
+constexpr float kMaxQueryDistance = 100000.0f;
+
+// What a Bullet object stands for (its user index).
+enum ObjectKind { kStaticCollider = 1, kBody = 2, kBodyTrigger = 3 };
+
+bool sameTransform(const btTransform& a, const btTransform& b) {
+    const float eps = 1e-5f;
+    if ((a.getOrigin() - b.getOrigin()).length2() > eps * eps) return false;
+    btQuaternion qa = a.getRotation(), qb = b.getRotation();
+    return std::fabs(std::fabs(qa.dot(qb)) - 1.0f) < 1e-6f;
+}
+
+bool sameScale(Vector3 a, Vector3 b) {
+    return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f && std::fabs(a.z - b.z) < 1e-6f;
+}
+
+uint64_t pairKey(int a, int b) {
+    if (a > b) std::swap(a, b);
+    return (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
+}
+
+} // namespace
+
+struct BodyRec;
+
+struct ColliderRec {
+    Collider* col = nullptr;  // valid while registered (colliders leave in onDisable)
+    int id = 0;
+    BodyRec* body = nullptr;  // owner, null for a static collider
+    int child = -1;           // index in the owner's compound shape (solid members)
+    bool trigger = false;
+    bool dirty = true;        // shape or owner must be rebuilt
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;
+    std::unique_ptr<btCollisionObject> object;  // static colliders and the triggers of bodies
+    bool inWorld = false;
+    Matrix4x4 seen;           // transform matrix at the last sync
+    int layer = 0;
+    int parentId = 0;
+    Vector3 scale{1, 1, 1};   // scale the shape was built with
+    btTransform rel = btTransform::getIdentity();  // pose in the owner's frame (members)
+    float volume = 0;
+};
+
+struct BodyRec {
+    Rigidbody* rb = nullptr;  // valid while registered
+    int id = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderRec*> solids;
+    std::vector<ColliderRec*> triggers;
+    btVector3 com{0, 0, 0};  // centre of mass in the body's frame
+    bool inWorld = false;
+    bool dirty = true;
+    Matrix4x4 seen;
+    int layer = 0;
+    btVector3 preVelocity{0, 0, 0};
+    float dampedDt = -1;
+};
+
+struct PairInfo {
+    int ids[2] = {0, 0};  // lower id first
+    Ref<Collider> col[2];
+    Ref<Rigidbody> body[2];
+    bool trigger = false;
+    Vector3 velocity[2];
+    std::vector<ContactPoint> contacts;  // as seen from side 0
+};
+
+class WorldFilter;
+class WorldDispatcher;
+
+struct PhysicsWorld::Impl {
+    PhysicsWorld* owner = nullptr;
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<WorldDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<WorldFilter> filter;
+
+    std::map<int, std::unique_ptr<ColliderRec>> colliders;
+    std::map<int, std::unique_ptr<BodyRec>> bodies;
+    // the same records in id order, for the per-step passes
+    std::vector<ColliderRec*> colliderOrder;
+    std::vector<BodyRec*> bodyOrder;
+    bool orderDirty = true;
+    void refreshOrder() {
+        if (!orderDirty) return;
+        orderDirty = false;
+        colliderOrder.clear();
+        bodyOrder.clear();
+        for (auto& [id, c] : colliders) colliderOrder.push_back(c.get());
+        for (auto& [id, b] : bodies) bodyOrder.push_back(b.get());
+    }
+    const std::vector<ColliderRec*>& colliderList() {
+        refreshOrder();
+        return colliderOrder;
+    }
+    const std::vector<BodyRec*>& bodyList() {
+        refreshOrder();
+        return bodyOrder;
+    }
+    std::set<uint64_t> ignoredPairs;
+    PhysicsSettings matrix;
+    Vector3 gravity{0, -9.81f, 0};
+    bool queriesHitTriggers = true;
+    bool refilterAll = false;
+    bool anyDirty = false;
+    std::map<uint64_t, PairInfo> previous;
+    bool delivering = false;
+
+    Impl();
+    ~Impl();
+
+    ColliderRec* rec(const Collider* c) {
+        auto it = colliders.find(c->instanceId());
+        return it == colliders.end() ? nullptr : it->second.get();
+    }
+    BodyRec* rec(const Rigidbody* rb) {
+        auto it = bodies.find(rb->instanceId());
+        return it == bodies.end() ? nullptr : it->second.get();
+    }
+    const BodyRec* rec(const Rigidbody* rb) const {
+        auto it = bodies.find(rb->instanceId());
+        return it == bodies.end() ? nullptr : it->second.get();
+    }
+
+    // ---- objects ----
+    BodyRec* findOwner(Collider* c);
+    void buildShape(ColliderRec& c);
+    void frameOf(const ColliderRec& c, btTransform& frame, Vector3& scale) const;
+    btTransform bodyPose(const BodyRec& b) const;
+    void removeColliderObject(ColliderRec& c);
+    void addColliderObject(ColliderRec& c);
+    void removeBodyFromWorld(BodyRec& b);
+    void detachMember(ColliderRec& c);
+    void rebuildCollider(ColliderRec& c);
+    void rebuildBody(BodyRec& b);
+    void configureBody(BodyRec& b);
+    void placeTriggers(BodyRec& b);
+    void refreshSeen(BodyRec& b);
+    void resolveDirty();
+    void scan();
+    void markSubtreeDirty(GameObject* go);
+
+    // ---- pairs ----
+    ColliderRec* colliderFor(const btCollisionObject* o, int childIndex) const;
+    bool pairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
+    bool ignored(int a, int b) const { return ignoredPairs.count(pairKey(a, b)) != 0; }
+    int groupOf(int layer) const { return int(1u << uint32_t(layer & 31)); }
+    int maskOf(int layer) const { return int(matrix.row(layer)); }
+
+    // ---- steps ----
+    void applyMoves();
+    void writeBack();
+    std::map<uint64_t, PairInfo> collectPairs();
+    void deliver(std::map<uint64_t, PairInfo> current);
+
+    bool acceptForQuery(const ColliderRec* c, int layerMask, QueryTriggerInteraction triggers) const;
+};
+
+// Our pair rules: explicit layer bits both ways, at least one body, never two parts of one body,
+// and the per-pair ignores.
+class WorldFilter : public btOverlapFilterCallback {
+public:
+    explicit WorldFilter(PhysicsWorld::Impl* w) : w_(w) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
+        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (!a || !b) return true;
+        return w_->pairAllowed(a, b);
+    }
+
+private:
+    PhysicsWorld::Impl* w_;
+};
+
+// Runs the narrow phase for every pair the filter let through, sleeping or not, so that
+// kinematic and static partners keep up-to-date contacts.
+class WorldDispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return a->checkCollideWith(b) && b->checkCollideWith(a);
+    }
+};
+
+PhysicsWorld::Impl::Impl() {
+    config = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<WorldDispatcher>(config.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    filter = std::make_unique<WorldFilter>(this);
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
+    world->setGravity(toBt(gravity));
+    world->setForceUpdateAllAabbs(false);
+    matrix = PhysicsSettings::load();
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& [id, c] : colliders) removeColliderObject(*c);
+    for (auto& [id, b] : bodies) removeBodyFromWorld(*b);
+    world.reset();
+}
+
+// ---------------------------------------------------------------- objects
+
+BodyRec* PhysicsWorld::Impl::findOwner(Collider* c) {
+    for (Transform* t = c->transform(); t; t = t->parent()) {
+        for (auto& comp : t->gameObject()->components()) {
+            auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+            if (!rb) continue;
+            if (BodyRec* b = rec(rb)) return b;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::frameOf(const ColliderRec& c, btTransform& frame, Vector3& scale) const {
+    ColliderShape desc;
+    c.col->describeShape(desc);
+    Transform* t = c.col->transform();
+    scale = absv(t->lossyScale());
+    frame.setOrigin(toBt(t->transformPoint(desc.center)));
+    frame.setRotation(toBt(t->rotation()));
+}
+
+btTransform PhysicsWorld::Impl::bodyPose(const BodyRec& b) const {
+    Transform* t = b.rb->transform();
+    return btTransform(toBt(t->rotation()), toBt(t->position()));
+}
+
+
+void PhysicsWorld::Impl::buildShape(ColliderRec& c) {
+    c.shape.reset();
+    c.mesh.reset();
+    c.volume = 0;
+    ColliderShape d;
+    c.col->describeShape(d);
+    Vector3 s = c.scale;
+    switch (d.kind) {
+    case ColliderShape::Kind::None: return;
+    case ColliderShape::Kind::Box: {
+        Vector3 h = absv(Vector3::Scale(d.size, s)) * 0.5f;
+        h = Vector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f));
+        auto box = std::make_unique<btBoxShape>(toBt(h));
+        box->setMargin(std::min(0.04f, std::min(h.x, std::min(h.y, h.z)) * 0.5f));
+        box->setImplicitShapeDimensions(toBt(h) - btVector3(1, 1, 1) * box->getMargin());
+        c.volume = 8 * h.x * h.y * h.z;
+        c.shape = std::move(box);
+        return;
+    }
+    case ColliderShape::Kind::Sphere: {
+        float r = std::max(std::fabs(d.radius) * std::max(s.x, std::max(s.y, s.z)), 1e-4f);
+        c.volume = 4.18879f * r * r * r;
+        c.shape = std::make_unique<btSphereShape>(r);
+        return;
+    }
+    case ColliderShape::Kind::Capsule: {
+        int axis = std::clamp(d.direction, 0, 2);
+        float axial = axis == 0 ? s.x : axis == 1 ? s.y : s.z;
+        float radial = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+        float r = std::max(std::fabs(d.radius) * radial, 1e-4f);
+        float h = std::fabs(d.height) * axial;
+        float cyl = std::max(0.0f, h - 2 * r);
+        c.volume = 3.14159265f * r * r * cyl + 4.18879f * r * r * r;
+        if (axis == 0) c.shape = std::make_unique<btCapsuleShapeX>(r, cyl);
+        else if (axis == 2) c.shape = std::make_unique<btCapsuleShapeZ>(r, cyl);
+        else c.shape = std::make_unique<btCapsuleShape>(r, cyl);
+        return;
+    }
+    case ColliderShape::Kind::ConvexMesh: {
+        if (!d.vertices || d.vertices->empty()) return;
+        auto hull = std::make_unique<btConvexHullShape>();
+        for (const Vector3& v : *d.vertices) hull->addPoint(toBt(Vector3::Scale(v, s)), false);
+        hull->recalcLocalAabb();
+        btVector3 lo, hi;
+        hull->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 e = hi - lo;
+        c.volume = e.x() * e.y() * e.z();
+        c.shape = std::move(hull);
+        return;
+    }
+    case ColliderShape::Kind::TriangleMesh: {
+        if (!d.vertices || !d.triangles || d.triangles->size() < 3) return;
+        auto mesh = std::make_unique<btTriangleMesh>();
+        const auto& v = *d.vertices;
+        const auto& t = *d.triangles;
+        int count = 0;
+        for (size_t i = 0; i + 2 < t.size(); i += 3) {
+            int a = t[i], b = t[i + 1], e = t[i + 2];
+            int n = int(v.size());
+            if (a < 0 || b < 0 || e < 0 || a >= n || b >= n || e >= n) continue;
+            mesh->addTriangle(toBt(Vector3::Scale(v[size_t(a)], s)), toBt(Vector3::Scale(v[size_t(b)], s)),
+                              toBt(Vector3::Scale(v[size_t(e)], s)), false);
+            ++count;
+        }
+        if (count == 0) return;
+        c.shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
+        c.mesh = std::move(mesh);
+        return;
+    }
+    }
+}
+
+void PhysicsWorld::Impl::removeColliderObject(ColliderRec& c) {
+    if (c.object && c.inWorld) world->removeCollisionObject(c.object.get());
+    c.inWorld = false;
+}
+
+void PhysicsWorld::Impl::addColliderObject(ColliderRec& c) {
+    if (!c.object || c.inWorld) return;
+    int layer = c.col->gameObject()->layer();
+    c.layer = layer;
+    world->addCollisionObject(c.object.get(), groupOf(layer), maskOf(layer));
+    c.inWorld = true;
+}
+
+void PhysicsWorld::Impl::removeBodyFromWorld(BodyRec& b) {
+    for (ColliderRec* t : b.triggers) removeColliderObject(*t);
+    if (b.body && b.inWorld) world->removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+void PhysicsWorld::Impl::detachMember(ColliderRec& c) {
+    if (!c.body) return;
+    BodyRec& b = *c.body;
+    removeBodyFromWorld(b);
+    auto drop = [&](std::vector<ColliderRec*>& v) { v.erase(std::remove(v.begin(), v.end(), &c), v.end()); };
+    drop(b.solids);
+    drop(b.triggers);
+    b.dirty = true;
+    anyDirty = true;
+    c.body = nullptr;
+    c.child = -1;
+}
+
+// Puts a dirty collider back: resolves its owner, rebuilds its shape and its Bullet object.
+void PhysicsWorld::Impl::rebuildCollider(ColliderRec& c) {
+    c.dirty = false;
+    removeColliderObject(c);
+    detachMember(c);
+    c.object.reset();
+    BodyRec* b = findOwner(c.col);
+    c.trigger = c.col->isTrigger();
+    Transform* t = c.col->transform();
+    c.seen = t->localToWorldMatrix();
+    c.parentId = t->parent() ? t->parent()->instanceId() : 0;
+    btTransform frame;
+    frameOf(c, frame, c.scale);
+    buildShape(c);
+    if (b) {
+        // the owner comes out of the world until it is rebuilt with this member
+        removeBodyFromWorld(*b);
+        c.body = b;
+        c.rel = bodyPose(*b).inverse() * frame;
+        if (c.trigger) b->triggers.push_back(&c);
+        else b->solids.push_back(&c);
+        b->dirty = true;
+        if (!c.trigger || !c.shape) return;
+        c.object = std::make_unique<btCollisionObject>();
+        c.object->setCollisionShape(c.shape.get());
+        c.object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE | btCollisionObject::CF_KINEMATIC_OBJECT);
+        c.object->setActivationState(DISABLE_DEACTIVATION);
+        c.object->setUserIndex(kBodyTrigger);
+        c.object->setUserPointer(&c);
+        // added with its body
+        return;
+    }
+    if (!c.shape) return;
+    c.object = std::make_unique<btCollisionObject>();
+    c.object->setCollisionShape(c.shape.get());
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    c.object->setCollisionFlags(flags);
+    c.object->setWorldTransform(frame);
+    c.object->setActivationState(ISLAND_SLEEPING);
+    c.object->setUserIndex(kStaticCollider);
+    c.object->setUserPointer(&c);
+    addColliderObject(c);
+}
+
+void PhysicsWorld::Impl::configureBody(BodyRec& b) {
+    Rigidbody* rb = b.rb;
+    btRigidBody* body = b.body.get();
+    bool kinematic = rb->isKinematic();
+    int flags = body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body->setCollisionFlags(flags);
+    body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (kinematic) {
+        body->setMassProps(0, btVector3(0, 0, 0));
+        body->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        float mass = std::max(rb->mass(), 1e-7f);
+        btVector3 inertia(0.1f * mass, 0.1f * mass, 0.1f * mass);
+        if (b.compound->getNumChildShapes() > 0) body->getCollisionShape()->calculateLocalInertia(mass, inertia);
+        body->setMassProps(mass, inertia);
+        if (body->getActivationState() == DISABLE_DEACTIVATION) body->forceActivationState(ACTIVE_TAG);
+    }
+    RigidbodyConstraints k = rb->constraints();
+    auto f = [&](RigidbodyConstraints bit) { return hasFlag(k, bit) ? 0.0f : 1.0f; };
+    body->setLinearFactor(btVector3(f(RigidbodyConstraints::FreezePositionX), f(RigidbodyConstraints::FreezePositionY),
+                                    f(RigidbodyConstraints::FreezePositionZ)));
+    body->setAngularFactor(btVector3(f(RigidbodyConstraints::FreezeRotationX), f(RigidbodyConstraints::FreezeRotationY),
+                                     f(RigidbodyConstraints::FreezeRotationZ)));
+    body->updateInertiaTensor();
+    if (rb->collisionDetectionMode() != CollisionDetectionMode::Discrete && b.compound->getNumChildShapes() > 0) {
+        btVector3 lo, hi;
+        b.compound->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 e = (hi - lo) * 0.5f;
+        float r = std::max(1e-3f, std::min(e.x(), std::min(e.y(), e.z())));
+        body->setCcdMotionThreshold(r * 0.5f);
+        body->setCcdSweptSphereRadius(r * 0.5f);
+    } else {
+        body->setCcdMotionThreshold(0);
+        body->setCcdSweptSphereRadius(0);
+    }
+    b.dampedDt = -1;
+}
+
+void PhysicsWorld::Impl::rebuildBody(BodyRec& b) {
+    b.dirty = false;
+    removeBodyFromWorld(b);
+    btVector3 lin = b.body ? b.body->getLinearVelocity() : toBt(b.rb->velocity_);
+    btVector3 ang = b.body ? b.body->getAngularVelocity() : toBt(b.rb->angularVelocity_);
+    // the body's own pose, before a new centre of mass shifts it
+    btTransform pose = b.body ? b.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b.com) : bodyPose(b);
+    auto byId = [](const ColliderRec* x, const ColliderRec* y) { return x->id < y->id; };
+    std::sort(b.solids.begin(), b.solids.end(), byId);
+    std::sort(b.triggers.begin(), b.triggers.end(), byId);
+
+    // centre of mass: the volume-weighted centre of the solid members
+    btVector3 com(0, 0, 0);
+    float total = 0;
+    for (ColliderRec* c : b.solids) {
+        if (!c->shape) continue;
+        float w = std::max(c->volume, 1e-9f);
+        com += c->rel.getOrigin() * w;
+        total += w;
+    }
+    b.com = total > 0 ? com / total : btVector3(0, 0, 0);
+
+    auto compound = std::make_unique<btCompoundShape>(false);
+    for (ColliderRec* c : b.solids) {
+        c->child = -1;
+        if (!c->shape) continue;
+        btTransform t = c->rel;
+        t.setOrigin(t.getOrigin() - b.com);
+        c->child = compound->getNumChildShapes();
+        compound->addChildShape(t, c->shape.get());
+    }
+    compound->recalculateLocalAabb();
+    // A lone member centred on the body collides as itself: Bullet's compound drops the contacts
+    // of a member as soon as its box stops overlapping, which would end resting contacts early.
+    btCollisionShape* use = compound.get();
+    if (compound->getNumChildShapes() == 1) {
+        const btTransform& t = compound->getChildTransform(0);
+        if (t.getOrigin().length2() < 1e-12f && std::fabs(std::fabs(t.getRotation().w()) - 1.0f) < 1e-7f)
+            use = compound->getChildShape(0);
+    }
+    btTransform world0(pose.getRotation(), pose(b.com));
+    if (!b.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, use);
+        b.body = std::make_unique<btRigidBody>(info);
+        b.body->setUserIndex(kBody);
+        b.body->setUserPointer(&b);
+        b.body->setInterpolationWorldTransform(world0);
+    } else {
+        b.body->setCollisionShape(use);
+    }
+    b.body->setWorldTransform(world0);
+    b.compound = std::move(compound);
+    configureBody(b);
+    b.body->setLinearVelocity(lin);
+    b.body->setAngularVelocity(ang);
+    int layer = b.rb->gameObject()->layer();
+    b.layer = layer;
+    world->addRigidBody(b.body.get(), groupOf(layer), maskOf(layer));
+    b.inWorld = true;
+    b.body->setGravity(b.rb->useGravity() && !b.rb->isKinematic() ? toBt(gravity) : btVector3(0, 0, 0));
+    placeTriggers(b);
+    for (ColliderRec* t : b.triggers) addColliderObject(*t);
+    b.seen = b.rb->transform()->localToWorldMatrix();
+}
+
+void PhysicsWorld::Impl::placeTriggers(BodyRec& b) {
+    if (b.triggers.empty() || !b.body) return;
+    btTransform pose = b.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b.com);
+    for (ColliderRec* t : b.triggers) {
+        if (!t->object) continue;
+        t->object->setWorldTransform(pose * t->rel);
+        t->object->setInterpolationWorldTransform(pose * t->rel);
+        if (t->inWorld) world->updateSingleAabb(t->object.get());
+    }
+}
+
+void PhysicsWorld::Impl::refreshSeen(BodyRec& b) {
+    b.seen = b.rb->transform()->localToWorldMatrix();
+    for (ColliderRec* c : b.solids) c->seen = c->col->transform()->localToWorldMatrix();
+    for (ColliderRec* c : b.triggers) c->seen = c->col->transform()->localToWorldMatrix();
+}
+
+void PhysicsWorld::Impl::markSubtreeDirty(GameObject* go) {
+    for (Collider* c : go->getComponentsInChildren<Collider>(true))
+        if (ColliderRec* r = rec(c)) r->dirty = true;
+    anyDirty = true;
+}
+
+void PhysicsWorld::Impl::resolveDirty() {
+    if (!anyDirty) return;
+    anyDirty = false;
+    for (ColliderRec* c : colliderList())
+        if (c->dirty) rebuildCollider(*c);
+    for (BodyRec* b : bodyList())
+        if (b->dirty || !b->inWorld) rebuildBody(*b);
+}
+
+// Compares every registered transform with what the simulation last saw: moved static
+// colliders and bodies are teleported, changed members rebuild their body.
+void PhysicsWorld::Impl::scan() {
+    for (BodyRec* bp : bodyList()) {
+        BodyRec& b = *bp;
+        if (!b.inWorld) continue;
+        GameObject* go = b.rb->gameObject();
+        if (go->layer() != b.layer) {
+            b.dirty = true;
+            anyDirty = true;
+        }
+        const Matrix4x4& m = b.rb->transform()->localToWorldMatrix();
+        if (m == b.seen) continue;
+        b.seen = m;
+        btTransform pose = bodyPose(b);
+        btTransform w(pose.getRotation(), pose(b.com));
+        b.body->setWorldTransform(w);
+        b.body->setInterpolationWorldTransform(w);
+        if (!b.rb->isKinematic()) b.body->activate(true);
+        world->updateSingleAabb(b.body.get());
+    }
+    for (ColliderRec* cp : colliderList()) {
+        ColliderRec& c = *cp;
+        if (c.dirty) continue;
+        Transform* t = c.col->transform();
+        int parentId = t->parent() ? t->parent()->instanceId() : 0;
+        if (parentId != c.parentId) {
+            c.dirty = true;
+            anyDirty = true;
+            continue;
+        }
+        if (!c.body && c.inWorld && c.col->gameObject()->layer() != c.layer) {
+            c.dirty = true;
+            anyDirty = true;
+            continue;
+        }
+        if (c.body && c.trigger && c.inWorld && c.col->gameObject()->layer() != c.layer) {
+            c.dirty = true;
+            anyDirty = true;
+            continue;
+        }
+        const Matrix4x4& m = t->localToWorldMatrix();
+        if (m == c.seen) continue;
+        c.seen = m;
+        btTransform frame;
+        Vector3 scale;
+        frameOf(c, frame, scale);
+        if (!sameScale(scale, c.scale)) {
+            c.dirty = true;
+            anyDirty = true;
+            continue;
+        }
+        if (!c.body) {
+            if (c.object) {
+                c.object->setWorldTransform(frame);
+                if (c.inWorld) world->updateSingleAabb(c.object.get());
+            }
+            continue;
+        }
+        btTransform rel = bodyPose(*c.body).inverse() * frame;
+        if (sameTransform(rel, c.rel)) continue;
+        c.rel = rel;
+        if (!c.trigger) {
+            c.body->dirty = true;
+            anyDirty = true;
+        }
+    }
+    resolveDirty();
+    for (BodyRec* b : bodyList()) placeTriggers(*b);
+}
+
+// ---------------------------------------------------------------- pairs
+
+ColliderRec* PhysicsWorld::Impl::colliderFor(const btCollisionObject* o, int childIndex) const {
+    if (!o) return nullptr;
+    int kind = o->getUserIndex();
+    if (kind == kStaticCollider || kind == kBodyTrigger) return static_cast<ColliderRec*>(o->getUserPointer());
+    if (kind != kBody) return nullptr;
+    auto* b = static_cast<BodyRec*>(o->getUserPointer());
+    ColliderRec* first = nullptr;
+    for (ColliderRec* c : b->solids) {
+        if (c->child < 0) continue;
+        if (c->child == childIndex) return c;
+        if (!first) first = c;
+    }
+    return first;  // an index the compound did not report (a mesh member's triangle)
+}
+
+bool PhysicsWorld::Impl::pairAllowed(const btCollisionObject* a, const btCollisionObject* b) const {
+    int ka = a->getUserIndex(), kb = b->getUserIndex();
+    if (ka == kStaticCollider && kb == kStaticCollider) return false;
+    auto bodyOf = [](const btCollisionObject* o, int k) -> const BodyRec* {
+        if (k == kBody) return static_cast<const BodyRec*>(o->getUserPointer());
+        if (k == kBodyTrigger) return static_cast<const ColliderRec*>(o->getUserPointer())->body;
+        return nullptr;
+    };
+    const BodyRec* ba = bodyOf(a, ka);
+    const BodyRec* bb = bodyOf(b, kb);
+    if (ba && ba == bb) return false;
+    if (ignoredPairs.empty()) return true;
+    auto members = [](const btCollisionObject* o, int k, std::vector<int>& out) {
+        if (k == kBody) {
+            for (ColliderRec* c : static_cast<const BodyRec*>(o->getUserPointer())->solids) out.push_back(c->id);
+        } else {
+            out.push_back(static_cast<const ColliderRec*>(o->getUserPointer())->id);
+        }
+    };
+    std::vector<int> ma, mb;
+    members(a, ka, ma);
+    members(b, kb, mb);
+    for (int x : ma)
+        for (int y : mb)
+            if (!ignored(x, y)) return true;
+    return ma.empty() || mb.empty();
+}
+
+// ---------------------------------------------------------------- steps
+
+void PhysicsWorld::Impl::applyMoves() {
+    for (BodyRec* bp : bodyList()) {
+        BodyRec& b = *bp;
+        Rigidbody::Pending& p = b.rb->pendingMove();
+        if (!p.hasPosition && !p.hasRotation) continue;
+        if (!b.inWorld) continue;
+        btTransform cur = b.body->getWorldTransform();
+        btQuaternion rot = p.hasRotation ? toBt(p.rotation.normalized()) : cur.getRotation();
+        btVector3 origin = p.hasPosition ? toBt(p.position) : cur(-b.com);
+        btTransform target(rot, origin + btTransform(rot) * b.com);
+        if (b.rb->isKinematic()) {
+            // the step derives the sweep velocity from the previous pose
+            b.body->setWorldTransform(target);
+        } else {
+            b.body->setWorldTransform(target);
+            b.body->setInterpolationWorldTransform(target);
+            b.body->activate(true);
+        }
+        world->updateSingleAabb(b.body.get());
+    }
+}
+
+void PhysicsWorld::Impl::writeBack() {
+    for (BodyRec* bp : bodyList()) {
+        BodyRec& b = *bp;
+        Rigidbody::Pending& p = b.rb->pendingMove();
+        bool moved = p.hasPosition || p.hasRotation;
+        p = {};
+        if (!b.inWorld) continue;
+        if (!moved && (b.rb->isKinematic() || !b.body->isActive())) continue;
+        btTransform w = b.body->getWorldTransform();
+        btVector3 origin = w(-b.com);
+        b.rb->transform()->setPositionAndRotation(fromBt(origin), fromBt(w.getRotation()));
+        refreshSeen(b);
+        placeTriggers(b);
+    }
+}
+
+std::map<uint64_t, PairInfo> PhysicsWorld::Impl::collectPairs() {
+    std::map<uint64_t, PairInfo> out;
+    int n = dispatcher->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            const btManifoldPoint& pt = m->getContactPoint(k);
+            if (pt.getDistance() >= kStaying) continue;
+            ColliderRec* a = colliderFor(o0, pt.m_index0);
+            ColliderRec* b = colliderFor(o1, pt.m_index1);
+            if (!a || !b || a == b || ignored(a->id, b->id)) continue;
+            if (!a->body && !b->body) continue;
+            if (pt.getDistance() >= kTouching && !previous.count(pairKey(a->id, b->id))) continue;
+            bool swap = a->id > b->id;
+            ColliderRec* lo = swap ? b : a;
+            ColliderRec* hi = swap ? a : b;
+            PairInfo& p = out[pairKey(a->id, b->id)];
+            if (!p.col[0]) {
+                p.ids[0] = lo->id;
+                p.ids[1] = hi->id;
+                p.col[0] = lo->col;
+                p.col[1] = hi->col;
+                p.trigger = lo->trigger || hi->trigger;
+                for (int s = 0; s < 2; ++s) {
+                    ColliderRec* r = s == 0 ? lo : hi;
+                    if (r->body) {
+                        p.body[s] = r->body->rb;
+                        p.velocity[s] = fromBt(r->body->preVelocity);
+                    }
+                }
+            }
+            if (p.trigger) continue;
+            // Bullet's normal points from object 1 to object 0; side 0 wants it toward itself
+            Vector3 normal = fromBt(pt.m_normalWorldOnB);
+            if (swap) normal = -normal;
+            ContactPoint cp;
+            cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            cp.normal = normal;
+            cp.separation = pt.getDistance();
+            cp.thisCollider = lo->col;
+            cp.otherCollider = hi->col;
+            p.contacts.push_back(cp);
+        }
+    }
+    return out;
+}
+
+namespace {
+enum class Phase { Enter, Stay, Exit };
+
+void callSide(const PairInfo& p, int side, Phase phase) {
+    Collider* self = p.col[side].get();
+    if (!self || !self->isActiveAndEnabled()) return;
+    Collider* other = p.col[1 - side].get();
+    if (phase != Phase::Exit && (!other || !other->isActiveAndEnabled())) return;
+
+    std::vector<Ref<GameObject>> receivers;
+    receivers.emplace_back(self->gameObject());
+    if (Rigidbody* rb = p.body[side].get())
+        if (rb->gameObject() != self->gameObject()) receivers.emplace_back(rb->gameObject());
+
+    Collision collision;
+    if (!p.trigger) {
+        collision.collider = other;
+        if (other) {
+            collision.rigidbody = p.body[1 - side];
+            collision.gameObject = other->gameObject();
+            Rigidbody* orb = p.body[1 - side].get();
+            collision.transform = orb ? orb->transform() : other->transform();
+        }
+        collision.relativeVelocity = p.velocity[1 - side] - p.velocity[side];
+        collision.contacts = p.contacts;
+        if (side == 1)
+            for (ContactPoint& c : collision.contacts) {
+                c.normal = -c.normal;
+                std::swap(c.thisCollider, c.otherCollider);
+            }
+    }
+
+    for (auto& rg : receivers) {
+        GameObject* go = rg.get();
+        if (!go || !go->activeInHierarchy()) continue;
+        std::vector<Ref<Behaviour>> behaviours;
+        for (Behaviour* b : go->getComponents<Behaviour>()) behaviours.emplace_back(b);
+        for (auto& rbh : behaviours) {
+            // a handler may have destroyed or switched off either side
+            Behaviour* b = rbh.get();
+            if (!b || !p.col[side] || !p.col[side]->isActiveAndEnabled()) return;
+            Collider* o = p.col[1 - side].get();
+            if (phase != Phase::Exit && (!o || !o->isActiveAndEnabled())) return;
+            if (!b->gameObject()->activeInHierarchy()) continue;
+            if (p.trigger) {
+                if (phase == Phase::Enter) b->onTriggerEnter(o);
+                else if (phase == Phase::Stay) b->onTriggerStay(o);
+                else b->onTriggerExit(o);
+            } else {
+                if (phase == Phase::Enter) b->onCollisionEnter(collision);
+                else if (phase == Phase::Stay) b->onCollisionStay(collision);
+                else b->onCollisionExit(collision);
+            }
+        }
+    }
+}
+} // namespace
+
+void PhysicsWorld::Impl::deliver(std::map<uint64_t, PairInfo> current) {
+    struct Event {
+        uint64_t key;
+        Phase phase;
+        const PairInfo* info;
+    };
+    std::vector<Event> events;
+    auto pi = previous.begin();
+    auto ci = current.begin();
+    while (pi != previous.end() || ci != current.end()) {
+        if (ci == current.end() || (pi != previous.end() && pi->first < ci->first)) {
+            events.push_back({pi->first, Phase::Exit, &pi->second});
+            ++pi;
+        } else if (pi == previous.end() || ci->first < pi->first) {
+            events.push_back({ci->first, Phase::Enter, &ci->second});
+            ++ci;
+        } else {
+            // a pair whose trigger flag changed counts as a new contact
+            if (pi->second.trigger != ci->second.trigger) {
+                events.push_back({pi->first, Phase::Exit, &pi->second});
+                events.push_back({ci->first, Phase::Enter, &ci->second});
+            } else {
+                events.push_back({ci->first, Phase::Stay, &ci->second});
+            }
+            ++pi;
+            ++ci;
+        }
+    }
+    std::map<uint64_t, PairInfo> old = std::move(previous);
+    previous = std::move(current);
+    // events point into old and previous, which stay untouched while handlers run
+    delivering = true;
+    for (const Event& e : events) {
+        callSide(*e.info, 0, e.phase);
+        callSide(*e.info, 1, e.phase);
+    }
+    delivering = false;
+}
+
+bool PhysicsWorld::Impl::acceptForQuery(const ColliderRec* c, int layerMask, QueryTriggerInteraction triggers) const {
+    if (!c || !c->col->isActiveAndEnabled()) return false;
+    int layer = c->col->gameObject()->layer();
+    if (!(layerMask & int(1u << uint32_t(layer & 31)))) return false;
+    if (c->trigger) {
+        bool hit = triggers == QueryTriggerInteraction::Collide ||
+                   (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+        if (!hit) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- PhysicsWorld
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { impl_->owner = this; }
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::acquire() {
+    if (!Engine::exists()) return nullptr;
+    return &Engine::instance().ensureSystem<PhysicsWorld>();
+}
+
+PhysicsWorld* PhysicsWorld::existing() {
+    if (!Engine::exists()) return nullptr;
+    return Engine::instance().system<PhysicsWorld>();
+}
+
+void PhysicsWorld::onFixedStep() { step(Time::fixedDeltaTime()); }
+
+void PhysicsWorld::syncTransforms() { impl_->scan(); }
+
+void PhysicsWorld::step(float dt) {
+    Impl& w = *impl_;
+    if (w.refilterAll) {
+        w.refilterAll = false;
+        for (auto& [id, c] : w.colliders)
+            if (c->inWorld && !c->body) c->dirty = true;
+        for (auto& [id, b] : w.bodies) b->dirty = true;
+        w.anyDirty = true;
+    }
+    w.scan();
+    w.applyMoves();
+    if (dt > 0) {
+        for (BodyRec* bp : w.bodyList()) {
+            BodyRec& b = *bp;
+            if (!b.inWorld) continue;
+            b.preVelocity = b.body->getLinearVelocity();
+            if (b.dampedDt != dt) {
+                b.dampedDt = dt;
+                auto factor = [dt](float drag) {
+                    // the velocity keeps max(0, 1 - drag*dt) of itself each step
+                    double keep = std::max(0.0, 1.0 - double(drag) * double(dt));
+                    return float(std::clamp(1.0 - std::pow(keep, 1.0 / double(dt)), 0.0, 1.0));
+                };
+                b.body->setDamping(factor(b.rb->drag()), factor(b.rb->angularDrag()));
+            }
+        }
+        w.world->stepSimulation(dt, 0, dt);
+    }
+    w.writeBack();
+    w.deliver(w.collectPairs());
+}
+
+void PhysicsWorld::addCollider(Collider* c) {
+    Impl& w = *impl_;
+    auto& slot = w.colliders[c->instanceId()];
+    if (slot) return;
+    slot = std::make_unique<ColliderRec>();
+    w.orderDirty = true;
+    slot->col = c;
+    slot->id = c->instanceId();
+    slot->dirty = true;
+    w.anyDirty = true;
+}
+
+void PhysicsWorld::removeCollider(Collider* c) {
+    Impl& w = *impl_;
+    auto it = w.colliders.find(c->instanceId());
+    if (it == w.colliders.end()) return;
+    ColliderRec& r = *it->second;
+    w.removeColliderObject(r);
+    w.detachMember(r);
+    w.colliders.erase(it);
+    w.orderDirty = true;
+}
+
+void PhysicsWorld::colliderChanged(Collider* c) {
+    if (ColliderRec* r = impl_->rec(c)) {
+        r->dirty = true;
+        impl_->anyDirty = true;
+    }
+}
+
+void PhysicsWorld::addBody(Rigidbody* rb) {
+    Impl& w = *impl_;
+    auto& slot = w.bodies[rb->instanceId()];
+    if (slot) return;
+    slot = std::make_unique<BodyRec>();
+    w.orderDirty = true;
+    slot->rb = rb;
+    slot->id = rb->instanceId();
+    w.markSubtreeDirty(rb->gameObject());
+}
+
+void PhysicsWorld::removeBody(Rigidbody* rb) {
+    Impl& w = *impl_;
+    auto it = w.bodies.find(rb->instanceId());
+    if (it == w.bodies.end()) return;
+    BodyRec& b = *it->second;
+    if (b.body) {
+        rb->velocity_ = fromBt(b.body->getLinearVelocity());
+        rb->angularVelocity_ = fromBt(b.body->getAngularVelocity());
+    }
+    w.removeBodyFromWorld(b);
+    for (ColliderRec* c : b.solids) {
+        c->body = nullptr;
+        c->child = -1;
+        c->dirty = true;
+    }
+    for (ColliderRec* c : b.triggers) {
+        c->body = nullptr;
+        c->dirty = true;
+    }
+    w.bodies.erase(it);
+    w.orderDirty = true;
+    w.anyDirty = true;
+}
+
+void PhysicsWorld::bodyChanged(Rigidbody* rb) {
+    if (BodyRec* b = impl_->rec(rb)) {
+        b->dirty = true;
+        impl_->anyDirty = true;
+    }
+}
+
+bool PhysicsWorld::hasBody(const Rigidbody* rb) const {
+    return impl_->rec(rb) != nullptr;
+}
+
+namespace {
+btRigidBody* liveBody(PhysicsWorld::Impl& w, const Rigidbody* rb) {
+    w.resolveDirty();
+    BodyRec* b = w.rec(rb);
+    return b && b->inWorld ? b->body.get() : nullptr;
+}
+} // namespace
+
+Vector3 PhysicsWorld::velocity(const Rigidbody* rb) const {
+    btRigidBody* b = liveBody(*impl_, rb);
+    return b ? fromBt(b->getLinearVelocity()) : rb->velocity_;
+}
+void PhysicsWorld::setVelocity(Rigidbody* rb, Vector3 v) {
+    rb->velocity_ = v;
+    if (btRigidBody* b = liveBody(*impl_, rb)) {
+        b->setLinearVelocity(toBt(v));
+        if (v.sqrMagnitude() > 0) b->activate(true);
+    }
+}
+Vector3 PhysicsWorld::angularVelocity(const Rigidbody* rb) const {
+    btRigidBody* b = liveBody(*impl_, rb);
+    return b ? fromBt(b->getAngularVelocity()) : rb->angularVelocity_;
+}
+void PhysicsWorld::setAngularVelocity(Rigidbody* rb, Vector3 v) {
+    rb->angularVelocity_ = v;
+    if (btRigidBody* b = liveBody(*impl_, rb)) {
+        b->setAngularVelocity(toBt(v));
+        if (v.sqrMagnitude() > 0) b->activate(true);
+    }
+}
+
+void PhysicsWorld::addForce(Rigidbody* rb, Vector3 force, ForceMode mode) {
+    btRigidBody* b = liveBody(*impl_, rb);
+    if (!b || rb->isKinematic()) return;
+    float mass = std::max(rb->mass(), 1e-7f);
+    switch (mode) {
+    case ForceMode::Force: b->applyCentralForce(toBt(force)); break;
+    case ForceMode::Acceleration: b->applyCentralForce(toBt(force * mass)); break;
+    case ForceMode::Impulse: b->applyCentralImpulse(toBt(force)); break;
+    case ForceMode::VelocityChange: b->applyCentralImpulse(toBt(force * mass)); break;
+    }
+    b->activate(true);
+}
+
+void PhysicsWorld::addTorque(Rigidbody* rb, Vector3 torque, ForceMode mode) {
+    btRigidBody* b = liveBody(*impl_, rb);
+    if (!b || rb->isKinematic()) return;
+    btVector3 t = toBt(torque);
+    switch (mode) {
+    case ForceMode::Force: b->applyTorque(t); break;
+    case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
+    case ForceMode::Acceleration:
+    case ForceMode::VelocityChange: {
+        // scaled by the inertia so that the angular velocity changes by t (per second)
+        btMatrix3x3 inv = b->getInvInertiaTensorWorld();
+        btMatrix3x3 inertia = inv.determinant() != 0 ? inv.inverse() : btMatrix3x3::getIdentity();
+        if (mode == ForceMode::Acceleration) b->applyTorque(inertia * t);
+        else b->applyTorqueImpulse(inertia * t);
+        break;
+    }
+    }
+    b->activate(true);
+}
+
+void PhysicsWorld::addForceAtPosition(Rigidbody* rb, Vector3 force, Vector3 position, ForceMode mode) {
+    btRigidBody* b = liveBody(*impl_, rb);
+    if (!b || rb->isKinematic()) return;
+    float mass = std::max(rb->mass(), 1e-7f);
+    btVector3 rel = toBt(position) - b->getCenterOfMassPosition();
+    switch (mode) {
+    case ForceMode::Force: b->applyForce(toBt(force), rel); break;
+    case ForceMode::Acceleration: b->applyForce(toBt(force * mass), rel); break;
+    case ForceMode::Impulse: b->applyImpulse(toBt(force), rel); break;
+    case ForceMode::VelocityChange: b->applyImpulse(toBt(force * mass), rel); break;
+    }
+    b->activate(true);
+}
+
+Vector3 PhysicsWorld::bodyPosition(const Rigidbody* rb) const {
+    btRigidBody* b = liveBody(*impl_, rb);
+    if (!b) return rb->transform()->position();
+    return fromBt(b->getWorldTransform()(-impl_->rec(rb)->com));
+}
+Quaternion PhysicsWorld::bodyRotation(const Rigidbody* rb) const {
+    btRigidBody* b = liveBody(*impl_, rb);
+    if (!b) return rb->transform()->rotation();
+    return fromBt(b->getWorldTransform().getRotation());
+}
+Vector3 PhysicsWorld::worldCenterOfMass(const Rigidbody* rb) const {
+    btRigidBody* b = liveBody(*impl_, rb);
+    if (!b) return rb->transform()->position();
+    return fromBt(b->getCenterOfMassPosition());
+}
+void PhysicsWorld::sleep(Rigidbody* rb) {
+    btRigidBody* b = liveBody(*impl_, rb);
+    if (!b || rb->isKinematic()) return;
+    b->setLinearVelocity(btVector3(0, 0, 0));
+    b->setAngularVelocity(btVector3(0, 0, 0));
+    b->forceActivationState(ISLAND_SLEEPING);
+}
+void PhysicsWorld::wakeUp(Rigidbody* rb) {
+    if (btRigidBody* b = liveBody(*impl_, rb)) b->activate(true);
+}
+bool PhysicsWorld::isSleeping(const Rigidbody* rb) const {
+    btRigidBody* b = liveBody(*impl_, rb);
+    return b && b->getActivationState() == ISLAND_SLEEPING;
+}
+
+Rigidbody* PhysicsWorld::attachedRigidbody(const Collider* c) {
+    impl_->resolveDirty();
+    ColliderRec* r = impl_->rec(c);
+    return r && r->body ? r->body->rb : nullptr;
+}
+
+Bounds PhysicsWorld::bounds(const Collider* c) {
+    Impl& w = *impl_;
+    w.scan();
+    ColliderRec* r = w.rec(c);
+    if (!r || !r->shape) return Bounds(c->transform()->position(), Vector3::zero());
+    btTransform t;
+    if (r->object) t = r->object->getWorldTransform();
+    else if (r->body && r->body->body) t = r->body->body->getWorldTransform() * r->body->compound->getChildTransform(r->child);
+    else return Bounds(c->transform()->position(), Vector3::zero());
+    btVector3 lo, hi;
+    r->shape->getAabb(t, lo, hi);
+    Bounds b;
+    b.setMinMax(fromBt(lo), fromBt(hi));
+    return b;
+}
+
+Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
+void PhysicsWorld::setGravity(Vector3 g) {
+    Impl& w = *impl_;
+    w.gravity = g;
+    w.world->setGravity(toBt(g));
+    for (auto& [id, b] : w.bodies)
+        if (b->body && b->rb->useGravity() && !b->rb->isKinematic()) {
+            b->body->setGravity(toBt(g));
+            b->body->activate(true);
+        }
+}
+bool PhysicsWorld::queriesHitTriggers() const { return impl_->queriesHitTriggers; }
+void PhysicsWorld::setQueriesHitTriggers(bool hit) { impl_->queriesHitTriggers = hit; }
+
+void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::error("Physics::ignoreLayerCollision: layers must be between 0 and 31 (got ", a, " and ", b, ")");
+        return;
+    }
+    if (impl_->matrix.collides(a, b) == !ignore) return;
+    impl_->matrix.setCollides(a, b, !ignore);
+    impl_->refilterAll = true;
+}
+bool PhysicsWorld::layersCollide(int a, int b) const { return impl_->matrix.collides(a, b); }
+
+void PhysicsWorld::ignoreCollision(Collider* a, Collider* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    Impl& w = *impl_;
+    uint64_t k = pairKey(a->instanceId(), b->instanceId());
+    bool had = w.ignoredPairs.count(k) != 0;
+    if (had == ignore) return;
+    if (ignore) w.ignoredPairs.insert(k);
+    else w.ignoredPairs.erase(k);
+    // re-added objects meet the pair filter again
+    for (Collider* c : {a, b}) {
+        ColliderRec* r = w.rec(c);
+        if (!r) continue;
+        if (r->body) r->body->dirty = true;
+        else r->dirty = true;
+        w.anyDirty = true;
+    }
+}
+bool PhysicsWorld::collisionIgnored(const Collider* a, const Collider* b) const {
+    if (!a || !b) return false;
+    return impl_->ignored(a->instanceId(), b->instanceId());
+}
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+
+RaycastHit makeHit(const ColliderRec* c, Vector3 point, Vector3 normal, float distance) {
+    RaycastHit h;
+    h.point = point;
+    h.normal = normal;
+    h.distance = distance;
+    h.collider = c->col;
+    if (c->body) {
+        h.rigidbody = c->body->rb;
+        h.transform = c->body->rb->transform();
+    } else {
+        h.transform = c->col->transform();
+    }
+    return h;
+}
+
+struct RayAll : btCollisionWorld::RayResultCallback {
+    PhysicsWorld::Impl* w;
+    int mask;
+    QueryTriggerInteraction triggers;
+    struct Found {
+        float fraction;
+        btVector3 normal;
+        ColliderRec* rec;
+    };
+    std::map<int, Found> found;
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRec* c = w->colliderFor(r.m_collisionObject, index);
+        if (!w->acceptForQuery(c, mask, triggers)) return m_closestHitFraction;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        auto it = found.find(c->id);
+        if (it == found.end() || r.m_hitFraction < it->second.fraction) found[c->id] = {r.m_hitFraction, n, c};
+        m_collisionObject = r.m_collisionObject;
+        return m_closestHitFraction;
+    }
+};
+
+struct SweepClosest : btCollisionWorld::ConvexResultCallback {
+    PhysicsWorld::Impl* w;
+    int mask;
+    QueryTriggerInteraction triggers;
+    ColliderRec* best = nullptr;
+    float fraction = 2;
+    btVector3 point, normal;
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRec* c = w->colliderFor(r.m_hitCollisionObject, index);
+        if (!w->acceptForQuery(c, mask, triggers)) return m_closestHitFraction;
+        if (r.m_hitFraction < fraction || (r.m_hitFraction == fraction && best && c->id < best->id)) {
+            fraction = r.m_hitFraction;
+            best = c;
+            point = r.m_hitPointLocal;
+            normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                        : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        }
+        return m_closestHitFraction;
+    }
+};
+
+struct OverlapAll : btCollisionWorld::ContactResultCallback {
+    PhysicsWorld::Impl* w;
+    const btCollisionObject* query;
+    int mask;
+    QueryTriggerInteraction triggers;
+    std::set<int> ids;
+    std::map<int, ColliderRec*> recs;
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 0) return 0;
+        bool firstIsQuery = w0->getCollisionObject() == query;
+        const btCollisionObject* other = firstIsQuery ? w1->getCollisionObject() : w0->getCollisionObject();
+        ColliderRec* c = w->colliderFor(other, firstIsQuery ? index1 : index0);
+        if (w->acceptForQuery(c, mask, triggers)) recs[c->id] = c;
+        return 0;
+    }
+};
+
+} // namespace
+
+std::vector<RaycastHit> PhysicsWorld::raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                              QueryTriggerInteraction triggers, bool all) {
+    std::vector<RaycastHit> out;
+    Vector3 dir = direction.normalized();
+    if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return out;
+    float len = std::min(maxDistance, kMaxQueryDistance);
+    impl_->scan();
+    RayAll cb;
+    cb.w = impl_.get();
+    cb.mask = layerMask;
+    cb.triggers = triggers;
+    btVector3 from = toBt(origin), to = toBt(origin + dir * len);
+    impl_->world->rayTest(from, to, cb);
+    std::vector<const RayAll::Found*> hits;
+    for (auto& [id, f] : cb.found) hits.push_back(&f);
+    std::stable_sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->fraction < b->fraction; });
+    for (auto* f : hits) {
+        float d = f->fraction * len;
+        out.push_back(makeHit(f->rec, origin + dir * d, fromBt(f->normal.normalized()), d));
+        if (!all) break;
+    }
+    return out;
+}
+
+bool PhysicsWorld::sweep(bool box, Vector3 origin, Vector3 halfExtents, float radius, Quaternion orientation,
+                         Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                         RaycastHit* hit) {
+    Vector3 dir = direction.normalized();
+    if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
+    float len = std::min(maxDistance, kMaxQueryDistance);
+    impl_->scan();
+    std::unique_ptr<btConvexShape> shape;
+    if (box) {
+        Vector3 h = absv(halfExtents);
+        shape = std::make_unique<btBoxShape>(toBt(Vector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f))));
+    } else {
+        shape = std::make_unique<btSphereShape>(std::max(std::fabs(radius), 1e-4f));
+    }
+    btQuaternion rot = toBt(orientation.normalized());
+    btTransform from(rot, toBt(origin)), to(rot, toBt(origin + dir * len));
+    SweepClosest cb;
+    cb.w = impl_.get();
+    cb.mask = layerMask;
+    cb.triggers = triggers;
+    impl_->world->convexSweepTest(shape.get(), from, to, cb, 0);
+    if (!cb.best) return false;
+    if (hit) {
+        float d = cb.fraction * len;
+        *hit = makeHit(cb.best, fromBt(cb.point), fromBt(cb.normal.normalized()), d);
+    }
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::overlap(bool box, Vector3 center, Vector3 halfExtents, float radius,
+                                             Quaternion orientation, int layerMask, QueryTriggerInteraction triggers,
+                                             bool firstOnly) {
+    std::vector<Collider*> out;
+    impl_->scan();
+    std::unique_ptr<btCollisionShape> shape;
+    if (box) {
+        Vector3 h = absv(halfExtents);
+        auto b = std::make_unique<btBoxShape>(toBt(Vector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f))));
+        float m = std::min(0.04f, std::min(h.x, std::min(h.y, h.z)) * 0.5f);
+        b->setMargin(std::max(m, 1e-5f));
+        b->setImplicitShapeDimensions(toBt(h) - btVector3(1, 1, 1) * b->getMargin());
+        shape = std::move(b);
+    } else {
+        shape = std::make_unique<btSphereShape>(std::max(std::fabs(radius), 1e-4f));
+    }
+    btCollisionObject query;
+    query.setCollisionShape(shape.get());
+    query.setWorldTransform(btTransform(toBt(orientation.normalized()), toBt(center)));
+    OverlapAll cb;
+    cb.w = impl_.get();
+    cb.query = &query;
+    cb.mask = layerMask;
+    cb.triggers = triggers;
+    impl_->world->contactTest(&query, cb);
+    for (auto& [id, c] : cb.recs) {
+        out.push_back(c->col);
+        if (firstOnly) break;
+    }
+    return out;
+}
+
+} // namespace engine
