@@ -1,6 +1,7 @@
 #pragma once
 // Base of every component: a piece of behaviour or data attached to one GameObject.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,13 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
+    // Kind tags a facility puts on its own component types, so hot loops can tell them apart
+    // without a dynamic_cast (e.g. the UI's graphics and canvases).
+    bool hasKindTag(uint16_t tag) const { return (kindTags_ & tag) != 0; }
+
 protected:
+    void addKindTag(uint16_t tag) { kindTags_ = uint16_t(kindTags_ | tag); }
+
     // Components that can be switched off on their own (behaviours, colliders, renderers)
     // expose these publicly.
     bool enabledFlag() const { return enabled_; }
@@ -63,6 +70,7 @@ private:
     friend class ObjectBuilder;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
+    uint16_t kindTags_ = 0;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // onEnable delivered and not yet matched by onDisable
 };

@@ -27,7 +27,7 @@ struct CanvasFields {
 
 ENGINE_REGISTER(Canvas) { CanvasFields::reg(t); }
 
-Canvas::Canvas() = default;
+Canvas::Canvas() { addKindTag(kKindTag); }
 Canvas::~Canvas() = default;
 
 void Canvas::setRenderMode(RenderMode m) {

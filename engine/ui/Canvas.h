@@ -19,6 +19,7 @@ ENGINE_ENUM(RenderMode, int, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 
 class Canvas : public Component {
 public:
+    static constexpr uint16_t kKindTag = 2;  // Component::hasKindTag
     Canvas();
     ~Canvas() override;
 

@@ -22,7 +22,7 @@ struct GraphicFields {
 };
 ENGINE_REGISTER(Graphic) { GraphicFields::reg(t); }
 
-Graphic::Graphic() = default;
+Graphic::Graphic() { addKindTag(kKindTag); }
 Graphic::~Graphic() = default;
 
 RectTransform* Graphic::rectTransform() const {

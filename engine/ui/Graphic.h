@@ -18,6 +18,7 @@ class RectTransform;
 
 class Graphic : public Behaviour {
 public:
+    static constexpr uint16_t kKindTag = 1;  // Component::hasKindTag
     Graphic();
     ~Graphic() override;
 

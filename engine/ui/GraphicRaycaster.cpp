@@ -62,17 +62,28 @@ void GraphicRaycaster::raycast(const PointerEventData& data, std::vector<Raycast
     };
     std::vector<Candidate> drawn;
     int depth = 0;
-    std::function<void(Transform*)> walk = [&](Transform* t) {
-        if (!t->gameObject()->activeInHierarchy()) return;
-        for (auto& comp : t->gameObject()->components()) {
-            auto* g = dynamic_cast<Graphic*>(comp.get());
-            if (!g || !g->isActiveAndEnabled()) continue;
-            if (g->canvas() == cv) drawn.push_back({g, depth});
+    // The walk carries the nearest enabled canvas down the tree (what Graphic::canvas() finds
+    // by walking up), so each graphic costs one visit.
+    Canvas* root = cv->rootCanvas();
+    if (!root->gameObject()->activeInHierarchy()) return;
+    std::function<void(Transform*, Canvas*)> walk = [&](Transform* t, Canvas* nearest) {
+        GameObject* go = t->gameObject();
+        if (!go->activeSelf()) return;
+        for (auto& comp : go->components())
+            if (comp->hasKindTag(Canvas::kKindTag) && static_cast<Canvas*>(comp.get())->enabled()) {
+                nearest = static_cast<Canvas*>(comp.get());
+                break;
+            }
+        for (auto& comp : go->components()) {
+            if (!comp->hasKindTag(Graphic::kKindTag)) continue;
+            auto* g = static_cast<Graphic*>(comp.get());
+            if (!g->isActiveAndEnabled()) continue;
+            if (nearest == cv) drawn.push_back({g, depth});
             ++depth;
         }
-        for (Transform* k : t->children()) walk(k);
+        for (Transform* k : t->children()) walk(k, nearest);
     };
-    walk(cv->rootCanvas()->transform());
+    walk(root->transform(), root);
 
     std::vector<Candidate> hits;
     for (const Candidate& c : drawn) {
