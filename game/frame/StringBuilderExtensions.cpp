@@ -1,0 +1,7 @@
+#include "game/frame/StringBuilderExtensions.h"
+
+std::string StringBuilderExtensions::ToStringAndClear(std::string& me) {
+    std::string text = me;
+    me.clear();
+    return text;
+}
