@@ -54,26 +54,18 @@ StandInConfigCheck& StandInConfigCheck::keys(std::initializer_list<const char*> 
     return *this;
 }
 
-StandInConfigCheck& StandInConfigCheck::boolean(const char* key) {
-    if (auto* v = find(key); v && !v->is_boolean()) fail(place(key) + " must be true or false");
+StandInConfigCheck& StandInConfigCheck::kind(const char* key, bool (nlohmann::json::*test)() const noexcept,
+                                             const char* what) {
+    if (auto* v = find(key); v && !(v->*test)()) fail(place(key) + " must be " + what);
     return *this;
 }
-StandInConfigCheck& StandInConfigCheck::text(const char* key) {
-    if (auto* v = find(key); v && !v->is_string()) fail(place(key) + " must be a text");
-    return *this;
-}
+StandInConfigCheck& StandInConfigCheck::boolean(const char* key) { return kind(key, &nlohmann::json::is_boolean, "true or false"); }
+StandInConfigCheck& StandInConfigCheck::text(const char* key) { return kind(key, &nlohmann::json::is_string, "a text"); }
 StandInConfigCheck& StandInConfigCheck::integer(const char* key) {
-    if (auto* v = find(key); v && !v->is_number_integer()) fail(place(key) + " must be a whole number");
-    return *this;
+    return kind(key, &nlohmann::json::is_number_integer, "a whole number");
 }
-StandInConfigCheck& StandInConfigCheck::number(const char* key) {
-    if (auto* v = find(key); v && !v->is_number()) fail(place(key) + " must be a number");
-    return *this;
-}
-StandInConfigCheck& StandInConfigCheck::object(const char* key) {
-    if (auto* v = find(key); v && !v->is_object()) fail(place(key) + " must be an object");
-    return *this;
-}
+StandInConfigCheck& StandInConfigCheck::number(const char* key) { return kind(key, &nlohmann::json::is_number, "a number"); }
+StandInConfigCheck& StandInConfigCheck::object(const char* key) { return kind(key, &nlohmann::json::is_object, "an object"); }
 StandInConfigCheck& StandInConfigCheck::textList(const char* key) {
     auto* v = find(key);
     if (!v) return *this;

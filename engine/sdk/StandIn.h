@@ -72,6 +72,7 @@ public:
 
 private:
     const nlohmann::json* find(const char* key);
+    StandInConfigCheck& kind(const char* key, bool (nlohmann::json::*test)() const noexcept, const char* what);
     std::string place(const char* key) const { return service_ + "." + key; }
     std::string service_;
     const nlohmann::json& section_;

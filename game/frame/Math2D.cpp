@@ -2,23 +2,21 @@
 
 #include <cmath>
 
-void Math2D::rotate(double& x, double& y, double a) {
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    const double nx = x * c - y * s;
-    const double ny = x * s + y * c;
+namespace {
+// One rotation for both precisions: the float form computes in float, as callers expect.
+template <class T>
+void rotateBy(T& x, T& y, T a) {
+    const T c = std::cos(a);
+    const T s = std::sin(a);
+    const T nx = x * c - y * s;
+    const T ny = x * s + y * c;
     x = nx;
     y = ny;
 }
+} // namespace
 
-void Math2D::rotatef(float& x, float& y, float a) {
-    const float c = std::cos(a);
-    const float s = std::sin(a);
-    const float nx = x * c - y * s;
-    const float ny = x * s + y * c;
-    x = nx;
-    y = ny;
-}
+void Math2D::rotate(double& x, double& y, double a) { rotateBy(x, y, a); }
+void Math2D::rotatef(float& x, float& y, float a) { rotateBy(x, y, a); }
 
 engine::Vector3 Math2D::rotated(double x, double y, double a) {
     rotate(x, y, a);
