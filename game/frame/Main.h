@@ -1,0 +1,219 @@
+#pragma once
+// The frame controller: one component on an object of the start scene, kept across every scene
+// load. It owns the game state and its music, runs the per-frame step (slow motion, the shared
+// shader clock, the connection watchdog, the online session), reacts to the menu scene having
+// loaded, loads run levels and menus, and holds the long-lived data records.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "engine/loop/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/frame/Gval.h"
+#include "game/frame/Loc.h"
+#include "game/playerdata/UserData.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Sprite;
+class Texture2D;
+enum class LoadSceneMode;
+}
+namespace Jobs {
+struct AccountData;
+}
+class ADHandler;
+class AppsflyerInit;
+class CharacterData;
+class DummyEventSystem;
+class Highscores;
+class ItemAsset;
+class NotificationLog;
+class OnlineSession;
+
+class Main : public engine::Behaviour {
+public:
+    // ---- the record of one run ----
+    class GamePlayData {
+    public:
+        float currency_reward = 0;
+        float boss_loot_currency_reward = 0;
+        bool BossDefeatedFirstTime = false;
+        float currencyAtStart = 0;
+        int koinsInPlay = 0;
+        int distance_travelled = 0;
+        bool new_highscore = false;
+        bool NewHighScoreUpdatedToServer = false;
+        int knockouts = 0;
+        int objects_knockedout = 0;
+        int balloon_enemypoints = 0;
+        int bosses_knockedout = 0;
+        int score = 0;
+        int FearFactorCurrentTheme = 0;
+        float FearFactorIncValue = 0;
+        int previousHighScore = 0;
+        bool runDataAvailable = false;
+        std::shared_ptr<engine::Texture2D> picture_tex;
+        int DiamondsCollected = 0;
+        bool fearFactorMaxedOut = false;
+        bool BlowUpEnemies = false;
+        float Koin_increase = 0;
+        float Boost_Time_increase = 0;
+        float Score_increase = 0;
+        int PictureTakenGivesExtraKoinsValue = 0;
+        int DestroyedObstacleGivesExtraScoreValue = 0;
+        int ThrownEnemyGivesExtraScoreValue = 0;
+        int JumpedAmount = 0;
+        int fearfactor = 0;
+
+        // The fear factor gained in the run; setting it may show the fear-maxed event once.
+        int FearFactor() const { return fearfactor; }
+        void setFearFactor(int value);
+        // True once when the record score moved into a higher league than previousHighScore.
+        bool CheckIfNewLeagueIsAchieved();
+    };
+
+    // ---- state kept while the application runs ----
+    class PlayStateValues {
+    public:
+        struct MysteryBoxGatchaSlots {
+            Gval::MYSTERYBOXTYPES mysteryBoxType = Gval::MYSTERYBOXTYPES::NONE;
+            int32_t count = 0;
+            int32_t indexOnGatcha = 0;
+        };
+
+        std::vector<std::shared_ptr<MysteryBoxGatchaSlots>> mysteryBoxSlots;
+        int gacha_yard_index = 0;
+        bool startUpMissionTargetsRacoonPrevent = true;
+        Gval::THEME lastThemeUsed = Gval::THEME::NONE;
+        Gval::THEME NewThemeOpened = Gval::THEME::NONE;
+        Gval::GAMEPLAYTYPE GamePlayType = Gval::GAMEPLAYTYPE::NORMAL;
+        Gval::GLOBALTYPE lastSelectedItem = Gval::GLOBALTYPE::None;
+        int LeagueDividerGOLD = 50000;
+        int LeagueDividerSILVER = 30000;
+        int LeagueDividerBRONZE = 10000;
+        std::vector<Gval::THEME> ShowKoinsBurstThemesList;
+        bool MeasureAntiAliasingSettingIfTutorialIsSkipped = false;
+        int CurrentDifficultyRampUpValue = 25;
+        float ToucheSensitivityToJump = 4;
+        int RewardValue = 0;
+        bool DailyLoginRewardIsAvailable = false;
+        bool LaunchedWithPushNotificationForNewPrizes = false;
+        bool PendinKoinStreakUpdate = false;
+        // created on the first add
+        std::shared_ptr<std::vector<std::shared_ptr<ItemAsset>>> WeeklyBonusRewardsList;
+        int TutorialTransferedRecordScore = 0;
+        bool GoogleNotLoggedIn = false;
+        bool PlayerAchievementsOpen = false;
+
+        void AddWeeklyTotemBonusToClaim(const std::shared_ptr<ItemAsset>& item);
+        void RemoveWeeklyTotemBonusToClaim(const std::shared_ptr<ItemAsset>& item);
+    };
+
+    using CharacterList = std::vector<std::shared_ptr<CharacterData>>;
+    using CharacterMap = std::map<Gval::GLOBALTYPE, std::shared_ptr<CharacterData>>;
+
+    // ---- class-level ----
+    static inline engine::Ref<Main> instance;
+    static inline Gval::GAMESTATE gameState = Gval::GAMESTATE::DatabaseLoad;
+    static inline engine::Ref<engine::GameObject> activeCamera;
+    static inline engine::Ref<engine::GameObject> playerCamera;
+    static inline engine::Ref<engine::GameObject> darkenedCamera;
+    static inline engine::Ref<DummyEventSystem> DummyEventSystemInstance;
+    static inline engine::Vector3 ZeroVector, UpVector, DownVector, ForwardVector, RightVector, OneVector;
+    static inline bool WaitingDDNARequest = false;
+    static inline std::shared_ptr<Jobs::AccountData> account;
+
+    // ---- data records ----
+    std::shared_ptr<UserData> userData;
+    std::shared_ptr<OnlineSession> session;
+    std::shared_ptr<Highscores> highscores;
+    std::shared_ptr<NotificationLog> notificationLog;
+    std::shared_ptr<PlayStateValues> PlayStateValuesInfo;
+    std::shared_ptr<GamePlayData> GamePlayValues;
+    CharacterList currentVehicles;
+    CharacterMap dictVehicles;
+    CharacterList currentCharacters;
+    CharacterMap dictCharacters;
+    CharacterList currentEnemies;
+    std::shared_ptr<CharacterData> selectedVehicle, selectedCharacter;
+    std::shared_ptr<CharacterData> vehicleJustUnlocked, characterJustUnlocked;
+    std::vector<std::shared_ptr<engine::GameObject>> allLevelBlocks;  // authored level-block templates
+
+    // ---- flags and values ----
+    bool jumpByInput = false;
+    bool AllowAllMovementInputs = true;
+    float reset_daily_events_time = 5;
+    bool resetDailyEvents = false;
+    bool DailyEventEngageRequestsSend = false;
+    int buddy_hit_count = 2;
+    int chunkIndex_debug = 0;
+    engine::Ref<engine::GameObject> MenuCanvas_no_network_connection_outsideUI;
+    engine::Ref<engine::GameObject> MenuCanvas_login_outsideUI;
+    engine::Ref<engine::GameObject> MenuCanvas_updateRequired;
+    std::vector<Loc::ID> LegacyDataAchievementChecks;
+    float customTime = 0;
+    bool disconnectedFromServer = false;
+    bool disconnectedFromServerPopupActive = false;
+    float disconnectedFromServerTime = 0;
+    bool slowTime = false;
+    float slowTimeValue = 1;
+    float slowTimeDuration = 0;
+    float fixedTimeValue = 0.02f;
+    float slowDownSpeed = 50;
+    bool loadingLevel = false;
+    engine::Ref<::ADHandler> ADHandler;
+    engine::Ref<::AppsflyerInit> AppsFlyerInit;
+
+    // ---- lifecycle ----
+    void awake() override;
+    void onDestroy() override;
+    void update() override;
+    void onApplicationPause(bool paused) override;
+
+    // ---- game state and time ----
+    void setGameState(Gval::GAMESTATE s);
+    void setTimeScale(engine::Component* caller, float value);
+    void slowDownTime(float value, float speed, float duration);
+    void checkConnectedToServer();
+
+    // ---- levels and menus ----
+    void loadLevel();
+    engine::Routine levelLoading();
+    void loadMenu(const std::string& arg = "");
+    void sceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
+    void menuSceneLoaded();
+    void makeSureCharacterPrefabsAreLoaded();
+
+    // ---- panels ----
+    void showUpdateRequiredPopup();
+
+    // ---- player values ----
+    bool updateRecordScore(int value);
+    void addCurrency(int amount);
+    Gval::THEME GetSelectedTheme();
+    int GetPlayerLevel() const;
+    int GetPlayerLevelProgressAndRewardIndex(int maxIndex);
+    void SetTouchSensitivityToJump(int value);
+    void SetColorBlindMode(int value, bool resetValue);
+    void Forced_things_at_start();
+    void LoadSavedLanguage();
+    std::shared_ptr<engine::Sprite> getFriendIcon();
+    int GetThemeFearFactorMaxValue(Gval::THEME theme) const;
+
+    // ---- analytics engagements and game services ----
+    void CallDDNAEngagementRequests();
+    engine::Routine SendAndWaitDDNARequests(bool waitForResponse);
+    void CheckGooglePlayLoggedInStatusForACertainAmountOfTime();
+    engine::Routine CheckGooglePlayerServicesLoggedInStatus();
+
+    void quit();
+
+private:
+    int sceneLoadedHandler_ = -1;
+};
