@@ -1,0 +1,38 @@
+#pragma once
+// The run-time record of one vehicle, playable character or enemy kind: its authored definition,
+// the player's saved entry, its equipped items and their stat sums. One per kind, held in Main's
+// lists for the life of the application.
+
+#include <memory>
+#include <vector>
+
+#include "game/frame/Gval.h"
+#include "game/playerdata/UserData.h"
+#include "game/run/actors/CharacterInfoAsset.h"
+
+class SkillActivation;
+
+class CharacterData {
+public:
+    CharacterData();
+    explicit CharacterData(Gval::GLOBALTYPE type);
+
+    std::shared_ptr<CharacterInfoAsset::StatsModify> stats;
+    std::shared_ptr<CharacterInfoAsset::Inventory> inventory;  // its linked sums are `stats`
+    std::shared_ptr<CharacterInfoAsset> characterInfoAsset;
+    std::shared_ptr<UserData::GlobalTypeSave> serverData;      // none while the kind is locked
+    Gval::GLOBALTYPE globalType = Gval::GLOBALTYPE::None;
+    int characterLevel = 0;
+    float healthFraction = 1;
+    std::vector<std::shared_ptr<SkillActivation>> activeSkills;
+
+    int getCharacterLevel() const { return characterLevel; }
+    void setCharacterLevel(int level) { characterLevel = level; }
+    // True when the first equipped item has stored values.
+    bool isUnlocked() const;
+    // The first stat of that type among the equipped items, at its item's level; 0 when none.
+    float getBaseStatFlatValue(Gval::STATTYPE stat) const;
+    // Saved level + 1 (255 stays 255), upgrade points lowered by the argument (not below 0);
+    // characterLevel becomes the new level. Needs a saved entry.
+    void increaseVehicleLevelByOne(uint8_t pointsToRemove);
+};
