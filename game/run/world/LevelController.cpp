@@ -1,0 +1,16 @@
+#include "game/run/world/LevelController.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/run/world/PreloadedRuntimeResources.h"
+
+ENGINE_REGISTER(LevelController) { t.base<engine::Behaviour>(); }
+
+void LevelController::awake() {
+    instance = this;
+    PreloadedRuntimeResourcesScript = gameObject()->getComponent<PreloadedRuntimeResources>();
+}
+
+void LevelController::onDestroy() {
+    if (instance.get() == this) instance.reset();
+}
