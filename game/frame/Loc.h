@@ -1,12 +1,42 @@
 #pragma once
-// Localised texts: the text ids. Every text the game shows is found by a Loc::ID in the
-// translation table; the ids are also the command ids of the command table and the event types
-// of the notification badges, so their values never change.
+// Localised texts. Every text the game shows is found by a Loc::ID in one tab-separated
+// translation table with a column per language; the ids are also the command ids of the command
+// table and the event types of the notification badges, so their values never change.
+//
+// The table text: lines split by '\n', cells by '\t'. Line 1: a label, then the language names
+// (language id k is cell k, 1-based); line 2: a label, then the same languages' own names; line
+// 3 + i: a label, then the texts of the id with value i in each language. In a cell the two
+// characters backslash and n stand for a line break. The whole text stays in one string; loading
+// a language indexes only its column.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/EnumNames.h"
 
 class Loc {
 public:
+    // One cell of the active language: where it starts in allTranslations and how long it is
+    // (both in bytes of the UTF-8 text).
+    struct OffsetLen {
+        int32_t offset = 0;
+        int32_t len = 0;
+    };
+
+    static inline std::shared_ptr<Loc> instance;
+
+    std::string allTranslations;
+    std::vector<OffsetLen> translationOffsetLens;  // one per row from line 3 on, for the active language
+    std::vector<std::string> listLanguages;
+    std::vector<std::string> listLanguageNativeNames;
+    int32_t loadedLang = 0;  // id of the active language; 0 when none
+
+    // Builds the table from the whole translation text and makes it the instance; no language is
+    // active yet.
+    static Loc* instantiate(std::string text);
     ENGINE_NESTED_ENUM(ID, int,
         loc_none = 0,
         ui_example_text = 1,
@@ -543,4 +573,17 @@ public:
         achi_buildonetotem = 549,
         achi_openprizes = 550,
         LAST = 551);
+
+    // The text of id in the active language. Empty for loc_none or without a table; the id's member
+    // name (its number when it has none) when no language is active, the language failed to load
+    // or the table has no row for it.
+    static std::string getString(ID id);
+
+    // Makes language id active (the forced-language switches win over the argument). An id that is
+    // already active or is not a language does nothing. A column that cannot be read leaves the
+    // language without texts (every id then shows its member name) and still counts as loaded.
+    void loadLang(int id);
+    // The id of the language with exactly this name; 0 when none.
+    int getLangId(std::string_view name) const;
+    bool isLangIdAvailable(int id) const { return id >= 1 && id <= int(listLanguages.size()); }
 };

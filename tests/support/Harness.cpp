@@ -52,6 +52,7 @@ Harness::Harness(Options options) : dataDir_(makeTempDir("skidlark-data")) {
     config.frameTime = options.frameTime;
     config.seed = options.seed;
     config.seedGiven = true;
+    config.switches = options.switches;
     engine_ = std::make_unique<engine::Engine>(config);
     if (options.boot) engine_->boot();
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,8 @@ public:
         double frameTime = 1.0 / 60.0;
         uint32_t seed = 12345;
         bool boot = false;        // load the start scene (build index 0)
+        // feature switches as given on the command line (--set name=value)
+        std::vector<std::pair<std::string, std::string>> switches;
     };
     Harness();
     explicit Harness(Options options);

@@ -1,0 +1,105 @@
+#include "game/services/Analytics.h"
+
+#include <ctime>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/sdk/Sdk.h"
+#include "game/frame/FeatureOnOff.h"
+#include "game/frame/Main.h"
+#include "game/frame/Settings.h"
+#include "game/playerdata/UserData.h"
+
+namespace {
+
+const FeatureOnOff* features() { return Settings::instance ? Settings::instance->features.get() : nullptr; }
+UserData* userData() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
+
+std::tm localTime(std::chrono::system_clock::time_point t) {
+    const std::time_t secs = std::chrono::system_clock::to_time_t(t);
+    std::tm out{};
+    localtime_r(&secs, &out);
+    return out;
+}
+
+void startService(const std::string& userId) {
+    engine::AnalyticsSettings settings;
+    settings.userId = userId;
+    settings.clientVersion = engine::Application::version();
+    const FeatureOnOff* f = features();
+    if (f && f->networking && Analytics::serverClock) settings.clock = Analytics::serverClock;
+    engine::Sdk::analytics().start(settings);
+}
+
+}  // namespace
+
+std::chrono::system_clock::time_point Analytics::now() {
+    return serverClock ? serverClock() : std::chrono::system_clock::now();
+}
+
+int Analytics::GetDayOfWeek() { return localTime(now()).tm_wday; }
+
+int Analytics::GetWeekOfYear() { return (localTime(now()).tm_yday + 1) / 7 + 1; }
+
+void Analytics::init(int64_t userId) {
+    engine::AnalyticsService& service = engine::Sdk::analytics();
+    const std::string id = std::to_string(userId);
+    if (service.hasStarted()) {
+        if (service.userId() == id) return;
+        service.stop();
+    }
+    userIdText_ = id;
+    const FeatureOnOff* f = features();
+    if (f && f->analyticsLiveMode) engine::Sdk::attribution().setCustomerUserId(id);
+
+    UserData* ud = userData();
+    if (ud && ud->getInt(UserData::IntValues::RunCount) == 0) ud->setInt(UserData::IntValues::PushNotificationsEnabled, 1);
+
+    engine::AnalyticsPushHandlers handlers;
+    handlers.registered = [](const std::string& registrationId) {
+        engine::AnalyticsService& s = engine::Sdk::analytics();
+        s.setPushRegistrationId(registrationId);
+        const UserData* data = userData();
+        if (data && data->getInt(UserData::IntValues::PushNotificationsEnabled) == 1 && !s.hasStarted())
+            startService(userIdText_);
+    };
+    handlers.registrationFailed = [](const std::string&) {};
+    handlers.notificationReceived = [](const nlohmann::json&) {};
+    handlers.launchedWithNotification = [](const nlohmann::json& payload) { ProcessNotificationEvent(payload); };
+    service.setPushHandlers(std::move(handlers));
+
+    if (ud && ud->getInt(UserData::IntValues::PushNotificationsEnabled) == 1) service.registerForPushNotifications();
+    else startService(userIdText_);
+}
+
+void Analytics::RestartDDNA(bool registerForPushNotifications) {
+    engine::AnalyticsService& service = engine::Sdk::analytics();
+    if (registerForPushNotifications) {
+        service.stop();
+        service.registerForPushNotifications();
+    } else {
+        service.unregisterForPushNotifications();
+    }
+}
+
+void Analytics::RequestEngagement(const std::string& decisionPoint, EngagementHandler handler) {
+    nlohmann::json params = nlohmann::json::object();
+    if (decisionPoint == "DailyEvent") params["dayOfWeek"] = int64_t(GetDayOfWeek());
+    else if (decisionPoint == "WeeklyMissions") params["weekNumber"] = int64_t(GetWeekOfYear());
+    engine::EngagementCallback callback;
+    if (handler) {
+        callback = [handler, decisionPoint](const engine::EngagementReply& reply) {
+            if (reply.ok) handler(reply.parameters);
+            else engine::Log::debug("Analytics: engagement ", decisionPoint, " failed: ", reply.error);
+        };
+    }
+    engine::Sdk::analytics().requestEngagement(decisionPoint, params, std::move(callback));
+}
+
+void Analytics::ProcessNotificationEvent(const nlohmann::json& payload) {
+    if (!payload.is_object() || !payload.contains("new-prize-box")) return;
+    UserData* ud = userData();
+    if (!ud || ud->getInt(UserData::IntValues::RunCount) <= 1) return;
+    if (Main::instance && Main::instance->PlayStateValuesInfo)
+        Main::instance->PlayStateValuesInfo->LaunchedWithPushNotificationForNewPrizes = true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The game's contact with the analytics and engagement service: starting it for the player with
+// push-notification registration, the engagement requests whose replies carry the daily and weekly
+// tasks, the local calendar the task timers use, and the statistics records the game fills while it
+// runs. Class-level members only. Main thread only.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class Analytics {
+public:
+    // Counters of the current play session.
+    struct SessionStatistics {
+        int runCount = 0;
+        double coinsGained = 0;
+        double coinsUsed = 0;
+        int disconnected_from_server = 0;
+    };
+    // Values of the run that just ended.
+    struct SessionStatisticsRunEnd {
+        float average_fps = 0;
+        float average_rendertime = 0;
+    };
+    // Progress of the first-gameplay tutorial run.
+    struct TutorialRunStatistics {
+        int stage_count = 0;
+        int skippedTutorial = 0;
+    };
+    // Values of the progress event.
+    struct SessionStatisticsProgress {
+        int runcount_progress = 0;
+        std::string themeUnlocked;
+        int bossTryouts = 0;
+    };
+
+    // Made by the start-up each time it runs; null before that, so callers check.
+    static inline std::shared_ptr<SessionStatistics> Analytics_Session;
+    static inline std::shared_ptr<SessionStatisticsRunEnd> Analytics_Session_RunEnd;
+    static inline std::shared_ptr<TutorialRunStatistics> Analytics_TutorialRunStatistics;
+    static inline std::shared_ptr<SessionStatisticsProgress> Analytics_SessionStatisticsProgress;
+
+    // The game server's clock, set by the online layer once it knows it; unset: the device's clock.
+    static inline std::function<std::chrono::system_clock::time_point()> serverClock;
+
+    using EngagementHandler = std::function<void(const nlohmann::json& answer)>;
+
+    // Starts the service for this player (restarting it when it runs for another player): a new
+    // player gets push notifications switched on; with push on the service starts once the device
+    // is registered for push, otherwise at once.
+    static void init(int64_t userId);
+    // With true stops the service and registers for push notifications again (the registration
+    // starts it anew); with false unregisters from push notifications and leaves it running.
+    static void RestartDDNA(bool registerForPushNotifications);
+    // Asks a decision point. "DailyEvent" carries "dayOfWeek", "WeeklyMissions" "weekNumber". The
+    // answer's parameters reach handler on the main thread in a later frame; a failed request or no
+    // handler drops the answer.
+    static void RequestEngagement(const std::string& decisionPoint, EngagementHandler handler);
+
+    // Of the server clock in local time: 0 Sunday to 6 Saturday.
+    static int GetDayOfWeek();
+    // The day of the year (1 to 366) divided by 7, plus 1.
+    static int GetWeekOfYear();
+
+    // A launch from a notification: a payload holding "new-prize-box" marks the launch for the
+    // prize panels (for players past their first runs).
+    static void ProcessNotificationEvent(const nlohmann::json& payload);
+
+private:
+    static std::chrono::system_clock::time_point now();
+    static inline std::string userIdText_;
+};

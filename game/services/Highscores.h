@@ -1,0 +1,39 @@
+#pragma once
+// The cache of the two highscore lists kept on the game server (the global list and the player's
+// Facebook friends), owned by Main. Setting timeUntilHighscoresUpdate to 0 forces the next
+// global request.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+
+class Highscores {
+public:
+    struct HighScoresData {
+        HighScoresData(std::shared_ptr<engine::Sprite> icon, std::string name, int32_t score, int32_t rank)
+            : icon(std::move(icon)), name(std::move(name)), score(score), rank(rank) {}
+
+        std::shared_ptr<engine::Sprite> icon;
+        std::string name;
+        int32_t score = 0;
+        int32_t rank = 0;
+        int64_t userId = 0;  // set after construction
+    };
+    // A list in server order; the player's own entry is an empty slot.
+    using List = std::vector<std::shared_ptr<HighScoresData>>;
+
+    std::optional<List> friendHighScores;  // none until the first friends list
+    List globalHighScores;
+    std::shared_ptr<HighScoresData> myHighscore;  // the player's entry as the server last reported it
+    bool waitingForFacebookFriends = false;
+    bool wantToUpdateFriendHighscores = false;
+    float timeSinceFriendScoresUpdate = std::numeric_limits<float>::infinity();
+    float timeUntilHighscoresUpdate = 0;  // seconds to the next global request
+};
