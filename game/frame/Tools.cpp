@@ -12,6 +12,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/frame/DataUtils.h"
 
 namespace {
@@ -539,3 +541,12 @@ std::optional<std::map<std::string, nlohmann::json>> Tools::DeserializeDictionar
 }
 
 std::string Tools::getPersistentDataPath() { return engine::Application::persistentDataPath(); }
+
+void Tools::destroyChildren(engine::Transform* parent) {
+    if (!parent) return;
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+        engine::Transform* child = parent->getChild(i);
+        child->setParent(nullptr);
+        engine::destroy(child->gameObject());
+    }
+}

@@ -16,8 +16,16 @@
 #include "engine/core/Color.h"
 #include "engine/core/Color32.h"
 
+namespace engine {
+class Transform;
+}
+
 class Tools {
 public:
+    // ---- scene objects ----
+    // Detaches and destroys every child of parent, last child first; nothing for a null parent.
+    static void destroyChildren(engine::Transform* parent);
+
     // ---- bit flags (32-bit ints) ----
     // Every bit of flag is set in val.
     static constexpr bool flagCheck(int val, int flag) { return (val & flag) == flag; }

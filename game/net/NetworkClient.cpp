@@ -1,0 +1,15 @@
+#include "game/net/NetworkClient.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+void NetworkClient::awake() { instance = this; }
+
+void NetworkClient::onDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void NetworkClient::safetyCheck() { ++safetyChecks_; }
+
+ENGINE_REGISTER(NetworkClient) {
+    t.base<engine::Behaviour>();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The protocol side of the game-server connection: log-in state, the server clock and the
+// requests the frame sends.
+
+#include <cstdint>
+#include <functional>
+
+class NetworkPacketHandler {
+public:
+    // True when the user id is set, the save data has arrived, the client is connected and the
+    // client configuration has arrived.
+    static bool isLoggedIn();
+    // The server time in whole seconds since 1970 (the device's UTC clock until a server clock
+    // is known).
+    static int GetServerTimeInIntFormatMinusEpoch();
+    // Sends the highscore request; false when nothing could be sent.
+    static bool sendAddHighscore(int score);
+    static bool sendPing(int64_t ticks, std::function<void(int64_t)> answer, bool checkTicks);
+    static void disconnect();
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The game's packet handler: the player's identity from the log-in and the engagement state.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+class PacketHandler : public engine::Behaviour {
+public:
+    static inline engine::Ref<PacketHandler> instance;
+
+    // The player's nick from the log-in; unset until a log-in named one.
+    static inline std::optional<std::string> userNick;
+    static inline int64_t userId = 0;
+    // The analytics engagement answer has arrived.
+    static inline bool DDNAResponseReceived = false;
+    static inline bool saveDataReceived = false;
+    static inline bool clientConfigReceived = false;
+    static inline bool connected = false;
+
+    void awake() override;
+    void onDestroy() override;
+};

@@ -1,0 +1,31 @@
+#include "game/progression/TaskHandler.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+
+void TaskHandler::awake() { instance = this; }
+
+void TaskHandler::onDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void TaskHandler::EngagementHandlerWeeklyMissions(const nlohmann::json& answer) {
+    Main::WaitingDDNARequest = false;
+    bool wellFormed = answer.is_object() && answer.contains("parameters") && answer["parameters"].is_object();
+    if (wellFormed || !Main::instance || !Main::instance->userData) return;
+    weeklyPlayerEventTasks.tasks.clear();
+    UserData& ud = *Main::instance->userData;
+    if (ResLoad::instance && ResLoad::instance->generalConfigsAsset)
+        ud.setInt(UserData::IntValues::WeeklyHuntEnemy_Available_Theme, int(ResLoad::instance->generalConfigsAsset->DefaultTheme));
+    ud.setInt(UserData::IntValues::WeeklyHuntEnemy_Available, 0);
+}
+
+void TaskHandler::EngagementHandlerDailyEvents(const nlohmann::json& answer) {
+    if (!answer.is_object() || !answer.contains("eventParams") || !answer.contains("parameters")) return;
+}
+
+ENGINE_REGISTER(TaskHandler) {
+    t.base<engine::Behaviour>();
+}

@@ -1,0 +1,65 @@
+#include "game/ui/framework/EventHandler.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/frame/Main.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/TutorialAsset.h"
+
+namespace {
+
+void leaveRun(bool newRunRecord) {
+    Main* m = Main::instance.get();
+    if (!m) return;
+    m->PlayStateValuesInfo->GamePlayType = Gval::GAMEPLAYTYPE::NORMAL;
+    if (MenuController::instance) MenuController::instance->menuButtonsShown = true;
+    EventHandler::currentTutorialAsset.reset();
+    m->setTimeScale(nullptr, 1);
+    if (MenuController::instance) MenuController::instance->clearMenuEffects();
+    if (newRunRecord) m->GamePlayValues = std::make_shared<Main::GamePlayData>();
+    m->loadMenu();
+}
+
+}  // namespace
+
+std::map<Loc::ID, EventHandler::Handler>& EventHandler::table() {
+    static std::map<Loc::ID, Handler> t = [] {
+        std::map<Loc::ID, Handler> h;
+        h[Loc::ID::button_start] = [](const std::string&, engine::GameObject*) {
+            if (Main::instance) Main::instance->loadLevel();
+        };
+        // The end of a run: back to the menu; the run record stays for the end-score panel.
+        h[Loc::ID::event_end_level] = [](const std::string&, engine::GameObject*) {
+            if (!Main::instance) return;
+            Main::instance->PlayStateValuesInfo->GamePlayType = Gval::GAMEPLAYTYPE::NORMAL;
+            if (firstRunTutorialActive()) currentTutorialAsset.reset();
+            Main::instance->setTimeScale(nullptr, 1);
+            if (MenuController::instance) MenuController::instance->clearMenuEffects();
+            Main::instance->loadMenu();
+        };
+        // Leaving a run without its end panel.
+        h[Loc::ID::button_menu] = [](const std::string& arg, engine::GameObject*) {
+            if (arg == "skip_end") leaveRun(true);
+        };
+        return h;
+    }();
+    return t;
+}
+
+bool EventHandler::firstRunTutorialActive() {
+    return currentTutorialAsset && currentTutorialAsset->tutorialType == Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY;
+}
+
+void EventHandler::eventReceived(Loc::ID command, const std::string& arg) { eventReceivedTarget(command, arg, nullptr); }
+
+void EventHandler::eventReceivedTarget(Loc::ID command, const std::string& arg, engine::GameObject* target) {
+    if (eventsBlocked || inputBlocked) return;
+    auto it = table().find(command);
+    currentEvent = command;
+    if (it == table().end()) return;
+    Handler h = it->second;  // a handler may replace its own entry
+    h(arg, target);
+}
+
+void EventHandler::setHandler(Loc::ID command, Handler handler) { table()[command] = std::move(handler); }
+
+bool EventHandler::hasHandler(Loc::ID command) { return table().count(command) != 0; }

@@ -1,0 +1,42 @@
+#pragma once
+// The command table: buttons and game code send commands (Loc::ID values with a text argument)
+// here, and each command's handler runs on the main thread.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/frame/Loc.h"
+
+namespace engine {
+class GameObject;
+}
+class TutorialAsset;
+
+class EventHandler {
+public:
+    using Handler = std::function<void(const std::string& arg, engine::GameObject* target)>;
+
+    // The tutorial that drives the game now, or none; a tutorial is active while it is set.
+    static inline std::shared_ptr<TutorialAsset> currentTutorialAsset;
+    // The command that ran last.
+    static inline Loc::ID currentEvent = Loc::ID::loc_none;
+    static inline bool eventsBlocked = false;
+    static inline bool inputBlocked = false;
+
+    // Delivers a command through the table.
+    static void eventReceived(Loc::ID command, const std::string& arg);
+    // Drops the command while events or input are blocked; otherwise records it and runs its
+    // handler. A command without a handler does nothing.
+    static void eventReceivedTarget(Loc::ID command, const std::string& arg, engine::GameObject* target);
+
+    // The table: the frame's own commands are there from the start; other subsystems add theirs.
+    static void setHandler(Loc::ID command, Handler handler);
+    static bool hasHandler(Loc::ID command);
+
+    static bool firstRunTutorialActive();
+
+private:
+    static std::map<Loc::ID, Handler>& table();
+};

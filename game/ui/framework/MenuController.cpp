@@ -1,0 +1,55 @@
+#include "game/ui/framework/MenuController.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/frame/Main.h"
+#include "game/progression/NotificationLog.h"
+#include "game/ui/framework/GUIPanels.h"
+
+void MenuController::ShowMenu(bool enable) {
+    Main* m = Main::instance.get();
+    if (m) m->setTimeScale(this, 1);
+    if (!Main::darkenedCamera) Main::darkenedCamera = engine::GameObject::find("Main Camera_darkened");
+    if (!enable) {
+        menuShown = false;
+        resourceButtonsShown = false;
+        return;
+    }
+    menuShown = true;
+    if (!m) return;
+    m->setGameState(Gval::GAMESTATE::MainMenu);
+    if (m->GamePlayValues && m->GamePlayValues->runDataAvailable) {
+        GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_end_score);
+        return;
+    }
+    // A mine run leaves the world selection on the mine: go back to the theme played before it.
+    auto& ps = *m->PlayStateValuesInfo;
+    if (m->GetSelectedTheme() == Gval::THEME::MINE && ps.lastThemeUsed != Gval::THEME::NONE &&
+        ps.lastThemeUsed != Gval::THEME::MINE)
+        m->userData->setInt(UserData::IntValues::Selected_THEME, int(ps.lastThemeUsed));
+    if (m->notificationLog) m->notificationLog->checkNotifications();
+}
+
+void MenuController::ChangeButtonLayout(Gval::GUIPANEL panel) {
+    if (panel == Gval::GUIPANEL::MenuCanvas_game_characters) {
+        menuButtonsShown = false;
+    } else if (panel == Gval::GUIPANEL::MenuCanvas_nodestroy) {
+        menuButtonsShown = true;
+        resourceButtonsShown = true;
+    }
+}
+
+void MenuController::UpdateCurrency_UI(int value, bool) { shownKoins = value; }
+
+void MenuController::clearMenuEffects() {
+    engine::GameObject* fx = menuEffects.get();
+    if (!fx) return;
+    for (int i = fx->transform()->childCount() - 1; i >= 0; --i)
+        engine::destroy(fx->transform()->getChild(i)->gameObject());
+}
+
+ENGINE_REGISTER(MenuController) {
+    t.base<engine::Behaviour>();
+    t.field("menuEffects", &MenuController::menuEffects);
+}

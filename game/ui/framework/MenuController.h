@@ -1,0 +1,34 @@
+#pragma once
+// The menu hub: lives in the menu scene and survives the loads that follow (one for the whole
+// application); shows and hides the menu and its button rows.
+
+#include "engine/scene/Ref.h"
+#include "game/frame/Gval.h"
+#include "game/frame/PersistentSingleton.h"
+
+namespace engine {
+class GameObject;
+}
+
+class MenuController : public PersistentSingleton<MenuController> {
+public:
+    // The effects layer that stays across scenes (flying koins, notification icons).
+    engine::Ref<engine::GameObject> menuEffects;
+
+    bool menuShown = false;
+    bool menuButtonsShown = true;
+    bool resourceButtonsShown = true;
+
+    // Time scale 1, the darkening camera looked up once; with true the game enters the menu state
+    // and a finished run opens the end-score panel.
+    void ShowMenu(bool enable);
+    // MenuCanvas_game_characters hides the menu buttons, MenuCanvas_nodestroy shows the menu and
+    // resource buttons; other panels change nothing.
+    void ChangeButtonLayout(Gval::GUIPANEL panel);
+    // Refreshes the koin counter (increased: the counter shows a rise).
+    void UpdateCurrency_UI(int value, bool increased);
+    int shownKoins = 0;
+
+    // Removes the flying items and notices of the effects layer.
+    void clearMenuEffects();
+};

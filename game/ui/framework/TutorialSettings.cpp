@@ -1,0 +1,38 @@
+#include "game/ui/framework/TutorialSettings.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "game/frame/Main.h"
+#include "game/ui/framework/TutorialAsset.h"
+
+void TutorialSettings::awake() { instance = this; }
+
+void TutorialSettings::onDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+int TutorialSettings::tutorialBit(Loc::ID id) {
+    if (!instance || instance->tutorialAssets.empty() || !instance->tutorialAssets[0]) return 0;
+    const auto& events = instance->tutorialAssets[0]->myTutorialEvents;
+    for (size_t i = 0; i < events.size() && i < 31; ++i)
+        if (events[i].tuto_id == id) return 1 << i;
+    return 0;
+}
+
+bool TutorialSettings::IsTutorialCompleted(Loc::ID id, bool) {
+    if (instance && instance->AllMenututorialsCompleted) return true;
+    if (!Main::instance || !Main::instance->userData) return false;
+    int bit = tutorialBit(id);
+    return bit != 0 && (Main::instance->userData->getInt(UserData::IntValues::TutorialGeneralFlags) & bit) != 0;
+}
+
+void TutorialSettings::SetTutorialCompleted(Loc::ID id) {
+    if (!Main::instance || !Main::instance->userData) return;
+    auto& ud = *Main::instance->userData;
+    ud.setInt(UserData::IntValues::TutorialGeneralFlags, ud.getInt(UserData::IntValues::TutorialGeneralFlags) | tutorialBit(id));
+}
+
+ENGINE_REGISTER(TutorialSettings) {
+    t.base<engine::Behaviour>();
+    t.field("tutorialAssets", &TutorialSettings::tutorialAssets);
+    t.field("AllMenututorialsCompleted", &TutorialSettings::AllMenututorialsCompleted);
+}

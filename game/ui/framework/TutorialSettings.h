@@ -1,0 +1,34 @@
+#pragma once
+// The tutorials and which of their steps the player has completed (bits of the int slot
+// TutorialGeneralFlags: bit i is step i of the menu tutorial's list).
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/frame/Loc.h"
+
+class TutorialAsset;
+
+class TutorialSettings : public engine::Behaviour {
+public:
+    static inline engine::Ref<TutorialSettings> instance;
+
+    // element 0: the menu tutorial; element 1: the first-run tutorial
+    std::vector<std::shared_ptr<TutorialAsset>> tutorialAssets;
+    // every tutorial counts as completed
+    bool AllMenututorialsCompleted = false;
+
+    void awake() override;
+    void onDestroy() override;
+
+    // True when every menu tutorial counts as completed or the step's bit is set. With showIfNot
+    // an uncompleted tutorial would be shown at once; the menu tutorials come with the menu.
+    static bool IsTutorialCompleted(Loc::ID id, bool showIfNot = false);
+    // Sets the bit of the first step of the menu tutorial with that id (an unknown id sets no bit
+    // but the slot is still written).
+    static void SetTutorialCompleted(Loc::ID id);
+    // The bit of a step, or 0 when the menu tutorial has no such step.
+    static int tutorialBit(Loc::ID id);
+};
