@@ -1,9 +1,135 @@
 #include "game/frame/Main.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
 
-// Partial while the frame controller is being written: the data records and the selected theme.
+#include "engine/audio/AudioClip.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Convert.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/loop/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/app/Application.h"
+#include "game/frame/AudioLoading.h"
+#include "game/frame/AudioResLoad.h"
+#include "game/frame/FeatureOnOff.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/ResLoad.h"
+#include "game/frame/Settings.h"
+#include "game/frame/Tools.h"
+#include "game/net/NetworkClient.h"
+#include "game/net/NetworkPacketHandler.h"
+#include "game/net/OnlineSession.h"
+#include "game/net/PacketHandler.h"
+#include "game/progression/ItemAsset.h"
+#include "game/progression/NotificationLog.h"
+#include "game/progression/TaskHandler.h"
+#include "game/run/actors/CharacterData.h"
+#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/run/actors/InputActions.h"
+#include "game/run/world/LevelController.h"
+#include "game/services/Analytics.h"
+#include "game/services/Highscores.h"
+#include "game/services/SocialMediaGooglePlay.h"
+#include "game/services/SocialMediaManager.h"
+#include "game/ui/framework/EventHandler.h"
+#include "game/ui/framework/GUIPanelActions.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/RotatingObjectPlatform.h"
+#include "game/ui/framework/TutorialAsset.h"
+#include "game/ui/framework/TutorialSettings.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
+
+using IV = UserData::IntValues;
+
+namespace {
+
+constexpr int kMenuSceneBuildIndex = 2;
+constexpr float kShaderClockWrap = 100;
+constexpr float kDisconnectedPanelDelay = 10;
+
+const FeatureOnOff* features() {
+    return Settings::instance && Settings::instance->features ? Settings::instance->features.get() : nullptr;
+}
+
+const GeneralConfigsAsset* generalConfigs() {
+    return ResLoad::instance && ResLoad::instance->generalConfigsAsset ? ResLoad::instance->generalConfigsAsset.get()
+                                                                       : nullptr;
+}
+
+// A panel of the frame's own, made outside the panel manager at the origin.
+engine::GameObject* createOutsidePanel(const char* path) {
+    auto tmpl = engine::Resources::load<engine::GameObject>(path);
+    if (!tmpl) {
+        engine::Log::warning("Main: no panel template at ", path);
+        return nullptr;
+    }
+    return engine::instantiate(tmpl, Main::ZeroVector, engine::Quaternion::identity());
+}
+
+void setFlatAmbientIfNeeded() {
+    if (engine::RenderSettings::ambientMode() == engine::AmbientMode::Flat) return;
+    engine::RenderSettings::setAmbientMode(engine::AmbientMode::Flat);
+    if (const GeneralConfigsAsset* g = generalConfigs()) engine::RenderSettings::setAmbientLight(g->MenuAmbientColor);
+}
+
+}  // namespace
+
+// ---- GamePlayData ----
+
+void Main::GamePlayData::setFearFactor(int value) {
+    fearfactor = value;
+    if (fearFactorMaxedOut || !Main::instance) return;
+    if (value + FearFactorCurrentTheme >= Main::instance->GetThemeFearFactorMaxValue(LevelController::CurrentTheme)) {
+        if (auto* hud = dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters)))
+            hud->ShowFearMaxedOut();
+        fearFactorMaxedOut = true;
+    }
+}
+
+bool Main::GamePlayData::CheckIfNewLeagueIsAchieved() {
+    int record = Main::instance && Main::instance->userData ? Main::instance->userData->getInt(IV::RecordScore) : 0;
+    int before = GUIPanelActions::ReturnLeague(previousHighScore);
+    int now = GUIPanelActions::ReturnLeague(record);
+    previousHighScore = record;
+    return before < now;
+}
+
+// ---- PlayStateValues ----
+
+void Main::PlayStateValues::AddWeeklyTotemBonusToClaim(const std::shared_ptr<ItemAsset>& item) {
+    if (!item) return;
+    if (!WeeklyBonusRewardsList) WeeklyBonusRewardsList = std::make_shared<std::vector<std::shared_ptr<ItemAsset>>>();
+    for (const auto& e : *WeeklyBonusRewardsList)
+        if (e && e->globalType == item->globalType) return;
+    WeeklyBonusRewardsList->push_back(item);
+}
+
+void Main::PlayStateValues::RemoveWeeklyTotemBonusToClaim(const std::shared_ptr<ItemAsset>& item) {
+    if (!WeeklyBonusRewardsList || !item) return;
+    auto& list = *WeeklyBonusRewardsList;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e && e->globalType == item->globalType; });
+    if (it != list.end()) list.erase(it);
+}
+
+// ---- lifecycle ----
 
 void Main::awake() {
     ZeroVector = engine::Vector3(0, 0, 0);
@@ -12,22 +138,422 @@ void Main::awake() {
     ForwardVector = engine::Vector3(0, 0, 1);
     RightVector = engine::Vector3(1, 0, 0);
     OneVector = engine::Vector3(1, 1, 1);
-    gameState = Gval::GAMESTATE::Init;
+
+    Gval::initialize();
+    setGameState(Gval::GAMESTATE::Init);
+
     instance = this;
     engine::dontDestroyOnLoad(gameObject());
+
+    currentVehicles.clear();
+    currentVehicles.reserve(3);
+
+    engine::Ref<Main> self(this);
+    sceneLoadedHandler_ = engine::SceneManager::addSceneLoaded([self](engine::Scene* scene, engine::LoadSceneMode mode) {
+        if (Main* m = self.get()) m->sceneLoaded(scene, mode);
+    });
+
+    Gval::initializeShaderIds();
+
     PlayStateValuesInfo = std::make_shared<PlayStateValues>();
+    notificationLog = std::make_shared<NotificationLog>();
     GamePlayValues = std::make_shared<GamePlayData>();
     userData = std::make_shared<UserData>();
+    session = std::make_shared<OnlineSession>();
+    highscores = std::make_shared<Highscores>();
 }
 
-void Main::onDestroy() {}
-void Main::update() {}
-void Main::onApplicationPause(bool) {}
+void Main::onDestroy() {
+    if (sceneLoadedHandler_ >= 0) engine::SceneManager::removeSceneLoaded(sceneLoadedHandler_);
+    sceneLoadedHandler_ = -1;
+}
 
+void Main::onApplicationPause(bool paused) {
+    if (NetworkClient::instance && session) session->onApplicationPause(paused);
+}
 
-Gval::THEME Main::GetSelectedTheme() { return Gval::THEME(userData->getInt(UserData::IntValues::Selected_THEME)); }
-int Main::GetPlayerLevel() const { return userData->getInt(UserData::IntValues::PlayerLevel); }
+// ---- game state and time ----
+
+void Main::setGameState(Gval::GAMESTATE s) {
+    AudioResLoad::MUSICCLIPS music = AudioResLoad::MUSICCLIPS::NONE;
+    if (s == Gval::GAMESTATE::MainMenu && gameState != Gval::GAMESTATE::MainMenu) {
+        if (AudioLoading::instance) AudioLoading::instance->resetAudioSourcePositions();
+        music = AudioResLoad::MUSICCLIPS::MUSIC_MENU;
+    } else if (s == Gval::GAMESTATE::Game) {
+        Gval::THEME theme = GetSelectedTheme();
+        music = theme == Gval::THEME::WASTELAND || theme == Gval::THEME::FILMSET
+                    ? AudioResLoad::MUSICCLIPS::MUSIC_MENU_FILMSET_WASTELAND
+                    : AudioResLoad::MUSICCLIPS::MUSIC_GAME;
+    }
+    if (music != AudioResLoad::MUSICCLIPS::NONE) {
+        auto clip = engine::Resources::load<engine::AudioClip>("Sounds/Music/" + engine::enumName(music));
+        if (AudioLoading::instance) AudioLoading::instance->changeClip(clip, true);
+    }
+    gameState = s;
+    if (InputActions::instance) InputActions::instance->gameStateChanged();
+}
+
+void Main::setTimeScale(engine::Component*, float value) { engine::Time::setTimeScale(value); }
+
+void Main::slowDownTime(float value, float speed, float duration) {
+    slowTimeValue = value;
+    slowDownSpeed = speed;
+    slowTimeDuration = duration;
+    fixedTimeValue = 0.001f;
+    slowTime = true;
+}
+
+void Main::update() {
+    // 1. slow motion
+    if (slowTime) {
+        slowTimeDuration -= engine::Time::unscaledDeltaTime();
+        float dt = engine::Time::deltaTime();
+        engine::Time::setTimeScale(engine::Mathf::Lerp(engine::Time::timeScale(), slowTimeValue, dt * slowDownSpeed * 0.5f));
+        engine::Time::setFixedDeltaTime(engine::Mathf::Lerp(engine::Time::fixedDeltaTime(), fixedTimeValue, dt * slowDownSpeed));
+        if (std::fabs(engine::Time::timeScale() - slowTimeValue) < 0.1f && slowTimeDuration < 0) {
+            engine::Time::setTimeScale(1);
+            engine::Time::setFixedDeltaTime(0.02f);
+            slowTime = false;
+        }
+    }
+
+    // 2. the shared shader clock
+    float t = customTime + engine::Time::deltaTime();
+    if (t >= kShaderClockWrap) t -= kShaderClockWrap;
+    customTime = t;
+    engine::Shader::setGlobalFloat(Gval::shader_id_customTime, customTime);
+
+    // 3. the connection watchdog
+    checkConnectedToServer();
+
+    // 4. the online session
+    if (session) session->update(engine::Time::unscaledDeltaTime());
+    else session = std::make_shared<OnlineSession>();
+
+    // 5. a log-in removes the update-required panel
+    if (MenuCanvas_updateRequired && NetworkPacketHandler::isLoggedIn()) {
+        engine::destroy(MenuCanvas_updateRequired.get());
+        MenuCanvas_updateRequired.reset();
+    }
+
+    // 6. the menu keeps its flat ambient light
+    if (gameState == Gval::GAMESTATE::MainMenu) setFlatAmbientIfNeeded();
+}
+
+void Main::checkConnectedToServer() {
+    if (LevelController::instance || !disconnectedFromServer) return;
+    if (NetworkPacketHandler::isLoggedIn()) {
+        disconnectedFromServerTime = 0;
+        disconnectedFromServer = false;
+        if (disconnectedFromServerPopupActive) {
+            disconnectedFromServerPopupActive = false;
+            if (MenuCanvas_no_network_connection_outsideUI) engine::destroy(MenuCanvas_no_network_connection_outsideUI.get());
+            MenuCanvas_no_network_connection_outsideUI.reset();
+            setTimeScale(this, 1);
+        }
+        return;
+    }
+    disconnectedFromServerTime += engine::Time::unscaledDeltaTime();
+    if (disconnectedFromServerTime >= kDisconnectedPanelDelay && !disconnectedFromServerPopupActive) {
+        if (Analytics::Analytics_Session) Analytics::Analytics_Session->disconnected_from_server += 1;
+        disconnectedFromServerPopupActive = true;
+        MenuCanvas_no_network_connection_outsideUI =
+            createOutsidePanel("Prefabs/Menu/Menu_Panels/MenuCanvas_no_network_connection");
+        setTimeScale(this, 0);
+    }
+}
+
+// ---- levels and menus ----
+
+void Main::loadLevel() {
+    if (loadingLevel) return;
+    loadingLevel = true;
+    startRoutine("levelLoading", levelLoading());
+}
+
+engine::Routine Main::levelLoading() {
+    // 1. leave the menu
+    if (engine::GameObject* cam = playerCamera.get()) {
+        if (auto* platform = cam->getComponent<RotatingObjectPlatform>())
+            if (engine::GameObject* home = platform->Vehicle_Position_Home.get()) Tools::destroyChildren(home->transform());
+    }
+    setGameState(Gval::GAMESTATE::LoadingScreen);
+    if (MenuController::instance) {
+        MenuController::instance->ShowMenu(false);
+        MenuController::instance->ChangeButtonLayout(Gval::GUIPANEL::MenuCanvas_game_characters);
+    }
+    co_await engine::waitSeconds(1.0f);
+
+    // 2. the run's panel and the small loading scene
+    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_game_characters);
+    engine::SceneManager::loadScene("LoadingScreen");
+
+    // 3. release what nothing references any more
+    // (each wait is built before its co_await: g++ 12 mishandles temporaries inside one)
+    std::shared_ptr<engine::AsyncOperation> unload = engine::Resources::unloadUnusedAssets();
+    std::function<bool()> unloaded = [unload] { return unload->isDone(); };
+    co_await engine::waitUntil(unloaded);
+
+    // 4. the run begins: every vehicle's template loads in the background
+    setGameState(Gval::GAMESTATE::Game);
+    for (const auto& v : currentVehicles) {
+        if (!v) continue;
+        if (ResLoad::instance) ResLoad::instance->prefabs->startLoadingPrefab(v->globalType);
+        if (v->inventory) v->inventory->recalculateStats();
+    }
+    makeSureCharacterPrefabsAreLoaded();
+
+    // 5. wait for the templates
+    std::function<bool()> templatesLoaded = [] { return !ResLoad::instance || ResLoad::instance->prefabs->allPrefabLoadsDone(); };
+    co_await engine::waitUntil(templatesLoaded);
+
+    // 6. the level scene, held back at 90 %
+    std::shared_ptr<engine::AsyncOperation> level = engine::SceneManager::loadSceneAsync("Level");
+    if (level) {
+        level->allowSceneActivation = false;
+        std::function<bool()> almostLoaded = [level] { return level->progress() >= 0.9f; };
+        co_await engine::waitUntil(almostLoaded);
+        level->allowSceneActivation = true;
+        // 7. done, and one more frame
+        std::function<bool()> loaded = [level] { return level->isDone(); };
+        co_await engine::waitUntil(loaded);
+    }
+    co_await engine::nextFrame();
+    loadingLevel = false;
+}
+
+void Main::makeSureCharacterPrefabsAreLoaded() {
+    if (!ResLoad::instance) return;
+    for (const auto& v : currentVehicles)
+        if (v) ResLoad::instance->prefabs->startLoadingPrefab(v->globalType);
+}
+
+void Main::loadMenu(const std::string&) { engine::SceneManager::loadScene("MainMenu"); }
+
+void Main::sceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
+    if (scene && scene->buildIndex() == kMenuSceneBuildIndex) menuSceneLoaded();
+}
+
+int Main::GetCurrentChunkDifficultyRampUpValue() {
+    const GeneralConfigsAsset* g = generalConfigs();
+    if (!g) return 25;
+    auto step = [](const std::vector<GeneralConfigsAsset::RampUpValues>& rows, int value) {
+        int s = 0;
+        for (const auto& row : rows) {
+            if (row.ThresholdValue > value) break;
+            s = row.IncreaseValue;
+        }
+        return s;
+    };
+    int ceiling = step(g->ScoreDiffRampUp, userData->getInt(IV::RecordScore)) + step(g->RuncountDiffRampUp, userData->getInt(IV::RunCount));
+    return std::clamp(ceiling, g->MinChunkDifficultyRampUpValue, 100);
+}
+
+void Main::menuSceneLoaded() {
+    UserData& ud = *userData;
+    if (ud.getInt(IV::Feature_FearFactor_Enabled) == 0) ud.setInt(IV::Feature_FearFactor_Enabled, 1);
+    if (!TutorialSettings::IsTutorialCompleted(Loc::ID::Tuto_ExplainFearFactor, false))
+        TutorialSettings::SetTutorialCompleted(Loc::ID::Tuto_ExplainFearFactor);
+    setFlatAmbientIfNeeded();
+    if (ud.getInt(IV::TouchSensitivityToJump) <= 0) {
+        if (const GeneralConfigsAsset* g = generalConfigs()) SetTouchSensitivityToJump(engine::toInt(g->DefaultTouchSensitivity));
+    }
+
+    if (TutorialSettings* ts = TutorialSettings::instance.get()) {
+        bool allDone = true;
+        if (!ts->tutorialAssets.empty() && ts->tutorialAssets[0])
+            for (const auto& e : ts->tutorialAssets[0]->myTutorialEvents)
+                if (!TutorialSettings::IsTutorialCompleted(e.tuto_id, false)) allDone = false;
+        if (allDone || ud.getInt(IV::TutorialSkipped) == 1) ts->AllMenututorialsCompleted = true;
+    }
+
+    if (MenuController::instance) MenuController::instance->ShowMenu(true);
+
+    const FeatureOnOff* f = features();
+    if (!(f && f->DisableTutorial_GamePlay)) {
+        if (ud.getInt(IV::RunCount) == 0) {
+            int now = NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch();
+            ud.setInt(IV::WeeklyHuntEnemy_Available, 1);
+            if (const GeneralConfigsAsset* g = generalConfigs()) ud.setInt(IV::WeeklyHuntEnemy_Available_Theme, int(g->DefaultTheme));
+            ud.setInt(IV::Next_WeeklyHuntEnemy_Available_Time, now);
+            ud.setInt(IV::Next_TreasureAvailable_WOODS, now);
+            SetColorBlindMode(0, true);
+            ud.setInt(IV::Gacha_Value1, 100);
+            ud.setInt(IV::DailyItemRewardType, int(Gval::GLOBALTYPE::Item_Permanent_JumpStart_Rocket_01));
+            TutorialSettings* ts = TutorialSettings::instance.get();
+            EventHandler::currentTutorialAsset = ts && ts->tutorialAssets.size() > 1 ? ts->tutorialAssets[1] : nullptr;
+            EventHandler::eventReceived(Loc::ID::button_start, "");
+            return;
+        }
+        if (ud.getInt(IV::RunCount) == 1 && PacketHandler::userNick && PacketHandler::userNick->rfind("ANON", 0) == 0)
+            MenuCanvas_login_outsideUI = createOutsidePanel("Prefabs/Menu/Menu_Panels/MenuCanvas_login");
+    }
+    PlayStateValuesInfo->CurrentDifficultyRampUpValue = GetCurrentChunkDifficultyRampUpValue();
+}
+
+// ---- panels ----
+
+void Main::showUpdateRequiredPopup() {
+    if (MenuCanvas_updateRequired) return;
+    MenuCanvas_updateRequired = createOutsidePanel("Prefabs/Menu/Menu_Panels/MenuCanvas_update_sw_or_server");
+}
+
+// ---- player values ----
+
+bool Main::updateRecordScore(int value) {
+    int record = userData->getInt(IV::RecordScore);
+    bool raised = false;
+    if (record < value) {
+        userData->setInt(IV::RecordScore, value);
+        record = value;
+        raised = true;
+    }
+    const FeatureOnOff* f = features();
+    if (f && f->networking && userData->getInt(IV::RecordScoreConfirmed) < record &&
+        NetworkPacketHandler::sendAddHighscore(record) && highscores)
+        highscores->timeUntilHighscoresUpdate = 0;
+    return raised;
+}
+
+void Main::addCurrency(int amount) {
+    userData->modifyInt(IV::Currency, amount);
+    if (auto& s = Analytics::Analytics_Session) {
+        if (amount < 0) s->coinsUsed += std::fabs(double(amount));
+        else s->coinsGained += amount;
+    }
+    if (MenuController::instance) MenuController::instance->UpdateCurrency_UI(userData->getInt(IV::Currency), amount >= 0);
+}
+
+Gval::THEME Main::GetSelectedTheme() {
+    const FeatureOnOff* f = features();
+    if (f && f->ForceCertainTheme != Gval::THEME::NONE) {
+        engine::Log::warning("IMPORTANT! Forced theme ", engine::enumName(f->ForceCertainTheme), " remove from production!!!");
+        if (userData->getInt(IV::Selected_THEME) != int(f->ForceCertainTheme))
+            userData->setInt(IV::Selected_THEME, int(f->ForceCertainTheme));
+        return f->ForceCertainTheme;
+    }
+    return Gval::THEME(userData->getInt(IV::Selected_THEME));
+}
+
+int Main::GetPlayerLevel() const { return userData->getInt(IV::PlayerLevel); }
+
+int Main::GetPlayerLevelProgressAndRewardIndex(int maxIndex) {
+    int level = userData->getInt(IV::PlayerLevel);
+    if (maxIndex >= level - 1) return level - 1;
+    int stored = userData->getInt(IV::MissionIndex);
+    if (stored >= 0) return stored;
+    // The draw is from 5 (included) to maxIndex (excluded). With maxIndex at 5 or below that range
+    // is empty: the index is then 5 when that is valid, else the highest valid index.
+    int index = maxIndex > 5 ? engine::Random::range(5, maxIndex) : std::max(0, std::min(5, maxIndex));
+    userData->setInt(IV::MissionIndex, index);
+    return index;
+}
+
+void Main::SetTouchSensitivityToJump(int value) {
+    const GeneralConfigsAsset* g = generalConfigs();
+    if (!g) return;
+    const RangedFloat& r = g->JumpSensitivityMaxMinValues;
+    if (float(value) < r.MinValue) value = engine::toInt(r.MinValue);
+    if (float(value) > r.MaxValue) value = engine::toInt(r.MaxValue);
+    userData->setInt(IV::TouchSensitivityToJump, value);
+    PlayStateValuesInfo->ToucheSensitivityToJump = float(engine::toInt(r.MaxValue) - value);
+}
+
+void Main::SetColorBlindMode(int value, bool resetValue) {
+    const GeneralConfigsAsset* g = generalConfigs();
+    int n = g ? int(g->Texture_Worldmap_Atlas_Textures.size()) : 0;
+    value = std::clamp(value, 0, std::max(0, n - 1));
+    if (value == userData->getInt(IV::ColorBlindMode) && !resetValue) return;
+    userData->setInt(IV::ColorBlindMode, value);
+    if (!g || n == 0) return;
+    for (const auto& m : g->Texture_Worldmap_Atlas_Materials)
+        if (m) m->setMainTexture(g->Texture_Worldmap_Atlas_Textures[size_t(value)]);
+}
+
+void Main::Forced_things_at_start() {
+    const FeatureOnOff* f = features();
+    if (!f) return;
+    UserData& ud = *userData;
+    if (f->UnlockAllThemes) {
+        int p = f->ForceThemesToProgress > 0 ? f->ForceThemesToProgress : 0;
+        for (IV slot : {IV::Progress_THEME_FILMSET, IV::Progress_THEME_CITY, IV::Progress_THEME_WOODS,
+                        IV::Progress_THEME_WASTELAND, IV::Progress_THEME_PARK})
+            ud.setInt(slot, p);
+    }
+    if (f->ForceRunCount > 0) ud.setInt(IV::RunCount, f->ForceRunCount);
+    if (f->UnlockAllCharacters)
+        for (const auto& c : currentCharacters)
+            if (c && !c->isUnlocked()) CharacterData::setUnlocked(c);
+    if (f->UnlockAllVehicles)
+        for (const auto& v : currentVehicles)
+            if (v && !v->isUnlocked()) CharacterData::setUnlocked(v);
+    if (f->TotemsForcedToLevel > 0)
+        for (IV slot : {IV::PowerTotem_WOODS, IV::PowerTotem_PARK, IV::PowerTotem_CITY, IV::PowerTotem_FILMSET,
+                        IV::PowerTotem_WASTELAND})
+            ud.setInt(slot, f->TotemsForcedToLevel);
+}
+
+std::shared_ptr<engine::Sprite> Main::getFriendIcon() {
+    return engine::Resources::load<engine::Sprite>("GeneralImages/UI_default_highscore_face");
+}
+
+int Main::GetThemeFearFactorMaxValue(Gval::THEME theme) const {
+    const GeneralConfigsAsset* g = generalConfigs();
+    if (!g || int(theme) < 0 || size_t(theme) >= g->ThemeBossAttackMissionCount.size()) return 0;
+    return g->ThemeBossAttackMissionCount[size_t(theme)];
+}
+
+// ---- analytics engagements and game services ----
+
+void Main::CallDDNAEngagementRequests() { startRoutine(SendAndWaitDDNARequests(false)); }
+
+namespace {
+void requestWeeklyMissions() {
+    Analytics::RequestEngagement("WeeklyMissions", [](const nlohmann::json& answer) {
+        if (TaskHandler::instance) TaskHandler::instance->EngagementHandlerWeeklyMissions(answer);
+    });
+}
+}  // namespace
+
+engine::Routine Main::SendAndWaitDDNARequests(bool waitForResponse) {
+    WaitingDDNARequest = waitForResponse;
+    requestWeeklyMissions();
+    co_await engine::waitSeconds(0.5f);
+    for (int i = 0; i < 2 && WaitingDDNARequest; ++i) {
+        requestWeeklyMissions();
+        co_await engine::waitSeconds(0.5f);
+    }
+    WaitingDDNARequest = false;
+    Analytics::RequestEngagement("DailyEvent", [](const nlohmann::json& answer) {
+        if (TaskHandler::instance) TaskHandler::instance->EngagementHandlerDailyEvents(answer);
+    });
+}
+
+void Main::CheckGooglePlayLoggedInStatusForACertainAmountOfTime() {
+    stopRoutine("CheckGooglePlayerServicesLoggedInStatus");
+    startRoutine("CheckGooglePlayerServicesLoggedInStatus", CheckGooglePlayerServicesLoggedInStatus());
+}
+
+engine::Routine Main::CheckGooglePlayerServicesLoggedInStatus() {
+    float budget = 5;
+    while (budget >= 0) {
+        budget -= engine::Time::deltaTime();
+        // the game-services platform is up, knows a local user and that user is not signed in
+        engine::GameServices& gs = engine::Sdk::gameServices();
+        bool active = SocialMediaManager::instance && SocialMediaManager::instance->gplay;
+        if (active && !gs.userId().empty() && !gs.isAuthenticated()) {
+            if (SocialMediaManager::instance && SocialMediaManager::instance->gplay) SocialMediaManager::instance->gplay->logOut();
+            co_return;
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+void Main::quit() { engine::Application::quit(); }
 
 ENGINE_REGISTER(Main) {
     t.base<engine::Behaviour>();
+    t.field("allLevelBlocks", &Main::allLevelBlocks);
+    t.field("jumpByInput", &Main::jumpByInput);
+    t.method("quit", &Main::quit);
 }

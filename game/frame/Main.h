@@ -189,6 +189,8 @@ public:
     void sceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
     void menuSceneLoaded();
     void makeSureCharacterPrefabsAreLoaded();
+    // The chunk difficulty ceiling of the next run, from the record score and the run count.
+    int GetCurrentChunkDifficultyRampUpValue();
 
     // ---- panels ----
     void showUpdateRequiredPopup();

@@ -33,3 +33,32 @@ void CharacterData::increaseVehicleLevelByOne(uint8_t pointsToRemove) {
     Main::instance->userData->setVehicleLevel(serverData, level, pointsToRemove);
     characterLevel = serverData->value;
 }
+
+namespace {
+bool isVehicleRecord(const CharacterData& data) {
+    return Main::instance && Main::instance->dictVehicles.count(data.globalType) != 0;
+}
+std::shared_ptr<ItemAsset> baseItem(const CharacterData& data) {
+    if (!data.inventory || data.inventory->equippedItems.empty()) return nullptr;
+    return data.inventory->equippedItems[0];
+}
+}  // namespace
+
+void CharacterData::setUnlocked(const std::shared_ptr<CharacterData>& data) {
+    if (!data || !Main::instance || !Main::instance->userData) return;
+    if (auto item = baseItem(*data)) item->databaseValues = std::make_shared<Jobs::ItemStats>(item->globalType, 1, 0);
+    UserData& ud = *Main::instance->userData;
+    if (isVehicleRecord(*data)) {
+        data->serverData = ud.addVehicleLevel(data->globalType, 1);
+        data->setCharacterLevel(1);
+    } else if (data->characterInfoAsset && data->characterInfoAsset->Playable_Character) {
+        ud.addCharacterLevel(data->globalType, 1);
+    }
+}
+
+void CharacterData::setLocked(const std::shared_ptr<CharacterData>& data) {
+    if (!data || !isVehicleRecord(*data) || !Main::instance || !Main::instance->userData) return;
+    if (auto item = baseItem(*data)) item->databaseValues.reset();
+    Main::instance->userData->resetVehicleLevel(data->globalType, 0);
+    data->serverData.reset();
+}

@@ -35,4 +35,10 @@ public:
     // Saved level + 1 (255 stays 255), upgrade points lowered by the argument (not below 0);
     // characterLevel becomes the new level. Needs a saved entry.
     void increaseVehicleLevelByOne(uint8_t pointsToRemove);
+
+    // Unlocks the kind: its base item gets stored values (level 1, no points) and the player's
+    // progress a level-1 entry (a vehicle's entry is bound to serverData and its level set to 1).
+    static void setUnlocked(const std::shared_ptr<CharacterData>& data);
+    // Locks a vehicle again: the base item's stored values and the saved entry go away.
+    static void setLocked(const std::shared_ptr<CharacterData>& data);
 };

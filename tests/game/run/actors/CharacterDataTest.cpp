@@ -49,7 +49,10 @@ TEST(CharacterDataTest, VehicleLevelRisesByOneAndStopsAt255) {
     testsupport::TempContent content;
     content.write("Scenes/build.json", R"({"scenes": ["Start"]})");
     content.write("Scenes/Start.json", R"({"objects": []})");
-    testsupport::Harness h({.contentRoot = content.root(), .boot = true});
+    testsupport::Harness::Options o;
+    o.contentRoot = content.root();
+    o.boot = true;
+    testsupport::Harness h(o);
     Main* m = engine::GameObject::create("Main")->addComponent<Main>();
     CharacterData r(Kind::Vehicle_FanBox);
     r.serverData = m->userData->addVehicleLevel(Kind::Vehicle_FanBox, 254);
