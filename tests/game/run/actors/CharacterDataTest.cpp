@@ -66,3 +66,36 @@ TEST(CharacterDataTest, VehicleLevelRisesByOneAndStopsAt255) {
 }
 
 } // namespace
+
+TEST(CharacterDataTest, UnlockingAndLockingAVehicleAndARider) {
+    testsupport::Harness h;
+    Main* m = engine::GameObject::create("Main")->addComponent<Main>();
+    auto vehicle = std::make_shared<CharacterData>(Kind::Vehicle_FanBox);
+    auto vehicleBase = statItem(Stat::Health, 3, 1, 0);
+    vehicleBase->globalType = Kind::Vehicle_FanBox;
+    vehicle->inventory->equip(vehicleBase);
+    m->currentVehicles.push_back(vehicle);
+    m->dictVehicles[Kind::Vehicle_FanBox] = vehicle;
+
+    CharacterData::setUnlocked(vehicle);
+    EXPECT_TRUE(vehicle->isUnlocked());
+    EXPECT_EQ(vehicleBase->getLevelIndex(), 1);
+    ASSERT_TRUE(vehicle->serverData);
+    EXPECT_EQ(m->userData->findVehicleSave(Kind::Vehicle_FanBox), vehicle->serverData);
+    EXPECT_EQ(vehicle->characterLevel, 1);
+
+    CharacterData::setLocked(vehicle);
+    EXPECT_FALSE(vehicle->isUnlocked());
+    EXPECT_FALSE(vehicle->serverData);
+    EXPECT_FALSE(m->userData->findVehicleSave(Kind::Vehicle_FanBox));
+
+    // a rider gets its entry; locking applies to vehicles only
+    auto rider = std::make_shared<CharacterData>(Kind::Character_Bear);
+    rider->characterInfoAsset = std::make_shared<CharacterInfoAsset>();
+    rider->characterInfoAsset->Playable_Character = true;
+    rider->inventory->equip(statItem(Stat::Health, 1, 1, 0));
+    CharacterData::setUnlocked(rider);
+    EXPECT_TRUE(rider->isUnlocked());
+    CharacterData::setLocked(rider);
+    EXPECT_TRUE(rider->isUnlocked());
+}
