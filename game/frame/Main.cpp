@@ -30,6 +30,7 @@
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/Loc.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
 #include "game/frame/Tools.h"
@@ -491,6 +492,18 @@ void Main::Forced_things_at_start() {
         for (IV slot : {IV::PowerTotem_WOODS, IV::PowerTotem_PARK, IV::PowerTotem_CITY, IV::PowerTotem_FILMSET,
                         IV::PowerTotem_WASTELAND})
             ud.setInt(slot, f->TotemsForcedToLevel);
+}
+
+void Main::LoadSavedLanguage() {
+    Settings* settings = Settings::instance.get();
+    Loc* loc = Loc::instance.get();
+    if (!settings || !loc) return;
+    std::optional<std::string> saved = settings->getSettingDevice("lang");
+    int id = saved ? loc->getLangId(*saved) : 0;
+    if (id == 0) id = loc->getLangId(engine::enumName(engine::Application::systemLanguage()));
+    loc->loadLang(id);
+    if (loc->isLangIdAvailable(loc->loadedLang)) settings->setCurrentLang(loc->listLanguages[size_t(loc->loadedLang - 1)]);
+    settings->langIndexChanged(loc->loadedLang);
 }
 
 std::shared_ptr<engine::Sprite> Main::getFriendIcon() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
@@ -18,6 +19,7 @@
 #include "game/frame/AudioLoading.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/Loc.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
@@ -402,6 +404,30 @@ TEST_F(MainTest, DeveloperOverridesAtTheirDefaultsChangeNothing) {
     EXPECT_EQ(ud().getInt(IV::PowerTotem_CITY), 3);
     features().ForceRunCount = -1;
     features().TotemsForcedToLevel = -1;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainTest, SavedLanguageElseTheSystemLanguage) {
+    std::string table = "label\tEnglish\tFinnish\nnative\tEnglish\tSuomi";
+    for (int i = 0; i <= int(Loc::ID::LAST); ++i) table += "\nrow\ten" + std::to_string(i) + "\tfi" + std::to_string(i);
+    Loc::instantiate(table);
+    engine::Application::setSystemLanguage(engine::SystemLanguage::English);
+
+    Settings::instance->setCurrentLang("Finnish");
+    main->LoadSavedLanguage();
+    EXPECT_EQ(Loc::instance->loadedLang, 2);
+    EXPECT_EQ(Settings::instance->currentLang, "Finnish");
+    EXPECT_EQ(Loc::getString(Loc::ID::button_start), "fi13");
+
+    Settings::instance->setCurrentLang("Klingon");  // not in the table: the system language
+    main->LoadSavedLanguage();
+    EXPECT_EQ(Loc::instance->loadedLang, 1);
+    EXPECT_EQ(Settings::instance->currentLang, "English");
+    engine::Application::clearSystemLanguageOverride();
+    Loc::instance.reset();
 }
 
 }  // namespace
