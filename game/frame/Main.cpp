@@ -45,6 +45,7 @@
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/InputActions.h"
 #include "game/run/world/LevelController.h"
+#include "game/run/world/ThemeAssetObjects.h"
 #include "game/services/Analytics.h"
 #include "game/services/Highscores.h"
 #include "game/services/SocialMediaGooglePlay.h"
@@ -514,6 +515,38 @@ int Main::GetThemeFearFactorMaxValue(Gval::THEME theme) const {
     const GeneralConfigsAsset* g = generalConfigs();
     if (!g || int(theme) < 0 || size_t(theme) >= g->ThemeBossAttackMissionCount.size()) return 0;
     return g->ThemeBossAttackMissionCount[size_t(theme)];
+}
+
+// ---- theme and totem progress ----
+
+int Main::GetThemeProgressDataValue(Gval::THEME theme) const {
+    if (theme < Gval::THEME::WOODS || theme > Gval::THEME::FILMSET) return 555;
+    return userData->getInt(IV(int(IV::Progress_THEME_WOODS) + int(theme) - int(Gval::THEME::WOODS)));
+}
+
+int Main::GetThemeTotemProgress(Gval::THEME theme) const {
+    if (!ResLoad::instance || !ResLoad::instance->themeAssetObjects) return -1;
+    const auto& themes = ResLoad::instance->themeAssetObjects->themeObjectDefinitions;
+    if (int(theme) < 0 || size_t(theme) >= themes.size()) return -1;
+    Gval::GLOBALTYPE totem = themes[size_t(theme)].TotemType;
+    if (totem == Gval::GLOBALTYPE::None) return -1;
+    std::optional<IV> slot = UserData::findIntSlot(engine::enumName(totem));
+    return slot ? userData->getInt(*slot) : -1;
+}
+
+int Main::TotemsUnlockedCount() const {
+    int n = 0;
+    for (IV slot : {IV::PowerTotem_WOODS, IV::PowerTotem_PARK, IV::PowerTotem_CITY, IV::PowerTotem_FILMSET,
+                    IV::PowerTotem_WASTELAND})
+        if (userData->getInt(slot) >= 5) ++n;
+    engine::Log::debug("Totems unlocked: ", n);
+    return n;
+}
+
+bool Main::IsAtleastOneVehicleBasedOnCategoryUnlocked(Gval::MYSTERYBOXTYPES category) const {
+    for (const auto& v : currentVehicles)
+        if (v && v->characterInfoAsset && v->characterInfoAsset->category == category && v->isUnlocked()) return true;
+    return false;
 }
 
 // ---- analytics engagements and game services ----

@@ -208,6 +208,15 @@ public:
     std::shared_ptr<engine::Sprite> getFriendIcon();
     int GetThemeFearFactorMaxValue(Gval::THEME theme) const;
 
+    // ---- theme and totem progress ----
+    // The theme's progress slot; negative while locked; 555 for a value that is no playable theme.
+    int GetThemeProgressDataValue(Gval::THEME theme) const;
+    // The theme's power-totem slot (named like the theme's totem kind); -1 without a totem.
+    int GetThemeTotemProgress(Gval::THEME theme) const;
+    // How many of the five power totems are built (slot at 5 or more).
+    int TotemsUnlockedCount() const;
+    bool IsAtleastOneVehicleBasedOnCategoryUnlocked(Gval::MYSTERYBOXTYPES category) const;
+
     // ---- analytics engagements and game services ----
     void CallDDNAEngagementRequests();
     engine::Routine SendAndWaitDDNARequests(bool waitForResponse);

@@ -431,3 +431,23 @@ TEST_F(MainTest, SavedLanguageElseTheSystemLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainTest, ThemeAndTotemProgress) {
+    ud().setInt(IV::Progress_THEME_PARK, 3);
+    ud().setInt(IV::Progress_THEME_FILMSET, -1);
+    EXPECT_EQ(main->GetThemeProgressDataValue(Gval::THEME::PARK), 3);
+    EXPECT_EQ(main->GetThemeProgressDataValue(Gval::THEME::FILMSET), -1);
+    EXPECT_EQ(main->GetThemeProgressDataValue(Gval::THEME::NONE), 555);
+    EXPECT_EQ(main->GetThemeProgressDataValue(Gval::THEME::LAST), 555);
+
+    ud().setInt(IV::PowerTotem_CITY, 5);
+    ud().setInt(IV::PowerTotem_PARK, 4);
+    ud().setInt(IV::PowerTotem_WASTELAND, 9);
+    EXPECT_EQ(main->TotemsUnlockedCount(), 2);
+    // a theme whose table names no totem has none
+    EXPECT_EQ(main->GetThemeTotemProgress(Gval::THEME::NONE), -1);
+}
+
+}  // namespace
