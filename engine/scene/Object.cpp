@@ -9,7 +9,12 @@ namespace engine {
 
 namespace {
 using Slot = detail::ObjectSlot;
+// False once the table has gone at process exit: an object that a static holder releases after
+// that (an asset kept in a class-level field) has nothing left to unregister from.
+bool tableAlive = false;
 struct ObjectTable {
+    ObjectTable() { tableAlive = true; }
+    ~ObjectTable() { tableAlive = false; }
     std::vector<Slot>& slots = detail::g_objectSlots;
     std::vector<uint32_t> freeList;
     std::unordered_map<int, Object*> byId;
@@ -40,6 +45,7 @@ Object::Object() {
 }
 
 Object::~Object() {
+    if (!tableAlive) return;
     auto& t = table();
     Slot& s = t.slots[handleIndex_];
     assert(s.object == this);
