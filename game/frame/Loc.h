@@ -3,27 +3,34 @@
 // translation table with a column per language; the ids are also the command ids of the command
 // table and the event types of the notification badges, so their values never change.
 //
-// The table text: lines split by '\n', cells by '\t'. Line 1: a label, then the language names
-// (language id k is cell k, 1-based); line 2: a label, then the same languages' own names; line
-// 3 + i: a label, then the texts of the id with value i in each language. In a cell the two
-// characters backslash and n stand for a line break. The whole text stays in one string; loading
-// a language indexes only its column.
+// The table text: lines split by '\n', cells by '\t', no line feed at the end. Line 1: a label,
+// then the language names (language id k is cell k, 1-based); line 2: a label, then the same
+// languages' own names; line 3 + i: a label, then the texts of the id with value i in each
+// language (every value has its row, also one without a member). In a cell the two characters
+// backslash and n stand for a line break. The whole text stays in one string; loading a language
+// indexes only its column, and a lookup cuts its cell out of the string.
+//
+// Main thread only.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "game/frame/Gval.h"
 
 class Loc {
 public:
-    // One cell of the active language: where it starts in allTranslations and how long it is
-    // (both in bytes of the UTF-8 text).
+    // One cell of the active language: offset is the byte position of its first character in the
+    // UTF-8 text allTranslations, len its length in characters (UTF-16 code units, as the game
+    // counts text). Cells are shorter than 32768 characters; a longer one makes its column
+    // unreadable.
     struct OffsetLen {
         int32_t offset = 0;
-        int32_t len = 0;
+        int16_t len = 0;
     };
 
     static inline std::shared_ptr<Loc> instance;
@@ -34,8 +41,13 @@ public:
     std::vector<std::string> listLanguageNativeNames;
     int32_t loadedLang = 0;  // id of the active language; 0 when none
 
+    // A second table of texts that would override the first: rows "<id value>\t<text in language
+    // 1>\t<text in language 2>...". It can be set and indexed, but no lookup reads it.
+    std::string langOverridesText;
+    std::map<int, OffsetLen> langOverrideOffsetLens;  // by id value, for the active language
+
     // Builds the table from the whole translation text and makes it the instance; no language is
-    // active yet.
+    // active yet. A text with fewer than two line feeds has no languages.
     static Loc* instantiate(std::string text);
     ENGINE_NESTED_ENUM(ID, int,
         loc_none = 0,
@@ -585,5 +597,37 @@ public:
     void loadLang(int id);
     // The id of the language with exactly this name; 0 when none.
     int getLangId(std::string_view name) const;
+    // Activates the language with this name, ignoring case; false when there is none.
+    bool setActiveLang(std::string_view lang);
+    // "?" for an id that is not a language.
+    std::string getLangName(int id) const;
     bool isLangIdAvailable(int id) const { return id >= 1 && id <= int(listLanguages.size()); }
+    // The language's own name; empty for an id that is not a language.
+    std::string getLanguageNativeName(int id) const;
+    // The id of the language with exactly this own name; 0 when none.
+    int getLangIDNative(std::string_view native) const;
+    // The id of the platform's system language, by its English name ("English"); 1 when the table
+    // has no column for it.
+    int getSystemLanguageId() const;
+
+    // Keeps an override table (see langOverridesText) and indexes it for the active language.
+    void setLangOverridesText(std::string text);
+    void loadLangOverrides();
+
+    // ---- names ----
+    // The world's name text; other values their member name.
+    static std::string getThemeName(Gval::THEME theme);
+    // COMMON to LEGENDARY: the rarity's text; other values their member name.
+    static std::string getRarityName(Gval::MYSTERYBOXTYPES rarity);
+    // Vehicle_COMMON to Vehicle_LEGENDARY: the rarity's text, a blank and the text of text_vehicle
+    // ("Rare vehicle"); other kinds their member name.
+    static std::string getVehicleCategoryName(Gval::GLOBALTYPE kind);
+    // The start-bonus label of a run: the power-up time with "+<value>%", the koins with "X<value>"
+    // or the score with "+<value x 100>%", each on a second line; other kinds give "".
+    static std::string GetStartBonusDescription(Gval::GLOBALTYPE kind, float value);
+    // The fixed English name of a vehicle kind, the text of the fists and magnet power-ups; other
+    // kinds their member name.
+    static std::string GetDescriptionBasedOnGlobaltype(Gval::GLOBALTYPE kind);
+    // The fixed English name of a treasure; other values their member name.
+    static std::string getHackedTreasureName(Gval::Treasure_Types treasure);
 };
