@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
 void AudioLoading::AudioSourceInfo::setFadeState(FadeState state) {
@@ -89,6 +91,11 @@ void AudioLoading::changeClip(std::shared_ptr<engine::AudioClip> clip, bool fade
 }
 
 void AudioLoading::resetAudioSourcePositions() {}
+
+void AudioLoading::initAudioListeners(engine::GameObject* listener) {
+    myAudioListerner = listener;
+    if (listener && !listener->getComponent<engine::AudioListener>()) listener->addComponent<engine::AudioListener>();
+}
 
 ENGINE_REGISTER(AudioLoading) {
     t.base<engine::Behaviour>();

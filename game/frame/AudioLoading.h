@@ -13,6 +13,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
+namespace engine {
+class GameObject;
+}
+
 class AudioLoading : public engine::Behaviour {
 public:
     ENGINE_NESTED_ENUM(FadeState, int, None = 0, FadeIn = 1, FadeOut = 2);
@@ -44,6 +48,10 @@ public:
     int currentSource = 0;
     float musicVol = 50;   // music counts as enabled while above -79
     float effectVol = 50;  // effects are not played while below -79
+
+    // The object that listens, kept across reloads; set by the start-up.
+    static inline engine::Ref<engine::GameObject> myAudioListerner;
+    void initAudioListeners(engine::GameObject* listener);
 
     void awake() override;
     // Advances the fades on unscaled time.

@@ -1,6 +1,9 @@
 #include "game/net/NetworkPacketHandler.h"
 
+#include <cctype>
 #include <chrono>
+
+#include "engine/core/Log.h"
 
 #include "game/net/NetworkClient.h"
 #include "game/net/PacketHandler.h"
@@ -22,3 +25,17 @@ bool NetworkPacketHandler::sendAddHighscore(int) { return false; }
 bool NetworkPacketHandler::sendPing(int64_t, std::function<void(int64_t)>, bool) { return false; }
 
 void NetworkPacketHandler::disconnect() { PacketHandler::connected = false; }
+
+void NetworkPacketHandler::startConnecting() {
+    engine::Log::warning("NetworkPacketHandler: this build has no game-server client; the log-in never arrives");
+}
+
+bool NetworkPacketHandler::IsEuropeanUnionCountry(const std::string& code) {
+    static const char* const members[] = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
+                                          "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE"};
+    if (code.size() != 2) return false;
+    std::string upper{char(std::toupper(static_cast<unsigned char>(code[0]))), char(std::toupper(static_cast<unsigned char>(code[1])))};
+    for (const char* m : members)
+        if (upper == m) return true;
+    return false;
+}

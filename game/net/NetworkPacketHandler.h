@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class NetworkPacketHandler {
 public:
@@ -17,4 +18,9 @@ public:
     static bool sendAddHighscore(int score);
     static bool sendPing(int64_t ticks, std::function<void(int64_t)> answer, bool checkTicks);
     static void disconnect();
+    // True for the ISO 3166 alpha-2 code of a European Union member state (any case).
+    static bool IsEuropeanUnionCountry(const std::string& isoCountryCode);
+    // Starts the look-up of the gateway; the connection then goes on by itself. This build has no
+    // online client yet: it says so and nothing connects.
+    static void startConnecting();
 };

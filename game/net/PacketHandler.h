@@ -20,6 +20,8 @@ public:
     static inline bool saveDataReceived = false;
     static inline bool clientConfigReceived = false;
     static inline bool connected = false;
+    // The country the game server reported for the player (ISO 3166 alpha-2), empty until then.
+    static inline std::string isoCountryCode;
 
     void awake() override;
     void onDestroy() override;

@@ -1,14 +1,23 @@
 #include "game/progression/TaskHandler.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "engine/sdk/Sdk.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/services/SocialMediaGooglePlay.h"
+#include "game/services/SocialMediaManager.h"
 
 void TaskHandler::awake() { instance = this; }
 
 void TaskHandler::onDestroy() {
     if (instance.get() == this) instance.reset();
+}
+
+void TaskHandler::ActivateGooglePlayGamesSocialPlatform() {
+    SocialMediaManager* sm = SocialMediaManager::instance.get();
+    if (!sm || !sm->gplay || !sm->gplay->loggedIn()) return;
+    engine::Sdk::gameServices().signIn(true, [](bool) {});
 }
 
 void TaskHandler::EngagementHandlerWeeklyMissions(const nlohmann::json& answer) {

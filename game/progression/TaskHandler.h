@@ -27,6 +27,10 @@ public:
     void awake() override;
     void onDestroy() override;
 
+    // When the game-services account is signed in, activates the platform and authenticates its
+    // local user.
+    void ActivateGooglePlayGamesSocialPlatform();
+
     // The answer to the "WeeklyMissions" engagement: ends the frame controller's wait. A malformed
     // answer (no "parameters" object) empties the weekly list and turns the weekly hunt off in the
     // default theme.

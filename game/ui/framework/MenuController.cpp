@@ -1,8 +1,11 @@
 #include "game/ui/framework/MenuController.h"
 
+#include "engine/core/Mathf.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "game/frame/Main.h"
 #include "game/progression/NotificationLog.h"
 #include "game/ui/framework/GUIPanels.h"
@@ -41,6 +44,25 @@ void MenuController::ChangeButtonLayout(Gval::GUIPANEL panel) {
 }
 
 void MenuController::UpdateCurrency_UI(int value, bool) { shownKoins = value; }
+
+void MenuController::takeHoldOfLoadingSceneLogo(engine::GameObject* logo) {
+    if (!logo) return;
+    if (menuEffects) logo->transform()->setParent(menuEffects->transform(), true);
+    startRoutine("fadeOutLogo", fadeOutLogo(logo));
+}
+
+engine::Routine MenuController::fadeOutLogo(engine::Ref<engine::GameObject> logo) {
+    engine::Ref<engine::Image> image(logo ? logo->getComponent<engine::Image>() : nullptr);
+    while (image && image->color().a > 0.01f) {
+        engine::Color c = image->color();
+        c.a = engine::Mathf::MoveTowards(c.a, 0, engine::Time::deltaTime() * 2);
+        image->setColor(c);
+        co_await engine::nextFrame();
+    }
+    if (logo) engine::destroy(logo.get());
+    if (Main::instance && Main::instance->PlayStateValuesInfo->startUpMissionTargetsRacoonPrevent)
+        Main::instance->PlayStateValuesInfo->startUpMissionTargetsRacoonPrevent = false;
+}
 
 void MenuController::clearMenuEffects() {
     engine::GameObject* fx = menuEffects.get();

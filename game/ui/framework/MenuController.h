@@ -2,6 +2,7 @@
 // The menu hub: lives in the menu scene and survives the loads that follow (one for the whole
 // application); shows and hides the menu and its button rows.
 
+#include "engine/loop/Routine.h"
 #include "engine/scene/Ref.h"
 #include "game/frame/Gval.h"
 #include "game/frame/PersistentSingleton.h"
@@ -28,6 +29,11 @@ public:
     // Refreshes the koin counter (increased: the counter shows a rise).
     void UpdateCurrency_UI(int value, bool increased);
     int shownKoins = 0;
+
+    // Takes the start-up's game logo onto the effects layer and fades it out; when it has gone the
+    // home targets may show again.
+    void takeHoldOfLoadingSceneLogo(engine::GameObject* logo);
+    engine::Routine fadeOutLogo(engine::Ref<engine::GameObject> logo);
 
     // Removes the flying items and notices of the effects layer.
     void clearMenuEffects();
