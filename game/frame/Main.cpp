@@ -597,6 +597,46 @@ engine::Routine Main::CheckGooglePlayerServicesLoggedInStatus() {
 
 void Main::quit() { engine::Application::quit(); }
 
+// ---- progression operations ----
+
+namespace {
+// The progress slot of each of the six themes.
+std::optional<IV> themeProgressSlot(Gval::THEME theme) {
+    switch (theme) {
+        case Gval::THEME::WOODS: return IV::Progress_THEME_WOODS;
+        case Gval::THEME::CITY: return IV::Progress_THEME_CITY;
+        case Gval::THEME::PARK: return IV::Progress_THEME_PARK;
+        case Gval::THEME::WASTELAND: return IV::Progress_THEME_WASTELAND;
+        case Gval::THEME::MINE: return IV::Progress_THEME_MINE;
+        case Gval::THEME::FILMSET: return IV::Progress_THEME_FILMSET;
+        default: return std::nullopt;
+    }
+}
+}  // namespace
+
+void Main::IncreaseThemeProgressValue(Gval::THEME theme) {
+    const std::optional<IV> slot = themeProgressSlot(theme);
+    if (!slot || !userData) return;
+    if (userData->getInt(*slot) <= 5) userData->modifyInt(*slot, 1);
+    const int threshold = theme == Gval::THEME::CITY || theme == Gval::THEME::WASTELAND ? 6 : 5;
+    if (userData->getInt(*slot) >= threshold) checkMissionBasedVehicleUnlock(theme, *slot);
+}
+
+void Main::checkMissionBasedVehicleUnlock(Gval::THEME theme, UserData::IntValues progressSlot) {
+    if (userData->getInt(progressSlot) < 5) return;
+    const std::string name = "Vehicle_" + std::string(engine::enumName(theme));
+    const std::optional<Gval::GLOBALTYPE> kind = engine::enumTryParse<Gval::GLOBALTYPE>(name);
+    if (!kind) {
+        engine::Log::error("Main::checkMissionBasedVehicleUnlock: no vehicle kind is named ", name);
+        return;
+    }
+    std::shared_ptr<CharacterData> vehicle = ResLoad::getVehicleData(*kind);
+    if (!vehicle || vehicle->isUnlocked()) return;
+    CharacterData::setUnlocked(vehicle);
+    selectedVehicle = vehicle;
+    vehicleJustUnlocked = vehicle;
+}
+
 ENGINE_REGISTER(Main) {
     t.base<engine::Behaviour>();
     t.field("allLevelBlocks", &Main::allLevelBlocks);

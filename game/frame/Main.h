@@ -225,6 +225,16 @@ public:
 
     void quit();
 
+    // ---- progression operations ----
+    // One step further for the theme: its progress slot gains 1 while it holds 5 or less (a locked
+    // theme at -1 opens at 0); at 5 (6 for CITY and WASTELAND) or more the theme's mission vehicle is
+    // unlocked. Any value that is not one of the six themes does nothing.
+    void IncreaseThemeProgressValue(Gval::THEME theme);
+
 private:
+    // Unlocks the vehicle named "Vehicle_" + the theme when the slot holds 5 or more and the vehicle is
+    // still locked; it becomes the selected vehicle and the one just unlocked.
+    void checkMissionBasedVehicleUnlock(Gval::THEME theme, UserData::IntValues progressSlot);
+
     int sceneLoadedHandler_ = -1;
 };

@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/frame/FeatureOnOff.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+#include "game/frame/Settings.h"
+#include "game/net/ByteData.h"
+#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/ui/framework/TutorialAsset.h"
+#include "game/ui/framework/TutorialSettings.h"
+
 namespace {
 
 constexpr int intFlagsSlot = int(UserData::IntValues::BooleanFlags);
@@ -311,4 +321,286 @@ void UserData::countChange(int category, int32_t amount) {
 void UserData::clearSaveDataChangesCounters() {
     totalSaveChanges = 0;
     saveDataChanges.fill(0);
+}
+
+// --- the save data ---
+
+namespace {
+
+using Network::ByteArray;
+using Network::ByteData;
+using Network::BytesPtr;
+using List = std::vector<std::shared_ptr<UserData::CharacterSave>>;
+
+constexpr int maxSavedSubEntries = 5;
+constexpr int intsRoom = int(UserData::IntValues::MAX) * 4;
+constexpr int longsRoom = int(UserData::LongValues::MAX) * 8;
+
+void attach(ByteData& bd, int room) { bd.m_data = std::make_shared<ByteArray>(room); }
+
+// Aims the shared reader at one block, from its first byte.
+void aim(ByteData& bd, const BytesPtr& block) {
+    bd.m_readData = block;
+    bd.m_pos = 0;
+    bd.m_length = block ? std::int32_t(block->size()) : 0;
+    bd.m_valid = true;
+}
+
+std::size_t blockSize(const BytesPtr& block) { return block ? block->size() : 0; }
+
+// One list in the full layout: int16 count, then per entry int16 kind, int8 level, points, uses, the
+// sub-entry count m (at most 5) and m times (int16 kind, int8 level).
+BytesPtr writeList(ByteData& bd, const List& list, int roomPerEntry, int extraRoom, const char* what) {
+    int n = 0;
+    for (const auto& e : list) {
+        if (e) {
+            ++n;
+        } else {
+            engine::Log::error("UserData: the ", what, " list holds a null entry; not saved");
+        }
+    }
+    attach(bd, roomPerEntry * n + extraRoom);
+    bd.writeInt16(std::int16_t(n));
+    for (const auto& e : list) {
+        if (!e) continue;
+        bd.writeInt16(std::int16_t(int(e->globalType)));
+        bd.writeInt8(std::int8_t(e->value));
+        bd.writeInt8(std::int8_t(e->value2));
+        bd.writeInt8(std::int8_t(e->value3));
+        const int m = std::min(int(e->listAbilities.size()), maxSavedSubEntries);
+        bd.writeInt8(std::int8_t(m));
+        for (int i = 0; i < m; ++i) {
+            const UserData::GlobalTypeSave& sub = e->listAbilities[std::size_t(i)];
+            bd.writeInt16(std::int16_t(int(sub.globalType)));
+            bd.writeInt8(std::int8_t(sub.value));
+        }
+    }
+    return bd.m_data->arr;
+}
+
+// A counted list (short layout, or full with points and uses) read into list. False for a malformed
+// block, which leaves list untouched.
+bool readCountedList(const BytesPtr& block, ByteData& bd, bool full, const char* what, List& list) {
+    aim(bd, block);
+    const int count = blockSize(block) >= 2 ? bd.readInt16() : 0;
+    if (count < 0) {
+        engine::Log::error("UserData: save data ", what, " block announces ", count, " entries; save data dropped");
+        return false;
+    }
+    List read;
+    for (int i = 0; i < count; ++i) {
+        const auto kind = Gval::GLOBALTYPE(int(bd.readInt16()));
+        const auto level = std::uint8_t(bd.readInt8());
+        const auto points = full ? std::uint8_t(bd.readInt8()) : std::uint8_t(0);
+        const auto uses = full ? std::uint8_t(bd.readInt8()) : std::uint8_t(0);
+        const int announced = bd.readInt8();
+        int m = std::clamp(announced, 0, maxSavedSubEntries);
+        if (announced < 0 || announced > maxSavedSubEntries) {
+            engine::Log::warning("UserData: save data ", what, " entry ", i, " announces ", announced,
+                                 " sub-entries; ", m, " read");
+        }
+        auto entry = std::make_shared<UserData::CharacterSave>(kind, level, points, uses);
+        for (int k = 0; k < m; ++k) {
+            const auto subKind = Gval::GLOBALTYPE(int(bd.readInt16()));
+            const auto subLevel = std::uint8_t(bd.readInt8());
+            entry->listAbilities.emplace_back(subKind, subLevel, std::uint8_t(0), std::uint8_t(0));
+        }
+        // Sub-entries past the fifth are skipped over, so that the next entry is read from its own bytes.
+        for (int k = m; k < announced; ++k) {
+            bd.readInt16();
+            bd.readInt8();
+        }
+        if (!bd.m_valid) {
+            engine::Log::error("UserData: save data ", what, " block ends inside entry ", i + 1, " of ", count,
+                               "; the ", i, " whole entries are kept");
+            break;
+        }
+        read.push_back(std::move(entry));
+    }
+    list = std::move(read);
+    return true;
+}
+
+void warnShort(const char* what, std::size_t size, std::size_t whole, int slots) {
+    engine::Log::warning("UserData: save data ", what, " block of ", size, " bytes holds ", whole, " of ", slots,
+                         " values; the others keep theirs");
+}
+
+}  // namespace
+
+std::shared_ptr<Network::PacketSaveDataSkidlark> UserData::generateFullSaveDataDump() const {
+    auto packet = std::make_shared<Network::PacketSaveDataSkidlark>(Network::PacketID::SaveDataSkidlark);
+    packet->version = std::int16_t(saveDataVersion);
+    _generateSaveData_v3(*packet);
+    return packet;
+}
+
+void UserData::_generateSaveData_v3(Network::PacketSaveDataSkidlark& packet) const {
+    ByteData bd;
+    packet.ints = _generateSaveData_v1_ints(bd);
+    packet.longs = _generateSaveData_v1_longs(bd);
+    packet.vehicles = _generateSaveData_v3_vehicles(bd);
+    packet.characters = _generateSaveData_v3_characters(bd);
+    packet.mysteryBoxes = _generateSaveData_v1_mysteryBoxes(bd);
+    packet.extra = std::make_shared<Network::Bytes>();
+}
+
+BytesPtr UserData::_generateSaveData_v1_ints(ByteData& bd) const {
+    attach(bd, intsRoom);
+    for (std::int32_t v : _intValues) bd.writeInt32(v);
+    return bd.m_data->arr;
+}
+
+BytesPtr UserData::_generateSaveData_v1_longs(ByteData& bd) const {
+    attach(bd, longsRoom);
+    for (std::int64_t v : _longValues) bd.writeInt64(v);
+    return bd.m_data->arr;
+}
+
+BytesPtr UserData::_generateSaveData_v3_vehicles(ByteData& bd) const {
+    return writeList(bd, _vehicles, 18, 2, "vehicle");
+}
+
+BytesPtr UserData::_generateSaveData_v3_characters(ByteData& bd) const {
+    return writeList(bd, _characters, 20, 0, "rider");
+}
+
+BytesPtr UserData::_generateSaveData_v1_mysteryBoxes(ByteData& bd) const {
+    attach(bd, maxMysteryBoxes);
+    for (std::uint8_t b : _mysteryBoxes) bd.writeInt8(std::int8_t(b));
+    return bd.m_data->arr;
+}
+
+void UserData::loadFromSaveDataPacket(const Network::PacketSaveDataSkidlark& packet) {
+    if (!packet.m_valid) {
+        engine::Log::error("UserData::loadFromSaveDataPacket: the save-data packet is invalid (a negative or "
+                           "cut-off block); the record is left as it was");
+        return;
+    }
+    const int version = packet.version;
+    if (version == 0) {
+        const FeatureOnOff* f =
+            Settings::instance && Settings::instance->features ? Settings::instance->features.get() : nullptr;
+        if (!(f && f->UnlockAllThemes)) FirstPlayDataResets();
+        return;
+    }
+    if (version < 1 || version > 3) {
+        engine::Log::error("UserData::loadFromSaveDataPacket: save data version ", version,
+                           " is not known; the record is left as it was");
+        return;
+    }
+    UserData scratch = *this;
+    ByteData bd;
+    const bool read = version == 1   ? scratch._loadSaveData_v1(packet, bd)
+                      : version == 2 ? scratch._loadSaveData_v2(packet, bd)
+                                     : scratch._loadSaveData_v3(packet, bd);
+    if (!read) return;
+    _intValues = scratch._intValues;
+    _longValues = scratch._longValues;
+    _vehicles = std::move(scratch._vehicles);
+    _characters = std::move(scratch._characters);
+    _mysteryBoxes = scratch._mysteryBoxes;
+}
+
+bool UserData::_loadSaveData_v1(const Network::PacketSaveDataSkidlark& packet, ByteData& bd) {
+    _loadSaveData_v1_ints(packet.ints, bd);
+    _loadSaveData_v1_longs(packet.longs, bd);
+    _loadSaveData_v1_vehicles(packet.vehicles, bd);
+    if (!_loadSaveData_v1_characters(packet.characters, bd)) return false;
+    _loadSaveData_v1_mysteryBoxes(packet.mysteryBoxes, bd);
+    return true;
+}
+
+bool UserData::_loadSaveData_v2(const Network::PacketSaveDataSkidlark& packet, ByteData& bd) {
+    _loadSaveData_v1_ints(packet.ints, bd);
+    _loadSaveData_v1_longs(packet.longs, bd);
+    if (!_loadSaveData_v2_vehicles(packet.vehicles, bd)) return false;
+    if (!_loadSaveData_v1_characters(packet.characters, bd)) return false;
+    _loadSaveData_v1_mysteryBoxes(packet.mysteryBoxes, bd);
+    return true;
+}
+
+bool UserData::_loadSaveData_v3(const Network::PacketSaveDataSkidlark& packet, ByteData& bd) {
+    _loadSaveData_v1_ints(packet.ints, bd);
+    _loadSaveData_v1_longs(packet.longs, bd);
+    if (!_loadSaveData_v3_vehicles(packet.vehicles, bd)) return false;
+    if (!_loadSaveData_v3_characters(packet.characters, bd)) return false;
+    _loadSaveData_v1_mysteryBoxes(packet.mysteryBoxes, bd);
+    return true;
+}
+
+void UserData::_loadSaveData_v1_ints(const BytesPtr& block, ByteData& bd) {
+    aim(bd, block);
+    const std::size_t n = std::min(blockSize(block) / 4, _intValues.size());
+    if (n < _intValues.size()) warnShort("ints", blockSize(block), n, int(_intValues.size()));
+    for (std::size_t i = 0; i < n; ++i) _intValues[i] = bd.readInt32();
+}
+
+void UserData::_loadSaveData_v1_longs(const BytesPtr& block, ByteData& bd) {
+    aim(bd, block);
+    const std::size_t n = std::min(blockSize(block) / 8, _longValues.size());
+    if (n < _longValues.size()) warnShort("longs", blockSize(block), n, int(_longValues.size()));
+    for (std::size_t i = 0; i < n; ++i) _longValues[i] = bd.readInt64();
+}
+
+void UserData::_loadSaveData_v1_mysteryBoxes(const BytesPtr& block, ByteData& bd) {
+    aim(bd, block);
+    const std::size_t n = std::min(blockSize(block), _mysteryBoxes.size());
+    if (n < _mysteryBoxes.size()) warnShort("mystery-box", blockSize(block), n, int(_mysteryBoxes.size()));
+    for (std::size_t i = 0; i < n; ++i) _mysteryBoxes[i] = std::uint8_t(bd.readInt8());
+}
+
+void UserData::_loadSaveData_v1_vehicles(const BytesPtr& block, ByteData& bd) {
+    aim(bd, block);
+    List read;
+    const std::size_t records = blockSize(block) >= 3 ? blockSize(block) / 3 : 0;
+    for (std::size_t i = 0; i < records; ++i) {
+        const auto kind = Gval::GLOBALTYPE(int(bd.readInt16()));
+        const auto level = std::uint8_t(bd.readInt8());
+        if (!bd.m_valid) break;
+        read.push_back(std::make_shared<CharacterSave>(kind, level, std::uint8_t(0), std::uint8_t(0)));
+    }
+    _vehicles = std::move(read);
+}
+
+bool UserData::_loadSaveData_v2_vehicles(const BytesPtr& block, ByteData& bd) {
+    return readCountedList(block, bd, false, "version 2 vehicles", _vehicles);
+}
+
+bool UserData::_loadSaveData_v3_vehicles(const BytesPtr& block, ByteData& bd) {
+    return readCountedList(block, bd, true, "version 3 vehicles", _vehicles);
+}
+
+bool UserData::_loadSaveData_v1_characters(const BytesPtr& block, ByteData& bd) {
+    return readCountedList(block, bd, false, "short-layout riders", _characters);
+}
+
+bool UserData::_loadSaveData_v3_characters(const BytesPtr& block, ByteData& bd) {
+    return readCountedList(block, bd, true, "version 3 riders", _characters);
+}
+
+// --- first play ---
+
+void UserData::FirstPlayDataResets() {
+    for (IntValues slot : {IntValues::Progress_THEME_FILMSET, IntValues::Progress_THEME_MINE,
+                           IntValues::Progress_THEME_PARK, IntValues::Progress_THEME_WASTELAND,
+                           IntValues::Progress_THEME_WOODS, IntValues::Progress_THEME_CITY}) {
+        setInt(slot, -1);
+    }
+    if (!Main::instance || Main::instance->userData.get() != this) {
+        engine::Log::error("UserData::FirstPlayDataResets: this is not the frame controller's record; the default "
+                           "theme and the first-play tutorial steps are left as they are");
+        return;
+    }
+    if (ResLoad::instance && ResLoad::instance->generalConfigsAsset) {
+        Main::instance->IncreaseThemeProgressValue(ResLoad::instance->generalConfigsAsset->DefaultTheme);
+    } else {
+        engine::Log::error("UserData::FirstPlayDataResets: no general configuration; no default theme opened");
+    }
+    if (TutorialSettings::instance && !TutorialSettings::instance->tutorialAssets.empty() &&
+        TutorialSettings::instance->tutorialAssets[0]) {
+        for (const auto& step : TutorialSettings::instance->tutorialAssets[0]->myTutorialEvents) {
+            if (step.CompletedOnFirstPlay) TutorialSettings::SetTutorialCompleted(step.tuto_id);
+        }
+    }
 }

@@ -18,6 +18,12 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "game/frame/Gval.h"
+#include "game/net/ByteArray.h"
+
+namespace Network {
+class ByteData;
+class PacketSaveDataSkidlark;
+}
 
 class UserData {
 public:
@@ -376,6 +382,22 @@ public:
 
     void clearSaveDataChangesCounters();
 
+    // --- the save data (the payload of the save-data packet) ---
+    // A new packet (id 27, version 3) holding the whole record: the ints, longs, vehicles, characters
+    // and mystery-box blocks and an empty extra block. Changes nothing, counts nothing.
+    std::shared_ptr<Network::PacketSaveDataSkidlark> generateFullSaveDataDump() const;
+    // Applies a received save-data packet by its version: 0 is a first play (the first-play resets,
+    // unless the switch that unlocks all themes is on); 1, 2 and 3 read the blocks of that layout; any
+    // other version changes nothing. The blocks are read into a copy of the record that replaces it only
+    // once the whole payload has been read; an invalid packet or a malformed block leaves the record as
+    // it was. A short block fills what it holds (the rest keep their values); a list block cut inside an
+    // entry keeps the entries before it. Reading counts no changes.
+    void loadFromSaveDataPacket(const Network::PacketSaveDataSkidlark& packet);
+    // A new player: every theme locked, then the default theme opened and the tutorial steps marked
+    // done that a first play skips. Counts its changes, so the result is sent at the next flush. The
+    // last two steps go through the frame controller and act on its record.
+    void FirstPlayDataResets();
+
 private:
     static bool isIntSlot(IntValues slot) { return int(slot) >= 1 && int(slot) < int(IntValues::MAX); }
     static bool isLongSlot(LongValues slot) { return int(slot) >= 1 && int(slot) < int(LongValues::MAX); }
@@ -395,6 +417,28 @@ private:
     void updateSubEntryLevel(int category, const char* operation, const std::shared_ptr<CharacterSave>& entry,
                              Gval::GLOBALTYPE kind, uint8_t level);
     void clearSubEntries(int category, const char* operation, const std::shared_ptr<CharacterSave>& entry);
+
+    // --- save-data blocks ---
+    // Writers: each attaches a fresh buffer to the writer and returns the whole buffer after the writes.
+    void _generateSaveData_v3(Network::PacketSaveDataSkidlark& packet) const;
+    Network::BytesPtr _generateSaveData_v1_ints(Network::ByteData& bd) const;
+    Network::BytesPtr _generateSaveData_v1_longs(Network::ByteData& bd) const;
+    Network::BytesPtr _generateSaveData_v3_vehicles(Network::ByteData& bd) const;
+    Network::BytesPtr _generateSaveData_v3_characters(Network::ByteData& bd) const;
+    Network::BytesPtr _generateSaveData_v1_mysteryBoxes(Network::ByteData& bd) const;
+    // Readers: each aims the reader at its block. The version readers and the counted list readers
+    // return false for a malformed block (the whole payload is then dropped).
+    bool _loadSaveData_v1(const Network::PacketSaveDataSkidlark& packet, Network::ByteData& bd);
+    bool _loadSaveData_v2(const Network::PacketSaveDataSkidlark& packet, Network::ByteData& bd);
+    bool _loadSaveData_v3(const Network::PacketSaveDataSkidlark& packet, Network::ByteData& bd);
+    void _loadSaveData_v1_ints(const Network::BytesPtr& block, Network::ByteData& bd);
+    void _loadSaveData_v1_longs(const Network::BytesPtr& block, Network::ByteData& bd);
+    void _loadSaveData_v1_vehicles(const Network::BytesPtr& block, Network::ByteData& bd);
+    bool _loadSaveData_v2_vehicles(const Network::BytesPtr& block, Network::ByteData& bd);
+    bool _loadSaveData_v3_vehicles(const Network::BytesPtr& block, Network::ByteData& bd);
+    bool _loadSaveData_v1_characters(const Network::BytesPtr& block, Network::ByteData& bd);
+    bool _loadSaveData_v3_characters(const Network::BytesPtr& block, Network::ByteData& bd);
+    void _loadSaveData_v1_mysteryBoxes(const Network::BytesPtr& block, Network::ByteData& bd);
 };
 
 template <class Slot>
