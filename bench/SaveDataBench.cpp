@@ -1,0 +1,185 @@
+// The byte codec against plain copies of the same bytes, and the save-data block's write and read of a
+// full record.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/net/ByteArray.h"
+#include "game/net/ByteData.h"
+#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/playerdata/UserData.h"
+
+namespace {
+
+constexpr int kValues = 1024;
+
+std::vector<std::int32_t> values32() {
+    std::vector<std::int32_t> v(kValues);
+    for (int i = 0; i < kValues; ++i) v[std::size_t(i)] = i * 2654435761u;
+    return v;
+}
+std::vector<std::int64_t> values64() {
+    std::vector<std::int64_t> v(kValues);
+    for (int i = 0; i < kValues; ++i) v[std::size_t(i)] = std::int64_t(i) * 0x9E3779B97F4A7C15ll;
+    return v;
+}
+
+template <class T>
+void writeAll(Network::ByteData& bd, const std::vector<T>& values) {
+    for (T v : values) {
+        if constexpr (sizeof(T) == 4) {
+            bd.writeInt32(v);
+        } else {
+            bd.writeInt64(v);
+        }
+    }
+}
+
+template <class T>
+void BM_CodecWrite(benchmark::State& state) {
+    std::vector<T> values;
+    if constexpr (sizeof(T) == 4) {
+        values = values32();
+    } else {
+        values = values64();
+    }
+    Network::ByteData bd;
+    bd.m_data = std::make_shared<Network::ByteArray>(int(values.size() * sizeof(T)));
+    for (auto _ : state) {
+        bd.m_data->Clear();
+        writeAll(bd, values);
+        benchmark::DoNotOptimize(bd.m_data->arr->data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(values.size() * sizeof(T)));
+}
+BENCHMARK_TEMPLATE(BM_CodecWrite, std::int32_t);
+BENCHMARK_TEMPLATE(BM_CodecWrite, std::int64_t);
+
+template <class T>
+void BM_CodecRead(benchmark::State& state) {
+    Network::ByteData w;
+    w.m_data = std::make_shared<Network::ByteArray>(kValues * int(sizeof(T)));
+    if constexpr (sizeof(T) == 4) {
+        writeAll(w, values32());
+    } else {
+        writeAll(w, values64());
+    }
+    Network::ByteData r;
+    r.m_readData = w.m_data->arr;
+    std::int64_t sum = 0;
+    for (auto _ : state) {
+        r.m_pos = 0;
+        r.m_length = std::int32_t(r.m_readData->size());
+        r.m_valid = true;
+        for (int i = 0; i < kValues; ++i) {
+            if constexpr (sizeof(T) == 4) {
+                sum += r.readInt32();
+            } else {
+                sum += r.readInt64();
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(kValues * sizeof(T)));
+}
+BENCHMARK_TEMPLATE(BM_CodecRead, std::int32_t);
+BENCHMARK_TEMPLATE(BM_CodecRead, std::int64_t);
+
+// The same bytes moved by one memcpy each way, the floor the codec is measured against.
+void BM_MemcpyWrite(benchmark::State& state) {
+    const std::size_t n = std::size_t(state.range(0));
+    std::vector<std::uint8_t> from(n, 0x5A), to(n);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), n);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(n));
+}
+BENCHMARK(BM_MemcpyWrite)->Arg(kValues * 4)->Arg(kValues * 8);
+
+// One value at a time, as a reader walks a block: a memcpy per value.
+template <class T>
+void BM_MemcpyPerValue(benchmark::State& state) {
+    std::vector<std::uint8_t> bytes(kValues * sizeof(T), 0x5A);
+    std::int64_t sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kValues; ++i) {
+            T v;
+            std::memcpy(&v, bytes.data() + std::size_t(i) * sizeof(T), sizeof(T));
+            sum += v;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(kValues * sizeof(T)));
+}
+BENCHMARK_TEMPLATE(BM_MemcpyPerValue, std::int32_t);
+BENCHMARK_TEMPLATE(BM_MemcpyPerValue, std::int64_t);
+
+// A record as full as a long-played save: every slot set, 30 vehicles with 5 parts, 12 riders with 3
+// abilities, a full yard.
+UserData fullRecord() {
+    UserData ud;
+    for (int i = 0; i < 160; ++i) ud._intValues[std::size_t(i)] = i * 7919 - 1000;
+    for (int i = 0; i < 5; ++i) ud._longValues[std::size_t(i)] = std::int64_t(i) << 40;
+    for (int i = 0; i < 13; ++i) ud._mysteryBoxes[std::size_t(i)] = std::uint8_t(1 + i % 4);
+    auto add = [](auto& list, int kind, int subs) {
+        auto e = std::make_shared<UserData::CharacterSave>(Gval::GLOBALTYPE(kind), 5, 3, 9);
+        for (int s = 0; s < subs; ++s) e->listAbilities.emplace_back(Gval::GLOBALTYPE(kind + 100 + s), 2, 0, 0);
+        list.push_back(e);
+    };
+    for (int i = 0; i < 30; ++i) add(ud._vehicles, 200 + i, 5);
+    for (int i = 0; i < 12; ++i) add(ud._characters, 60 + i, 3);
+    return ud;
+}
+
+std::vector<std::uint8_t> frameOf(Network::PacketSaveDataSkidlark& p) {
+    auto w = std::make_shared<Network::ByteData>();
+    w->m_data = std::make_shared<Network::ByteArray>(102400);
+    p.write(w);
+    return *w->m_data->ToArray();
+}
+
+void BM_SaveBlockWrite(benchmark::State& state) {
+    const UserData ud = fullRecord();
+    auto w = std::make_shared<Network::ByteData>();
+    w->m_data = std::make_shared<Network::ByteArray>(102400);
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        w->m_data->Clear();
+        auto packet = ud.generateFullSaveDataDump();
+        packet->write(w);
+        bytes += w->m_data->count;
+        benchmark::DoNotOptimize(w->m_data->arr->data());
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_SaveBlockWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveBlockRead(benchmark::State& state) {
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    const UserData source = fullRecord();
+    auto frame = std::make_shared<std::vector<std::uint8_t>>(frameOf(*source.generateFullSaveDataDump()));
+    auto r = std::make_shared<Network::ByteData>();
+    r->m_readData = frame;
+    UserData ud;
+    for (auto _ : state) {
+        r->m_pos = 0;
+        r->m_length = std::int32_t(frame->size());
+        r->m_valid = true;
+        Network::PacketSaveDataSkidlark packet(Network::PacketID::SaveDataSkidlark, r->m_length, r);
+        ud.loadFromSaveDataPacket(packet);
+        benchmark::DoNotOptimize(ud._intValues.data());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(frame->size()));
+}
+BENCHMARK(BM_SaveBlockRead)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();
