@@ -643,3 +643,15 @@ ENGINE_REGISTER(Main) {
     t.field("jumpByInput", &Main::jumpByInput);
     t.method("quit", &Main::quit);
 }
+
+// ---- item stats ----
+
+#include "game/playerdata/DB.h"
+
+void Main::addNewItem(const std::shared_ptr<ItemAsset>& item) { addUpgradePointsToItem(item, 1); }
+
+void Main::addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int points) {
+    if (!item) return;
+    DB::addUpgradePointsForItem(item->globalType, points);
+    if (!item->databaseValues) item->databaseValues = DB::getItemStats(item->globalType);
+}

@@ -198,6 +198,10 @@ public:
     // ---- player values ----
     bool updateRecordScore(int value);
     void addCurrency(int amount);
+    // The item's stored stats gain 1 upgrade point.
+    void addNewItem(const std::shared_ptr<ItemAsset>& item);
+    // Adds the points to the item's stored stats; an item without stored values gets its record.
+    void addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int points);
     Gval::THEME GetSelectedTheme();
     int GetPlayerLevel() const;
     int GetPlayerLevelProgressAndRewardIndex(int maxIndex);

@@ -1,0 +1,614 @@
+#include "game/playerdata/DatabaseBase.h"
+
+#include <pthread.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+#include "engine/app/ManualResetEvent.h"
+#include "engine/core/Log.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/playerdata/Jobs.h"
+
+using JobDone = DatabaseBase::JobDoneBase;
+
+namespace {
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+constexpr int maxReadSteps = 10001;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// What the component and its worker share. The worker holds it too, so that a worker that does not
+// end in time can be let go without anything it uses being freed under it.
+
+struct DatabaseBase::Core {
+    SQLite db;
+    std::string filepath;            // set before the worker starts
+    std::atomic<bool> startupDone{false};
+    std::atomic<int32_t> startupError{0};
+    std::string openFailure;         // written by the worker before startupDone
+    std::atomic<bool> runThread{true};
+    std::atomic<int32_t> threadSleepMillis{500};
+
+    std::mutex wakeLock;             // guards nothing but the worker's pause
+    std::condition_variable wake;
+
+    std::mutex jobsWaitingLock;      // guards jobsWaiting
+    std::vector<JobPtr> jobsWaiting;
+    std::atomic<std::size_t> jobsWaitingCount{0};
+    std::mutex jobsWaitingTransactionLock;  // guards jobsWaiting_transaction
+    std::vector<JobArray> jobsWaiting_transaction;
+    std::atomic<std::size_t> jobsWaitingTransactionCount{0};
+    std::mutex jobsDoneLock;         // guards jobsDone
+    std::vector<JobPtr> jobsDone;
+    // Worker only.
+    std::vector<JobPtr> _jobs;
+    std::vector<JobArray> _jobs_transaction;
+    // Jobs queued and not yet drained by the main thread.
+    std::atomic<int64_t> jobsInFlight{0};
+
+    std::mutex ownerLock;            // guards owner
+    DatabaseBase* owner = nullptr;   // cleared when the component lets a late worker go
+    engine::ManualResetEvent ended;
+
+    void run();
+    void pass();
+    // After an error inside a pass: every job of it not yet handed back goes back failed.
+    void abandonPass(std::size_t transactionsDone, std::size_t singlesDone);
+    void runTransaction(JobArray& transaction);
+    bool execute(Job& job, bool setDone, bool asRead);
+    bool executeNonSelect_noLock(Job& job);
+    bool executeSelect_noLock(Job& job);
+    bool prepareAndBind(Job& job, Statement& statement);
+    void rollbackOpenTransaction();
+    // The worker lets go of what it hands back, so that a job is only ever destroyed by its
+    // creator's side.
+    void handBack(JobPtr& job);
+    void handBack(JobArray& jobs);
+    // Completes jobs that can no longer run and puts them where the main thread drains them.
+    void completeUnrun(JobArray jobs, JobDoneBase code);
+};
+
+void DatabaseBase::Core::run() {
+    bool opened = false;
+    {
+        std::lock_guard guard(ownerLock);
+        if (owner) opened = owner->openDatabase();
+    }
+    if (opened) {
+        startupError.store(0);
+    } else {
+        if (startupError.load() == 0) startupError.store(1);
+        openFailure = db.lastOpenError().empty() ? "cannot open '" + filepath + "'" : db.lastOpenError();
+    }
+    startupDone.store(true);
+    // Without a connection the passes still run: every job then ends DatabaseNotOpen, so no caller
+    // waits for a job forever.
+    for (;;) {
+        pass();
+        if (!runThread.load()) break;
+        std::unique_lock lock(wakeLock);
+        const auto pause = std::chrono::milliseconds(std::max(0, threadSleepMillis.load()));
+        wake.wait_for(lock, pause, [this] { return !runThread.load(); });
+    }
+    ended.set();
+}
+
+void DatabaseBase::Core::pass() {
+    const bool transactionsWaiting = jobsWaitingTransactionCount.load() > 0;
+    if (jobsWaitingCount.load() > 0) {
+        std::lock_guard lock(jobsWaitingLock);
+        _jobs.swap(jobsWaiting);
+        jobsWaitingCount.store(0);
+    }
+    if (transactionsWaiting) {
+        std::lock_guard lock(jobsWaitingTransactionLock);
+        _jobs_transaction.swap(jobsWaiting_transaction);
+        jobsWaitingTransactionCount.store(0);
+    }
+    if (_jobs.empty() && _jobs_transaction.empty()) return;
+
+    // Every transaction taken by this pass runs before every single job taken by it.
+    std::size_t transactionsDone = 0, singlesDone = 0;
+    try {
+        for (; transactionsDone < _jobs_transaction.size(); ++transactionsDone) {
+            runTransaction(_jobs_transaction[transactionsDone]);  // hands its array back whatever happens
+        }
+        for (; singlesDone < _jobs.size(); ++singlesDone) {
+            JobPtr& job = _jobs[singlesDone];
+            execute(*job, true, job->read);
+            handBack(job);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::error("database: a pass failed (", e.what(), "); its remaining jobs are handed back failed");
+        abandonPass(transactionsDone, singlesDone);
+    } catch (...) {
+        engine::Log::error("database: a pass failed; its remaining jobs are handed back failed");
+        abandonPass(transactionsDone, singlesDone);
+    }
+    _jobs_transaction.clear();
+    _jobs.clear();
+}
+
+void DatabaseBase::Core::abandonPass(std::size_t transactionsDone, std::size_t singlesDone) {
+    // A transaction that was running has been rolled back and handed back by itself.
+    if (transactionsDone < _jobs_transaction.size()) ++transactionsDone;
+    rollbackOpenTransaction();
+    for (std::size_t i = transactionsDone; i < _jobs_transaction.size(); ++i) {
+        completeUnrun(std::move(_jobs_transaction[i]), JobDone::ExecuteFail);
+    }
+    if (singlesDone < _jobs.size()) {
+        completeUnrun(JobArray(std::make_move_iterator(_jobs.begin() + std::ptrdiff_t(singlesDone)),
+                               std::make_move_iterator(_jobs.end())),
+                      JobDone::ExecuteFail);
+    }
+}
+
+void DatabaseBase::Core::runTransaction(JobArray& transaction) {
+    std::unique_lock lock(db.myLock);
+    sqlite3* conn = db._conn.load();
+    bool failed = false;
+    const auto fail = [&] {
+        // The whole transaction is undone, so none of its jobs succeeded; a row id asked for
+        // names no row.
+        for (const JobPtr& job : transaction) {
+            if (job->returnRowid != 0) job->returnRowid = -1;
+            job->done.store(JobDone::ExecuteFail);
+        }
+        if (conn && !sqlite3_get_autocommit(conn)) {
+            sqlite3_exec(conn, "ROLLBACK;", nullptr, nullptr, nullptr);
+        }
+    };
+    try {
+        for (const JobPtr& job : transaction) {
+            const bool ok = job->read ? executeSelect_noLock(*job) : executeNonSelect_noLock(*job);
+            if (!ok) {
+                failed = true;
+                break;
+            }
+            if (job->returnRowid != 0 && job->errors == 0) job->returnRowid = sqlite3_last_insert_rowid(conn);
+        }
+    } catch (...) {
+        fail();
+        lock.unlock();
+        handBack(transaction);
+        throw;
+    }
+    if (failed) fail();
+    lock.unlock();
+    for (const JobPtr& job : transaction) {
+        if (job->done.load() == JobDone::NotDone) job->done.store(JobDone::Done);
+    }
+    handBack(transaction);
+}
+
+bool DatabaseBase::Core::execute(Job& job, bool setDone, bool asRead) {
+    std::lock_guard lock(db.myLock);
+    const bool ok = asRead ? executeSelect_noLock(job) : executeNonSelect_noLock(job);
+    if (ok && job.returnRowid != 0) job.returnRowid = sqlite3_last_insert_rowid(db._conn.load());
+    if (ok && setDone && job.done.load() == JobDone::NotDone) job.done.store(JobDone::Done);
+    return ok;
+}
+
+bool DatabaseBase::Core::prepareAndBind(Job& job, Statement& statement) {
+    sqlite3* conn = db._conn.load();
+    if (!conn) {
+        job.done.store(JobDone::DatabaseNotOpen);
+        return false;
+    }
+    const std::string text = job.getStatement();
+    if (text.empty()) {
+        job.done.store(JobDone::PrepareFailed);
+        return false;
+    }
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(conn, text.data(), int(text.size()), &raw, nullptr);
+    statement.reset(raw);
+    if (rc != SQLITE_OK || !raw) {  // no statement in the text at all counts as not preparable
+        statement.reset();
+        job.done.store(JobDone::PrepareFailed);
+        return false;
+    }
+    job.writeValues(raw);
+    if (job.errors != 0) {
+        statement.reset();
+        job.done.store(JobDone::BindValuesFail);
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseBase::Core::executeNonSelect_noLock(Job& job) {
+    Statement statement;
+    if (!prepareAndBind(job, statement)) return false;
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_DONE) {
+        job.done.store(JobDone::ExecuteFail);
+        return false;
+    }
+    if (!job._checkChanges(sqlite3_changes64(db._conn.load()))) {
+        job.done.store(JobDone::CustomCheckFailed);
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseBase::Core::executeSelect_noLock(Job& job) {
+    Statement statement;
+    if (!prepareAndBind(job, statement)) return false;
+    for (int step = 0; step < maxReadSteps; ++step) {
+        const int rc = sqlite3_step(statement.get());
+        if (rc == SQLITE_ROW) {
+            job.readValues(statement.get());
+            if (job.errors != 0) {
+                job.done.store(JobDone::ReadValuesFail);
+                return false;
+            }
+            continue;
+        }
+        if (rc == SQLITE_DONE || rc == SQLITE_OK) break;
+        job.done.store(JobDone::ExecuteFail);
+        return false;
+    }
+    return true;
+}
+
+void DatabaseBase::Core::rollbackOpenTransaction() {
+    std::lock_guard lock(db.myLock);
+    sqlite3* conn = db._conn.load();
+    if (conn && !sqlite3_get_autocommit(conn)) sqlite3_exec(conn, "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
+void DatabaseBase::Core::handBack(JobPtr& job) {
+    std::lock_guard lock(jobsDoneLock);
+    jobsDone.push_back(std::move(job));
+}
+
+void DatabaseBase::Core::handBack(JobArray& jobs) {
+    std::lock_guard lock(jobsDoneLock);
+    for (JobPtr& job : jobs) jobsDone.push_back(std::move(job));
+}
+
+void DatabaseBase::Core::completeUnrun(JobArray jobs, JobDoneBase code) {
+    for (const JobPtr& job : jobs) {
+        if (job->done.load() == JobDone::NotDone) job->done.store(code);
+    }
+    handBack(jobs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Job
+
+DatabaseBase::Job::Job(int16_t id, bool read) : id(id), read(read), instanceID(_instanceID.fetch_add(1) + 1) {}
+
+void DatabaseBase::Job::writeValues(sqlite3_stmt* statement) {
+    c = 1;
+    ptr = statement;
+    _writeValues();
+    ptr = nullptr;
+}
+
+void DatabaseBase::Job::readValues(sqlite3_stmt* statement) {
+    c = 0;
+    ptr = statement;
+    _readValues();
+    ptr = nullptr;
+}
+
+void DatabaseBase::Job::bindResult(int rc) {
+    if (rc != SQLITE_OK) errors = 1;
+}
+
+bool DatabaseBase::Job::column(int index) {
+    if (!ptr || index < 0 || index >= sqlite3_column_count(ptr)) {
+        errors = 1;
+        return false;
+    }
+    return true;
+}
+
+void DatabaseBase::Job::writeInt16(int16_t v) { bindResult(sqlite3_bind_int(ptr, c++, v)); }
+void DatabaseBase::Job::writeInt32(int32_t v) { bindResult(sqlite3_bind_int(ptr, c++, v)); }
+void DatabaseBase::Job::writeInt64(int64_t v) { bindResult(sqlite3_bind_int64(ptr, c++, v)); }
+void DatabaseBase::Job::writeFloat(float v) { bindResult(sqlite3_bind_double(ptr, c++, double(v))); }
+void DatabaseBase::Job::writeDouble(double v) { bindResult(sqlite3_bind_double(ptr, c++, v)); }
+void DatabaseBase::Job::writeString(const std::string& v) {
+    bindResult(sqlite3_bind_text(ptr, c++, v.data(), int(v.size()), SQLITE_TRANSIENT));
+}
+void DatabaseBase::Job::writeByteArray(const std::vector<uint8_t>& v) {
+    bindResult(sqlite3_bind_blob(ptr, c++, v.data(), int(v.size()), SQLITE_TRANSIENT));
+}
+
+int16_t DatabaseBase::Job::readInt16() {
+    const int i = c++;
+    if (!column(i)) return 0;
+    return int16_t(std::clamp(sqlite3_column_int(ptr, i), -32768, 32767));
+}
+int32_t DatabaseBase::Job::readInt32() {
+    const int i = c++;
+    return column(i) ? sqlite3_column_int(ptr, i) : 0;
+}
+int64_t DatabaseBase::Job::readInt64() {
+    const int i = c++;
+    return column(i) ? sqlite3_column_int64(ptr, i) : 0;
+}
+float DatabaseBase::Job::readFloat() {
+    const int i = c++;
+    return column(i) ? float(sqlite3_column_double(ptr, i)) : 0.0f;
+}
+double DatabaseBase::Job::readDouble() {
+    const int i = c++;
+    return column(i) ? sqlite3_column_double(ptr, i) : 0.0;
+}
+std::string DatabaseBase::Job::readString() {
+    const int i = c++;
+    if (!column(i)) return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(ptr, i));
+    const int n = sqlite3_column_bytes(ptr, i);
+    return text ? std::string(text, std::size_t(n)) : std::string();
+}
+std::vector<uint8_t> DatabaseBase::Job::readByteArray() {
+    const int i = c++;
+    if (!column(i)) return {};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(sqlite3_column_text(ptr, i));
+    const int n = sqlite3_column_bytes(ptr, i);
+    return bytes ? std::vector<uint8_t>(bytes, bytes + n) : std::vector<uint8_t>{};
+}
+
+DatabaseBase::JobWriteDummy::JobWriteDummy(std::string statement)
+    : Job(int16_t(Jobs::ID::WriteDummy), false), statement(std::move(statement)) {}
+DatabaseBase::JobReadInt::JobReadInt(std::string statement)
+    : Job(int16_t(Jobs::ID::ReadInt), true), statement(std::move(statement)) {}
+DatabaseBase::JobReadString::JobReadString(std::string statement)
+    : Job(int16_t(Jobs::ID::ReadString), true), statement(std::move(statement)) {}
+
+// ---------------------------------------------------------------------------------------------
+// DatabaseBase
+
+DatabaseBase::DatabaseBase() : core_(std::make_shared<Core>()) { core_->owner = this; }
+
+DatabaseBase::~DatabaseBase() {
+    // The shutdown normally ran already (onDestroy); this only makes sure no worker outlives us
+    // while it can still reach the component.
+    if (dbThread_.joinable()) stopWorker();
+    std::lock_guard guard(core_->ownerLock);
+    core_->owner = nullptr;
+}
+
+void DatabaseBase::awake() {
+    _instance = this;
+    init();
+    core_->filepath = filepath_;
+    std::shared_ptr<Core> core = core_;
+    dbThread_ = std::thread([core] {
+        pthread_setname_np(pthread_self(), "database");
+        core->run();
+    });
+}
+
+void DatabaseBase::update() { checkFinishedJobs(); }
+
+void DatabaseBase::onDestroy() { OnApplicationQuitExternal(); }
+
+void DatabaseBase::onApplicationQuit() { OnApplicationQuitExternal(); }
+
+void DatabaseBase::executeAsync(const JobPtr& job) {
+    if (!job) return;
+    bool expected = false;
+    if (!job->queued_.compare_exchange_strong(expected, true)) {
+        assert(!"a database job is queued at most once");
+        return;
+    }
+    job->_takeValues();
+    core_->jobsInFlight.fetch_add(1);
+    if (shutDown_) {
+        core_->completeUnrun({job}, JobDone::DatabaseNotOpen);
+        return;
+    }
+    std::lock_guard lock(core_->jobsWaitingLock);
+    core_->jobsWaiting.push_back(job);
+    core_->jobsWaitingCount.store(core_->jobsWaiting.size());
+}
+
+void DatabaseBase::executeAsync(const JobArray& transaction) {
+    if (transaction.empty()) return;
+    for (const JobPtr& job : transaction) {
+        if (!job || job->queued()) {
+            assert(!"a database job is queued at most once");
+            return;
+        }
+    }
+    for (const JobPtr& job : transaction) {
+        job->queued_.store(true);
+        job->_takeValues();
+    }
+    core_->jobsInFlight.fetch_add(int64_t(transaction.size()));
+    if (shutDown_) {
+        core_->completeUnrun(transaction, JobDone::DatabaseNotOpen);
+        return;
+    }
+    std::lock_guard lock(core_->jobsWaitingTransactionLock);
+    core_->jobsWaiting_transaction.push_back(transaction);
+    core_->jobsWaitingTransactionCount.store(core_->jobsWaiting_transaction.size());
+}
+
+DatabaseBase::JobPtr DatabaseBase::executeAsync(const std::string& statement) {
+    JobPtr job = std::make_shared<JobWriteDummy>(statement);
+    executeAsync(job);
+    return job;
+}
+
+DatabaseBase::JobPtr DatabaseBase::begin() { return std::make_shared<JobWriteDummy>("BEGIN;"); }
+DatabaseBase::JobPtr DatabaseBase::commit() { return std::make_shared<JobWriteDummy>("COMMIT;"); }
+
+void DatabaseBase::release(const JobPtr& job) {
+    if (!job || job->queued() || job->finished() || shutDown_) return;
+    executeAsync(job);
+}
+
+bool DatabaseBase::allJobsDone() const { return core_->jobsInFlight.load() == 0; }
+
+void DatabaseBase::checkFinishedJobs() {
+    std::vector<JobPtr> finished;
+    {
+        std::lock_guard lock(core_->jobsDoneLock);
+        if (core_->jobsDone.empty()) return;
+        finished.swap(core_->jobsDone);
+    }
+    core_->jobsInFlight.fetch_sub(int64_t(finished.size()));
+    for (const JobPtr& job : finished) {
+        if (!job->onDone) continue;
+        try {
+            job->onDone(job);
+        } catch (const std::exception& e) {
+            engine::Log::error("database: the callback of job ", job->instanceID, " (kind ", job->id,
+                               ") failed: ", e.what());
+        }
+    }
+}
+
+bool DatabaseBase::executeNonSelect(const JobPtr& job, bool setDone) {
+    if (!job) return false;
+    bool expected = false;
+    if (!job->queued_.compare_exchange_strong(expected, true)) {
+        assert(!"a database job runs at most once");
+        return false;
+    }
+    job->_takeValues();
+    return core_->execute(*job, setDone, false);
+}
+
+bool DatabaseBase::executeSelect(const JobPtr& job, bool setDone) {
+    if (!job) return false;
+    bool expected = false;
+    if (!job->queued_.compare_exchange_strong(expected, true)) {
+        assert(!"a database job runs at most once");
+        return false;
+    }
+    job->_takeValues();
+    return core_->execute(*job, setDone, true);
+}
+
+bool DatabaseBase::executeNonSelect(const std::string& statement) {
+    return executeNonSelect(std::make_shared<JobWriteDummy>(statement), true);
+}
+
+bool DatabaseBase::startupDone() const { return core_->startupDone.load(); }
+int32_t DatabaseBase::startupError() const { return core_->startupError.load(); }
+std::string DatabaseBase::openFailureReason() const { return openFailed() ? core_->openFailure : std::string(); }
+const std::string& DatabaseBase::filepath() const { return filepath_; }
+int32_t DatabaseBase::threadSleepMillis() const { return core_->threadSleepMillis.load(); }
+void DatabaseBase::setThreadSleepMillis(int32_t millis) { core_->threadSleepMillis.store(millis); }
+SQLite& DatabaseBase::db() { return core_->db; }
+void DatabaseBase::setFilepath(std::string path) { filepath_ = std::move(path); }
+void DatabaseBase::setStartupError(int32_t error) { core_->startupError.store(error); }
+
+bool DatabaseBase::stopWorker() {
+    Core& core = *core_;
+    // A statement running now stops at its next step; statements started after it run normally,
+    // so the jobs still waiting get their last pass.
+    core.db.interrupt();
+    {
+        std::lock_guard lock(core.wakeLock);
+        core.runThread.store(false);
+    }
+    core.wake.notify_all();
+    if (!dbThread_.joinable()) return true;
+    if (core.ended.wait(std::chrono::milliseconds(shutdownWaitMillis))) {
+        dbThread_.join();
+        return true;
+    }
+    // It has not ended. Nothing kills it: it keeps the shared state (and the connection, which
+    // closes when it ends) alive by itself, and no longer reaches the component.
+    engine::Log::error("database: the worker did not end within ", shutdownWaitMillis,
+                       " ms; the connection stays open until it does");
+    {
+        std::lock_guard guard(core.ownerLock);
+        core.owner = nullptr;
+    }
+    dbThread_.detach();
+    return false;
+}
+
+void DatabaseBase::OnApplicationQuitExternal() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    const bool ended = stopWorker();
+    if (ended) {
+        core_->db.close();
+        // Anything the worker did not take (queued after its last pass) ends now, so that no
+        // caller waits for it.
+        JobArray left;
+        {
+            std::lock_guard lock(core_->jobsWaitingLock);
+            left.swap(core_->jobsWaiting);
+            core_->jobsWaitingCount.store(0);
+        }
+        {
+            std::lock_guard lock(core_->jobsWaitingTransactionLock);
+            for (JobArray& t : core_->jobsWaiting_transaction) left.insert(left.end(), t.begin(), t.end());
+            core_->jobsWaiting_transaction.clear();
+            core_->jobsWaitingTransactionCount.store(0);
+        }
+        if (!left.empty()) core_->completeUnrun(std::move(left), JobDone::DatabaseNotOpen);
+    }
+    if (_instance.get() == this) _instance.reset();
+    quitting();
+}
+
+// ---- client configurations ----
+
+std::shared_ptr<Jobs::ReadClientConfig> DatabaseBase::loadClientConfigs(bool executeAutomatically) {
+    auto job = std::make_shared<Jobs::ReadClientConfig>(int16_t(Jobs::ID::ReadClientConfig));
+    job->onDone = [this](const JobPtr& j) { JobDone_ReadClientConfig(j); };
+    if (executeAutomatically) executeAsync(job);
+    return job;
+}
+
+std::shared_ptr<Jobs::CreateClientConfig> DatabaseBase::createClientconfig(
+    const std::shared_ptr<Jobs::ClientConfig>& config, bool executeAutomatically) {
+    auto job = std::make_shared<Jobs::CreateClientConfig>(config, int16_t(Jobs::ID::CreateClientConfig));
+    job->onDone = [this](const JobPtr& j) { JobDone_CreateClientConfig(j); };
+    listClientconfig.push_back(config);
+    if (executeAutomatically) executeAsync(job);
+    return job;
+}
+
+std::shared_ptr<Jobs::UpdateClientConfig> DatabaseBase::updateClientconfig(
+    const std::shared_ptr<Jobs::ClientConfig>& config, bool executeAutomatically) {
+    auto job = std::make_shared<Jobs::UpdateClientConfig>(config, int16_t(Jobs::ID::UpdateClientConfig));
+    job->onDone = [this](const JobPtr& j) { JobDone_UpdateClientConfig(j); };
+    if (executeAutomatically) executeAsync(job);
+    return job;
+}
+
+std::shared_ptr<Jobs::ClientConfig> DatabaseBase::findClientConfig(const std::string& name) const {
+    for (const auto& c : listClientconfig) {
+        if (c && c->name == name) return c;
+    }
+    return nullptr;
+}
+
+void DatabaseBase::JobDone_ReadClientConfig(const JobPtr& job) {
+    listClientconfig = static_cast<Jobs::ReadClientConfig&>(*job).listData;
+}
+
+void DatabaseBase::JobDone_CreateClientConfig(const JobPtr& job) {
+    auto& create = static_cast<Jobs::CreateClientConfig&>(*job);
+    if (create.d) create.d->rowid = create.returnRowid;
+}
+
+ENGINE_REGISTER(DatabaseBase) { t.base<engine::Behaviour>(); }
