@@ -184,18 +184,20 @@ void Scheduler::stop(uint64_t id) {
     if (it != live_.end()) requestStop(it->second);
 }
 
+// Stopping one routine can end others (the child it awaits) and recycle their records, so the
+// routines to stop are collected by id and looked up again one at a time.
 void Scheduler::stopNamed(Behaviour* owner, std::string_view name) {
-    std::vector<RoutineState*> hits;
+    std::vector<uint64_t> hits;
     for (RoutineState* s : ordered_)
-        if (s && !s->finished && s->owner == owner && s->name == name && ownerAlive(s)) hits.push_back(s);
-    for (RoutineState* s : hits) requestStop(s);
+        if (s && !s->finished && s->owner == owner && s->name == name && ownerAlive(s)) hits.push_back(s->id);
+    for (uint64_t id : hits) stop(id);
 }
 
 void Scheduler::stopAll(Behaviour* owner) {
-    std::vector<RoutineState*> hits;
+    std::vector<uint64_t> hits;
     for (RoutineState* s : ordered_)
-        if (s && !s->finished && s->owner == owner) hits.push_back(s);
-    for (RoutineState* s : hits) requestStop(s);
+        if (s && !s->finished && s->owner == owner) hits.push_back(s->id);
+    for (uint64_t id : hits) stop(id);
 }
 
 bool Scheduler::running(uint64_t id) const {

@@ -176,3 +176,22 @@ TEST(RoutineTest, AThrowingRoutineEndsAloneAndIsLoggedOnce) {
     EXPECT_TRUE(good.running());
     EXPECT_TRUE(r->gameObject()->activeSelf());
 }
+
+// Ending a routine takes the child it awaits with it; stopping every routine of the owner must not
+// then touch the child's record a second time (it is recycled by then), also with other
+// routines still to stop after it.
+TEST(RoutineTest, StoppingEveryRoutineOfAnOwnerWhoseRoutineAwaitsAChild) {
+    Harness h;
+    for (int round = 0; round < 3; ++round) {
+        Runner* r = makeRunner();
+        r->startRoutine("parent", r->parent());
+        RoutineHandle later = r->startRoutine(r->frames(100));
+        r->startRoutine("parent", r->parent());
+        r->stopAllRoutines();
+        EXPECT_FALSE(r->isRoutineRunning("parent"));
+        EXPECT_FALSE(later.running());
+        r->startRoutine("parent", r->parent());
+        destroyImmediate(r->gameObject());
+        h.step();
+    }
+}
