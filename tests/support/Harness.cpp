@@ -1,9 +1,11 @@
 #include "tests/support/Harness.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/input/Input.h"
 #include "engine/sdk/Sdk.h"
@@ -42,7 +44,9 @@ void TempContent::write(const std::string& relPath, const std::string& text) con
 
 Harness::Harness() : Harness(Options{}) {}
 
-Harness::Harness(Options options) : dataDir_(makeTempDir("skidlark-data")) {
+Harness::Harness(Options options)
+    : dataDir_(options.dataDir.empty() ? makeTempDir("skidlark-data") : options.dataDir),
+      ownsDataDir_(options.dataDir.empty()) {
     engine::Log::setSink([this](engine::LogLevel level, const std::string& text) { logs_.push_back({level, text}); });
     engine::EngineConfig config;
     config.contentRoot = options.contentRoot.empty() ? gameContent() : options.contentRoot;
@@ -61,7 +65,7 @@ Harness::~Harness() {
     engine_.reset();
     engine::Log::resetSink();
     std::error_code ec;
-    fs::remove_all(dataDir_, ec);
+    if (ownsDataDir_) fs::remove_all(dataDir_, ec);
 }
 
 void Harness::step(int frames) {
@@ -74,6 +78,16 @@ bool Harness::stepUntil(const std::function<bool()>& cond, int maxFrames) {
         engine_->frame();
     }
     return cond();
+}
+
+bool Harness::stepUntilRealTime(const std::function<bool()>& cond, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        engine_->frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
 }
 
 void Harness::setFrameTime(double seconds) { engine_->setFrameTime(seconds); }

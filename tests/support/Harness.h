@@ -53,6 +53,8 @@ public:
         bool boot = false;        // load the start scene (build index 0)
         // feature switches as given on the command line (--set name=value)
         std::vector<std::pair<std::string, std::string>> switches;
+        // the persistent data folder; empty: a fresh temporary one, removed with the harness
+        std::string dataDir;
     };
     Harness();
     explicit Harness(Options options);
@@ -66,6 +68,9 @@ public:
     void step(int frames = 1);
     // Steps until cond holds (checked before each frame); false if maxFrames passed first.
     bool stepUntil(const std::function<bool()>& cond, int maxFrames);
+    // Steps until cond holds, for at most this much wall-clock time (for work on other threads,
+    // such as the database worker). False when the time ran out first.
+    bool stepUntilRealTime(const std::function<bool()>& cond, double seconds = 20);
     void setFrameTime(double seconds);
 
     const std::vector<LogLine>& logs() const { return logs_; }
@@ -90,6 +95,7 @@ public:
 private:
     std::unique_ptr<engine::Engine> engine_;
     std::string dataDir_;
+    bool ownsDataDir_ = true;
     std::vector<LogLine> logs_;
 };
 

@@ -66,13 +66,7 @@ protected:
 
 // Runs frames (each one drains finished jobs) until cond holds or the time is up.
 inline bool waitFor(testsupport::Harness& h, const std::function<bool()>& cond, double seconds = 20) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        h.step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
+    return h.stepUntilRealTime(cond, seconds);
 }
 
 inline std::shared_ptr<DatabaseBase::JobWriteDummy> write(const std::string& statement) {

@@ -11,6 +11,7 @@
 #include "engine/app/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "game/frame/Loading.h"
 #include "game/frame/Main.h"
 #include "game/playerdata/DB.h"
 #include "game/playerdata/Database.h"
@@ -32,6 +33,8 @@ protected:
         testsupport::Harness::Options o;
         o.boot = boot;
         h = std::make_unique<testsupport::Harness>(o);
+        // these tests run the database themselves: the start scene's own start-up stays out
+        if (Loading::instance) engine::destroyImmediate(Loading::instance->gameObject());
         path = h->dataDir() + "/db.sqlite";
     }
     void TearDown() override {
