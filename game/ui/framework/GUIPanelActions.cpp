@@ -3,7 +3,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/Main.h"
 
-void GUIPanelActions::awake() { instance = this; }
+// The menu hub's object survives scene loads and a second copy of it (the menu scene loaded again)
+// goes away at once: the first one stays the instance.
+void GUIPanelActions::awake() {
+    if (!instance) instance = this;
+}
 
 void GUIPanelActions::onDestroy() {
     if (instance.get() == this) instance.reset();

@@ -9,7 +9,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
-void GUIPanels::awake() { instance = this; }
+// The menu hub's object survives scene loads and a second copy of it (the menu scene loaded again)
+// goes away at once: the first one stays the instance.
+void GUIPanels::awake() {
+    if (!instance) instance = this;
+}
 
 void GUIPanels::onDestroy() {
     if (instance.get() == this) instance.reset();

@@ -29,6 +29,8 @@
 #include "game/services/Analytics.h"
 #include "game/services/Highscores.h"
 #include "game/ui/framework/EventHandler.h"
+#include "game/ui/framework/GUIPanelActions.h"
+#include "game/ui/framework/GUIPanels.h"
 #include "tests/support/Harness.h"
 
 using IV = UserData::IntValues;
@@ -88,8 +90,11 @@ TEST_F(MainTest, SurvivesTheStartUpScenesAndARunRoundTrip) {
     EXPECT_TRUE(main->loadingLevel);
     ASSERT_TRUE(EventHandler::currentTutorialAsset);
 
+    GUIPanels* panels = GUIPanels::instance.get();
+    ASSERT_TRUE(panels);
     ASSERT_TRUE(h->stepUntil([&] { return !main->loadingLevel; }, 600));
     EXPECT_TRUE(sceneIs("Level"));
+    EXPECT_TRUE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_game_characters));
     EXPECT_EQ(Main::gameState, GS::Game);
     EXPECT_EQ(playingMusic(), "Sounds/Music/MUSIC_GAME");
     EXPECT_EQ(Main::instance.get(), main);
@@ -103,6 +108,9 @@ TEST_F(MainTest, SurvivesTheStartUpScenesAndARunRoundTrip) {
     EXPECT_EQ(playingMusic(), "Sounds/Music/MUSIC_MENU");
     EXPECT_FALSE(main->loadingLevel);
     EXPECT_EQ(Main::instance.get(), main);
+    // the menu hub and its panel manager are the ones of the first menu
+    EXPECT_EQ(GUIPanels::instance.get(), panels);
+    EXPECT_TRUE(GUIPanelActions::instance);
     EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0) << (h->logs().empty() ? "" : h->logs()[0].text);
 }
 
