@@ -314,6 +314,10 @@ struct OtherAction : ActionBase {
 };
 } // namespace
 
+TEST_F(ObjectAnimatorTest, IsARegisteredComponent) {
+    EXPECT_EQ(animator->gameObject()->getComponentByTypeName("ObjectAnimator"), animator);
+}
+
 TEST_F(ObjectAnimatorTest, ActionOfAnotherTypeIsDroppedAfterItsCleanUp) {
     int destroyed = 0;
     animator->add(std::make_unique<OtherAction>(&destroyed));
