@@ -1,0 +1,37 @@
+#include "game/frame/ActionBase.h"
+
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+#include "engine/loop/Time.h"
+
+int32_t ActionBase::getId() {
+    const int32_t id = m_id;
+    m_id = int32_t(uint32_t(m_id) + 1u);
+    return id;
+}
+
+void ActionBase::resetBase() {
+    done = false;
+    canClean = false;
+    onDoneCalled = false;
+    onCleanCalled = false;
+    customAction = nullptr;
+    customDone = nullptr;
+    customClean = nullptr;
+    data.clear();
+    creationTime = engine::Time::time();
+    id = getId();
+}
+
+float ActionBase::advanceWobbleAngle(float angle, float frequency, float d) {
+    angle += frequency * 360.0f * d;
+    if (angle >= 360.0f || angle <= -360.0f) angle = std::fmod(angle, 360.0f);
+    return angle;
+}
+
+engine::Vector3 ActionBase::wobbleOffset(float angle, float magnitude, float rotation) {
+    const float s = std::sin(angle * engine::Mathf::Deg2Rad) * magnitude;
+    const float r = rotation * engine::Mathf::Deg2Rad;
+    return engine::Vector3(-s * std::sin(r), s * std::cos(r), 0.0f);
+}

@@ -1,0 +1,46 @@
+#include "game/frame/ActionMoveToPosWobbleSideways.h"
+
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/GameObject.h"
+
+ActionMoveToPosWobbleSideways::ActionMoveToPosWobbleSideways(engine::Transform* target, engine::Vector3 endPos,
+                                                             float velocity, float wobbleFrequency,
+                                                             float wobbleMagnitude) {
+    resetBase();
+    reset(target, endPos, velocity, wobbleFrequency, wobbleMagnitude);
+}
+
+void ActionMoveToPosWobbleSideways::reset(engine::Transform* target_, engine::Vector3 endPos_, float velocity_,
+                                          float wobbleFrequency_, float wobbleMagnitude_) {
+    target = target_;
+    endPos = endPos_;
+    velocity = velocity_;
+    wobbleFrequency = wobbleFrequency_;
+    wobbleMagnitude = wobbleMagnitude_;
+    angle = 0;
+    posNoWobble = target_ ? target_->position() : engine::Vector3();
+    angleToEnd = std::atan2(endPos.y - posNoWobble.y, endPos.x - posNoWobble.x) * engine::Mathf::Rad2Deg;
+}
+
+void ActionMoveToPosWobbleSideways::defaultAction() {
+    engine::Transform* t = target.get();
+    if (!t) {  // the object is gone: nothing left to move
+        finish();
+        return;
+    }
+    const float d = engine::Time::deltaTime();
+    angle = advanceWobbleAngle(angle, wobbleFrequency, d);
+    const engine::Vector3 offset = wobbleOffset(angle, wobbleMagnitude, angleToEnd);
+    posNoWobble = engine::Vector3::MoveTowards(posNoWobble, endPos, velocity * d);
+    t->setPosition(posNoWobble + offset);
+    if (engine::Vector3::Distance(posNoWobble, endPos) < 0.01f) finish();
+}
+
+void ActionMoveToPosWobbleSideways::defaultDone() {}
+
+void ActionMoveToPosWobbleSideways::defaultClean() {
+    if (engine::Transform* t = target.get()) engine::destroy(t->gameObject());
+}
