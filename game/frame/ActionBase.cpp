@@ -4,6 +4,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/Transform.h"
 
 int32_t ActionBase::getId() {
     const int32_t id = m_id;
@@ -34,4 +35,15 @@ engine::Vector3 ActionBase::wobbleOffset(float angle, float magnitude, float rot
     const float s = std::sin(angle * engine::Mathf::Deg2Rad) * magnitude;
     const float r = rotation * engine::Mathf::Deg2Rad;
     return engine::Vector3(-s * std::sin(r), s * std::cos(r), 0.0f);
+}
+
+bool ActionBase::wobbleMoveStep(engine::Transform& t, float& angle, engine::Vector3& posNoWobble,
+                                const engine::Vector3& endPos, float velocity, float frequency, float magnitude,
+                                bool rotateWithPhase, float rotation) {
+    const float d = engine::Time::deltaTime();
+    angle = advanceWobbleAngle(angle, frequency, d);
+    const engine::Vector3 offset = wobbleOffset(angle, magnitude, rotateWithPhase ? angle : rotation);
+    posNoWobble = engine::Vector3::MoveTowards(posNoWobble, endPos, velocity * d);
+    t.setPosition(posNoWobble + offset);
+    return engine::Vector3::Distance(posNoWobble, endPos) < 0.01f;
 }

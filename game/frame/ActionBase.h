@@ -10,6 +10,10 @@
 
 #include "engine/core/Vector3.h"
 
+namespace engine {
+class Transform;
+}
+
 class ActionBase {
 public:
     // A caller's step: returns true to let the default step run as well.
@@ -54,4 +58,10 @@ protected:
     static float advanceWobbleAngle(float angle, float frequency, float d);
     // The sideways swing sin(angle) * magnitude, turned in the x-y plane by rotation (degrees).
     static engine::Vector3 wobbleOffset(float angle, float magnitude, float rotation);
+    // One frame of a wobbling move: the phase advances, the straight position moves towards endPos
+    // and the object stands at it plus the swing, turned by rotation (by the phase itself when
+    // rotateWithPhase). True once the straight position has arrived.
+    static bool wobbleMoveStep(engine::Transform& t, float& angle, engine::Vector3& posNoWobble,
+                               const engine::Vector3& endPos, float velocity, float frequency, float magnitude,
+                               bool rotateWithPhase, float rotation);
 };

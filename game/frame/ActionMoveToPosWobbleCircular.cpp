@@ -27,12 +27,7 @@ void ActionMoveToPosWobbleCircular::defaultAction() {
         finish();
         return;
     }
-    const float d = engine::Time::deltaTime();
-    angle = advanceWobbleAngle(angle, wobbleFrequency, d);
-    const engine::Vector3 offset = wobbleOffset(angle, wobbleMagnitude, angle);
-    posNoWobble = engine::Vector3::MoveTowards(posNoWobble, endPos, velocity * d);
-    t->setPosition(posNoWobble + offset);
-    if (engine::Vector3::Distance(posNoWobble, endPos) < 0.01f) finish();
+    if (wobbleMoveStep(*t, angle, posNoWobble, endPos, velocity, wobbleFrequency, wobbleMagnitude, true, angle)) finish();
 }
 
 void ActionMoveToPosWobbleCircular::defaultDone() {}
