@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/frame/ApplicationReload.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/Loc.h"
@@ -79,6 +80,12 @@ void Loading::awake() {
     instance = this;
     if (slider && slider->transform()->parent()) engine::dontDestroyOnLoad(slider->transform()->parent()->gameObject());
     engine::dontDestroyOnLoad(gameObject());
+    // A reloading game keeps the listener it already has.
+    if (ApplicationReload::instance && transform()->childCount() > 0) {
+        engine::GameObject* ownListener = transform()->getChild(0)->gameObject();
+        ownListener->setActive(false);
+        engine::destroy(ownListener);
+    }
 }
 
 void Loading::start() {
@@ -158,7 +165,11 @@ void Loading::update() {
 // ---- the start-up ----
 
 engine::Routine Loading::initLoad() {
-    // 1. an application reload that is still running: nothing of it exists in this game yet
+    // 1. a reload that is still running finishes first
+    {
+        std::function<bool()> noReload = [] { return !ApplicationReload::instance; };
+        co_await engine::waitUntil(noReload);
+    }
     // 2. the loading screen
     gameObject()->setTag("Untagged");
     if (slider) slider->gameObject()->setActive(true);
@@ -267,6 +278,12 @@ engine::Routine Loading::initLoad() {
     // 15.
     loadDone(LP::GooglePlayLinked);
     if (TaskHandler::instance) TaskHandler::instance->ActivateGooglePlayGamesSocialPlatform();
+    if (ApplicationReload::instance) {
+        // a social log-in switched the account: the reload takes over from here
+        co_await engine::nextFrame();
+        instance.reset();
+        co_return;
+    }
 
     // 16. the outside services
     if (networking()) {
@@ -393,8 +410,18 @@ engine::Routine Loading::tryLinkGooglePlay() {
     if (gplay) gplay->authenticate();
     co_await engine::nextFrame();
     while (SocialMediaManager::instance && SocialMediaManager::instance->gplay &&
-           SocialMediaManager::instance->gplay->authenticationCoroutineRunning)
+           SocialMediaManager::instance->gplay->authenticationCoroutineRunning) {
+        if (ApplicationReload::instance) {
+            co_await engine::nextFrame();
+            co_return;
+        }
         co_await engine::nextFrame();
+    }
+}
+
+void Loading::doApplicationReload() {
+    if (ApplicationReload::instance) return;
+    engine::GameObject::create("application reload")->addComponent<ApplicationReload>();
 }
 
 engine::Routine Loading::initializePlugins(int64_t userId) {

@@ -99,6 +99,9 @@ public:
     void setText(const std::string& s);
     bool checkIfNeedToLoadScene(const std::string&) const { return false; }
     void quit();
+    // Starts an in-place reload of the game unless one runs (used when a social log-in switches
+    // the account).
+    static void doApplicationReload();
 
     // ---- the records of the kinds and the save migration ----
     static void setVehicleDatas();

@@ -2,6 +2,8 @@
 // The connection client of the game server. The connection itself comes with the online
 // client; until then no client exists and the game plays offline.
 
+#include <memory>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -21,7 +23,7 @@ public:
 
     // While set the client does not reconnect.
     bool onHold = false;
-    ThreadedConnection* conThreaded = nullptr;
+    std::shared_ptr<ThreadedConnection> conThreaded;  // the connection and its receive and send threads
 
     void awake() override;
     void onDestroy() override;
