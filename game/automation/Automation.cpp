@@ -1,0 +1,3 @@
+#include "game/automation/Automation.h"
+
+void Automation::PhaseDone(Enums::AutomationCheckType) {}
