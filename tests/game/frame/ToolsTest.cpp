@@ -23,6 +23,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -369,6 +370,23 @@ TEST(ToolsSceneTest, CollidersStrippingAndDestroyedLists) {
     EXPECT_EQ(prefab->getComponent<engine::Rigidbody>(), nullptr);
     EXPECT_EQ(prefab->getComponent<engine::ParticleSystem>(), particles) << "other components stay";
 
+    // Layers by name for every renderer below (the game's layers: UI is 5).
+    GameObject* model = GameObject::create("model");
+    model->addComponent<engine::MeshRenderer>();
+    GameObject* part = child(model, "part");
+    part->addComponent<engine::MeshRenderer>();
+    GameObject* bare = child(model, "bare");
+    Tools::changeAllObjectLayernamesBasedOnRenderComponent(model->transform(), "UI");
+    EXPECT_EQ(model->layer(), 5);
+    EXPECT_EQ(part->layer(), 5);
+    EXPECT_EQ(bare->layer(), 0);
+    Tools::changeAllObjectLayernamesBasedOnRenderComponent(model->transform(), "NoSuchLayer");
+    EXPECT_EQ(part->layer(), 5) << "an unknown name changes nothing";
+    Tools::deactivateChildren(model);
+    EXPECT_TRUE(model->activeSelf());
+    EXPECT_FALSE(part->activeSelf());
+    EXPECT_FALSE(bare->activeSelf());
+
     std::vector<engine::Ref<GameObject>> list{withCollider, plain};
     EXPECT_FALSE(Tools::allInstancesDestroyed(&list));
     engine::destroyImmediate(withCollider);
@@ -399,6 +417,16 @@ TEST(ToolsSceneTest, ATerrainMaskComponentReadsTheLayerNames) {
     EXPECT_EQ(high, Vector3(1, 50, 2));
     Vector3 other(1, 5, 2);
     EXPECT_FALSE(Tools::raycastDown(other, 10, 1 << 4)) << "another layer";
+
+    // A sphere swept sideways at a height: blocked by a wall, not by the target's own collider.
+    GameObject* target = GameObject::create("target");
+    target->transform()->setPosition(Vector3(0, 0, 20));
+    target->addComponent<engine::BoxCollider>();
+    GameObject* wall = GameObject::create("wall");
+    wall->transform()->setPosition(Vector3(6, 1, 20));
+    wall->addComponent<engine::BoxCollider>();
+    EXPECT_TRUE(Tools::IsTargetBlocked_SphereCast(target->transform(), Vector3(1, 0, 0), 1, ~0));
+    EXPECT_FALSE(Tools::IsTargetBlocked_SphereCast(target->transform(), Vector3(-1, 0, 0), 1, ~0));
     Tools::layermaskTerrain = Tools::layermaskTerrainWater = 0;
 }
 
