@@ -31,6 +31,7 @@
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Loc.h"
+#include "game/frame/ProjectTools.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
 #include "game/frame/Tools.h"
@@ -149,6 +150,7 @@ void Main::awake() {
 
     currentVehicles.clear();
     currentVehicles.reserve(3);
+    ProjectTools::init();
 
     engine::Ref<Main> self(this);
     sceneLoadedHandler_ = engine::SceneManager::addSceneLoaded([self](engine::Scene* scene, engine::LoadSceneMode mode) {
@@ -160,6 +162,7 @@ void Main::awake() {
     PlayStateValuesInfo = std::make_shared<PlayStateValues>();
     notificationLog = std::make_shared<NotificationLog>();
     GamePlayValues = std::make_shared<GamePlayData>();
+    ProjectTools::reseedForceValues();
     userData = std::make_shared<UserData>();
     session = std::make_shared<OnlineSession>();
     highscores = std::make_shared<Highscores>();

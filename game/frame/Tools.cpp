@@ -7,14 +7,42 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/app/Application.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Convert.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
 #include "engine/core/Utf16.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/frame/DataUtils.h"
+#include "game/frame/GlobalTypeInfoAsset.h"
+#include "game/frame/ResLoad.h"
+#include "game/run/actors/ObjectGlobalInfo.h"
+
+ENGINE_REGISTER(Tools) { t.base<engine::Behaviour>(); }
 
 namespace {
 
@@ -542,11 +570,628 @@ std::optional<std::map<std::string, nlohmann::json>> Tools::DeserializeDictionar
 
 std::string Tools::getPersistentDataPath() { return engine::Application::persistentDataPath(); }
 
-void Tools::destroyChildren(engine::Transform* parent) {
-    if (!parent) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) {
-        engine::Transform* child = parent->getChild(i);
-        child->setParent(nullptr);
-        engine::destroy(child->gameObject());
+// ---- class state ----
+
+void Tools::awake() {
+    layermaskTerrain = engine::LayerMask::getMask({"Terrain"});
+    layermaskTerrainWater = engine::LayerMask::getMask({"Terrain", "Water"});
+}
+
+void Tools::reseedForceValues() {
+    for (engine::Vector3& v : bunchForceValues) {
+        const float x = engine::Random::range(-4.0f, 4.0f);
+        const float y = engine::Random::range(2.0f, 4.0f);
+        const float z = engine::Random::range(-4.0f, 4.0f);
+        v = engine::Vector3(x, y, z);
     }
 }
+
+// ---- scene objects ----
+
+namespace {
+
+void destroyChildrenFrom(engine::Transform* parent, int keep, bool immediate) {
+    if (!parent) return;
+    for (int i = parent->childCount() - 1; i >= keep && i >= 0; --i) {
+        engine::Transform* child = parent->getChild(i);
+        child->setParent(nullptr);
+        if (immediate)
+            engine::destroyImmediate(child->gameObject());
+        else
+            engine::destroy(child->gameObject());
+    }
+}
+
+engine::GameObject* findTagged(engine::Transform* t, std::string_view tag) {
+    for (engine::Transform* child : t->children())
+        if (engine::GameObject* found = findTagged(child, tag)) return found;
+    return t->gameObject()->compareTag(tag) ? t->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void Tools::destroyChildren(engine::Transform* parent) { destroyChildrenFrom(parent, 0, false); }
+
+void Tools::destroyChildrenExceptAmountFromStart(engine::Transform* parent, int amount) {
+    destroyChildrenFrom(parent, amount, false);
+}
+
+void Tools::destroyChildrenImmediate(engine::Transform* parent) { destroyChildrenFrom(parent, 0, true); }
+
+void Tools::deactivateChildren(engine::GameObject* obj) {
+    if (obj) deactivateChildren(obj->transform());
+}
+
+void Tools::deactivateChildren(engine::Transform* parent) {
+    if (!parent) return;
+    for (int i = parent->childCount() - 1; i >= 0; --i) parent->getChild(i)->gameObject()->setActive(false);
+}
+
+engine::GameObject* Tools::findChildWithTag(engine::Transform* parent, std::string_view tag) {
+    return parent ? findTagged(parent, tag) : nullptr;
+}
+
+std::string Tools::getFullPath(const engine::GameObject* obj) {
+    if (!obj) return "null";
+    std::vector<const engine::Transform*> chain;
+    for (const engine::Transform* t = obj->transform(); t && chain.size() <= 1000; t = t->parent()) chain.push_back(t);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) path += "/" + (*it)->gameObject()->name();
+    return path;
+}
+
+int Tools::setCollidersEnabled(const std::vector<engine::Ref<engine::GameObject>>* arr, bool enabled) {
+    if (!arr) return 0;
+    int changed = 0;
+    for (const auto& ref : *arr) {
+        engine::GameObject* go = ref.get();
+        if (!go) continue;
+        if (engine::Collider* c = go->getComponent<engine::Collider>()) {
+            c->setEnabled(enabled);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+engine::GameObject* Tools::StripDownPrefab(engine::GameObject* obj) {
+    if (!obj) return nullptr;
+    for (engine::Behaviour* b : obj->getComponents<engine::Behaviour>()) engine::destroy(b);
+    for (engine::Collider* c : obj->getComponents<engine::Collider>()) engine::destroy(c);
+    if (engine::Rigidbody* rb = obj->getComponent<engine::Rigidbody>()) engine::destroy(rb);
+    return nullptr;
+}
+
+void Tools::Destroy(engine::Object* obj) { engine::destroy(obj); }
+
+void Tools::changeAllObjectLayernamesBasedOnRenderComponent(engine::Transform* t, std::string_view layer) {
+    if (!t) return;
+    const int number = engine::LayerMask::nameToLayer(layer);
+    if (number < 0) return;
+    for (engine::Renderer* r : t->gameObject()->getComponentsInChildren<engine::Renderer>())
+        r->gameObject()->setLayer(number);
+}
+
+bool Tools::allInstancesDestroyed(const std::vector<engine::Ref<engine::GameObject>>* list) {
+    if (!list) return true;
+    for (const auto& ref : *list)
+        if (ref) return false;
+    return true;
+}
+
+// ---- canvas and camera conversions ----
+
+engine::Vector2 Tools::WorldToCanvasPosition(const engine::Canvas* canvas, const engine::RectTransform* canvasRect,
+                                             const engine::Camera* camera, engine::Vector3 position) {
+    if (!canvas || !canvasRect || !camera) return engine::Vector2::zero();
+    const engine::Vector3 screen = camera->worldToScreenPoint(position);
+    const engine::Camera* eventCamera = canvas->renderMode() == engine::RenderMode::ScreenSpaceOverlay ? nullptr : camera;
+    engine::Vector2 local;
+    engine::RectTransformUtility::screenPointToLocalPointInRectangle(canvasRect, engine::Vector2(screen.x, screen.y),
+                                                                     eventCamera, local);
+    const engine::Vector3 world = canvas->transform()->transformPoint(engine::Vector3(local.x, local.y, 0));
+    return engine::Vector2(world.x, world.y);
+}
+
+engine::Vector3 Tools::CanvasWorldPosToViewportPoint(engine::Vector3 worldPos,
+                                                     const engine::RectTransform* sourceCanvasRect) {
+    if (!sourceCanvasRect) return engine::Vector3::zero();
+    const engine::Vector3 p = sourceCanvasRect->inverseTransformPoint(worldPos);
+    const engine::Rect r = sourceCanvasRect->rect();
+    return engine::Vector3(p.x / r.width + 0.5f, p.y / r.height + 0.5f, p.z);
+}
+
+engine::Vector3 Tools::canvasObjectToCamera(const engine::Transform* sourceCanvasObject,
+                                            const engine::RectTransform* sourceCanvasRect,
+                                            const engine::Camera* targetCam, float zOffset) {
+    if (!sourceCanvasObject || !sourceCanvasRect || !targetCam) return engine::Vector3::zero();
+    engine::Vector3 viewport = CanvasWorldPosToViewportPoint(sourceCanvasObject->position(), sourceCanvasRect);
+    viewport.z = zOffset;
+    return targetCam->viewportToWorldPoint(viewport);
+}
+
+engine::Vector2 Tools::ViewportPosToCanvasAnchoredPos(const engine::RectTransform* canvas,
+                                                      engine::Vector2 viewportPos) {
+    if (!canvas) return engine::Vector2::zero();
+    const engine::Rect r = canvas->rect();
+    return engine::Vector2((viewportPos.x - 0.5f) * r.width, (viewportPos.y - 0.5f) * r.height);
+}
+
+engine::Vector2 Tools::cameraViewportSize(float fow, float aspect, float zOFfset) {
+    const float width = engine::Mathf::Tan(fow * 0.5f * engine::Mathf::Deg2Rad) * zOFfset * aspect * 2.0f;
+    return engine::Vector2(width, width / aspect);
+}
+
+engine::Vector2 Tools::cameraViewportSize_slow(const engine::Camera* c, float zOFfset) {
+    if (!c) return engine::Vector2::zero();
+    const engine::Vector3 origin = c->viewportToWorldPoint(engine::Vector3(0, 0, zOFfset));
+    const engine::Vector3 right = c->viewportToWorldPoint(engine::Vector3(1, 0, zOFfset));
+    const engine::Vector3 top = c->viewportToWorldPoint(engine::Vector3(0, 1, zOFfset));
+    return engine::Vector2(engine::Vector3::Distance(origin, right), engine::Vector3::Distance(origin, top));
+}
+
+engine::Vector3 Tools::cameraViewportSizeAtGroundLevelOrtho(engine::Vector3 camPos, float groundY, float orthoSize,
+                                                            float camAspect, float camRotX, float& height,
+                                                            float& width) {
+    const float h = camPos.y - groundY;
+    const float fromVertical = (90.0f - camRotX) * engine::Mathf::Deg2Rad;
+    width = 2.0f * orthoSize * camAspect;
+    // The view's height, laid onto the ground at the camera's pitch, stretches by 1 / sin(pitch).
+    height = 2.0f * orthoSize / engine::Mathf::Cos(fromVertical);
+    return engine::Vector3(camPos.x, groundY, camPos.z + h * engine::Mathf::Tan(fromVertical));
+}
+
+engine::Vector3 Tools::cameraViewportSizeAtGroundLevel(engine::Vector3 camPos, float groundY, float camFoW,
+                                                       float camAspect, float camRotX, float& height,
+                                                       float& widthFar, float& widthNear) {
+    const float h = camPos.y - groundY;
+    const float f = camFoW * 0.5f;
+    const float nearDist = h * engine::Mathf::Tan((90.0f - camRotX - f) * engine::Mathf::Deg2Rad);
+    const float farDist = h * engine::Mathf::Tan((90.0f - camRotX + f) * engine::Mathf::Deg2Rad);
+    height = farDist - nearDist;
+    const float spread = engine::Mathf::Tan(f * engine::Mathf::Deg2Rad) * engine::Mathf::Cos(f * engine::Mathf::Deg2Rad) *
+                         camAspect;
+    widthFar = 2.0f * engine::Mathf::Sqrt(h * h + farDist * farDist) * spread;
+    widthNear = 2.0f * engine::Mathf::Sqrt(h * h + nearDist * nearDist) * spread;
+    return engine::Vector3(camPos.x, groundY, camPos.z + nearDist + height / 2.0f);
+}
+
+engine::Vector2 Tools::spriteViewportSize(engine::Vector2 size, engine::Vector3 lossyScale,
+                                          engine::Vector2 viewportSize) {
+    return engine::Vector2(size.x * lossyScale.x / viewportSize.x, size.y * lossyScale.y / viewportSize.y);
+}
+
+// ---- canvas UI ----
+
+void Tools::GraphicsRaycast(const engine::Camera* /*cam*/, engine::Vector3 inputPos) {
+    if (GraphicsRaycast_list.capacity() == 0) GraphicsRaycast_list.reserve(4);
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return;
+    engine::PointerEventData pointer(events);
+    pointer.button = engine::PointerButton::Left;
+    pointer.position = engine::Vector2(inputPos.x, inputPos.y);
+    events->raycastAll(pointer, GraphicsRaycast_list);
+}
+
+engine::GameObject* Tools::addNotificationObject(std::string_view prefabPath, engine::RectTransform* parent, int anchor,
+                                                 std::shared_ptr<engine::Sprite> sprite, engine::Vector3 size) {
+    std::shared_ptr<engine::GameObject> prefab = engine::Resources::load<engine::GameObject>(prefabPath);
+    if (!prefab) return nullptr;
+    engine::GameObject* go = engine::instantiate(prefab);
+    if (!go) return nullptr;
+    if (sprite)
+        if (engine::Image* image = go->getComponent<engine::Image>()) image->setSprite(std::move(sprite));
+    if (parent) go->transform()->setParent(parent, false);
+    const float a = static_cast<float>(anchor % 3 - 1) * 0.5f;
+    const float b = static_cast<float>(anchor / 3 - 1) * -0.5f;
+    const engine::Rect area = parent ? parent->rect() : engine::Rect();
+    if (go->transform()->isRectTransform()) {
+        auto* rect = static_cast<engine::RectTransform*>(go->transform());
+        rect->setAnchoredPosition(engine::Vector2(a * (area.width - size.x), b * (area.height - size.y)));
+    }
+    return go;
+}
+
+void Tools::setScrollRectSizeHorizontal(engine::RectTransform* gridGroupRect, engine::ScrollRect* scrollRectRect,
+                                        int itemCount) {
+    engine::GridLayoutGroup* grid = gridGroupRect ? gridGroupRect->getComponent<engine::GridLayoutGroup>() : nullptr;
+    if (!grid) return;
+    const float width = static_cast<float>(itemCount) * (grid->cellSize().x + grid->spacing().x) +
+                        static_cast<float>(grid->padding().left) + static_cast<float>(grid->padding().right) -
+                        grid->spacing().x;
+    gridGroupRect->setSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+    if (scrollRectRect) scrollRectRect->setHorizontalNormalizedPosition(0.0f);
+}
+
+void Tools::setScrollRectSizeVertical(engine::RectTransform* gridGroupRect, engine::ScrollRect* scrollRectRect,
+                                      int itemCount) {
+    engine::GridLayoutGroup* grid = gridGroupRect ? gridGroupRect->getComponent<engine::GridLayoutGroup>() : nullptr;
+    if (!grid) return;
+    const float height = static_cast<float>(itemCount) * (grid->cellSize().y + grid->spacing().y) +
+                         static_cast<float>(grid->padding().top) + static_cast<float>(grid->padding().bottom) -
+                         grid->spacing().y;
+    gridGroupRect->setSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
+    // The first cells sit at the top.
+    if (scrollRectRect) scrollRectRect->setVerticalNormalizedPosition(1.0f);
+}
+
+void Tools::setScrollRectPositionAndSize(engine::RectTransform* itemsHolder, engine::ScrollRect* scrollRect,
+                                         int posIndex, int maxCount) {
+    setScrollRectSizeHorizontal(itemsHolder, scrollRect, maxCount + 1);
+    if (!scrollRect) return;
+    const float position = maxCount > 0 ? static_cast<float>(posIndex) / static_cast<float>(maxCount) : 0.0f;
+    scrollRect->setHorizontalNormalizedPosition(position);
+}
+
+void Tools::RandomizeGridLayoutOrder(engine::GridLayoutGroup* layout) {
+    if (!layout) return;
+    engine::Transform* t = layout->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::Transform* child = t->getChild(i);
+        if (engine::Random::range(0, 2) == 1)
+            child->setAsLastSibling();
+        else
+            child->setAsFirstSibling();
+    }
+}
+
+// ---- random values ----
+
+engine::Vector3 Tools::returnRandomDir() {
+    const int axis = engine::Random::range(0, 3);
+    const float sign = engine::Random::range(0, 2) == 1 ? 1.0f : -1.0f;
+    engine::Vector3 dir = engine::Vector3::zero();
+    if (axis == 0)
+        dir.x = sign;
+    else if (axis == 1)
+        dir.y = sign;
+    else
+        dir.z = sign;
+    return dir;
+}
+
+engine::Vector3 Tools::returnRandomZXDir() {
+    const float x = static_cast<float>(engine::Random::range(1, 11)) / 10.0f;
+    const float z = static_cast<float>(engine::Random::range(1, 11)) / 10.0f;
+    engine::Vector3 dir(x, 0, z);
+    if (engine::Random::range(0, 2) == 1) dir = -dir;
+    return dir;
+}
+
+engine::Vector3 Tools::returnRandomFloatinPointBasedDirection(engine::Vector3 deviationVector) {
+    const float x = engine::Random::range(-deviationVector.x, deviationVector.x);
+    const float y = engine::Random::range(-deviationVector.y, deviationVector.y);
+    const float z = engine::Random::range(-deviationVector.z, deviationVector.z);
+    return engine::Vector3(x, y, z);
+}
+
+bool Tools::randBool() { return engine::Random::range(0, 2) == 1; }
+
+namespace {
+
+int weightedPick(std::span<const float> probabilities, float unit) {
+    float sum = 0;
+    for (float p : probabilities) sum += p;
+    float r = sum * unit;
+    for (std::size_t i = 0; i < probabilities.size(); ++i) {
+        if (r < probabilities[i]) return static_cast<int>(i);
+        r -= probabilities[i];
+    }
+    return static_cast<int>(probabilities.size()) - 1;
+}
+
+}  // namespace
+
+int Tools::doRandomSelect(std::span<const float> probabilities) {
+    return weightedPick(probabilities, engine::Random::value());
+}
+
+int Tools::doRandomSelect(std::span<const float> probabilities, std::mt19937& mTRandom) {
+    // A real in [0, 1], both ends included, from the 32 raw bits.
+    const float unit = static_cast<float>(static_cast<double>(mTRandom()) * (1.0 / 4294967295.0));
+    return weightedPick(probabilities, unit);
+}
+
+// ---- targets ----
+
+namespace {
+
+// The entry's object, or null when the entry or its object is gone.
+engine::Transform* placeOf(const engine::Ref<ObjectGlobalInfo>& entry) {
+    ObjectGlobalInfo* info = entry.get();
+    return info ? info->myTransform.get() : nullptr;
+}
+
+bool passesFilter(const ObjectGlobalInfo& info, Gval::GLOBALTYPE_FLAG flag) {
+    if (flag == Gval::GLOBALTYPE_FLAG::Nothing) return true;
+    ResLoad* res = ResLoad::instance.get();
+    return res && res->globalTypeInfoAsset && res->globalTypeInfoAsset->checkFlag(info.globalType, flag);
+}
+
+engine::GameObject* nearest(const Tools::TargetList& list, engine::Vector3 pos, const engine::Transform* self,
+                            Gval::GLOBALTYPE_FLAG flag, int& index) {
+    index = -1;
+    engine::GameObject* best = nullptr;
+    float bestDistance = engine::Mathf::Infinity;
+    for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
+        engine::Transform* place = placeOf(list[static_cast<std::size_t>(i)]);
+        if (!place || (self && place == self)) continue;
+        if (!passesFilter(*list[static_cast<std::size_t>(i)], flag)) continue;
+        const float d = engine::Vector3::Distance(place->position(), pos);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = place->gameObject();
+            index = i;
+        }
+    }
+    return best;
+}
+
+engine::Vector3 flat(engine::Vector3 v) { return engine::Vector3(v.x, 0, v.z); }
+
+engine::Vector3 bodyVelocity(const engine::Transform* t) {
+    engine::Rigidbody* body = t ? t->gameObject()->getComponent<engine::Rigidbody>() : nullptr;
+    return body ? body->velocity() : engine::Vector3::zero();
+}
+
+}  // namespace
+
+engine::GameObject* Tools::returnNearestTarget(const TargetList& enemiesList, const engine::Transform* t,
+                                               Gval::GLOBALTYPE_FLAG includeFlag) {
+    int index = -1;
+    return returnNearestTarget(enemiesList, t, includeFlag, index);
+}
+
+engine::GameObject* Tools::returnNearestTarget(const TargetList& enemiesList, const engine::Transform* t,
+                                               Gval::GLOBALTYPE_FLAG includeFlag, int& index) {
+    index = -1;
+    if (!t) return nullptr;
+    return nearest(enemiesList, t->position(), t, includeFlag, index);
+}
+
+engine::GameObject* Tools::returnNearestTarget(const TargetList& enemiesList, engine::Vector3 pos,
+                                               Gval::GLOBALTYPE_FLAG includeFlag, int& index) {
+    return nearest(enemiesList, pos, nullptr, includeFlag, index);
+}
+
+void Tools::returnTargetsBasedOnDistance(TargetList& targets, const TargetList& enemiesList,
+                                         const engine::Transform* centerObject, float maxDistance,
+                                         Gval::GLOBALTYPE_FLAG includeFlag) {
+    if (!centerObject) return;
+    const engine::Vector3 center = centerObject->position();
+    for (std::size_t i = enemiesList.size(); i-- > 0;) {
+        engine::Transform* place = placeOf(enemiesList[i]);
+        if (!place || place == centerObject || !passesFilter(*enemiesList[i], includeFlag)) continue;
+        if (engine::Vector3::Distance(place->position(), center) < maxDistance) targets.push_back(enemiesList[i]);
+    }
+}
+
+engine::GameObject* Tools::returnRandomTarget(const TargetList& enemiesList, const engine::Transform* /*t*/,
+                                              Gval::GLOBALTYPE_FLAG /*includeFlag*/) {
+    if (enemiesList.empty()) return nullptr;
+    const int index = engine::Random::range(0, static_cast<int>(enemiesList.size()));
+    engine::Transform* place = placeOf(enemiesList[static_cast<std::size_t>(index)]);
+    return place ? place->gameObject() : nullptr;
+}
+
+int Tools::returnRandomEnemyTargets(const TargetList& objectList, std::vector<int>& targetIndexes,
+                                    Gval::GLOBALTYPE_FLAG /*includeFlag*/, int maxToReturn, int safetyCounter) {
+    if (objectList.empty()) return 0;
+    int added = 0;
+    for (int attempt = 0; attempt < safetyCounter && added < maxToReturn; ++attempt) {
+        const int index = engine::Random::range(0, static_cast<int>(objectList.size()));
+        if (std::find(targetIndexes.begin(), targetIndexes.end(), index) != targetIndexes.end()) continue;
+        ObjectGlobalInfo* info = objectList[static_cast<std::size_t>(index)].get();
+        if (!info || !passesFilter(*info, Gval::GLOBALTYPE_FLAG::Enemy)) continue;
+        targetIndexes.push_back(index);
+        ++added;
+    }
+    return added;
+}
+
+void Tools::getEnemiesInCone(const TargetList& enemiesList, engine::Vector3 startPos, engine::Vector3 dir,
+                             float coneAngle, float maxDist, TargetList& listEnemies) {
+    const engine::Vector3 start = flat(startPos);
+    const engine::Vector3 direction = flat(dir);
+    for (const auto& entry : enemiesList) {
+        engine::Transform* place = placeOf(entry);
+        if (!place) continue;
+        const engine::Vector3 toEntry = flat(place->position()) - start;
+        if (engine::Vector3::Angle(direction, toEntry) < coneAngle * 0.5f && toEntry.magnitude() < maxDist)
+            listEnemies.push_back(entry);
+    }
+}
+
+engine::Vector3 Tools::autoAimToTarget(const TargetList& enemiesList, engine::Vector3 /*targetVelocity*/,
+                                       std::string_view /*targetTag*/, float autoAimMaxAngle,
+                                       const engine::Transform* myTransform) {
+    const engine::Vector3 v = bodyVelocity(myTransform);
+    if (!myTransform) return v * 2.0f;
+    const engine::Vector3 me = myTransform->position();
+    float bestAngle = 555.0f;
+    bool chosen = false;
+    engine::Vector3 chosenDir;
+    for (const auto& entry : enemiesList) {
+        engine::Transform* place = placeOf(entry);
+        if (!place) continue;
+        const engine::Vector3 toEntry = place->position() - me;
+        if (toEntry.magnitude() >= 30.0f) continue;
+        const float angle = engine::Vector3::Angle(toEntry, v);
+        if (angle <= autoAimMaxAngle && angle < bestAngle) {
+            bestAngle = angle;
+            chosenDir = toEntry;
+            chosen = true;
+        }
+    }
+    if (!chosen) return v * 2.0f;
+    const float alpha = engine::Mathf::Atan2(chosenDir.z, chosenDir.x);
+    const float m = 3.0f * v.magnitude();
+    return engine::Vector3(engine::Mathf::Cos(alpha) * m, 0.1f, engine::Mathf::Sin(alpha) * m);
+}
+
+engine::Vector3 Tools::FirstOrderIntercept(engine::Vector3 shooterPosition, engine::Vector3 shooterVelocity,
+                                           float shotSpeed, engine::Vector3 targetPosition,
+                                           engine::Vector3 targetVelocity) {
+    const engine::Vector3 relativeVelocity = targetVelocity - shooterVelocity;
+    const float t = FirstOrderInterceptTime(shotSpeed, targetPosition - shooterPosition, relativeVelocity);
+    return targetPosition + relativeVelocity * t;
+}
+
+float Tools::FirstOrderInterceptTime(float shotSpeed, engine::Vector3 targetRelativePosition,
+                                     engine::Vector3 targetRelativeVelocity) {
+    const engine::Vector3& P = targetRelativePosition;
+    const engine::Vector3& V = targetRelativeVelocity;
+    const float velocitySquared = V.sqrMagnitude();
+    if (velocitySquared < 0.001f) return 0.0f;
+    const float a = velocitySquared - shotSpeed * shotSpeed;
+    if (engine::Mathf::Abs(a) < 0.001f) {
+        // The shot is as fast as the target: one linear root.
+        const float t = -P.sqrMagnitude() / (2.0f * engine::Vector3::Dot(V, P));
+        return engine::Mathf::Max(t, 0.0f);
+    }
+    const float b = 2.0f * engine::Vector3::Dot(V, P);
+    const float c = P.sqrMagnitude();
+    const float determinant = b * b - 4.0f * a * c;
+    if (determinant > 0.0f) {
+        const float root = engine::Mathf::Sqrt(determinant);
+        const float t1 = (-b + root) / (2.0f * a);
+        const float t2 = (-b - root) / (2.0f * a);
+        if (t1 > 0.0f) return t2 > 0.0f ? engine::Mathf::Min(t1, t2) : t1;
+        return engine::Mathf::Max(t2, 0.0f);
+    }
+    if (determinant < 0.0f) return 0.0f;
+    return engine::Mathf::Max(-b / (2.0f * a), 0.0f);
+}
+
+engine::Vector3 Tools::getDirection(const engine::Transform* source, const engine::Transform* target) {
+    if (!source || !target) return engine::Vector3::zero();
+    return getDirection(source->position(), target->position());
+}
+
+engine::Vector3 Tools::getDirection(engine::Vector3 source, engine::Vector3 target) {
+    return (target - source).normalized();
+}
+
+bool Tools::IsTargetBlocked_SphereCast(const engine::Transform* target, engine::Vector3 direction, float yAxisHeight,
+                                       int layerMask) {
+    if (!target) return false;
+    const engine::Vector3 p = target->position();
+    engine::RaycastHit hit;
+    if (!engine::Physics::sphereCast(engine::Vector3(p.x, yAxisHeight, p.z), 0.93f, direction, hit,
+                                     engine::Physics::Infinity, layerMask))
+        return false;
+    engine::Collider* other = hit.collider.get();
+    return !other || !other->transform()->isChildOf(target);
+}
+
+// ---- physics and effects ----
+
+bool Tools::raycastDown(engine::Vector3& pos, float rayLen, int layerMask) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::raycast(pos, engine::Vector3::down(), hit, rayLen, layerMask)) return false;
+    pos = hit.point;
+    return true;
+}
+
+bool Tools::raycastDownTerrain(engine::Vector3& pos, float rayLen) { return raycastDown(pos, rayLen, layermaskTerrain); }
+
+bool Tools::raycastDownTerrainWater(engine::Vector3& pos, float rayLen) {
+    return raycastDown(pos, rayLen, layermaskTerrainWater);
+}
+
+bool Tools::returnColDmgBasedOnSpeedAndMass(const engine::Collision& collision, float damageLimit) {
+    engine::Rigidbody* body = collision.rigidbody.get();
+    if (!body) return false;
+    return collision.relativeVelocity.magnitude() * body->mass() > damageLimit;
+}
+
+engine::GameObject* Tools::PlayEffectAsset(engine::Vector3 pos, const std::shared_ptr<engine::GameObject>& go) {
+    return PlayEffectAsset(pos, go, nullptr, -1);
+}
+
+engine::GameObject* Tools::PlayEffectAsset(engine::Vector3 pos, const std::shared_ptr<engine::GameObject>& go,
+                                           engine::Transform* followParent) {
+    return PlayEffectAsset(pos, go, followParent, -1);
+}
+
+engine::GameObject* Tools::PlayEffectAsset(engine::Vector3 pos, const std::shared_ptr<engine::GameObject>& go,
+                                           engine::Transform* followParent, int maxParticles) {
+    if (!go) return nullptr;
+    engine::GameObject* effect = engine::instantiate(go, pos, go->transform()->rotation());
+    if (!effect) return nullptr;
+    if (maxParticles >= 0)
+        if (engine::ParticleSystem* particles = effect->getComponent<engine::ParticleSystem>())
+            particles->main().maxParticles = maxParticles;
+    if (followParent) effect->transform()->setParent(followParent);
+    engine::destroy(effect, 3.0f);
+    return effect;
+}
+
+void Tools::randomRagdollForce(engine::Transform* spine, const engine::Transform* t, engine::Vector3 impactDirection) {
+    if (!spine) return;
+    engine::Rigidbody* spineBody = spine->gameObject()->getComponent<engine::Rigidbody>();
+    if (spine->childCount() < 2 || !t) {
+        if (spineBody) spineBody->addForce(impactDirection);
+        return;
+    }
+    const int k = engine::Random::range(0, 5);
+    const float r = engine::Random::range(10.0f, 30.0f);
+    if (spineBody) spineBody->addForce(impactDirection);
+    if (k > 3) return;
+    const int childIndex = (k == 0 || k == 2) ? 0 : 1;
+    engine::Vector3 side;
+    switch (k) {
+        case 0: side = -t->forward(); break;
+        case 1: side = t->forward(); break;
+        case 2: side = -t->right(); break;
+        default: side = t->right(); break;
+    }
+    if (engine::Rigidbody* body = spine->getChild(childIndex)->gameObject()->getComponent<engine::Rigidbody>())
+        body->addForce(engine::Vector3::Cross(side, impactDirection) * (r / 100.0f));
+}
+
+// ---- measures ----
+
+float Tools::GetAnimationClipLength(const engine::Animator* animator, std::string_view clipName) {
+    if (!animator || !animator->controller()) return 0.0f;
+    for (const auto& clip : animator->controller()->animationClips())
+        if (clip.name == clipName) return clip.length;
+    return 0.0f;
+}
+
+namespace {
+
+// (smallest, largest) of one world axis over the mesh's vertices.
+engine::Vector2 worldBounds(const engine::Mesh* mesh, const engine::Transform* meshTransform, int axis) {
+    if (!mesh || mesh->vertices().empty()) return engine::Vector2::zero();
+    float low = engine::Mathf::Infinity, high = -engine::Mathf::Infinity;
+    for (const engine::Vector3& v : mesh->vertices()) {
+        const engine::Vector3 w = meshTransform ? meshTransform->transformPoint(v) : v;
+        const float value = axis == 0 ? w.x : w.z;
+        low = engine::Mathf::Min(low, value);
+        high = engine::Mathf::Max(high, value);
+    }
+    return engine::Vector2(low, high);
+}
+
+}  // namespace
+
+float Tools::GetWorldSpaceSizeX(const engine::Mesh* mesh, const engine::Transform* meshTransform) {
+    const engine::Vector2 b = worldBounds(mesh, meshTransform, 0);
+    return b.y - b.x;
+}
+
+float Tools::GetWorldSpaceSizeZ(const engine::Mesh* mesh, const engine::Transform* meshTransform) {
+    const engine::Vector2 b = worldBounds(mesh, meshTransform, 2);
+    return b.y - b.x;
+}
+
+engine::Vector2 Tools::GetWorldBoundsX(const engine::Mesh* mesh, const engine::Transform* meshTransform) {
+    return worldBounds(mesh, meshTransform, 0);
+}
+
+engine::Vector2 Tools::GetWorldBoundsZ(const engine::Mesh* mesh, const engine::Transform* meshTransform) {
+    return worldBounds(mesh, meshTransform, 2);
+}
+
+void Tools::debugDrawCircle(engine::Vector3 /*center*/, float /*radius*/, float /*duration*/) {}

@@ -1,0 +1,19 @@
+#pragma once
+// A hunter of the run. For now it only takes hits: the first one knocks it out.
+
+#include "engine/core/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+class EnemyController : public engine::Behaviour {
+public:
+    // Knocks the hunter out whatever the size of the change. False, doing nothing, when it is
+    // already knocked out (or has no identity to mark).
+    bool UpdateHealth(float Health_change, engine::GameObject* hittingObject, engine::Vector3 impactDirection,
+                      float hitSpeed);
+    // Marks the hunter knocked out.
+    void killCharacter(engine::Vector3 collisionDirection, engine::GameObject* killer);
+};
