@@ -98,9 +98,14 @@ public:
     void getAllAudioSourcesOnScene();
 
     // Older volume controls that the game no longer calls; the options act on the mixers.
+    // musicVol to 0 when enabled, else -80; then fades to the (empty) clip of getClipByGameState, or
+    // fades the music out.
     void changeMusicState(bool enabled);
+    // effectVol back to 40, whatever the argument.
     void changeEffectsState(bool enabled);
+    // Sets the mixer values "sfxVol" 1, "musicVol" 0.6 and "musicPitch" 1 (where a mixer exposes them).
     void updateMusicAndEffectVolume();
+    // A new, empty clip.
     std::shared_ptr<engine::AudioClip> getClipByGameState();
 
     static constexpr const char* effectSourceTag = "ao";
