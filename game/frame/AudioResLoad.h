@@ -1,8 +1,20 @@
 #pragma once
-// The scene's sound-effect library and the names of the music and effect files.
+// The scene's sound-effect library and the names of the music and effect files. Each scene that
+// plays effects carries one; the newest one is the instance. It loads the scene's effect clips
+// when it is created and holds the pool of effect sources that AudioLoading plays them on.
 
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+class SceneAudioFiles;
 
 class AudioResLoad : public engine::Behaviour {
 public:
@@ -62,4 +74,26 @@ public:
         game_boss_lumberjack_chainsaw = 44,
         game_boss_director_gethit = 45,
         game_effect_jetpackstart = 46);
+
+    // The most recently created one: the library of the current scene.
+    static inline engine::Ref<AudioResLoad> instance;
+
+    std::shared_ptr<SceneAudioFiles> sceneAudioFiles;  // authored: the effects this scene uses
+    // The library: the loaded clip per SOUNDEFFCLIPS value.
+    std::map<int, std::shared_ptr<engine::AudioClip>> soundEffectFiles;
+    // The pool of effect sources, used round robin from audioSourceIndex.
+    std::vector<engine::Ref<engine::AudioSource>> audioSources;
+    int audioSourceIndex = 0;
+
+    // Becomes the instance and loads the library from the authored list.
+    void awake() override;
+
+    // Replaces the library with the clips of ids, read from "Sounds/SoundEff/" + the member name.
+    // default_none is skipped, a missing file is left out, and an id listed twice keeps its first clip.
+    void resourceLoadAudioFiles(const std::vector<SOUNDEFFCLIPS>& ids);
+    // The library's clip of id, or null.
+    std::shared_ptr<engine::AudioClip> returnAudioFile(SOUNDEFFCLIPS id) const;
+
+    // The path of an effect's file below the content root.
+    static std::string soundEffectPath(SOUNDEFFCLIPS id);
 };
