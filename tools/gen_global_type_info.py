@@ -8,8 +8,9 @@ number. Run from anywhere: python3 tools/gen_global_type_info.py
 
 import json
 import os
-import re
 import sys
+
+from enum_members import enum_members
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUTPUT = os.path.join(ROOT, "content", "XFiles", "Configs", "GlobalTypeInfoAsset.json")
@@ -23,25 +24,6 @@ FLAG_BOSS = 64
 
 # the vehicle category kinds are no vehicles themselves
 VEHICLE_CATEGORIES = {"Vehicle_COMMON", "Vehicle_RARE", "Vehicle_EPIC", "Vehicle_LEGENDARY"}
-
-
-def enum_members(header, enum_name):
-    """(name, value) of an ENGINE_NESTED_ENUM whose members all carry a decimal value."""
-    with open(header, encoding="utf-8") as f:
-        text = f.read()
-    m = re.search(r"ENGINE_NESTED_ENUM\(\s*" + re.escape(enum_name) + r"\s*,\s*\w+\s*,(.*?)\);", text, re.S)
-    if not m:
-        sys.exit(f"{header}: no enumeration {enum_name}")
-    members = []
-    for raw in m.group(1).split(","):
-        item = re.sub(r"//.*", "", raw).strip()
-        if not item:
-            continue
-        mm = re.fullmatch(r"(\w+)\s*=\s*(-?\d+)", item)
-        if not mm:
-            sys.exit(f"{header}: {enum_name}: cannot read member '{item}'")
-        members.append((mm.group(1), int(mm.group(2))))
-    return members
 
 
 def entry(value, name, loc_ids):

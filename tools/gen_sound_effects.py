@@ -12,10 +12,10 @@ Run from anywhere: python3 tools/gen_sound_effects.py
 
 import math
 import os
-import re
 import struct
-import sys
 import zlib
+
+from enum_members import enum_members
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HEADER = os.path.join(ROOT, "game", "frame", "AudioResLoad.h")
@@ -34,25 +34,6 @@ KINDS = [
     ("blip", ["koin", "present", "guitar"]),
     ("click", ["click"]),
 ]
-
-
-def enum_members(header, enum_name):
-    """(name, value) of an ENGINE_NESTED_ENUM whose members all carry a decimal value."""
-    with open(header, encoding="utf-8") as f:
-        text = f.read()
-    m = re.search(r"ENGINE_NESTED_ENUM\(\s*" + re.escape(enum_name) + r"\s*,\s*\w+\s*,(.*?)\);", text, re.S)
-    if not m:
-        sys.exit(f"{header}: no enumeration {enum_name}")
-    members = []
-    for raw in m.group(1).split(","):
-        item = re.sub(r"//.*", "", raw).strip()
-        if not item:
-            continue
-        mm = re.fullmatch(r"(\w+)\s*=\s*(-?\d+)", item)
-        if not mm:
-            sys.exit(f"{header}: {enum_name}: cannot read member '{item}'")
-        members.append((mm.group(1), int(mm.group(2))))
-    return members
 
 
 def kind_of(name):
