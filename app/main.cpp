@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
         headless = true;
     }
     config.headless = headless;
-    // A bounded headless session runs as fast as it can on a fixed clock; an open-ended one
-    // follows the wall clock.
+    // A bounded headless session runs on a fixed clock, a frame after the other with only a short
+    // pause between them; an open-ended one follows the wall clock.
     config.fixedClock = frames >= 0 || dt.has_value();
     if (dt) config.frameTime = *dt;
 
@@ -123,7 +123,11 @@ int main(int argc, char** argv) {
     auto frameStart = std::chrono::steady_clock::now();
     for (long long f = 0; (frames < 0 || f < frames) && !eng.quitRequested(); ++f) {
         eng.frame();
-        if (!config.fixedClock) {
+        if (config.fixedClock) {
+            // A moment for the worker threads (the database) even on a busy machine: a bounded
+            // run of N frames spans at least N x 50 us, however fast its frames are.
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        } else {
             int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
             frameStart += std::chrono::microseconds(1000000 / fps);
             std::this_thread::sleep_until(frameStart);
