@@ -50,10 +50,12 @@ void expectForceValuesInRange(const std::array<Vector3, 10>& values) {
 TEST(ProjectToolsTest, MainSetsUpTheSharedStateAndThePlayerChecksReadTheRecord) {
     ProjectTools::objectList = Tools::TargetList();
     ProjectTools::bunchForceValues = {};
+    Tools::layermaskTerrain = Tools::layermaskTerrainWater = 0;
     testsupport::Harness::Options o;
     o.boot = true;
     testsupport::Harness h(o);
     ASSERT_TRUE(Main::instance);
+    EXPECT_EQ(Tools::layermaskTerrain, 1 << 15);  // the start scene carries a Tools component
     EXPECT_GE(ProjectTools::objectList.capacity(), 10u);
     expectForceValuesInRange(ProjectTools::bunchForceValues);
     EXPECT_TRUE(ProjectTools::gamePlayModeEnabled());
