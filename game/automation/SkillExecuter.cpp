@@ -79,33 +79,10 @@ engine::RoutineHandle SkillExecuter::ActivateItemAssetSkills(ObjectGlobalInfo* s
 }
 
 engine::Routine SkillExecuter::ExecuteSkillGroup(engine::Ref<ObjectGlobalInfo> source, std::shared_ptr<SkillGroup> skillGroup,
-                                                 std::shared_ptr<AutomationItemAsset::ItemAsset> itemAsset, int level) {
-    if (!skillGroup) co_return;
-    for (size_t i = 0; i < skillGroup->Skills.size(); ++i) {
-        std::shared_ptr<BaseSkill> skill = skillGroup->Skills[i];
-        if (!stepPresent(skill, i)) co_return;
-        std::shared_ptr<SkillActivation> activation = makeActivation(source, itemAsset, skillGroup, int(i), level);
-        if (!activation) co_return;
-        if (skill->BlockExecution()) {
-            engine::RoutineHandle step = skill->PerformSkill(activation, *this);
-            co_await step;
-        } else {
-            skill->PerformSkill(activation, *this);
-        }
-        if (activation->StopExecution) co_return;
-    }
-}
-
-engine::Routine SkillExecuter::ExecuteSkillGroupTest(std::shared_ptr<SkillGroup> skillGroup,
-                                                     std::shared_ptr<AutomationItemAsset::ItemAsset> itemAsset, int level) {
-    engine::GameObject* testObject = engine::GameObject::find(testObjectName);
-    if (!testObject) testObject = engine::GameObject::create(testObjectName);
-    // (the engine has no hide flags to clear)
-    ObjectGlobalInfo* info = testObject->getComponent<ObjectGlobalInfo>();
-    if (!info) info = testObject->addComponent<ObjectGlobalInfo>();
-    const engine::Ref<ObjectGlobalInfo> source(info);
-
-    std::vector<std::shared_ptr<SkillActivation>> running;  // activations of non-blocking steps
+                                                 std::shared_ptr<AutomationItemAsset::ItemAsset> itemAsset, int level,
+                                                 bool testRun) {
+    // A test run ignores stop requests and waits at the end for its non-blocking steps.
+    std::vector<std::shared_ptr<SkillActivation>> running;
     for (size_t i = 0; skillGroup && i < skillGroup->Skills.size(); ++i) {
         std::shared_ptr<BaseSkill> skill = skillGroup->Skills[i];
         if (!stepPresent(skill, i)) co_return;
@@ -116,14 +93,27 @@ engine::Routine SkillExecuter::ExecuteSkillGroupTest(std::shared_ptr<SkillGroup>
             co_await step;
         } else {
             skill->PerformSkill(activation, *this);
-            running.push_back(activation);
+            if (testRun) running.push_back(activation);
         }
+        if (!testRun && activation->StopExecution) co_return;
     }
 
     while (!running.empty()) {
         std::erase_if(running, [](const std::shared_ptr<SkillActivation>& a) { return a->ExecutionEnded; });
         co_await engine::nextFrame();
     }
+}
+
+engine::Routine SkillExecuter::ExecuteSkillGroupTest(std::shared_ptr<SkillGroup> skillGroup,
+                                                     std::shared_ptr<AutomationItemAsset::ItemAsset> itemAsset, int level) {
+    engine::GameObject* testObject = engine::GameObject::find(testObjectName);
+    if (!testObject) testObject = engine::GameObject::create(testObjectName);
+    // (the engine has no hide flags to clear)
+    ObjectGlobalInfo* info = testObject->getComponent<ObjectGlobalInfo>();
+    if (!info) info = testObject->addComponent<ObjectGlobalInfo>();
+    engine::Routine steps = ExecuteSkillGroup(engine::Ref<ObjectGlobalInfo>(info), std::move(skillGroup),
+                                              std::move(itemAsset), level, true);
+    co_await steps;
 }
 
 } // namespace AutomationSkillExecuter

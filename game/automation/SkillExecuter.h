@@ -38,7 +38,8 @@ public:
 
 private:
     engine::Routine ExecuteSkillGroup(engine::Ref<ObjectGlobalInfo> source, std::shared_ptr<SkillGroup> skillGroup,
-                                      std::shared_ptr<AutomationItemAsset::ItemAsset> itemAsset, int level);
+                                      std::shared_ptr<AutomationItemAsset::ItemAsset> itemAsset, int level,
+                                      bool testRun = false);
     engine::Routine ExecuteSkillGroupTest(std::shared_ptr<SkillGroup> skillGroup,
                                           std::shared_ptr<AutomationItemAsset::ItemAsset> itemAsset, int level);
 

@@ -201,9 +201,8 @@ engine::Routine Loading::initLoad() {
 
     // 6. release what nothing uses any more
     {
-        std::shared_ptr<engine::AsyncOperation> unload = engine::Resources::unloadUnusedAssets();
-        std::function<bool()> unloaded = [unload] { return unload->isDone(); };
-        co_await engine::waitUntil(unloaded);
+        engine::Routine release = releaseUnusedResources();
+        co_await release;
     }
     if (main) main->setActive(true);
     co_await engine::nextFrame();
@@ -308,9 +307,8 @@ engine::Routine Loading::initLoad() {
     }
     loadScene.reset();
     {
-        std::shared_ptr<engine::AsyncOperation> unload = engine::Resources::unloadUnusedAssets();
-        std::function<bool()> unloaded = [unload] { return unload->isDone(); };
-        co_await engine::waitUntil(unloaded);
+        engine::Routine release = releaseUnusedResources();
+        co_await release;
     }
 
     // 18.
@@ -336,9 +334,8 @@ engine::Routine Loading::initLoad() {
     // 22.
     loadDone(LP::SceneActivatedMainMenu);
     {
-        std::shared_ptr<engine::AsyncOperation> unload = engine::Resources::unloadUnusedAssets();
-        std::function<bool()> unloaded = [unload] { return unload->isDone(); };
-        co_await engine::waitUntil(unloaded);
+        engine::Routine release = releaseUnusedResources();
+        co_await release;
     }
     co_await engine::waitSeconds(2.0f);
 
@@ -355,6 +352,12 @@ engine::Routine Loading::initLoad() {
     engine::Log::debug("Loading: the start-up has handed over to the menu");
     if (printLoadTimes) printActualLoadTimes();
     if (!AntiAliasingForcedOnDuringTutorial && ud) engine::QualitySettings::setAntiAliasing(ud->getInt(IV::AntiAliasingEnabled));
+}
+
+engine::Routine Loading::releaseUnusedResources() {
+    std::shared_ptr<engine::AsyncOperation> unload = engine::Resources::unloadUnusedAssets();
+    std::function<bool()> unloaded = [unload] { return unload->isDone(); };
+    co_await engine::waitUntil(unloaded);
 }
 
 void Loading::loadTranslations() {

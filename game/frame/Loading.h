@@ -110,4 +110,6 @@ public:
 
 private:
     static float now();
+    // Releases the resources nothing references any more; ends when that is done.
+    engine::Routine releaseUnusedResources();
 };

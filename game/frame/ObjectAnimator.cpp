@@ -18,6 +18,15 @@ std::unique_ptr<A> take(std::vector<std::unique_ptr<A>>& pool, Args... args) {
     return a;
 }
 
+// Takes an action from its pool and runs it on the animator; the animator owns it.
+template <class A, class... Args>
+A* takeAndRun(ObjectAnimator& animator, std::vector<std::unique_ptr<A>>& pool, Args... args) {
+    std::unique_ptr<A> a = take(pool, args...);
+    A* p = a.get();
+    animator.add(std::move(a));
+    return p;
+}
+
 template <class A>
 bool poolIfExactly(std::unique_ptr<ActionBase>& action, std::vector<std::unique_ptr<A>>& pool) {
     if (typeid(*action) != typeid(A)) return false;
@@ -46,44 +55,29 @@ void ObjectAnimator::add(std::unique_ptr<ActionBase> action) {
 
 ActionMoveToPosLinear* ObjectAnimator::add_moveToPosLinear(engine::Transform* target, engine::Vector3 endPos,
                                                            float velocity) {
-    auto a = take(pool_moveToPosLinear, target, endPos, velocity);
-    ActionMoveToPosLinear* p = a.get();
-    add(std::move(a));
-    return p;
+    return takeAndRun(*this, pool_moveToPosLinear, target, endPos, velocity);
 }
 
 ActionMoveToPosWobbleSideways* ObjectAnimator::add_moveToPosWobbleSideways(engine::Transform* target,
                                                                            engine::Vector3 endPos, float velocity,
                                                                            float wobbleFrequency,
                                                                            float wobbleMagnitude) {
-    auto a = take(pool_moveToPosWobbleSideways, target, endPos, velocity, wobbleFrequency, wobbleMagnitude);
-    ActionMoveToPosWobbleSideways* p = a.get();
-    add(std::move(a));
-    return p;
+    return takeAndRun(*this, pool_moveToPosWobbleSideways, target, endPos, velocity, wobbleFrequency, wobbleMagnitude);
 }
 
 ActionMoveToPosWobbleCircular* ObjectAnimator::add_moveToPosWobbleCircular(engine::Transform* target,
                                                                            engine::Vector3 endPos, float velocity,
                                                                            float wobbleFrequency,
                                                                            float wobbleMagnitude) {
-    auto a = take(pool_moveToPosWobbleCircular, target, endPos, velocity, wobbleFrequency, wobbleMagnitude);
-    ActionMoveToPosWobbleCircular* p = a.get();
-    add(std::move(a));
-    return p;
+    return takeAndRun(*this, pool_moveToPosWobbleCircular, target, endPos, velocity, wobbleFrequency, wobbleMagnitude);
 }
 
 ActionFade* ObjectAnimator::add_fade(engine::Transform* target, float startOpacity, float endOpacity, float time) {
-    auto a = take(pool_fade, target, startOpacity, endOpacity, time);
-    ActionFade* p = a.get();
-    add(std::move(a));
-    return p;
+    return takeAndRun(*this, pool_fade, target, startOpacity, endOpacity, time);
 }
 
 ActionScale* ObjectAnimator::add_scale(engine::Transform* target, float startScale, float endScale, float time) {
-    auto a = take(pool_scale, target, startScale, endScale, time);
-    ActionScale* p = a.get();
-    add(std::move(a));
-    return p;
+    return takeAndRun(*this, pool_scale, target, startScale, endScale, time);
 }
 
 void ObjectAnimator::moveActionToPool(std::unique_ptr<ActionBase> action) {
