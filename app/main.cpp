@@ -1,16 +1,26 @@
 // skidlark: runs the game, in a window where there is one, else headless.
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "engine/app/Application.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/frame/Loading.h"
+#include "game/frame/Main.h"
 
 #ifndef SKIDLARK_DEFAULT_CONTENT
 #define SKIDLARK_DEFAULT_CONTENT "content"
@@ -18,16 +28,55 @@
 
 namespace {
 
-const char* kUsage =
-    "Usage: skidlark [options]\n"
-    "  --help             show this text\n"
-    "  --headless         run without a window\n"
-    "  --frames N         run N frames, then quit\n"
-    "  --dt S             advance the clock by S seconds each frame (default: 1/60 headless)\n"
-    "  --content DIR      the content root (default: the game's content folder)\n"
-    "  --data-dir DIR     the persistent data folder\n"
-    "  --seed N           seed the shared random generator\n"
-    "  --set NAME=VALUE   set a feature switch\n";
+std::string usage() {
+    return "Usage: skidlark [options]\n"
+           "  --help             show this text\n"
+           "  --headless         run without a window\n"
+           "  --frames N         run N frames, then quit\n"
+           "  --dt S             advance the clock by S seconds each frame (default: 1/60 headless)\n"
+           "  --content DIR      the content root (default: the game's content folder)\n"
+           "  --data-dir DIR     the persistent data folder (default: " +
+           engine::Application::defaultDataPath() +
+           ")\n"
+           "  --seed N           seed the shared random generator\n"
+           "  --set NAME=VALUE   set a feature switch; the switches and their defaults are in\n"
+           "                     XFiles/Configs/FeatureOnOff.json of the content root\n"
+           "  --verbose          also write the debug lines\n"
+           "Ctrl+C (or SIGTERM) quits the game the normal way: what it has stored is kept.\n";
+}
+
+// Set by SIGINT and SIGTERM; the frame loop sees it and quits the normal way.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void onQuitSignal(int sig) { quitSignal = sig; }
+
+void installQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // a second signal while quitting changes nothing: the quit is already under way
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// Where the game stands: scene, game state and frame.
+std::string stateLine() {
+    engine::Scene* scene = engine::SceneManager::activeScene();
+    return std::string("scene ") + (scene ? scene->name() : std::string("none")) + ", game state " +
+           std::string(engine::enumName(Main::gameState)) + ", frame " + std::to_string(engine::Time::frameCount());
+}
+
+// Headless, nobody can tap the consent gate: say so once when the start-up waits there.
+void reportConsentGate(bool& reported) {
+    if (reported) return;
+    Loading* loading = Loading::instance.get();
+    if (!loading || loading->GDPRPoliciesAccepted || loading->currentProgress != Loading::LoadProgress::ConnectedToServer)
+        return;
+    if (!loading->StandaloneCanvas_AcceptPolicies) return;
+    reported = true;
+    engine::Log::info("skidlark: the start-up waits at the consent gate, which headless has no one to pass; "
+                      "start with --set GDPRQueryDisabled=true to skip it. Ctrl+C quits.");
+}
 
 std::optional<long long> parseWhole(const char* s) {
     char* end = nullptr;
@@ -46,7 +95,7 @@ std::optional<double> parseReal(const char* s) {
 }
 
 int fail(const std::string& msg) {
-    std::cerr << "skidlark: " << msg << "\n" << kUsage;
+    std::cerr << "skidlark: " << msg << "\n" << usage();
     return 2;
 }
 
@@ -57,6 +106,7 @@ int main(int argc, char** argv) {
     const char* envContent = std::getenv("SKIDLARK_CONTENT");
     config.contentRoot = envContent && *envContent ? envContent : SKIDLARK_DEFAULT_CONTENT;
     bool headless = false;
+    bool verbose = false;
     long long frames = -1;
     std::optional<double> dt;
 
@@ -64,10 +114,12 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
+            std::cout << usage();
             return 0;
         } else if (a == "--headless") {
             headless = true;
+        } else if (a == "--verbose") {
+            verbose = true;
         } else if (a == "--frames") {
             const char* v = value();
             auto n = v ? parseWhole(v) : std::nullopt;
@@ -80,11 +132,11 @@ int main(int argc, char** argv) {
             dt = *s;
         } else if (a == "--content") {
             const char* v = value();
-            if (!v) return fail("--content takes a folder");
+            if (!v || !*v) return fail("--content takes a folder");
             config.contentRoot = v;
         } else if (a == "--data-dir") {
             const char* v = value();
-            if (!v) return fail("--data-dir takes a folder");
+            if (!v || !*v) return fail("--data-dir takes a folder (an empty one is refused)");
             config.dataDir = v;
         } else if (a == "--seed") {
             const char* v = value();
@@ -103,6 +155,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Info lines say what the game is doing; debug lines are for --verbose.
+    engine::Log::setMinimumLevel(verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(config.contentRoot, ec)) {
+        std::cerr << "skidlark: the content folder " << config.contentRoot << " is missing\n";
+        return 2;
+    }
+
     const char* display = std::getenv("DISPLAY");
     if (!headless && !(display && *display)) {
         std::cerr << "skidlark: no display found, running headless\n";
@@ -118,11 +178,17 @@ int main(int argc, char** argv) {
     config.fixedClock = frames >= 0 || dt.has_value();
     if (dt) config.frameTime = *dt;
 
+    installQuitSignals();
     engine::Engine eng(config);
     if (!eng.boot()) return 1;
+    if (frames < 0)
+        engine::Log::info("skidlark: running headless until the game quits; Ctrl+C quits (data folder ",
+                          engine::Application::persistentDataPath(), ")");
+    bool consentReported = false;
     auto frameStart = std::chrono::steady_clock::now();
-    for (long long f = 0; (frames < 0 || f < frames) && !eng.quitRequested(); ++f) {
+    for (long long f = 0; (frames < 0 || f < frames) && !eng.quitRequested() && !quitSignal; ++f) {
         eng.frame();
+        reportConsentGate(consentReported);
         if (config.fixedClock) {
             // A moment for the worker threads (the database) even on a busy machine: a bounded
             // run of N frames spans at least N x 50 us, however fast its frames are.
@@ -133,7 +199,10 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(frameStart);
         }
     }
+    if (quitSignal)
+        engine::Log::info("skidlark: ", quitSignal == SIGINT ? "SIGINT" : "SIGTERM", " received; quitting");
+    const std::string reached = stateLine();
     eng.quit();
-    engine::Log::debug("skidlark: ran " + std::to_string(engine::Time::frameCount()) + " frames");
+    engine::Log::info("skidlark: quit at ", reached);
     return 0;
 }

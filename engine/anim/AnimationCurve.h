@@ -1,6 +1,6 @@
 #pragma once
-// A curve of keyframes evaluated with cubic Hermite segments and the keys' authored tangents,
-// as the original engine evaluates its curves. Outside the keys the pre- and post-wrap modes
+// A curve of keyframes evaluated with cubic Hermite segments and the keys' authored tangents.
+// Outside the keys the pre- and post-wrap modes
 // apply (Clamp by default; Once and ClampForever also clamp; Loop repeats; PingPong bounces).
 // A curve without keys evaluates to 0; with one key to that key's value.
 //

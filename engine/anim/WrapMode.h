@@ -1,6 +1,6 @@
 #pragma once
-// How a curve or a legacy clip behaves outside its time range. The numbers are the original
-// engine's; Once and Clamp are the same mode.
+// How a curve or a legacy clip behaves outside its time range. The numbers are fixed (content
+// stores them); Once and Clamp are the same mode.
 
 #include "engine/core/EnumNames.h"
 

@@ -54,22 +54,6 @@ bool usableEnvPath(const char* value) {
     return true;
 }
 
-std::string defaultDataPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (usableEnvPath(xdg)) return (fs::path(xdg) / "skidlark").string();
-    if (xdg && *xdg) Log::warning("XDG_DATA_HOME is not an absolute path; using the home folder");
-    const char* home = std::getenv("HOME");
-    if (!usableEnvPath(home)) {
-        const passwd* pw = ::getpwuid(::getuid());
-        home = pw ? pw->pw_dir : nullptr;
-    }
-    if (!usableEnvPath(home)) {
-        Log::error("no usable home folder; keeping data in the current folder");
-        return (fs::current_path() / ".skidlark").string();
-    }
-    return (fs::path(home) / ".local" / "share" / "skidlark").string();
-}
-
 // Creates each missing folder of the path, owner-only.
 bool createPrivateFolder(const std::string& path) {
     fs::path built;
@@ -182,6 +166,22 @@ bool isUuid(const std::string& s) {
 }
 
 }  // namespace
+
+std::string Application::defaultDataPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (usableEnvPath(xdg)) return (fs::path(xdg) / "skidlark").string();
+    if (xdg && *xdg) Log::warning("XDG_DATA_HOME is not an absolute path; using the home folder");
+    const char* home = std::getenv("HOME");
+    if (!usableEnvPath(home)) {
+        const passwd* pw = ::getpwuid(::getuid());
+        home = pw ? pw->pw_dir : nullptr;
+    }
+    if (!usableEnvPath(home)) {
+        Log::error("no usable home folder; keeping data in the current folder");
+        return (fs::current_path() / ".skidlark").string();
+    }
+    return (fs::path(home) / ".local" / "share" / "skidlark").string();
+}
 
 const std::string& Application::persistentDataPath() {
     ApplicationState& s = state();

@@ -16,6 +16,8 @@ public:
     // The engine's --data-dir when given, else $XDG_DATA_HOME/skidlark or ~/.local/share/skidlark.
     // Created (owner-only, 0700) on first use.
     static const std::string& persistentDataPath();
+    // The folder used when no --data-dir is given (not created here; needs no running engine).
+    static std::string defaultDataPath();
 
     // From ProjectSettings/App.json of the content root: {"version", "identifier", "productName"}.
     static const std::string& version();     // "1.0" when not given
@@ -27,8 +29,8 @@ public:
     static SystemLanguage systemLanguage();
     static void setSystemLanguage(SystemLanguage language);
     static void clearSystemLanguageOverride();
-    // "de_DE.UTF-8" -> German. "C", "POSIX" and an empty locale mean no choice was made: English, as
-    // the original engine reports on a system without a language. An unknown language is Unknown.
+    // "de_DE.UTF-8" -> German. "C", "POSIX" and an empty locale mean no choice was made: English,
+    // the language of a system that names none. An unknown language is Unknown.
     static SystemLanguage languageFromLocale(std::string_view locale);
 
     static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }

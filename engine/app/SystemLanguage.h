@@ -1,5 +1,5 @@
 #pragma once
-// The languages the original engine names, with its numbering, and the platform and network kinds
+// The languages the game can be told about, with their fixed numbering, and the platform and network kinds
 // the application reports.
 
 #include "engine/core/EnumNames.h"

@@ -32,7 +32,7 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         case 2: c.r = p; c.g = v; c.b = u; break;
         case 3: c.r = p; c.g = q; c.b = v; break;
         case 4: c.r = u; c.g = p; c.b = v; break;
-        default: break;  // hue outside -1/6..7/6: black, as the original
+        default: break;  // hue outside -1/6..7/6: black
     }
     if (!hdr) {
         c.r = Mathf::Clamp01(c.r);

@@ -21,7 +21,7 @@ struct Color {
     static constexpr Color red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     static constexpr Color blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
-    // Not pure yellow: the original engine's shade.
+    // Not pure yellow: a warmer shade.
     static constexpr Color yellow() { return {1.0f, 0.921568632f, 0.0156862754f, 1.0f}; }
     static constexpr Color cyan() { return {0.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color magenta() { return {1.0f, 0.0f, 1.0f, 1.0f}; }

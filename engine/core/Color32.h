@@ -1,5 +1,5 @@
 #pragma once
-// A colour with 8-bit channels. Converts to and from Color implicitly, as in the original engine: to
+// A colour with 8-bit channels. Converts to and from Color implicitly: to
 // Color by dividing by 255, from Color by clamping to 0..1, scaling by 255 and rounding half to even.
 
 #include <cstdint>

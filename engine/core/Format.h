@@ -1,5 +1,5 @@
 #pragma once
-// Numbers and text as the game's original runtime wrote and read them (invariant culture).
+// Numbers and text in the game's fixed forms, independent of the locale (invariant culture).
 
 #include <optional>
 #include <string>

@@ -36,6 +36,7 @@ LogLevel Log::minimumLevel() { return LogLevel(state().minimumLevel.load(std::me
 std::string_view Log::levelName(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
     }

@@ -1,9 +1,10 @@
 #pragma once
-// Diagnostics: one line per message to stderr, prefixed with its level ("[debug] ", "[warning] ",
-// "[error] "). Tests can capture the lines with setSink. Safe to call from any thread.
+// Diagnostics: one line per message to stderr, prefixed with its level ("[debug] ", "[info] ",
+// "[warning] ", "[error] "). Debug lines are for developers; info lines say what the game is doing
+// for whoever runs it. Tests can capture the lines with setSink. Safe to call from any thread.
 //
-// The variadic forms stream their arguments one after the other, with numbers written as the game's
-// original runtime wrote them: floats and doubles as formatFloat / formatDouble, bools as "True" /
+// The variadic forms stream their arguments one after the other, with numbers written in the
+// game's own number forms: floats and doubles as formatFloat / formatDouble, bools as "True" /
 // "False", 8-bit integers as numbers.
 
 #include <cstdint>
@@ -17,7 +18,7 @@
 
 namespace engine {
 
-enum class LogLevel { Debug = 0, Warning = 1, Error = 2 };
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 class Log {
 public:
@@ -26,6 +27,10 @@ public:
     template <class... Args>
     static void debug(const Args&... args) {
         write(LogLevel::Debug, args...);
+    }
+    template <class... Args>
+    static void info(const Args&... args) {
+        write(LogLevel::Info, args...);
     }
     template <class... Args>
     static void warning(const Args&... args) {
@@ -52,7 +57,7 @@ public:
     static void setMinimumLevel(LogLevel level);
     static LogLevel minimumLevel();
     static bool enabled(LogLevel level) { return int(level) >= int(minimumLevel()); }
-    // "debug", "warning", "error".
+    // "debug", "info", "warning", "error".
     static std::string_view levelName(LogLevel level);
 
 private:

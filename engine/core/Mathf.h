@@ -1,7 +1,7 @@
 #pragma once
-// Scalar maths with the original engine's rules: angles in degrees where a name says Angle, Lerp clamps its
+// Scalar maths with the game's rules: angles in degrees where a name says Angle, Lerp clamps its
 // factor, Round rounds half to even, and the ...ToInt functions never hit undefined behaviour (see Convert.h).
-// Transcendental functions are evaluated in double and rounded to float, as the original did.
+// Transcendental functions are evaluated in double and rounded to float, so results repeat exactly.
 
 #include <cmath>
 #include <cstdint>
@@ -18,7 +18,7 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float Deg2Rad = PI * 2.0f / 360.0f;
     static constexpr float Rad2Deg = 1.0f / Deg2Rad;
-    // The smallest normal float, as the original engine uses on deterministic platforms.
+    // The smallest normal float.
     static constexpr float Epsilon = 1.17549435E-38f;
 
     static float Sin(float f) { return float(std::sin(double(f))); }
@@ -35,7 +35,7 @@ public:
     static float Log10(float f) { return float(std::log10(double(f))); }
 
     static float Abs(float f) { return std::fabs(f); }
-    // Wraps for the smallest int, as the original's two's-complement arithmetic does under -fwrapv.
+    // Wraps for the smallest int (two's-complement arithmetic under -fwrapv): Abs of it is itself.
     static int Abs(int value) { return value < 0 ? int(0u - unsigned(value)) : value; }
 
     static constexpr float Min(float a, float b) { return a < b ? a : b; }
@@ -104,7 +104,7 @@ public:
     static int CeilToInt(float f) { return toInt(std::ceil(f)); }
     static int RoundToInt(float f) { return toInt(Round(f)); }
 
-    // As the original: tested on the 32-bit pattern, so 0 counts as a power of two.
+    // Tested on the 32-bit pattern, so 0 counts as a power of two.
     static constexpr bool IsPowerOfTwo(int value) {
         const auto v = std::uint32_t(value);
         return (v & (v - 1u)) == 0u;

@@ -1,5 +1,5 @@
 #pragma once
-// A 4x4 matrix for column vectors (p' = M * p), as in the original engine. Element mRC is row R, column
+// A 4x4 matrix for column vectors (p' = M * p). Element mRC is row R, column
 // C. The fields are laid out column by column (m00, m10, m20, m30, m01, ...), so the object is the
 // column-major float[16] that OpenGL expects; operator[](i) indexes in that order, operator()(row, col)
 // by row and column.

@@ -1,6 +1,6 @@
 #pragma once
-// A rotation. Euler angles are in degrees and applied z first, then x, then y (q = qy * qx * qz), as in
-// the original engine. == compares exactly; approxEqual is the original's tolerant comparison.
+// A rotation. Euler angles are in degrees and applied z first, then x, then y (q = qy * qx * qz).
+// == compares exactly; approxEqual is the tolerant comparison.
 
 #include <cassert>
 
@@ -30,7 +30,7 @@ struct Quaternion {
 
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(Vector3 euler) { return Euler(euler.x, euler.y, euler.z); }
-    // Degrees, each in [0, 360) up to the original's tolerance: a value within 0.0001 radians below 0 or
+    // Degrees, each in [0, 360) up to a tolerance: a value within 0.0001 radians below 0 or
     // 360 is kept rather than wrapped (so -0.003 can come back where 359.997 was meant).
     Vector3 eulerAngles() const;
     // Identity for a zero axis.
@@ -54,7 +54,7 @@ struct Quaternion {
     static Quaternion Normalize(Quaternion q);
     Quaternion normalized() const { return Normalize(*this); }
     void normalize() { *this = Normalize(*this); }
-    // The original engine's rotation equality: unit quaternions whose dot product is within 1e-6 of 1.
+    // Rotation equality: unit quaternions whose dot product is within 1e-6 of 1.
     bool approxEqual(Quaternion other) const { return Dot(*this, other) > 1.0f - 1e-6f; }
 
     // lhs * rhs rotates by rhs first, then by lhs.

@@ -39,7 +39,7 @@ struct Vector2 {
         return mag > 1e-5f ? Vector2(x / mag, y / mag) : zero();
     }
     void normalize() { *this = normalized(); }
-    // True when the vectors are closer than epsilon (the original's == used 1e-5).
+    // True when the vectors are closer than epsilon (1e-5 unless given).
     bool approxEqual(Vector2 other, float epsilon = 1e-5f) const {
         return (*this - other).sqrMagnitude() < epsilon * epsilon;
     }

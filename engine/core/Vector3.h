@@ -18,7 +18,7 @@ struct Vector3 {
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
     constexpr Vector3(float x_, float y_) : x(x_), y(y_), z(0.0f) {}
-    // Implicit both ways, as in the original engine: z becomes 0, or is dropped.
+    // Implicit both ways: z becomes 0, or is dropped.
     constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}
     constexpr operator Vector2() const { return {x, y}; }
 
@@ -48,7 +48,7 @@ struct Vector3 {
         return mag > 1e-5f ? Vector3(x / mag, y / mag, z / mag) : zero();
     }
     void normalize() { *this = normalized(); }
-    // True when the vectors are closer than epsilon (the original's == used 1e-5).
+    // True when the vectors are closer than epsilon (1e-5 unless given).
     bool approxEqual(Vector3 other, float epsilon = 1e-5f) const {
         return (*this - other).sqrMagnitude() < epsilon * epsilon;
     }

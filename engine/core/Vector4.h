@@ -21,7 +21,7 @@ struct Vector4 {
     constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     constexpr Vector4(float x_, float y_, float z_) : x(x_), y(y_), z(z_), w(0.0f) {}
     constexpr Vector4(float x_, float y_) : x(x_), y(y_), z(0.0f), w(0.0f) {}
-    // Implicit both ways, as in the original engine: missing components become 0, extra ones are dropped.
+    // Implicit both ways: missing components become 0, extra ones are dropped.
     constexpr Vector4(Vector3 v) : x(v.x), y(v.y), z(v.z), w(0.0f) {}
     constexpr Vector4(Vector2 v) : x(v.x), y(v.y), z(0.0f), w(0.0f) {}
     constexpr operator Vector3() const { return {x, y, z}; }
@@ -47,7 +47,7 @@ struct Vector4 {
         return mag > 1e-5f ? Vector4(x / mag, y / mag, z / mag, w / mag) : zero();
     }
     void normalize() { *this = normalized(); }
-    // True when the vectors are closer than epsilon (the original's == used 1e-5).
+    // True when the vectors are closer than epsilon (1e-5 unless given).
     bool approxEqual(Vector4 other, float epsilon = 1e-5f) const {
         return (*this - other).sqrMagnitude() < epsilon * epsilon;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// What the player does this frame: touches, mouse and keys, read as the original engine reads them.
+// What the player does this frame: touches, mouse and keys.
 //
 // The window or the test harness hands events to InputFeed; once per frame, before anything else
 // runs, the input system turns them into this frame's state:

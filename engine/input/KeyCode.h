@@ -1,5 +1,6 @@
 #pragma once
-// Keyboard keys, numbered as the original engine numbers them. The phone's back key arrives as Escape.
+// Keyboard keys with fixed numbers (content and tests name them by these). The phone's back key
+// arrives as Escape.
 
 #include "engine/core/EnumNames.h"
 

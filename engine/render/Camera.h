@@ -1,7 +1,7 @@
 #pragma once
 // A camera: what it sees (perspective or orthographic), where it draws (the screen or a render
 // texture, within a normalised viewport rectangle), how it clears, and the conversions between
-// world, viewport and screen points. Left-handed as in the original engine: the camera looks
+// world, viewport and screen points. Left-handed: the camera looks
 // along its +z; screen points are pixels from the bottom-left corner of the target, and the z of
 // a screen or viewport point is the distance in world units in front of the camera.
 

@@ -1,7 +1,7 @@
 #pragma once
 // Triangle geometry: vertex positions, normals, texture coordinates and triangle indices, with
 // its bounds. The primitive shapes (box, sphere, cylinder, capsule, plane, quad) are built in code
-// with the original engine's sizes; game code may build meshes at run time.
+// at fixed sizes (below); game code may build meshes at run time.
 
 #include <memory>
 #include <string>

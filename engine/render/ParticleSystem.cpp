@@ -16,7 +16,7 @@ std::vector<ParticleSystem*>& systems() {
     static std::vector<ParticleSystem*> list;
     return list;
 }
-// A looping cycle shorter than this would spin; the original engine has the same floor.
+// A looping cycle shorter than this would spin, so durations stop at this floor.
 constexpr float kMinDuration = 0.05f;
 // Counting stays cheap: no system holds more than this, whatever its maximum says.
 constexpr int kParticleCap = 1 << 20;

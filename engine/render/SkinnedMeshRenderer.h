@@ -15,7 +15,7 @@ public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     void setSharedMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
 
-    // Weights in the original engine's 0..100 range (not clamped). An index below 0, or past
+    // Weights in the 0..100 range (not clamped). An index below 0, or past
     // the mesh's blend shapes when the mesh has any, logs an error and stores nothing.
     float getBlendShapeWeight(int index) const;
     void setBlendShapeWeight(int index, float weight);

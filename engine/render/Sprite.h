@@ -20,7 +20,7 @@ public:
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     const Rect& rect() const { return rect_; }
     Rect textureRect() const { return rect_; }
-    // The pivot in pixels from the rectangle's bottom-left corner, as in the original engine.
+    // The pivot in pixels from the rectangle's bottom-left corner.
     Vector2 pivot() const { return Vector2(pivot_.x * rect_.width, pivot_.y * rect_.height); }
     Vector2 normalizedPivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }

@@ -1,5 +1,5 @@
 #pragma once
-// A picture in memory: RGBA32 or RGB24 pixels, row 0 at the bottom as in the original engine.
+// A picture in memory: RGBA32 or RGB24 pixels, row 0 at the bottom.
 // Loaded from .png files through Resources, or built at run time and filled pixel by pixel or
 // read back from the active render texture.
 

@@ -1,5 +1,6 @@
 #include "game/frame/ApplicationReload.h"
 
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
@@ -9,18 +10,25 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/FeatureOnOff.h"
+#include "game/frame/GeneralValues.h"
+#include "game/frame/Gval.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Loc.h"
 #include "game/frame/Main.h"
 #include "game/frame/ProjectPlugins.h"
+#include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
 #include "game/frame/Tools.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
 #include "game/playerdata/Database.h"
+#include "game/progression/ItemAsset.h"
+#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/services/Analytics.h"
 #include "game/services/ADHandler.h"
 #include "game/ui/framework/DummyEventSystem.h"
+#include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/RotatingObjectPlatform.h"
 
@@ -30,6 +38,11 @@ namespace {
 
 void keep(std::vector<engine::Ref<engine::GameObject>>& list, engine::GameObject* go) {
     if (go) list.emplace_back(go);
+}
+
+void resetItems(const std::vector<std::shared_ptr<ItemAsset>>& items) {
+    for (const auto& item : items)
+        if (item) item->resetPlayerValues();
 }
 
 }  // namespace
@@ -186,7 +199,35 @@ bool ApplicationReload::reload_destroyGameobjects(int) {
         if (go) engine::destroy(go.get());
     listDisableDestroy.clear();
     Loc::instance.reset();
+    resetPlayerState();
     return true;
+}
+
+void ApplicationReload::resetPlayerState() {
+    // The item assets that carry stored values: the kinds' base and extra stats (the same folders
+    // the start-up reads, so nothing new is loaded) and the resource registry's item lists.
+    for (const char* folder : {"XFiles/Vehicles", "XFiles/Characters"}) {
+        for (const auto& kind : engine::Resources::loadAll<CharacterInfoAsset>(folder)) {
+            if (!kind) continue;
+            if (kind->myBaseStats) kind->myBaseStats->resetPlayerValues();
+            resetItems(kind->myExtraStats);
+        }
+    }
+    if (ResLoad* res = ResLoad::instance.get()) {
+        resetItems(res->itemAssets);
+        resetItems(res->skillAssets);
+        resetItems(res->abilityAssets);
+        resetItems(res->bonusAssets);
+        resetItems(res->TotemAssets);
+        for (const auto& [kind, item] : res->dictItemAssets)
+            if (item) item->resetPlayerValues();
+    }
+    PacketHandler::resetStaticState();
+    EventHandler::resetStaticState();
+    Analytics::resetPlayerState();
+    GeneralValues::resetStaticState();
+    Main::WaitingDDNARequest = false;
+    Gval::timeScale = 1;
 }
 
 bool ApplicationReload::reload_loadScene(int) {

@@ -51,6 +51,12 @@ public:
     // The farewell ping's answer.
     static void pingFinished(int64_t ticks);
 
+    // Forgets the player that is leaving wherever the game keeps player state outside the objects
+    // the reload destroys: the values stored on the shared item assets and the class-level fields
+    // of the log-in, the command table, the analytics records and the global values. Run by the
+    // destroy step, so the start-up of the next account finds them as a fresh process has them.
+    static void resetPlayerState();
+
     // ---- the steps ----
     bool reload_waitLoadingClosed(int count);
     bool reload_closeNetwork(int count);

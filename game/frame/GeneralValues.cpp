@@ -16,3 +16,8 @@ bool GeneralValues::randomLootChance() {
     cardRandomChance = 0;
     return c >= float(r);
 }
+
+void GeneralValues::resetStaticState() {
+    maxCharactersForPlay = 3;
+    cardRandomChance = 25;
+}

@@ -22,4 +22,7 @@ public:
     // Draws r from 0 to 100 (both included) and succeeds when the current chance reaches it; the
     // chance then drops to 0, so later draws succeed only on r = 0.
     static bool randomLootChance();
+
+    // The chance back to its first value, for the next account. Run by the application reload.
+    static void resetStaticState();
 };

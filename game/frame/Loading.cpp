@@ -165,17 +165,17 @@ void Loading::update() {
 // ---- the start-up ----
 
 engine::Routine Loading::initLoad() {
-    // 1. a reload that is still running finishes first
+    // A reload that is still running finishes first.
     {
         std::function<bool()> noReload = [] { return !ApplicationReload::instance; };
         co_await engine::waitUntil(noReload);
     }
-    // 2. the loading screen
+    // The loading screen.
     gameObject()->setTag("Untagged");
     if (slider) slider->gameObject()->setActive(true);
     if (backGroundImage) backGroundImage->setActive(true);
 
-    // 3. the local database
+    // The local database: opened and read (its first load).
     engine::GameObject* db = engine::GameObject::create("db");
     engine::dontDestroyOnLoad(db);
     Database* database = db->addComponent<Database>();
@@ -185,7 +185,7 @@ engine::Routine Loading::initLoad() {
         engine::Log::error("Loading: the local database could not be opened (", Database::instance->openFailureReason(),
                            "); the game goes on with an anonymous account that is not stored");
 
-    // 4. translations and the second load
+    // The translations, then the database's second load (device settings, accounts, item stats).
     loadDone(LP::LoadDatabase1);
     loadTranslations();
     loadDone(LP::LoadTranslations);
@@ -194,12 +194,13 @@ engine::Routine Loading::initLoad() {
         co_await load2;
     }
 
-    // 5.
+    // The database is read: the stage estimates now know the account, and the bar starts from
+    // the three stages done.
     loadDone(LP::LoadDatabase2);
     updateLoadInfos(true);
     sliderValue = getProgressIncrement(1) + getProgressIncrement(3) + getProgressIncrement(2);
 
-    // 6. release what nothing uses any more
+    // Release what nothing uses any more, then wake the game's main object.
     {
         engine::Routine release = releaseUnusedResources();
         co_await release;
@@ -207,7 +208,7 @@ engine::Routine Loading::initLoad() {
     if (main) main->setActive(true);
     co_await engine::nextFrame();
 
-    // 7. the database and the listener find their lasting places
+    // The database and the listener find their lasting places under the main object.
     if (Main::instance && db && !db->destroyPending()) db->transform()->setParent(Main::instance->transform());
     engine::Transform* first = transform()->childCount() > 0 ? transform()->getChild(0) : nullptr;
     if (!AudioLoading::myAudioListerner && first && AudioLoading::instance)
@@ -215,16 +216,16 @@ engine::Routine Loading::initLoad() {
     if (engine::GameObject* listener = AudioLoading::myAudioListerner.get())
         if (main) listener->transform()->setParent(main->transform());
 
-    // 8. the session's statistics records
+    // The session's statistics records.
     Analytics::Analytics_Session = std::make_shared<Analytics::SessionStatistics>();
     Analytics::Analytics_Session_RunEnd = std::make_shared<Analytics::SessionStatisticsRunEnd>();
     Analytics::Analytics_TutorialRunStatistics = std::make_shared<Analytics::TutorialRunStatistics>();
     Analytics::Analytics_SessionStatisticsProgress = std::make_shared<Analytics::SessionStatisticsProgress>();
 
-    // 9.
+    // The game logo fades in while the rest loads.
     startRoutine("game_logo_show", game_logo_show());
 
-    // 10. the game server
+    // The game server: connect and wait for the log-in.
     if (networking()) {
         engine::GameObject* net = engine::GameObject::create("network");
         if (Main::instance) net->transform()->setParent(Main::instance->transform());
@@ -236,14 +237,14 @@ engine::Routine Loading::initLoad() {
         co_await wait;
     }
 
-    // 11.-12. the records of the kinds
+    // The records of the vehicles and characters from the player's data, and their templates.
     {
         engine::Routine assemble = applySettingsFromDatabase();
         co_await assemble;
     }
     loadDone(LP::ConnectedToServer);
 
-    // 13. the consent gate
+    // The consent gate, unless switched off or already passed.
     const FeatureOnOff* f = features();
     UserData* ud = userData();
     if (!(f && f->GDPRQueryDisabled)) {
@@ -259,7 +260,7 @@ engine::Routine Loading::initLoad() {
         }
     }
 
-    // 14. social log-in, for players with a run behind them
+    // Social log-in, for players with a run behind them.
     if (networking() && ud && ud->getInt(IV::RunCount) >= 1 && SocialMediaManager::instance) {
         SocialMediaManager* sm = SocialMediaManager::instance.get();
         if (sm->gplay) sm->gplay->gameObject()->setActive(true);
@@ -274,7 +275,7 @@ engine::Routine Loading::initLoad() {
         }
     }
 
-    // 15.
+    // Log-ins are done; a social log-in that switched the account hands over to the reload.
     loadDone(LP::GooglePlayLinked);
     if (TaskHandler::instance) TaskHandler::instance->ActivateGooglePlayGamesSocialPlatform();
     if (ApplicationReload::instance) {
@@ -284,13 +285,13 @@ engine::Routine Loading::initLoad() {
         co_return;
     }
 
-    // 16. the outside services
+    // The outside services.
     if (networking()) {
         engine::Routine plugins = initializePlugins(PacketHandler::userId);
         co_await plugins;
     }
 
-    // 17. the scene "init", held back at 90 %
+    // The scene "init", held back at 90 % until its stage is counted.
     loadDone(LP::PluginsStarted);
     loadScene = engine::SceneManager::loadSceneAsync("init");
     if (loadScene) {
@@ -311,27 +312,27 @@ engine::Routine Loading::initLoad() {
         co_await release;
     }
 
-    // 18.
+    // "init" is active: the loading logo goes.
     loadDone(LP::SceneActivated);
     if (logo) engine::destroy(logo.get());
     co_await engine::nextFrame();
 
-    // 19. the engagements, when analytics is on
+    // The engagements, when analytics is on.
     if (f && f->analytics && Main::instance) {
         engine::Routine engagements = Main::instance->SendAndWaitDDNARequests(true);
         co_await engagements;
     }
 
-    // 20. the menu
+    // The menu scene.
     engine::SceneManager::loadScene("MainMenu");
     loadDone(LP::SceneLoadDoneMainMenu);
     co_await engine::nextFrame();
 
-    // 21.
+    // The menu camera, once the menu scene is there.
     Main::playerCamera = engine::GameObject::find("Main Camera_player");
     co_await engine::nextFrame();
 
-    // 22.
+    // The menu is active: release what the start-up used, and let the bar show full for 2 s.
     loadDone(LP::SceneActivatedMainMenu);
     {
         engine::Routine release = releaseUnusedResources();
@@ -339,7 +340,7 @@ engine::Routine Loading::initLoad() {
     }
     co_await engine::waitSeconds(2.0f);
 
-    // 23. hand over to the menu
+    // Hand over to the menu: the loader goes, the menu takes the logo, the loading canvas goes.
     engine::destroy(gameObject());
     if (MenuController::instance) {
         stopRoutine("game_logo_show");
@@ -347,9 +348,9 @@ engine::Routine Loading::initLoad() {
     }
     if (slider && slider->transform()->parent()) engine::destroy(slider->transform()->parent()->gameObject());
 
-    // 24.
+    // The start-up is over: say so and put back the player's anti-aliasing.
     instance.reset();
-    engine::Log::debug("Loading: the start-up has handed over to the menu");
+    engine::Log::info("Loading: the start-up has handed over to the menu");
     if (printLoadTimes) printActualLoadTimes();
     if (!AntiAliasingForcedOnDuringTutorial && ud) engine::QualitySettings::setAntiAliasing(ud->getInt(IV::AntiAliasingEnabled));
 }

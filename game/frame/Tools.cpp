@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Application.h"
+#include "engine/app/WallClock.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Convert.h"
 #include "engine/core/Format.h"
@@ -49,9 +50,9 @@ namespace {
 constexpr std::int64_t TicksPerSecond = 10000000;
 constexpr std::int64_t TicksPerMillisecond = 10000;
 
+// Every reading of the date goes through the one wall clock, which tests can set.
 std::int64_t unixNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(engine::WallClock::now().time_since_epoch()).count();
 }
 
 // Local broken-down time and the offset of local time from UTC, in seconds.
@@ -64,8 +65,8 @@ struct LocalNow {
 LocalNow localNow() {
     LocalNow now;
     now.unixNs = unixNanoseconds();
-    time_t secs = static_cast<time_t>(now.unixNs / 1000000000);
-    localtime_r(&secs, &now.parts);
+    now.parts = engine::WallClock::localTime(engine::WallClock::time_point(
+        std::chrono::duration_cast<engine::WallClock::clock::duration>(std::chrono::nanoseconds(now.unixNs))));
     now.offsetSeconds = now.parts.tm_gmtoff;
     return now;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "engine/app/WallClock.h"
 #include "engine/core/Log.h"
 
 #include "game/net/NetworkClient.h"
@@ -15,7 +16,7 @@ bool NetworkPacketHandler::isLoggedIn() {
 
 int NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() {
     using namespace std::chrono;
-    return int(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+    return int(duration_cast<seconds>(engine::WallClock::now().time_since_epoch()).count());
 }
 
 // The requests need the game-server connection, which this build does not have yet: nothing

@@ -25,4 +25,8 @@ public:
 
     void awake() override;
     void onDestroy() override;
+
+    // Forgets the log-in and the connection state (every field above but the instance), so that
+    // another account starts from nothing. Run by the application reload.
+    static void resetStaticState();
 };

@@ -26,3 +26,8 @@ float ItemAsset::ItemStat::getFlatValue(int levelIndex) const {
 }
 
 int ItemAsset::getLevelIndex() const { return databaseValues ? databaseValues->levelIndex : 0; }
+
+void ItemAsset::resetPlayerValues() {
+    databaseValues.reset();
+    equipped = false;
+}

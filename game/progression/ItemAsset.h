@@ -31,4 +31,8 @@ public:
 
     // The level index of the stored values, 0 without them.
     int getLevelIndex() const;
+
+    // The asset is shared by every player of the process: before another account starts, it
+    // forgets this one's stored values and equipped mark (the start-up sets them anew).
+    void resetPlayerValues();
 };

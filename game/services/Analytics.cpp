@@ -1,8 +1,7 @@
 #include "game/services/Analytics.h"
 
-#include <ctime>
-
 #include "engine/app/Application.h"
+#include "engine/app/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
 #include "game/frame/FeatureOnOff.h"
@@ -15,12 +14,6 @@ namespace {
 const FeatureOnOff* features() { return Settings::instance ? Settings::instance->features.get() : nullptr; }
 UserData* userData() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
 
-std::tm localTime(std::chrono::system_clock::time_point t) {
-    const std::time_t secs = std::chrono::system_clock::to_time_t(t);
-    std::tm out{};
-    localtime_r(&secs, &out);
-    return out;
-}
 
 void startService(const std::string& userId) {
     engine::AnalyticsSettings settings;
@@ -28,18 +21,19 @@ void startService(const std::string& userId) {
     settings.clientVersion = engine::Application::version();
     const FeatureOnOff* f = features();
     if (f && f->networking && Analytics::serverClock) settings.clock = Analytics::serverClock;
+    else settings.clock = [] { return engine::WallClock::now(); };
     engine::Sdk::analytics().start(settings);
 }
 
 }  // namespace
 
 std::chrono::system_clock::time_point Analytics::now() {
-    return serverClock ? serverClock() : std::chrono::system_clock::now();
+    return serverClock ? serverClock() : engine::WallClock::now();
 }
 
-int Analytics::GetDayOfWeek() { return localTime(now()).tm_wday; }
+int Analytics::GetDayOfWeek() { return engine::WallClock::localTime(now()).tm_wday; }
 
-int Analytics::GetWeekOfYear() { return (localTime(now()).tm_yday + 1) / 7 + 1; }
+int Analytics::GetWeekOfYear() { return (engine::WallClock::localTime(now()).tm_yday + 1) / 7 + 1; }
 
 void Analytics::init(int64_t userId) {
     engine::AnalyticsService& service = engine::Sdk::analytics();
@@ -102,4 +96,12 @@ void Analytics::ProcessNotificationEvent(const nlohmann::json& payload) {
     if (!ud || ud->getInt(UserData::IntValues::RunCount) <= 1) return;
     if (Main::instance && Main::instance->PlayStateValuesInfo)
         Main::instance->PlayStateValuesInfo->LaunchedWithPushNotificationForNewPrizes = true;
+}
+
+void Analytics::resetPlayerState() {
+    Analytics_Session.reset();
+    Analytics_Session_RunEnd.reset();
+    Analytics_TutorialRunStatistics.reset();
+    Analytics_SessionStatisticsProgress.reset();
+    userIdText_.clear();
 }

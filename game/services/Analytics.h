@@ -44,7 +44,8 @@ public:
     static inline std::shared_ptr<TutorialRunStatistics> Analytics_TutorialRunStatistics;
     static inline std::shared_ptr<SessionStatisticsProgress> Analytics_SessionStatisticsProgress;
 
-    // The game server's clock, set by the online layer once it knows it; unset: the device's clock.
+    // The game server's clock, set by the online layer once it knows it (based on the wall clock,
+    // engine::WallClock); unset: the wall clock itself.
     static inline std::function<std::chrono::system_clock::time_point()> serverClock;
 
     using EngagementHandler = std::function<void(const nlohmann::json& answer)>;
@@ -69,6 +70,10 @@ public:
     // A launch from a notification: a payload holding "new-prize-box" marks the launch for the
     // prize panels (for players past their first runs).
     static void ProcessNotificationEvent(const nlohmann::json& payload);
+
+    // Forgets the player: the statistics records (the next start-up makes new ones) and the id the
+    // service was started for. Run by the application reload before another account starts.
+    static void resetPlayerState();
 
 private:
     static std::chrono::system_clock::time_point now();

@@ -49,6 +49,13 @@ bool EventHandler::firstRunTutorialActive() {
     return currentTutorialAsset && currentTutorialAsset->tutorialType == Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY;
 }
 
+void EventHandler::resetStaticState() {
+    currentTutorialAsset.reset();
+    currentEvent = Loc::ID::loc_none;
+    eventsBlocked = false;
+    inputBlocked = false;
+}
+
 void EventHandler::eventReceived(Loc::ID command, const std::string& arg) { eventReceivedTarget(command, arg, nullptr); }
 
 void EventHandler::eventReceivedTarget(Loc::ID command, const std::string& arg, engine::GameObject* target) {

@@ -37,6 +37,10 @@ public:
 
     static bool firstRunTutorialActive();
 
+    // Back to no tutorial, no last command and nothing blocked, for the next account; the table of
+    // handlers stays. Run by the application reload.
+    static void resetStaticState();
+
 private:
     static std::map<Loc::ID, Handler>& table();
 };

@@ -22,7 +22,7 @@ protected:
     std::vector<std::pair<LogLevel, std::string>> lines;
 };
 
-TEST_F(LogTest, StreamsArgumentsTheWayTheGameWroteThem) {
+TEST_F(LogTest, StreamsArgumentsInTheGamesNumberForms) {
     Log::debug("score ", 1.5f, " of ", 10, " ", true, " ", std::uint8_t(7), " ", 0.1, " ", std::string_view("ok"));
     Log::warning("plain");
     Log::error(std::string("x=") + "1");
@@ -35,20 +35,28 @@ TEST_F(LogTest, StreamsArgumentsTheWayTheGameWroteThem) {
 TEST_F(LogTest, MinimumLevelDropsLowerLevels) {
     Log::setMinimumLevel(LogLevel::Warning);
     Log::debug("hidden");
+    Log::info("hidden too");
     Log::warning("shown");
     Log::error("shown too");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].first, LogLevel::Warning);
     EXPECT_FALSE(Log::enabled(LogLevel::Debug));
+    // the game program's default: info and above, debug lines only when asked for
+    Log::setMinimumLevel(LogLevel::Info);
+    Log::debug("hidden");
+    Log::info("said");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], std::make_pair(LogLevel::Info, std::string("said")));
 }
 
 TEST_F(LogTest, WritesPrefixedLinesToStderrWithoutASink) {
     Log::resetSink();
     testing::internal::CaptureStderr();
     Log::debug("one");
+    Log::info("and");
     Log::warning("two ", 2);
     Log::error("three");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[debug] one\n[warning] two 2\n[error] three\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[debug] one\n[info] and\n[warning] two 2\n[error] three\n");
 }
 
 TEST_F(LogTest, LinesFromManyThreadsArriveWhole) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,12 +18,19 @@
 #include "engine/scene/Transform.h"
 #include "game/frame/ApplicationReload.h"
 #include "game/frame/AudioLoading.h"
+#include "game/frame/GeneralValues.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Loc.h"
 #include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/PacketHandler.h"
+#include "game/playerdata/DB.h"
 #include "game/playerdata/Database.h"
+#include "game/progression/ItemAsset.h"
+#include "game/run/actors/CharacterData.h"
+#include "game/services/Analytics.h"
+#include "game/ui/framework/EventHandler.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -140,7 +148,7 @@ TEST(ApplicationReloadTest, ReloadsInPlaceToAFreshMainWithNothingLeft) {
     EXPECT_EQ(AudioLoading::myAudioListerner->instanceId(), listenerId);
     EXPECT_EQ(engine::GameObject::find("Temp camera"), nullptr);
     EXPECT_EQ(engine::GameObject::find("application reload"), nullptr);
-    EXPECT_EQ(h.countLogs(engine::LogLevel::Debug, "the start-up has handed over to the menu"), 2);
+    EXPECT_EQ(h.countLogs(engine::LogLevel::Info, "the start-up has handed over to the menu"), 2);
     EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0) << (h.logs().empty() ? "" : h.logs().back().text);
 
     // nothing piled up or went missing: the same objects and threads as after the first start
@@ -169,7 +177,7 @@ TEST(ApplicationReloadTest, ARequestDuringTheStartUpWaitsForItToStop) {
     }));
     EXPECT_EQ(last, Loading::LoadProgress::GooglePlayLinked);
     EXPECT_EQ(engine::SceneManager::getSceneByName("init"), nullptr);
-    EXPECT_EQ(h.countLogs(engine::LogLevel::Debug, "the start-up has handed over to the menu"), 0);
+    EXPECT_EQ(h.countLogs(engine::LogLevel::Info, "the start-up has handed over to the menu"), 0);
 
     steps = runReload(h);
     std::vector<std::string> names;
@@ -178,7 +186,7 @@ TEST(ApplicationReloadTest, ARequestDuringTheStartUpWaitsForItToStop) {
                                                "destroyGameobjects", "loadScene", "finish"}));
     // the second start-up waited for the reload object, then ran to the menu
     ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance && inMenu(); }));
-    EXPECT_EQ(h.countLogs(engine::LogLevel::Debug, "the start-up has handed over to the menu"), 1);
+    EXPECT_EQ(h.countLogs(engine::LogLevel::Info, "the start-up has handed over to the menu"), 1);
     EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0) << (h.logs().empty() ? "" : h.logs().back().text);
 }
 
@@ -200,6 +208,124 @@ TEST(ApplicationReloadTest, AStuckDatabaseIsShutDownAfterTenSeconds) {
     EXPECT_FALSE(job->succeeded());
     ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance && inMenu(); }));
     EXPECT_EQ(threadCount(), threadsBefore);
+}
+
+// ---- switching accounts ----
+
+// What the player of the current account sees, as lines: every item's stored values on the
+// shared asset and in the database, the saved vehicles and characters, the selected vehicle, and
+// the class-level state of the log-in, the command table, the analytics and the global values.
+std::vector<std::string> seen() {
+    std::vector<std::string> out;
+    auto item = [&](const char* list, const std::shared_ptr<ItemAsset>& a) {
+        if (!a) return;
+        const auto stored = DB::getItemStats(a->globalType);
+        out.push_back(std::string(list) + " " + std::string(engine::enumName(a->globalType)) + ": asset " +
+                      (a->databaseValues ? "level " + std::to_string(a->databaseValues->levelIndex) : "none") +
+                      (a->equipped ? " equipped" : "") + ", database " +
+                      (stored ? "level " + std::to_string(stored->levelIndex) + " points " +
+                                    std::to_string(stored->upgradePoints)
+                              : "none"));
+    };
+    Main* m = Main::instance.get();
+    for (const auto& [kind, record] : m->dictVehicles)
+        if (record && !record->inventory->equippedItems.empty()) item("vehicle", record->inventory->equippedItems[0]);
+    for (const auto& [kind, record] : m->dictCharacters)
+        if (record && !record->inventory->equippedItems.empty()) item("character", record->inventory->equippedItems[0]);
+    for (const auto& a : ResLoad::instance->itemAssets) item("item", a);
+    for (const auto& s : m->userData->_vehicles)
+        out.push_back("saved vehicle " + std::string(engine::enumName(s->globalType)) + " " + std::to_string(s->value));
+    for (const auto& s : m->userData->_characters)
+        out.push_back("saved character " + std::string(engine::enumName(s->globalType)) + " " +
+                      std::to_string(s->value));
+    if (m->selectedVehicle)
+        out.push_back("selected vehicle " + std::string(engine::enumName(m->selectedVehicle->globalType)) + " level " +
+                      std::to_string(m->selectedVehicle->getCharacterLevel()) +
+                      (m->selectedVehicle->isUnlocked() ? " unlocked" : " locked"));
+    out.push_back("log-in " + std::to_string(PacketHandler::userId) + " " + PacketHandler::userNick.value_or("-") + " " +
+                  PacketHandler::isoCountryCode + (PacketHandler::DDNAResponseReceived ? " engaged" : "") +
+                  (PacketHandler::saveDataReceived ? " saved" : "") + (PacketHandler::connected ? " connected" : ""));
+    out.push_back("commands " + std::string(engine::enumName(EventHandler::currentEvent)) +
+                  (EventHandler::eventsBlocked ? " events blocked" : "") +
+                  (EventHandler::inputBlocked ? " input blocked" : "") +
+                  (EventHandler::currentTutorialAsset ? " tutorial" : ""));
+    out.push_back("session runs " + std::to_string(Analytics::Analytics_Session->runCount) + " koins " +
+                  std::to_string(Analytics::Analytics_Session->coinsGained));
+    out.push_back("loot chance " + std::to_string(GeneralValues::cardRandomChance));
+    out.push_back("account " + std::to_string(Main::account->accountId));
+    return out;
+}
+
+// Stores the account as the selected one and reloads the game onto it, as a social log-in that
+// switches accounts does; true once the menu is back.
+bool switchTo(testsupport::Harness& h, const std::shared_ptr<Jobs::AccountData>& account) {
+    Database* db = Database::instance.get();
+    bool listed = false;
+    for (const auto& a : db->listAccounts) listed = listed || a->accountId == account->accountId;
+    if (!listed) db->createAccount(account);
+    db->settingsDevice->set(int(Database::KeyValueDevice::SelectedAccount), std::to_string(account->accountId));
+    db->executeAsync(db->settingsDevice->saveChanged());
+    Main::account = account;
+    // the worker pauses up to half a second between passes: let it store all of it first
+    if (!h.stepUntilRealTime([db] { return db->allJobsDone(); })) return false;
+    Loading::doApplicationReload();
+    return h.stepUntilRealTime([] { return !ApplicationReload::instance && !Loading::instance && inMenu(); });
+}
+
+TEST(ApplicationReloadTest, ASwitchedAccountSeesNothingOfThePreviousOne) {
+    const std::string dataDir = testsupport::makeTempDir("reload-accounts");
+    std::vector<std::string> firstAccount;
+    {
+        testsupport::Harness::Options o = booted();
+        o.dataDir = dataDir;
+        testsupport::Harness h(o);
+        ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance && inMenu(); }));
+        const std::shared_ptr<Jobs::AccountData> first = Main::account;
+        ASSERT_TRUE(first);
+        const std::vector<std::string> fresh = seen();
+
+        // the first account's player wins an item, levels the vehicle and has logged in
+        Main* m = Main::instance.get();
+        ASSERT_FALSE(ResLoad::instance->itemAssets.empty());
+        m->addNewItem(ResLoad::instance->itemAssets[0]);
+        m->selectedVehicle->increaseVehicleLevelByOne(0);
+        m->selectedVehicle->inventory->equippedItems[0]->databaseValues->levelIndex = 2;
+        PacketHandler::userId = 4242;
+        PacketHandler::userNick = "first";
+        PacketHandler::isoCountryCode = "DE";
+        PacketHandler::DDNAResponseReceived = true;
+        EventHandler::currentEvent = Loc::ID::button_start;
+        Analytics::Analytics_Session->runCount = 3;
+        GeneralValues::randomLootChance();
+        Main::WaitingDDNARequest = true;
+        h.step(2);
+        ASSERT_NE(seen(), fresh);
+
+        // a new account starts as a fresh player does
+        auto second = std::make_shared<Jobs::AccountData>();
+        second->accountId = first->accountId + 1;
+        second->name = "second";
+        ASSERT_TRUE(switchTo(h, second));
+        std::vector<std::string> expected = fresh;
+        expected.back() = "account " + std::to_string(second->accountId);
+        EXPECT_EQ(seen(), expected);
+        EXPECT_FALSE(Main::WaitingDDNARequest);
+
+        // and back: the first account sees what its own start sees, the item it won included
+        ASSERT_TRUE(switchTo(h, first));
+        firstAccount = seen();
+        EXPECT_NE(firstAccount, expected);
+        for (const auto& line : h.logs()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+    {
+        // the same account started by a new game process
+        testsupport::Harness::Options o = booted();
+        o.dataDir = dataDir;
+        testsupport::Harness h(o);
+        ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance && inMenu(); }));
+        EXPECT_EQ(seen(), firstAccount);
+    }
+    std::filesystem::remove_all(dataDir);
 }
 
 // ---- the farewell to the game server, step by step ----
