@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/WallClock.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -103,6 +104,25 @@ TEST(ToolsTest, LocalClockReadingsFollowTheTimeZone) {
     EXPECT_GE(intoDay, 0);
     EXPECT_LT(intoDay, 86400 + 2);
     EXPECT_THAT(Tools::timeString(), ::testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9][0-9][0-9]"));
+}
+
+TEST(ToolsTest, ClockReadingsFollowTheWallClock) {
+    struct Restore {
+        ~Restore() { engine::WallClock::reset(); }
+    } restore;
+    // 2026-03-01 23:30:15.250 UTC, on a device two hours east of UTC (already 2 March there)
+    const std::int64_t unix = 1772407815;
+    engine::WallClock::setFixed(engine::WallClock::time_point(std::chrono::seconds(unix)) +
+                                std::chrono::milliseconds(250));
+    engine::WallClock::setUtcOffset(std::chrono::hours(2));
+    EXPECT_EQ(Tools::getTicks(), Tools::TicksEpoch + unix * 10000000 + 2500000);
+    EXPECT_EQ(Tools::getSecondsSinceEpoch(), unix);
+    EXPECT_EQ(Tools::getSecondsSinceEpochNow(), unix + 7200);
+    EXPECT_EQ(Tools::getSecondsSinceEpochFromOnlyFullDays(), 20514 * 86400);  // 2026-03-02
+    EXPECT_EQ(Tools::timeString(), "01:30:15.250");
+    const std::int64_t start = Tools::getTicks();
+    engine::WallClock::advance(std::chrono::milliseconds(1500));
+    EXPECT_EQ(Tools::timeSince(start), 1500);
 }
 
 TEST(ToolsTest, TimerPassed) {
