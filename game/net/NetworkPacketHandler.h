@@ -11,7 +11,7 @@ public:
     // True when the user id is set, the save data has arrived, the client is connected and the
     // client configuration has arrived.
     static bool isLoggedIn();
-    // The server time in whole seconds since 1970 (the device's UTC clock until a server clock
+    // The server time in whole seconds since 1970 (the wall clock, engine::WallClock, until a server clock
     // is known).
     static int GetServerTimeInIntFormatMinusEpoch();
     // Sends the highscore request; false when nothing could be sent.
