@@ -1,6 +1,5 @@
 // skidlark: runs the game, in a window where there is one, else headless.
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -54,7 +53,9 @@ void installQuitSignals() {
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // a second signal while quitting changes nothing: the quit is already under way
+    // The first signal asks for the normal quit; a second one (a quit that hangs) ends the process
+    // the default way.
+    action.sa_flags = SA_RESETHAND;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
