@@ -399,23 +399,32 @@ bool readCountedList(const BytesPtr& block, ByteData& bd, bool full, const char*
             engine::Log::warning("UserData: save data ", what, " entry ", i, " announces ", announced,
                                  " sub-entries; ", m, " read");
         }
-        auto entry = std::make_shared<UserData::CharacterSave>(kind, level, points, uses);
-        for (int k = 0; k < m; ++k) {
-            const auto subKind = Gval::GLOBALTYPE(int(bd.readInt16()));
-            const auto subLevel = std::uint8_t(bd.readInt8());
-            entry->listAbilities.emplace_back(subKind, subLevel, std::uint8_t(0), std::uint8_t(0));
-        }
-        // Sub-entries past the fifth are skipped over, so that the next entry is read from its own bytes.
-        for (int k = m; k < announced; ++k) {
-            bd.readInt16();
-            bd.readInt8();
-        }
         if (!bd.m_valid) {
             engine::Log::error("UserData: save data ", what, " block ends inside entry ", i + 1, " of ", count,
                                "; the ", i, " whole entries are kept");
             break;
         }
+        // The last entry of a cut block keeps the sub-entries it holds in full.
+        auto entry = std::make_shared<UserData::CharacterSave>(kind, level, points, uses);
+        for (int k = 0; k < m; ++k) {
+            const auto subKind = Gval::GLOBALTYPE(int(bd.readInt16()));
+            const auto subLevel = std::uint8_t(bd.readInt8());
+            if (!bd.m_valid) break;
+            entry->listAbilities.emplace_back(subKind, subLevel, std::uint8_t(0), std::uint8_t(0));
+        }
+        // Sub-entries past the fifth are skipped over, so that the next entry is read from its own bytes.
+        for (int k = m; k < announced && bd.m_valid; ++k) {
+            bd.readInt16();
+            bd.readInt8();
+        }
+        const bool cut = !bd.m_valid;
+        if (cut) {
+            engine::Log::error("UserData: save data ", what, " block ends inside the sub-entries of entry ", i + 1,
+                               " of ", count, "; it is kept with the ", entry->listAbilities.size(),
+                               " it holds, after ", i, " whole entries");
+        }
         read.push_back(std::move(entry));
+        if (cut) break;
     }
     list = std::move(read);
     return true;
