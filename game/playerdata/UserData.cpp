@@ -1,6 +1,7 @@
 #include "game/playerdata/UserData.h"
 
 #include <algorithm>
+#include <span>
 #include <limits>
 
 #include "game/frame/FeatureOnOff.h"
@@ -456,13 +457,13 @@ void UserData::_generateSaveData_v3(Network::PacketSaveDataSkidlark& packet) con
 
 BytesPtr UserData::_generateSaveData_v1_ints(ByteData& bd) const {
     attach(bd, intsRoom);
-    for (std::int32_t v : _intValues) bd.writeInt32(v);
+    bd.writeInt32s(_intValues);
     return bd.m_data->arr;
 }
 
 BytesPtr UserData::_generateSaveData_v1_longs(ByteData& bd) const {
     attach(bd, longsRoom);
-    for (std::int64_t v : _longValues) bd.writeInt64(v);
+    bd.writeInt64s(_longValues);
     return bd.m_data->arr;
 }
 
@@ -542,14 +543,14 @@ void UserData::_loadSaveData_v1_ints(const BytesPtr& block, ByteData& bd) {
     aim(bd, block);
     const std::size_t n = std::min(blockSize(block) / 4, _intValues.size());
     if (n < _intValues.size()) warnShort("ints", blockSize(block), n, int(_intValues.size()));
-    for (std::size_t i = 0; i < n; ++i) _intValues[i] = bd.readInt32();
+    bd.readInt32s(std::span(_intValues.data(), n));
 }
 
 void UserData::_loadSaveData_v1_longs(const BytesPtr& block, ByteData& bd) {
     aim(bd, block);
     const std::size_t n = std::min(blockSize(block) / 8, _longValues.size());
     if (n < _longValues.size()) warnShort("longs", blockSize(block), n, int(_longValues.size()));
-    for (std::size_t i = 0; i < n; ++i) _longValues[i] = bd.readInt64();
+    bd.readInt64s(std::span(_longValues.data(), n));
 }
 
 void UserData::_loadSaveData_v1_mysteryBoxes(const BytesPtr& block, ByteData& bd) {
