@@ -91,6 +91,62 @@ void BM_CodecRead(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_CodecRead, std::int32_t);
 BENCHMARK_TEMPLATE(BM_CodecRead, std::int64_t);
 
+// The same values through the codec's run writers and readers, which the save-data block uses for its
+// ints and longs.
+template <class T>
+void BM_CodecWriteRun(benchmark::State& state) {
+    std::vector<T> values;
+    if constexpr (sizeof(T) == 4) {
+        values = values32();
+    } else {
+        values = values64();
+    }
+    Network::ByteData bd;
+    bd.m_data = std::make_shared<Network::ByteArray>(int(values.size() * sizeof(T)));
+    for (auto _ : state) {
+        bd.m_data->Clear();
+        if constexpr (sizeof(T) == 4) {
+            bd.writeInt32s(values);
+        } else {
+            bd.writeInt64s(values);
+        }
+        benchmark::DoNotOptimize(bd.m_data->arr->data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(values.size() * sizeof(T)));
+}
+BENCHMARK_TEMPLATE(BM_CodecWriteRun, std::int32_t);
+BENCHMARK_TEMPLATE(BM_CodecWriteRun, std::int64_t);
+
+template <class T>
+void BM_CodecReadRun(benchmark::State& state) {
+    Network::ByteData w;
+    w.m_data = std::make_shared<Network::ByteArray>(kValues * int(sizeof(T)));
+    if constexpr (sizeof(T) == 4) {
+        writeAll(w, values32());
+    } else {
+        writeAll(w, values64());
+    }
+    Network::ByteData r;
+    r.m_readData = w.m_data->arr;
+    std::vector<T> out(kValues);
+    for (auto _ : state) {
+        r.m_pos = 0;
+        r.m_length = std::int32_t(r.m_readData->size());
+        r.m_valid = true;
+        if constexpr (sizeof(T) == 4) {
+            r.readInt32s(out);
+        } else {
+            r.readInt64s(out);
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(kValues * sizeof(T)));
+}
+BENCHMARK_TEMPLATE(BM_CodecReadRun, std::int32_t);
+BENCHMARK_TEMPLATE(BM_CodecReadRun, std::int64_t);
+
 // The same bytes moved by one memcpy each way, the floor the codec is measured against.
 void BM_MemcpyWrite(benchmark::State& state) {
     const std::size_t n = std::size_t(state.range(0));

@@ -87,7 +87,13 @@ std::shared_ptr<Asset> readDataAsset(const std::string& file, const std::string&
     }
     auto asset = ti->createAsset();
     ObjectBuilder::readFields(asset.get(), *j, ctx);
-    if (ctx.errors || !asset->afterRead(ctx) || ctx.errors) return nullptr;
+    if (ctx.errors) return nullptr;
+    try {
+        if (!asset->afterRead(ctx) || ctx.errors) return nullptr;
+    } catch (const nlohmann::json::exception& e) {
+        ctx.error(e.what());
+        return nullptr;
+    }
     asset->setName(fs::path(path).filename().string());
     asset->setResourcePath(path);
     return asset;
@@ -132,13 +138,68 @@ std::optional<std::string> Resources::readFile(const std::string& file) {
     return ss.str();
 }
 
+namespace {
+
+// Where the parser is in a document, kept from its events so that a value it refuses after reading
+// it (a number too large for a double) is named by its field.
+class JsonWhere {
+public:
+    bool onEvent(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        switch (event) {
+        case E::object_start: levels_.push_back({false, {}, 0}); break;
+        case E::array_start: levels_.push_back({true, {}, 0}); break;
+        case E::key: if (!levels_.empty()) levels_.back().key = parsed.get<std::string>(); break;
+        case E::object_end:
+        case E::array_end:
+            if (!levels_.empty()) levels_.pop_back();
+            if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+            break;
+        case E::value:
+            if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+            break;
+        }
+        (void)depth;
+        return true;
+    }
+    std::string field() const {
+        std::string s;
+        for (const Level& l : levels_) {
+            if (l.array) {
+                s += "[" + std::to_string(l.index) + "]";
+            } else if (!l.key.empty()) {
+                if (!s.empty()) s += '.';
+                s += l.key;
+            }
+        }
+        return s;
+    }
+
+private:
+    struct Level {
+        bool array;
+        std::string key;
+        std::size_t index;
+    };
+    std::vector<Level> levels_;
+};
+
+} // namespace
+
 std::optional<nlohmann::json> Resources::parseJson(const std::string& text, const std::string& file) {
+    JsonWhere where;
     try {
-        return nlohmann::json::parse(text);
+        return nlohmann::json::parse(text, [&where](int depth, nlohmann::json::parse_event_t event,
+                                                    nlohmann::json& parsed) { return where.onEvent(depth, event, parsed); });
     } catch (const nlohmann::json::parse_error& e) {
         Log::error(file + ": not valid JSON: " + e.what());
-        return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // read as JSON, then refused: a number outside the range of a double
+        const std::string field = where.field();
+        Log::error(file + ": " + (field.empty() ? std::string() : "field " + field + ": ") + "not valid JSON: " +
+                   e.what());
     }
+    return std::nullopt;
 }
 
 void Resources::registerLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {

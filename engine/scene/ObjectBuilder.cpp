@@ -78,8 +78,10 @@ struct ObjectBuilder::Build {
             bool rect = false;
             if (j.contains("components") && j["components"].is_array())
                 for (auto& c : j["components"])
-                    if (c.is_object() && c.value("$type", "") == "RectTransform") rect = true;
-            go = new GameObject(j.value("name", std::string("GameObject")), rect);
+                    if (c.is_object() && c.contains("$type") && c["$type"] == "RectTransform") rect = true;
+            // a name that is not a text is reported when the members are read
+            const bool named = j.contains("name") && j["name"].is_string();
+            go = new GameObject(named ? j["name"].get<std::string>() : std::string("GameObject"), rect);
             Impl::setBuilding(go, dormant);
         }
         if (parent) {
@@ -163,7 +165,8 @@ struct ObjectBuilder::Build {
             ctx.error("'" + type + "' is not a component type");
             return;
         }
-        if (ti->type == std::type_index(typeid(*go->transform())) || type == "Transform") {
+        const Transform& transform = *go->transform();
+        if (ti->type == std::type_index(typeid(transform)) || type == "Transform") {
             pending.push_back({go->transform(), &c, ctx.fieldPath});
             return;
         }
@@ -264,7 +267,12 @@ void ObjectBuilder::readFields(Object* obj, const Json& j, ReadContext& ctx) {
             ctx.error("unknown field of " + ti->name);
             continue;
         }
-        f->read(obj, it.value(), ctx);
+        // A reader that asks the JSON for a value of another type is refused like any malformed field.
+        try {
+            f->read(obj, it.value(), ctx);
+        } catch (const Json::exception& e) {
+            ctx.error(e.what());
+        }
     }
 }
 
@@ -427,8 +435,10 @@ Component* detail::counterpart(const Component* c, GameObject* cloneRoot) {
     for (size_t i = 0; i < comps.size(); ++i)
         if (comps[i].get() == c) {
             // skipped unregistered components shift indices; match by type from there
-            for (size_t k = std::min(i, cloneRoot->components().size() - 1); k < cloneRoot->components().size(); ++k)
-                if (typeid(*cloneRoot->components()[k]) == typeid(*c)) return cloneRoot->components()[k].get();
+            for (size_t k = std::min(i, cloneRoot->components().size() - 1); k < cloneRoot->components().size(); ++k) {
+                const Component& candidate = *cloneRoot->components()[k];
+                if (typeid(candidate) == typeid(*c)) return cloneRoot->components()[k].get();
+            }
         }
     return nullptr;
 }

@@ -29,7 +29,8 @@ A* takeAndRun(ObjectAnimator& animator, std::vector<std::unique_ptr<A>>& pool, A
 
 template <class A>
 bool poolIfExactly(std::unique_ptr<ActionBase>& action, std::vector<std::unique_ptr<A>>& pool) {
-    if (typeid(*action) != typeid(A)) return false;
+    const ActionBase& held = *action;
+    if (typeid(held) != typeid(A)) return false;
     pool.push_back(std::unique_ptr<A>(static_cast<A*>(action.release())));
     return true;
 }

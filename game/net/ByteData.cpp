@@ -1,7 +1,5 @@
 #include "game/net/ByteData.h"
 
-#include <bit>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
@@ -24,87 +22,6 @@ void ByteData::appendWork(std::size_t n) {
         m_data->AddRange(std::span<const std::uint8_t>(array_work.data(), n));
     }
 }
-
-namespace {
-
-template <std::size_t n>
-struct Word;
-template <>
-struct Word<1> {
-    using type = std::uint8_t;
-    static type swap(type v) { return v; }
-};
-template <>
-struct Word<2> {
-    using type = std::uint16_t;
-    static type swap(type v) { return __builtin_bswap16(v); }
-};
-template <>
-struct Word<4> {
-    using type = std::uint32_t;
-    static type swap(type v) { return __builtin_bswap32(v); }
-};
-template <>
-struct Word<8> {
-    using type = std::uint64_t;
-    static type swap(type v) { return __builtin_bswap64(v); }
-};
-
-// The low n bytes of bits in the wanted byte order, whatever the byte order of the machine.
-template <std::size_t n>
-typename Word<n>::type ordered(std::uint64_t bits, bool bigEndian) {
-    auto v = typename Word<n>::type(bits);
-    const bool native = bigEndian == (std::endian::native == std::endian::big);
-    return native ? v : Word<n>::swap(v);
-}
-
-template <std::size_t n>
-inline void storeBE(std::uint8_t* out, std::uint64_t bits) {
-    const auto v = ordered<n>(bits, true);
-    std::memcpy(out, &v, n);
-}
-template <std::size_t n>
-inline void storeLE(std::uint8_t* out, std::uint64_t bits) {
-    const auto v = ordered<n>(bits, false);
-    std::memcpy(out, &v, n);
-}
-template <std::size_t n>
-inline std::uint64_t loadBE(const std::uint8_t* at) {
-    typename Word<n>::type v;
-    std::memcpy(&v, at, n);
-    return ordered<n>(v, true);
-}
-template <std::size_t n>
-inline std::uint64_t loadLE(const std::uint8_t* at) {
-    typename Word<n>::type v;
-    std::memcpy(&v, at, n);
-    return ordered<n>(v, false);
-}
-
-}  // namespace
-
-template <std::size_t n>
-void ByteData::writeBE(std::uint64_t bits) {
-    storeBE<n>(array_work.data(), bits);
-    appendWork(n);
-}
-
-template <std::size_t n>
-void ByteData::writeLE(std::uint64_t bits) {
-    storeLE<n>(array_work.data(), bits);
-    appendWork(n);
-}
-
-void ByteData::writeInt8(std::int8_t value) { writeBE<1>(std::uint8_t(value)); }
-void ByteData::writeInt16(std::int16_t value) { writeBE<2>(std::uint16_t(value)); }
-void ByteData::writeInt32(std::int32_t value) { writeBE<4>(std::uint32_t(value)); }
-void ByteData::writeInt64(std::int64_t value) { writeBE<8>(std::uint64_t(value)); }
-void ByteData::writeFloat(float value) { writeBE<4>(std::bit_cast<std::uint32_t>(value)); }
-void ByteData::writeDouble(double value) { writeBE<8>(std::bit_cast<std::uint64_t>(value)); }
-void ByteData::LE_writeInt32(std::int32_t value) { writeLE<4>(std::uint32_t(value)); }
-void ByteData::LE_writeInt64(std::int64_t value) { writeLE<8>(std::uint64_t(value)); }
-void ByteData::LE_writeFloat(float value) { writeLE<4>(std::bit_cast<std::uint32_t>(value)); }
-void ByteData::LE_writeDouble(double value) { writeLE<8>(std::bit_cast<std::uint64_t>(value)); }
 
 void ByteData::writeString(std::string_view text) {
     if (!attached()) return;
@@ -156,31 +73,6 @@ bool ByteData::canRead(std::int64_t n) {
     m_valid = false;
     return false;
 }
-
-template <std::size_t n>
-std::uint64_t ByteData::readBE() {
-    const std::uint64_t bits = loadBE<n>(m_readData->data() + m_pos);
-    m_pos += std::int32_t(n);
-    return bits;
-}
-
-template <std::size_t n>
-std::uint64_t ByteData::readLE() {
-    const std::uint64_t bits = loadLE<n>(m_readData->data() + m_pos);
-    m_pos += std::int32_t(n);
-    return bits;
-}
-
-std::int8_t ByteData::readInt8() { return canRead(1) ? std::int8_t(std::uint8_t(readBE<1>())) : 0; }
-std::int16_t ByteData::readInt16() { return canRead(2) ? std::int16_t(std::uint16_t(readBE<2>())) : 0; }
-std::int32_t ByteData::readInt32() { return canRead(4) ? std::int32_t(std::uint32_t(readBE<4>())) : 0; }
-std::int64_t ByteData::readInt64() { return canRead(8) ? std::int64_t(readBE<8>()) : 0; }
-float ByteData::readFloat() { return canRead(4) ? std::bit_cast<float>(std::uint32_t(readBE<4>())) : 0.0f; }
-double ByteData::readDouble() { return canRead(8) ? std::bit_cast<double>(readBE<8>()) : 0.0; }
-std::int32_t ByteData::LE_readInt32() { return canRead(4) ? std::int32_t(std::uint32_t(readLE<4>())) : 0; }
-std::int64_t ByteData::LE_readInt64() { return canRead(8) ? std::int64_t(readLE<8>()) : 0; }
-float ByteData::LE_readFloat() { return canRead(4) ? std::bit_cast<float>(std::uint32_t(readLE<4>())) : 0.0f; }
-double ByteData::LE_readDouble() { return canRead(8) ? std::bit_cast<double>(readLE<8>()) : 0.0; }
 
 std::string ByteData::readString(std::int32_t len) {
     if (!canRead(len)) return {};

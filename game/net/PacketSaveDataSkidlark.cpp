@@ -21,16 +21,16 @@ PacketSaveDataSkidlark::PacketSaveDataSkidlark(PacketID id)
 PacketSaveDataSkidlark::PacketSaveDataSkidlark(PacketID id, std::int32_t /*len*/, std::shared_ptr<ByteData> reader)
     : PacketSaveDataSkidlark(id) {
     if (!beginRead(std::move(reader))) return;
-    const std::int32_t start = m_bd->m_pos;
     version = m_bd->readInt16();
-    const bool complete = m_bd->m_pos == start + 2 && readBytes16(intsLen, ints) && whole(intsLen, ints) &&
-                          readBytes16(longsLen, longs) && whole(longsLen, longs) &&
-                          readBytes16(charactersLen, characters) && whole(charactersLen, characters) &&
-                          readBytes16(vehiclesLen, vehicles) && whole(vehiclesLen, vehicles) &&
-                          readBytes16(mysteryBoxesLen, mysteryBoxes) && whole(mysteryBoxesLen, mysteryBoxes) &&
-                          readBytes32(extraLen, extra) && whole(extraLen, extra);
-    // A cut-off block leaves everything after it unread: the frame is short.
-    if (!complete) m_valid = false;
+    const bool complete = readBytes16(intsLen, ints) && whole(intsLen, ints) && readBytes16(longsLen, longs) &&
+                          whole(longsLen, longs) && readBytes16(charactersLen, characters) &&
+                          whole(charactersLen, characters) && readBytes16(vehiclesLen, vehicles) &&
+                          whole(vehiclesLen, vehicles) && readBytes16(mysteryBoxesLen, mysteryBoxes) &&
+                          whole(mysteryBoxesLen, mysteryBoxes) && readBytes32(extraLen, extra) && whole(extraLen, extra);
+    // Every version carries all six blocks. A frame that ends at or inside a count reads that count as 0
+    // and clears the reader's validity, so the packet is valid only when no read ran past the frame (a
+    // frame of the version alone would otherwise read as six empty blocks).
+    if (!complete || !m_bd->m_valid) m_valid = false;
     endRead();
 }
 

@@ -31,8 +31,9 @@ public:
 
     // A packet to fill and send: every count 0, every block empty.
     explicit PacketSaveDataSkidlark(PacketID id);
-    // Reads the fields of the frame the reader is aimed at. A negative count ends the reading and makes
-    // the packet invalid; so does a block cut off by the end of the frame (m_len then falls short too).
+    // Reads the fields of the frame the reader is aimed at. Every version carries all six blocks: a
+    // negative count ends the reading and makes the packet invalid; so does a frame that ends at or
+    // inside any count or block (m_len then falls short too), and a reader that arrives already invalid.
     PacketSaveDataSkidlark(PacketID id, std::int32_t len, std::shared_ptr<ByteData> reader);
 
     // Appends the whole frame to the writer's buffer; the counts are taken from the blocks and stored.

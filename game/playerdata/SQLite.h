@@ -26,7 +26,7 @@ public:
     SQLite& operator=(const SQLite&) = delete;
 
     std::atomic<sqlite3*> _conn{nullptr};
-    const std::vector<Value> noBinds;
+    const std::vector<Value> noBinds{};
     std::mutex myLock;
 
     bool isOpen() const { return _conn.load() != nullptr; }

@@ -1,6 +1,7 @@
 #include "game/playerdata/UserData.h"
 
 #include <algorithm>
+#include <span>
 #include <limits>
 
 #include "game/frame/FeatureOnOff.h"
@@ -399,23 +400,32 @@ bool readCountedList(const BytesPtr& block, ByteData& bd, bool full, const char*
             engine::Log::warning("UserData: save data ", what, " entry ", i, " announces ", announced,
                                  " sub-entries; ", m, " read");
         }
-        auto entry = std::make_shared<UserData::CharacterSave>(kind, level, points, uses);
-        for (int k = 0; k < m; ++k) {
-            const auto subKind = Gval::GLOBALTYPE(int(bd.readInt16()));
-            const auto subLevel = std::uint8_t(bd.readInt8());
-            entry->listAbilities.emplace_back(subKind, subLevel, std::uint8_t(0), std::uint8_t(0));
-        }
-        // Sub-entries past the fifth are skipped over, so that the next entry is read from its own bytes.
-        for (int k = m; k < announced; ++k) {
-            bd.readInt16();
-            bd.readInt8();
-        }
         if (!bd.m_valid) {
             engine::Log::error("UserData: save data ", what, " block ends inside entry ", i + 1, " of ", count,
                                "; the ", i, " whole entries are kept");
             break;
         }
+        // The last entry of a cut block keeps the sub-entries it holds in full.
+        auto entry = std::make_shared<UserData::CharacterSave>(kind, level, points, uses);
+        for (int k = 0; k < m; ++k) {
+            const auto subKind = Gval::GLOBALTYPE(int(bd.readInt16()));
+            const auto subLevel = std::uint8_t(bd.readInt8());
+            if (!bd.m_valid) break;
+            entry->listAbilities.emplace_back(subKind, subLevel, std::uint8_t(0), std::uint8_t(0));
+        }
+        // Sub-entries past the fifth are skipped over, so that the next entry is read from its own bytes.
+        for (int k = m; k < announced && bd.m_valid; ++k) {
+            bd.readInt16();
+            bd.readInt8();
+        }
+        const bool cut = !bd.m_valid;
+        if (cut) {
+            engine::Log::error("UserData: save data ", what, " block ends inside the sub-entries of entry ", i + 1,
+                               " of ", count, "; it is kept with the ", entry->listAbilities.size(),
+                               " it holds, after ", i, " whole entries");
+        }
         read.push_back(std::move(entry));
+        if (cut) break;
     }
     list = std::move(read);
     return true;
@@ -447,13 +457,13 @@ void UserData::_generateSaveData_v3(Network::PacketSaveDataSkidlark& packet) con
 
 BytesPtr UserData::_generateSaveData_v1_ints(ByteData& bd) const {
     attach(bd, intsRoom);
-    for (std::int32_t v : _intValues) bd.writeInt32(v);
+    bd.writeInt32s(_intValues);
     return bd.m_data->arr;
 }
 
 BytesPtr UserData::_generateSaveData_v1_longs(ByteData& bd) const {
     attach(bd, longsRoom);
-    for (std::int64_t v : _longValues) bd.writeInt64(v);
+    bd.writeInt64s(_longValues);
     return bd.m_data->arr;
 }
 
@@ -533,14 +543,14 @@ void UserData::_loadSaveData_v1_ints(const BytesPtr& block, ByteData& bd) {
     aim(bd, block);
     const std::size_t n = std::min(blockSize(block) / 4, _intValues.size());
     if (n < _intValues.size()) warnShort("ints", blockSize(block), n, int(_intValues.size()));
-    for (std::size_t i = 0; i < n; ++i) _intValues[i] = bd.readInt32();
+    bd.readInt32s(std::span(_intValues.data(), n));
 }
 
 void UserData::_loadSaveData_v1_longs(const BytesPtr& block, ByteData& bd) {
     aim(bd, block);
     const std::size_t n = std::min(blockSize(block) / 8, _longValues.size());
     if (n < _longValues.size()) warnShort("longs", blockSize(block), n, int(_longValues.size()));
-    for (std::size_t i = 0; i < n; ++i) _longValues[i] = bd.readInt64();
+    bd.readInt64s(std::span(_longValues.data(), n));
 }
 
 void UserData::_loadSaveData_v1_mysteryBoxes(const BytesPtr& block, ByteData& bd) {

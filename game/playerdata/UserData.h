@@ -391,7 +391,8 @@ public:
     // other version changes nothing. The blocks are read into a copy of the record that replaces it only
     // once the whole payload has been read; an invalid packet or a malformed block leaves the record as
     // it was. A short block fills what it holds (the rest keep their values); a list block cut inside an
-    // entry keeps the entries before it. Reading counts no changes.
+    // entry's own fields keeps the entries before it, and one cut inside an entry's sub-entries keeps that
+    // entry too, with the sub-entries it holds in full. Reading counts no changes.
     void loadFromSaveDataPacket(const Network::PacketSaveDataSkidlark& packet);
     // A new player: every theme locked, then the default theme opened and the tutorial steps marked
     // done that a first play skips. Counts its changes, so the result is sent at the next flush. The

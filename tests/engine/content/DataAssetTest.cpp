@@ -103,6 +103,17 @@ TEST_F(DataAssetTest, LoadAllIsInFileNameOrderAndSkipsWhatIsNotOfTheType) {
     EXPECT_EQ(text->text, "plain text");
 }
 
+TEST_F(DataAssetTest, AValueRefusedAfterParsingIsReportedByFileAndField) {
+    content.write("XFiles/Items/huge.json", R"({"$type": "TuningAsset", "ranges": [{"MinValue": 1}, {"MaxValue": 1e400}]})");
+    content.write("XFiles/Items/negative.json", R"({"$type": "TuningAsset", "cost": -2e309})");
+    EXPECT_FALSE(Resources::load<TuningAsset>("XFiles/Items/huge"));
+    EXPECT_FALSE(Resources::load<TuningAsset>("XFiles/Items/negative"));
+    EXPECT_FALSE(Resources::load<TuningAsset>("XFiles/Items/huge"));
+    EXPECT_EQ(h->countLogs(LogLevel::Error, "huge.json: field ranges[1].MaxValue: not valid JSON"), 1);
+    EXPECT_EQ(h->countLogs(LogLevel::Error, "negative.json: field cost: not valid JSON"), 1);
+    EXPECT_EQ(h->countLogs(LogLevel::Error), 2);
+}
+
 TEST_F(DataAssetTest, BackgroundLoadsCompleteOnALaterFrame) {
     auto req = Resources::loadAsync<TuningAsset>("XFiles/Items/b_second");
     EXPECT_FALSE(req->isDone());

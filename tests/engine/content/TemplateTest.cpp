@@ -3,6 +3,8 @@
 #include "engine/content/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Probe.h"
@@ -115,5 +117,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"badRef", R"({"components": [{"$type": "Probe", "target": {"$ref": "Missing"}}]})", "target"},
                       BadCase{"badVector", R"({"position": [1, 2]})", "field position"},
                       BadCase{"selfTemplate", R"({"children": [{"$template": "Prefabs/Bad"}]})", "contains itself"},
-                      BadCase{"outOfRange", R"({"layer": 40})", "field layer"}),
+                      BadCase{"outOfRange", R"({"layer": 40})", "field layer"},
+                      BadCase{"numberOverflow", R"({"children": [{"name": "A"}, {"position": [0, 1e400, 0]}]})",
+                              "field children[1].position[1]: not valid JSON"},
+                      BadCase{"nameNotAText", R"({"name": 5})", "field name: expected a text"},
+                      BadCase{"typeNotAText", R"({"components": [{"$type": 5}]})", "needs a \"$type\""},
+                      BadCase{"sceneOverflow", R"({"objects": [{"name": "Camera", "position": [-1e999, 0, 0]}]})",
+                              "field objects[0].position[0]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneContentTest, AValueRefusedAfterParsingIsReportedByFileAndFieldAndLoadsNothing) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A"}, {"name": "B", "scale": [1, 1, 2e308]}]})", "Bad.json: field objects[1].scale[2]"},
+        {R"({"objects": [{"name": ["A"]}]})", "Bad.json: field objects[0].name: expected a text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        TempContent content;
+        content.write("Scenes/Bad.json", c.json);
+        content.write("Scenes/build.json", R"({"scenes": ["Bad"]})");
+        Harness::Options o;
+        o.contentRoot = content.root();
+        Harness h(o);
+        SceneManager::loadScene("Bad");
+        h.step(2);
+        EXPECT_TRUE(!SceneManager::activeScene() || SceneManager::activeScene()->name() != "Bad");
+        EXPECT_EQ(h.countLogs(LogLevel::Error, c.expected), 1) << (h.logs().empty() ? "" : h.logs()[0].text);
+    }
+}

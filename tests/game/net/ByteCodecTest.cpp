@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <limits>
 #include <string>
 #include <vector>
@@ -280,4 +281,39 @@ TEST(ByteCodec, VarIntThatNeverEndsIsRefusedOnItsLastByte) {
     EXPECT_EQ(w.readVarInt64(), std::int64_t(std::uint64_t(1) << (70 % 64)) >> 1);
     EXPECT_TRUE(w.m_valid);
     EXPECT_EQ(w.m_pos, 11);
+}
+
+TEST(ByteCodec, RunsOfNumbersWriteAndGrowAsSingleWritesAndReadUpToTheFirstRefusal) {
+    const std::vector<std::int32_t> ints = {1, -2, 0x7FFFFFFF, INT32_MIN, 5, 6, 7};
+    const std::vector<std::int64_t> longs = {-1, 0x0102030405060708ll, 3};
+    for (int room : {0, 3, 4, 13, 28, 64}) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        ByteData one = writer(room), run = writer(room);
+        one.writeInt8(9), run.writeInt8(9);  // an odd start, so no run is aligned to the room
+        for (std::int32_t v : ints) one.writeInt32(v);
+        for (std::int64_t v : longs) one.writeInt64(v);
+        run.writeInt32s(ints);
+        run.writeInt64s(longs);
+        EXPECT_EQ(*run.m_data->arr, *one.m_data->arr) << "same bytes and same grown capacity";
+        EXPECT_EQ(run.m_data->count, one.m_data->count);
+    }
+
+    Bytes bytes = {0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFE, 0, 0, 0};  // two int32s and 3 bytes
+    ByteData r = reader(bytes);
+    std::vector<std::int32_t> got(4, 42);
+    EXPECT_EQ(r.readInt32s(got), 2u);
+    EXPECT_EQ(got, (std::vector<std::int32_t>{1, -2, 42, 42}));
+    EXPECT_FALSE(r.m_valid);
+    EXPECT_EQ(r.m_pos, 8);
+
+    r = reader(bytes);
+    r.m_length = 7;  // the end cuts the second value
+    std::vector<std::int64_t> one64(1, 42);
+    EXPECT_EQ(r.readInt64s(one64), 0u);
+    EXPECT_EQ(one64[0], 42);
+    EXPECT_EQ(r.m_pos, 0);
+    EXPECT_FALSE(r.m_valid);
+    r.m_valid = true;
+    EXPECT_EQ(r.readInt32s(std::span(got.data(), 1)), 1u);
+    EXPECT_TRUE(r.m_valid);
 }

@@ -113,6 +113,9 @@ TEST(PacketSaveDataSkidlark, NegativeOrCutOffBlocksAndLeftoverBytesAreNotAccepte
         {"ints count past the frame", [](Bytes& f) { f[9] = 40; }, false},
         {"frame cut inside the longs", [](Bytes& f) { f.resize(14), f[3] = 14; }, false},
         {"frame cut before the version", [](Bytes& f) { f.resize(7), f[3] = 7; }, false},
+        {"frame of the version alone", [](Bytes& f) { f.resize(8), f[3] = 8; }, false},
+        {"frame cut inside the ints count", [](Bytes& f) { f.resize(9), f[3] = 9; }, false},
+        {"frame cut inside the extra count", [](Bytes& f) { f.resize(23), f[3] = 23; }, false},
         {"header announces more than there is", [](Bytes& f) { f[3] = 30; }, true},
         {"bytes left over after extra", [](Bytes& f) { f.push_back(0), f[3] = 26; }, true},
     };

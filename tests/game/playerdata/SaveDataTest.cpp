@@ -326,8 +326,11 @@ TEST_F(SaveDataTest, ListBlocksByVersionAndLayout) {
         std::vector<Entry> wantVehicles, wantRiders;
         bool cutLogged;
     };
-    Bytes cutThird = listBlock({{68, 1, 2, 3, subs(1, 500)}, {69, 2, 0, 0, {}}, {70, 3, 0, 0, subs(2, 600)}}, true, 0, 3);
-    cutThird.resize(cutThird.size() - 2);
+    const Bytes three = listBlock({{68, 1, 2, 3, subs(1, 500)}, {69, 2, 0, 0, {}}, {70, 3, 0, 0, subs(2, 600)}}, true, 0, 3);
+    Bytes cutThird = three;  // the third entry's kind and level, no more
+    cutThird.resize(three.size() - 2 * 3 - 3);
+    Bytes cutThirdsSubs = three;  // the third entry whole but for part of its second sub-entry
+    cutThirdsSubs.resize(three.size() - 2);
     const Case cases[] = {
         {"version 1: count-less vehicles, levels from bytes 2 and 5", 1,
          {0, 10, 2, 0, 11, 3, 0xAA, 0xBB}, listBlock({{70, 4, 0, 0, {{71, 2}}}}, false, 0),
@@ -342,6 +345,10 @@ TEST_F(SaveDataTest, ListBlocksByVersionAndLayout) {
          {{68, 3, 7, 8, subs(2, 500)}}, {{70, 5, 6, 1, subs(5, 600)}}, false},
         {"version 3: count 3 with the third entry cut keeps 2", 3, cutThird, {0, 0},
          {{68, 1, 2, 3, subs(1, 500)}, {69, 2, 0, 0, {}}}, {}, true},
+        {"version 3: the third entry cut inside its sub-entries keeps the one it holds", 3, cutThirdsSubs, {0, 0},
+         {{68, 1, 2, 3, subs(1, 500)}, {69, 2, 0, 0, {}}, {70, 3, 0, 0, subs(1, 600)}}, {}, true},
+        {"version 2: a rider whose sub-entries are cut keeps those it holds", 2, {0, 0},
+         Bytes{0, 1, 0, 70, 4, 3, 0, 71, 2, 0}, {}, {{70, 4, 0, 0, {{71, 2}}}}, true},
         {"version 3: count 2 in a block of one entry keeps it", 3,
          listBlock({{68, 1, 2, 3, {}}}, true, 0, 2), {0, 0}, {{68, 1, 2, 3, {}}}, {}, true},
         {"version 3: blocks too short for a count are empty lists", 3, {}, {0}, {}, {}, false},
@@ -374,6 +381,38 @@ TEST_F(SaveDataTest, SubEntryCountsOutsideZeroToFiveKeepTheNextEntryInStep) {
                             [](const std::string& w) { return w.find("sub-entries") != std::string::npos; }),
               2);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SaveDataTest, AFrameCutAtOrInsideAnyCountIsRefusedWhole) {
+    UserData filled = sentinelRecord();
+    const Bytes frame = frameOf(*UserData().generateFullSaveDataDump());
+    // Where each count of the fresh record's frame starts: version, then ints, longs, characters,
+    // vehicles and mystery boxes (int16 each) and extra (int32).
+    const std::size_t counts[] = {6, 8, 650, 692, 698, 702, 717};
+    ASSERT_EQ(frame.size(), 721u);
+    std::vector<std::size_t> cuts;
+    for (std::size_t at : counts) {
+        cuts.push_back(at);      // the frame ends just before the count
+        cuts.push_back(at + 1);  // ... or inside it
+    }
+    cuts.push_back(719), cuts.push_back(720);  // inside the 32-bit extra count
+    for (std::size_t cut : cuts) {
+        SCOPED_TRACE("a frame of " + std::to_string(cut) + " bytes");
+        errors.clear();
+        Bytes shortFrame(frame.begin(), frame.begin() + std::ptrdiff_t(cut));
+        const auto packet = received(shortFrame);
+        EXPECT_FALSE(packet->m_valid);
+        UserData ud = filled;
+        ud.loadFromSaveDataPacket(*packet);
+        EXPECT_TRUE(sameData(ud, filled));
+        EXPECT_EQ(errors.size(), 1u);
+    }
+    // the whole frame is accepted and applied
+    const auto whole = received(frame);
+    EXPECT_TRUE(whole->isAccepted(std::int32_t(frame.size())));
+    UserData ud = filled;
+    ud.loadFromSaveDataPacket(*whole);
+    EXPECT_TRUE(ud._vehicles.empty());
 }
 
 TEST_F(SaveDataTest, MalformedPacketsAndUnknownVersionsLeaveTheRecordAsItWas) {

@@ -1,0 +1,77 @@
+// The content reader on arbitrary text: the same file read as a data asset, as an object template
+// and as a scene's objects, each through the reader the game's content goes through. Nothing is
+// instantiated into a running scene: what is fuzzed is the reading.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/ObjectLifecycle.h"
+#include "engine/scene/Scene.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_root;
+std::unique_ptr<engine::Engine> g_engine;
+
+void write(const std::string& rel, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(g_root + "/" + rel, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+}
+
+void readAsScene(const std::string& text) {
+    const std::string file = g_root + "/Scenes/Fuzz.json";
+    auto j = engine::Resources::parseJson(text, file);
+    if (!j || !j->is_object() || !j->contains("objects")) return;
+    engine::Scene scene("Fuzz", -1);
+    std::vector<engine::GameObject*> roots;
+    if (!engine::ObjectBuilder::buildScene((*j)["objects"], file, &scene, roots)) return;
+    for (engine::GameObject* go : roots) engine::ObjectLifecycle::deleteSilently(go);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Log::setSink([](engine::LogLevel, const std::string&) {});
+    std::string pattern = (fs::temp_directory_path() / "skidlark-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    g_root = pattern;
+    fs::create_directories(g_root + "/Fuzz");
+    fs::create_directories(g_root + "/Scenes");
+    fs::create_directories(g_root + "/data");
+    engine::EngineConfig config;
+    config.contentRoot = g_root;
+    config.dataDir = g_root + "/data";
+    config.headless = true;
+    g_engine = std::make_unique<engine::Engine>(config);
+    std::atexit([] {
+        g_engine.reset();
+        std::error_code ec;
+        fs::remove_all(g_root, ec);
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    write("Fuzz/Input.json", data, size);
+    engine::Resources::clear();
+    (void)engine::Resources::loadAsset("Fuzz/Input", typeid(engine::Asset));
+    (void)engine::Resources::loadTemplate("Fuzz/Input");
+    engine::Resources::clear();
+    readAsScene(std::string(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
