@@ -244,7 +244,7 @@ void LevelController::awake() {
         AddProgressToThemeMissions = false;
     }
     // theme missions count only once the theme's treasure is available again
-    if (CurrentTheme != Gval::THEME::MINE) {
+    if (CurrentTheme != Gval::THEME::MINE && CurrentTheme != Gval::THEME::NONE && CurrentTheme != Gval::THEME::LAST) {
         if (auto s = UserData::findIntSlot("Next_TreasureAvailable_" + engine::enumName(CurrentTheme)))
             if (NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() < slot(*s)) AddProgressToThemeMissions = false;
     }
@@ -707,6 +707,8 @@ void LevelController::Pool_TerrainChunkGrounds() {
     engine::GameObject* holder = TEMP_TerrainChunks.get();
     const GeneralConfigsAsset* g = configs();
     if (!holder || !g) return;
+    // a player record without a theme yet stands on the default theme's ground
+    if (theme == Gval::THEME::NONE || theme == Gval::THEME::LAST) theme = g->DefaultTheme;
     const std::string name = engine::enumName(theme);
     const std::vector<float>& bands = g->ThemeLayoutChangeDistances;
     if (bands.size() < 2)
