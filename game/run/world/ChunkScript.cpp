@@ -105,18 +105,16 @@ void ChunkScript::update() {
         LevelController* run = LevelController::instance.get();
         LevelTemplate* lt = run ? run->levelTemplateScript.get() : nullptr;
         if (setToSpawnObjectsAfterCertainFrameCount < 0) {
-            if (!BlockersInstantiated) InstantiateBlockers(lt);
+            if (!BlockersInstantiated) {
+                InstantiateBlockers(lt);
+                // no batching frame comes for such a chunk: its blockers are shown and batched now
+                showBatch();
+            }
             if (!EnemisInstantiated) InstantiateEnemies(lt);
         } else {
             int frame = setToSpawnObjectsAfterCertainFrameCount--;
             if (frame == 7) InstantiateBlockers(lt);
-            if (frame == 4) {
-                engine::GameObject* batch = blocker_static_batch.get();
-                if (batch && batch->transform()->childCount() > 0) {
-                    batch->setActive(true);
-                    if (auto* b = batch->getComponent<RuntimeStaticBatchingForChildren>()) b->StaticBatchObjects();
-                }
-            }
+            if (frame == 4) showBatch();
             if (frame == 1) {
                 InstantiateEnemies(lt);
                 if (engine::GameObject* letter = LetterInstance.get()) letter->setActive(true);
@@ -126,6 +124,13 @@ void ChunkScript::update() {
     }
 
     if (!DoNotDestroy && transform()->position().z - vehicleZ() < -220) engine::destroy(gameObject());
+}
+
+void ChunkScript::showBatch() {
+    engine::GameObject* batch = blocker_static_batch.get();
+    if (!batch || batch->transform()->childCount() == 0) return;
+    batch->setActive(true);
+    if (auto* b = batch->getComponent<RuntimeStaticBatchingForChildren>()) b->StaticBatchObjects();
 }
 
 void ChunkScript::InstantiateChunkTerrain() {

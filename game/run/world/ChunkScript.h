@@ -69,4 +69,6 @@ public:
 
 private:
     void placeSpecialItem(engine::GameObject* item);
+    // Shows the batch holder and batches its blockers.
+    void showBatch();
 };
