@@ -288,6 +288,9 @@ def files():
             "name": "Terrain_Chunk_Underground", "active": False,
             "components": [{"$type": "ChunkScript", "DoNotDestroy": True, "myChunkType": "UNDERGROUND"}]},
         "Prefabs/Characters/Character_Bear.json": buddy("Character_Bear"),
+        # the weekly hunt's enemies, placed in any theme
+        "Prefabs/Characters/Enemy_Explorer.json": hunter("Enemy_Explorer"),
+        "Prefabs/Characters/Enemy_Conquistador.json": hunter("Enemy_Conquistador"),
     }
     for theme in THEMES:
         for river in (False, True):
