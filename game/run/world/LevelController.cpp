@@ -101,6 +101,9 @@ bool firstGameplayTutorial() {
 
 Gval::THEME selectedTheme() { return Main::instance ? Main::instance->GetSelectedTheme() : Gval::THEME::WOODS; }
 
+// One of the six themes (a record without a theme yet holds NONE).
+bool playableTheme(Gval::THEME t) { return t != Gval::THEME::NONE && t != Gval::THEME::LAST; }
+
 ChunkScript* chunkOf(engine::Transform* t) { return t ? t->gameObject()->getComponent<ChunkScript>() : nullptr; }
 
 } // namespace
@@ -223,6 +226,12 @@ void LevelController::awake() {
 
     if (main && main->GamePlayValues && slot(IV::Feature_FearFactor_Enabled) == 1 && g) {
         main->GamePlayValues->FearFactorIncValue = g->MultiplierDailyFearFactorBonus * 2.0f;
+        if (auto fear = playableTheme(CurrentTheme) ? UserData::findIntSlot("FearFactor_" + engine::enumName(CurrentTheme))
+                                                    : std::nullopt) {
+            main->GamePlayValues->FearFactorCurrentTheme = slot(*fear);
+            main->GamePlayValues->fearFactorMaxedOut =
+                main->GamePlayValues->FearFactorCurrentTheme >= main->GetThemeFearFactorMaxValue(CurrentTheme);
+        }
         IncreaseFearFactorValue = true;
     }
 
@@ -244,7 +253,7 @@ void LevelController::awake() {
         AddProgressToThemeMissions = false;
     }
     // theme missions count only once the theme's treasure is available again
-    if (CurrentTheme != Gval::THEME::MINE && CurrentTheme != Gval::THEME::NONE && CurrentTheme != Gval::THEME::LAST) {
+    if (CurrentTheme != Gval::THEME::MINE && playableTheme(CurrentTheme)) {
         if (auto s = UserData::findIntSlot("Next_TreasureAvailable_" + engine::enumName(CurrentTheme)))
             if (NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() < slot(*s)) AddProgressToThemeMissions = false;
     }
@@ -366,6 +375,10 @@ void LevelController::update() {
         if (engine::GameObject* v = Gval::transform_player.get())
             for (const auto& s : audio->myAudioSources)
                 if (s) s->transform()->setPosition(v->transform()->position());
+
+    // the continue offer opens a few frames after a crash
+    if (ShowGUIPanelContinueAfterFrames > 0 && ShowGUIPanelContinueAfterFrames-- == 1)
+        GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_continue);
 
     if (CloseCinemachineCameraAfterFrame > 0) {
         if (CineMachineObjects_EndLookAt) CineMachineObjects_EndLookAt->setActive(false);
@@ -708,7 +721,7 @@ void LevelController::Pool_TerrainChunkGrounds() {
     const GeneralConfigsAsset* g = configs();
     if (!holder || !g) return;
     // a player record without a theme yet stands on the default theme's ground
-    if (theme == Gval::THEME::NONE || theme == Gval::THEME::LAST) theme = g->DefaultTheme;
+    if (!playableTheme(theme)) theme = g->DefaultTheme;
     const std::string name = engine::enumName(theme);
     const std::vector<float>& bands = g->ThemeLayoutChangeDistances;
     if (bands.size() < 2)
