@@ -39,6 +39,7 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
 
         std::vector<Laid> log;
         size_t maxLive = 0, maxChunks = 0;
+        int builtBlockers = 0, grounded = 0;
         const engine::GameObject* newest = nullptr;
         auto record = [&] {
             auto cs = chunks();
@@ -59,7 +60,14 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
             h->step();
             record();
             maxLive = std::max(maxLive, engine::Object::liveCount());
+            for (ChunkScript* c : chunks()) {
+                if (c->blocker_static_batch) builtBlockers = std::max(builtBlockers, c->blocker_static_batch->transform()->childCount());
+                if (c->groundInstance) ++grounded;
+            }
         }
+        // the chunks really built their content and stood on pooled grounds
+        EXPECT_GT(builtBlockers, 0);
+        EXPECT_GT(grounded, 0);
         ASSERT_GE(vehicle->transform()->position().z, 5000.0f);
 
         // end to end, 200 apart, all in the run's theme, every template of the list it came from
