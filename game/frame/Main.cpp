@@ -440,6 +440,13 @@ Gval::THEME Main::GetSelectedTheme() {
     return Gval::THEME(userData->getInt(IV::Selected_THEME));
 }
 
+std::vector<LevelTemplate::THEMEFLOW> Main::setCorrectTheme() {
+    LevelTemplate::THEMEFLOW flow;
+    flow.theme = GetSelectedTheme();
+    flow.count = 555;
+    return {flow};
+}
+
 int Main::GetPlayerLevel() const { return userData->getInt(IV::PlayerLevel); }
 
 int Main::GetPlayerLevelProgressAndRewardIndex(int maxIndex) {

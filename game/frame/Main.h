@@ -16,6 +16,7 @@
 #include "game/frame/Gval.h"
 #include "game/frame/Loc.h"
 #include "game/playerdata/UserData.h"
+#include "game/run/world/LevelTemplate.h"
 
 namespace engine {
 class GameObject;
@@ -203,6 +204,8 @@ public:
     // Adds the points to the item's stored stats; an item without stored values gets its record.
     void addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int points);
     Gval::THEME GetSelectedTheme();
+    // The run's theme flow: the selected theme, 555 chunks a pass.
+    std::vector<LevelTemplate::THEMEFLOW> setCorrectTheme();
     int GetPlayerLevel() const;
     int GetPlayerLevelProgressAndRewardIndex(int maxIndex);
     void SetTouchSensitivityToJump(int value);

@@ -5,7 +5,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 
-ENGINE_REGISTER(EnemyController) { t.base<engine::Behaviour>(); }
+ENGINE_REGISTER(EnemyController) {
+    t.base<engine::Behaviour>();
+    t.field("generalBlockerType", &EnemyController::generalBlockerType);
+    t.field("extraTransforms", &EnemyController::extraTransforms);
+}
 
 bool EnemyController::UpdateHealth(float /*Health_change*/, engine::GameObject* hittingObject,
                                    engine::Vector3 /*impactDirection*/, float /*hitSpeed*/) {

@@ -1,8 +1,19 @@
 #pragma once
-// What a run preloads: effect templates and images. The per-run preloading fills in its fields.
+// What every run preloads: effect templates and images (by id and folder).
+
+#include <string>
+#include <vector>
 
 #include "engine/content/Asset.h"
+#include "game/frame/ResLoad.h"
 
 class PreloadedGameResourcesAsset : public engine::Asset {
 public:
+    struct PreloadedAsset {
+        ResLoad::PreloadedGameResourceId id{};  // the image's key and the end of its path
+        std::string path;                      // the folder, with its trailing separator
+    };
+
+    std::vector<ResLoad::EffectPrefabs> PreloadedEffects;
+    std::vector<PreloadedAsset> PreloadedAssets;
 };

@@ -75,3 +75,7 @@ ENGINE_REGISTER(MenuController) {
     t.base<engine::Behaviour>();
     t.field("menuEffects", &MenuController::menuEffects);
 }
+
+void MenuController::IncreaseRunCount() {
+    if (Main::instance && Main::instance->userData) Main::instance->userData->modifyInt(UserData::IntValues::RunCount, 1);
+}

@@ -23,6 +23,8 @@ public:
     // Time scale 1, the darkening camera looked up once; with true the game enters the menu state
     // and a finished run opens the end-score panel.
     void ShowMenu(bool enable);
+    // One more run: RunCount + 1.
+    void IncreaseRunCount();
     // MenuCanvas_game_characters hides the menu buttons, MenuCanvas_nodestroy shows the menu and
     // resource buttons; other panels change nothing.
     void ChangeButtonLayout(Gval::GUIPANEL panel);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/Main.h"
+#include "game/run/world/LevelController.h"
 #include "game/ui/framework/TutorialAsset.h"
 
 void TutorialSettings::awake() { instance = this; }
@@ -35,4 +36,9 @@ ENGINE_REGISTER(TutorialSettings) {
     t.base<engine::Behaviour>();
     t.field("tutorialAssets", &TutorialSettings::tutorialAssets);
     t.field("AllMenututorialsCompleted", &TutorialSettings::AllMenututorialsCompleted);
+}
+
+void TutorialSettings::tutorialInitialSettings(Gval::TUTORIALTYPE type) {
+    if (type != Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY) return;
+    if (LevelController* run = LevelController::instance.get()) run->RandomLevelPeaces = false;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/frame/Gval.h"
 #include "game/frame/Loc.h"
 
 class TutorialAsset;
@@ -31,4 +32,7 @@ public:
     static void SetTutorialCompleted(Loc::ID id);
     // The bit of a step, or 0 when the menu tutorial has no such step.
     static int tutorialBit(Loc::ID id);
+    // The run's settings for a tutorial run: the first gameplay tutorial lays its level's chunks in
+    // their authored order.
+    static void tutorialInitialSettings(Gval::TUTORIALTYPE type);
 };

@@ -1,0 +1,69 @@
+// A run frame on the shipped road: the vehicle driven 50 km in a theme while chunks are laid,
+// built over their first frames and removed behind it. Reports the median and the worst frame,
+// and the worst of the frames that lay a chunk.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/Main.h"
+#include "game/run/actors/CharacterData.h"
+#include "game/run/world/LevelController.h"
+#include "game/ui/framework/EventHandler.h"
+
+namespace {
+
+void BM_RunFrameOver50Km(benchmark::State& state) {
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    engine::EngineConfig c;
+    c.contentRoot = std::string(SKIDLARK_SOURCE_DIR) + "/content";
+    char pattern[] = "/tmp/skidlark-runbench-XXXXXX";
+    c.dataDir = mkdtemp(pattern);
+    c.headless = true;
+    c.fixedClock = true;
+    c.frameTime = 1.0 / 60.0;
+    c.seed = 7;
+    c.seedGiven = true;
+    std::vector<double> frames, layingFrames;
+    for (auto _ : state) {
+        engine::Engine eng(c);
+        eng.boot();
+        Main* main = Main::instance.get();
+        EventHandler::currentTutorialAsset.reset();
+        main->userData->setInt(UserData::IntValues::Selected_THEME, int(state.range(0)));
+        main->userData->setInt(UserData::IntValues::RunCount, 3);
+        main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
+        main->selectedCharacter = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Character_Bear);
+        engine::SceneManager::loadScene("Level");
+        for (int i = 0; i < 130; ++i) eng.frame();  // through the countdown
+        LevelController* run = LevelController::instance.get();
+        engine::Transform* road = run->TEMP_LevelPeaces->transform();
+        while (run->vehicleZ() < 50000) {
+            engine::Transform* newest = road->childCount() ? road->getChild(road->childCount() - 1) : nullptr;
+            auto t0 = std::chrono::steady_clock::now();
+            eng.frame();
+            double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+            frames.push_back(us);
+            if (road->childCount() && road->getChild(road->childCount() - 1) != newest) layingFrames.push_back(us);
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["frames"] = double(frames.size());
+    state.counters["median_us"] = frames[frames.size() / 2];
+    state.counters["p99_us"] = frames[frames.size() * 99 / 100];
+    state.counters["worst_us"] = frames.back();
+    state.counters["worst_laying_us"] = layingFrames.empty() ? 0 : *std::max_element(layingFrames.begin(), layingFrames.end());
+}
+BENCHMARK(BM_RunFrameOver50Km)->Arg(int(Gval::THEME::WOODS))->Arg(int(Gval::THEME::MINE))->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

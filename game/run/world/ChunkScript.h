@@ -1,0 +1,74 @@
+#pragma once
+// One stretch of road, a copy of a chunk template. It builds itself over its first frames: the
+// ground on its third, the blockers on its fourth, their static batch on its seventh, the enemies
+// and the daily letter on its tenth; it starts its koin streaks when the vehicle comes near and
+// removes itself 220 units behind the vehicle. A mirrored chunk negates the x of its generic slots.
+
+#include <vector>
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/frame/Gval.h"
+
+namespace engine {
+class GameObject;
+}
+class LevelTemplate;
+
+class ChunkScript : public engine::Behaviour {
+public:
+    // One stored obstacle or enemy slot.
+    struct BlockersInfo {
+        Gval::GLOBALTYPE globalType = Gval::GLOBALTYPE::None;  // explicit kind; None for a generic slot
+        engine::Vector3 localPosition;
+        engine::Quaternion rot = engine::Quaternion::identity();
+        Gval::BLOCKERTYPE generalBlockerType = Gval::BLOCKERTYPE::None;  // generic kind, mapped per theme
+        engine::Vector3 extraValues;
+    };
+
+    int ChunkDifficulty = 50;
+    Gval::THEME myTheme = Gval::THEME::WOODS;
+    Gval::TERRAINTYPE myTerrainType = Gval::TERRAINTYPE::None;
+    Gval::CHUNKTYPE myChunkType = Gval::CHUNKTYPE::GENERAL;
+    std::vector<BlockersInfo> blockersInfoArray;
+    std::vector<BlockersInfo> enemiesInfoArray;
+    int Amount_Of_Koin_Streaks = 1;
+    float koin_frequency_dist = 7;
+    std::vector<engine::Ref<engine::GameObject>> Extra_positions;
+    engine::Ref<engine::GameObject> terrain;               // the ground goes on its pose
+    engine::Ref<engine::GameObject> blocker_static_batch;  // holder of the non-moving blockers
+    int UsedExtraTransformPositionIndex = -1;
+    bool DoNotDestroy = false;
+    float chunkLength = 200;
+    float mirrorObjectsValue = 1;
+    int setToSpawnTerrainChunksAfterCertainFrameCount = 3;
+    int setToSpawnObjectsAfterCertainFrameCount = -1;
+    engine::Ref<engine::GameObject> myTransform;
+    engine::Ref<engine::GameObject> LetterInstance;
+    engine::Ref<engine::GameObject> groundInstance;  // the pooled ground this chunk was handed
+    bool BlockersInstantiated = false;
+    bool EnemisInstantiated = false;
+    bool koinStreakInstantiated = false;
+
+    void awake() override;
+    void update() override;
+
+    void SetDelayedObjectInstantiation(int afterFrameCount) { setToSpawnObjectsAfterCertainFrameCount = afterFrameCount; }
+    void InstantiateChunkTerrain();
+    void InstantiateBlockers(LevelTemplate* levelTemplate);
+    void InstantiateEnemies(LevelTemplate* levelTemplate);
+    void CheckPlayerCloseInstantion();
+    // No more content in this chunk.
+    void PreventAllSpawnings();
+    void SpawnLetter();
+    void SpawnDiamond();
+    // An index into Extra_positions, never the one handed out last when there are others.
+    int GetExtraSpawnPositionRandomIndex();
+
+private:
+    void placeSpecialItem(engine::GameObject* item);
+    // Shows the batch holder and batches its blockers.
+    void showBatch();
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The level template: its children are the chunk templates (stored inactive), and it carries the
+// theme flow of the road and the objects of the explicit-kind blocker slots.
+
+#include <map>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/frame/Gval.h"
+
+namespace engine {
+class GameObject;
+}
+
+class LevelTemplate : public engine::Behaviour {
+public:
+    struct THEMEFLOW {
+        Gval::THEME theme = Gval::THEME::NONE;
+        int count = 0;      // chunks of this theme per pass
+        int countLeft = 0;  // chunks left in the current pass
+    };
+
+    std::vector<THEMEFLOW> themeFlow;
+    bool rotateThemeFlow = true;
+    bool testing_override_progress_themeFlowSetting = false;
+    std::map<Gval::GLOBALTYPE, engine::Ref<engine::GameObject>> allObjectsOnLevelDict;
+    std::vector<Gval::GLOBALTYPE> blockersInfoList;
+
+    // Takes the run's flow (unless the authored one is kept) and starts its first pass.
+    void awake() override;
+    // Every entry's countLeft back to its count.
+    void setOriginalThemeFlowCountLeftValues();
+    // Adds every kind of blockersInfoList to the dictionary, with no object yet.
+    void updateDictionaryInfoFromList();
+};

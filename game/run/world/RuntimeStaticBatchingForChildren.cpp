@@ -1,0 +1,15 @@
+#include "game/run/world/RuntimeStaticBatchingForChildren.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER(RuntimeStaticBatchingForChildren) { t.base<engine::Behaviour>(); }
+
+void RuntimeStaticBatchingForChildren::awake() { MyTransform = transform(); }
+
+void RuntimeStaticBatchingForChildren::StaticBatchObjects() {
+    batchedObjects.clear();
+    for (engine::Transform* c : transform()->children())
+        batchedObjects.push_back(c->childCount() > 0 ? c->getChild(0)->gameObject() : c->gameObject());
+}

@@ -1,0 +1,76 @@
+#pragma once
+// A run on the game's own content: the start scene boots the frame controller, then the run
+// scene is loaded for a theme with the fan box and the bear, as a returning player (no tutorial).
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/loop/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/Main.h"
+#include "game/run/actors/CharacterData.h"
+#include "game/run/world/ChunkScript.h"
+#include "game/run/world/LevelController.h"
+#include "game/ui/framework/EventHandler.h"
+#include "tests/support/Harness.h"
+
+namespace runtest {
+
+class RunFixture : public ::testing::Test {
+protected:
+    void boot(double frameTime = 1.0 / 60.0) {
+        testsupport::Harness::Options o;
+        o.boot = true;
+        o.frameTime = frameTime;
+        h = std::make_unique<testsupport::Harness>(o);
+        ASSERT_TRUE(Main::instance);
+        main = Main::instance.get();
+        EventHandler::currentTutorialAsset.reset();
+    }
+
+    // Loads the run scene for the theme; the run controller is set up when this returns.
+    void startRun(Gval::THEME theme, int runCount = 3) {
+        if (!h) boot();
+        main->userData->setInt(UserData::IntValues::Selected_THEME, int(theme));
+        main->userData->setInt(UserData::IntValues::RunCount, runCount);
+        main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
+        main->selectedCharacter = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Character_Bear);
+        engine::SceneManager::loadScene("Level");
+        h->step();
+        run = LevelController::instance.get();
+        ASSERT_TRUE(run);
+    }
+
+    void TearDown() override {
+        h.reset();
+        engine::Time::setTimeScale(1);
+        EventHandler::currentTutorialAsset.reset();
+    }
+
+    std::vector<ChunkScript*> chunks() const {
+        std::vector<ChunkScript*> out;
+        for (engine::Transform* c : run->TEMP_LevelPeaces->transform()->children())
+            if (!c->gameObject()->destroyPending()) out.push_back(c->gameObject()->getComponent<ChunkScript>());
+        return out;
+    }
+
+    // The template index of a laid chunk (its copy is named after the template child).
+    int templateIndex(const ChunkScript* c) const {
+        const std::string name = c->gameObject()->name();
+        const auto& kids = run->levelBlocks->transform()->children();
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (name.rfind(kids[i]->gameObject()->name(), 0) == 0 && name.size() - kids[i]->gameObject()->name().size() <= 7)
+                return int(i);
+        return -1;
+    }
+
+    std::unique_ptr<testsupport::Harness> h;
+    Main* main = nullptr;
+    LevelController* run = nullptr;
+};
+
+} // namespace runtest

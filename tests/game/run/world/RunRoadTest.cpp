@@ -1,0 +1,141 @@
+// Whole runs on the shipped road: every theme driven 5 km by the forward-moving vehicle, and the
+// new player's first run through the tutorial level.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/ResLoad.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/run/world/LevelTemplate.h"
+#include "game/ui/framework/TutorialAsset.h"
+#include "tests/game/run/world/RunFixture.h"
+
+using Kind = Gval::CHUNKTYPE;
+using Theme = Gval::THEME;
+
+namespace {
+
+struct Laid {
+    int index;
+    Kind kind;
+    float z;
+    Theme theme;
+};
+
+class RunRoadTest : public runtest::RunFixture {};
+
+TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
+    for (Theme theme : {Theme::WOODS, Theme::CITY, Theme::PARK, Theme::WASTELAND, Theme::MINE, Theme::FILMSET}) {
+        SCOPED_TRACE(engine::enumName(theme));
+        boot(1.0 / 30.0);
+        startRun(theme);
+        MainCharacterController* vehicle = Gval::mainCharacterController.get();
+        ASSERT_TRUE(vehicle);
+
+        std::vector<Laid> log;
+        size_t maxLive = 0, maxChunks = 0;
+        int builtBlockers = 0, grounded = 0;
+        const engine::GameObject* newest = nullptr;
+        auto record = [&] {
+            auto cs = chunks();
+            maxChunks = std::max(maxChunks, cs.size());
+            if (!cs.empty() && cs.back()->gameObject() != newest) {
+                newest = cs.back()->gameObject();
+                log.push_back({templateIndex(cs.back()), cs.back()->myChunkType, cs.back()->transform()->position().z,
+                               cs.back()->myTheme});
+            }
+        };
+        h->step();
+        for (ChunkScript* c : chunks())
+            log.push_back({templateIndex(c), c->myChunkType, c->transform()->position().z, c->myTheme});
+        newest = chunks().back()->gameObject();
+        ASSERT_EQ(log.size(), 3u);
+        const size_t liveAtStart = engine::Object::liveCount();
+        while (vehicle->transform()->position().z < 5000 && engine::Time::frameCount() < 20000) {
+            h->step();
+            record();
+            maxLive = std::max(maxLive, engine::Object::liveCount());
+            for (ChunkScript* c : chunks()) {
+                if (c->blocker_static_batch) builtBlockers = std::max(builtBlockers, c->blocker_static_batch->transform()->childCount());
+                if (c->groundInstance) ++grounded;
+            }
+        }
+        // the chunks really built their content and stood on pooled grounds
+        EXPECT_GT(builtBlockers, 0);
+        EXPECT_GT(grounded, 0);
+        ASSERT_GE(vehicle->transform()->position().z, 5000.0f);
+
+        // end to end, 200 apart, all in the run's theme, every template of the list it came from
+        const int inc = ResLoad::instance->generalConfigsAsset->ThemesChunkInstantiationInc[size_t(theme)].CHUNKTYPE_GAP_INC;
+        int sinceGap = 0;
+        for (size_t i = 0; i < log.size(); ++i) {
+            SCOPED_TRACE("chunk " + std::to_string(i));
+            EXPECT_GE(log[i].index, 0);
+            EXPECT_FLOAT_EQ(log[i].z, 200.0f * float(i + 1));
+            EXPECT_EQ(log[i].theme, theme);
+            ++sinceGap;
+            if (log[i].kind == Kind::GAP) {
+                EXPECT_NE(theme, Theme::MINE);
+                // the gap counter fills by the theme's increment on every chunk but the static one after a gap
+                const int every = (18 + inc - 1) / inc;
+                EXPECT_EQ(sinceGap, i + 1 == size_t(sinceGap) ? every : every + 1);
+                sinceGap = 0;
+                if (i + 1 < log.size()) {
+                    EXPECT_EQ(log[i + 1].kind, Kind::STATIC);
+                }
+            }
+        }
+        if (inc > 0 && theme != Theme::MINE) {
+            EXPECT_GT(log.size(), size_t(18 / inc + 1));
+        }
+        EXPECT_GE(log.size(), 25u);
+        // chunks remove themselves 220 behind the vehicle
+        EXPECT_LE(maxChunks, 5u);
+        EXPECT_LT(maxLive, liveAtStart + 400);
+        EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0) << (h->logs().empty() ? "" : h->logs()[0].text);
+        h.reset();
+    }
+}
+
+TEST_F(RunRoadTest, TheNewPlayersFirstRunLaysTheTutorialInOrder) {
+    boot();
+    main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
+    main->selectedCharacter = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Character_Bear);
+    // the frame sends a new player from the menu straight into the tutorial run
+    engine::SceneManager::loadScene("MainMenu");
+    h->step();
+    ASSERT_TRUE(main->loadingLevel);
+    ASSERT_TRUE(h->stepUntil([&] { return !main->loadingLevel; }, 600));
+    run = LevelController::instance.get();
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(EventHandler::currentTutorialAsset);
+    EXPECT_FALSE(run->RandomLevelPeaces);
+    EXPECT_FALSE(run->showRecord);
+    EXPECT_FALSE(run->IncreaseFearFactorValue);
+    EXPECT_FALSE(run->AddProgressToThemeMissions);
+    EXPECT_EQ(main->userData->getInt(UserData::IntValues::RunCount), 0);
+    ASSERT_EQ(run->levelBlocks->name(), "Tutorial_Level");
+
+    // the tutorial countdown is one second
+    EXPECT_TRUE(h->stepUntil([&] { return run->runStarted; }, 62));
+
+    std::vector<int> order;
+    auto collect = [&] {
+        for (ChunkScript* c : chunks()) {
+            int i = templateIndex(c);
+            if (order.empty() || c->transform()->position().z > 200.0f * float(order.size())) order.push_back(i);
+        }
+    };
+    const int n = run->levelBlocks->transform()->childCount();
+    ASSERT_TRUE(h->stepUntil([&] { collect(); return int(order.size()) >= n + 2; }, 20000));
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], int((i + 1) % size_t(n))) << "chunk " << i;
+    for (ChunkScript* c : chunks()) EXPECT_EQ(c->mirrorObjectsValue, 1);  // never mirrored in a tutorial
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0) << (h->logs().empty() ? "" : h->logs()[0].text);
+}
+
+} // namespace

@@ -1,0 +1,341 @@
+#!/usr/bin/env python3
+"""Writes the road of a run: the level template and the tutorial's, the ground pieces of every
+theme, the theme table, the obstacle, hunter, boss and buddy templates, and the per-run preload
+list.
+
+The road is three lanes at x = -10, 0 and +10. Every chunk is 200 long and is made of rows of
+generic obstacle slots (mapped to each theme's own objects by XFiles/Themes/ThemeAssetObjects), so
+one set of chunks serves every theme. A row never closes all three lanes with solid obstacles: at
+least one lane stays open, or the closed lanes hold jump obstacles only. Gap chunks stand on the
+river ground and carry a take-off ramp in every lane before the river.
+
+The chunks are drawn from a generator seeded by their names, so the output is the same on every
+run. With --check nothing is written: the exit code is 1 when a committed file differs from what
+the script would write.
+
+Run from anywhere: python3 tools/gen_run_content.py [--check]
+"""
+
+import json
+import os
+import random
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT = os.path.join(ROOT, "content")
+
+THEMES = ["WOODS", "CITY", "PARK", "WASTELAND", "MINE", "FILMSET"]
+LANES = [-10, 0, 10]
+CHUNK_LENGTH = 200
+
+# Generic obstacle kinds (Gval::BLOCKERTYPE) the chunks use.
+SMALL = ("Blocker_general_small", 1)
+LARGE = ("Blocker_general_large", 2)
+JUMP = ("Blocker_general_jumpobstacle_small_01", 4)
+RAMP = ("Blocker_general_takeofframp_60", 8)
+DIVIDER = ("Blocker_general_lanedivider_01", 19)
+MOVING = ("Blocker_moving_object_01", 20)
+ENEMY = ("Enemy_general_type_01", 30)
+BOSS = ("Boss_Object", 33)
+BLOCKERTYPE_COUNT = 34
+
+# Each theme's concrete kind of every generic kind used (Gval::GLOBALTYPE names).
+THEME_OBJECTS = {
+    "WOODS": {SMALL: "Object_Rock_Small_FOREST", LARGE: "Object_StoneFormation_Large_FOREST",
+              JUMP: "Object_Logs_FOREST", MOVING: "Object_Moving_BubbleTank_FOREST", ENEMY: "Enemy_Hunter",
+              BOSS: "Boss_WOODS"},
+    "CITY": {SMALL: "Object_ConcreteRoadBarrier_Small_Suburban", LARGE: "Object_Big_Truck",
+             JUMP: "Object_Spike_Strip", MOVING: "Object_Moving_Mustang", ENEMY: "Enemy_Repairman", BOSS: "Boss_CITY"},
+    "PARK": {SMALL: "Object_ParkBench", LARGE: "Object_Fountain", JUMP: "Object_FlowerBush",
+             MOVING: "Object_Moving_Lawn_Mower", ENEMY: "Enemy_Tourist", BOSS: "Boss_PARK"},
+    "WASTELAND": {SMALL: "Object_Rock_Small_DESERT", LARGE: "Object_Cactus_Large_DESERT",
+                  JUMP: "Object_Skeleton_Large_DESERT", MOVING: "Object_Moving_Buggy", ENEMY: "Enemy_Wasteland_Dude",
+                  BOSS: "Boss_WASTELAND"},
+    "MINE": {SMALL: "Object_TNTBarrels", LARGE: "Object_Mine_Pillar", JUMP: "Object_RubbleLine",
+             MOVING: "Object_BoulderTrain_MOVING", ENEMY: "Enemy_Miner", BOSS: "None"},
+    "FILMSET": {SMALL: "Object_FilmSetBarrier", LARGE: "Object_Film_Set_Trailer", JUMP: "Object_Film_Set_Junk",
+                MOVING: "Object_Camera_Car_MOVING", ENEMY: "Enemy_Film_Crew_Man", BOSS: "Boss_FILMSET"},
+}
+SHARED_OBJECTS = {RAMP: "Object_TakeOff_Ramp_60_FOREST", DIVIDER: "Object_Road_Divider"}
+
+# Collider size (x, y, z) of each generic kind's objects.
+SIZES = {SMALL: (6, 3, 3), LARGE: (8, 8, 6), JUMP: (8, 1.5, 2), RAMP: (8, 3, 12), DIVIDER: (1, 2, 30),
+         MOVING: (6, 4, 10)}
+
+# The chunks of the level template: kind, how many, and their difficulties in turn.
+CHUNK_PLAN = [
+    ("STATIC", [10, 20, 25, 35, 50, 65, 80, 95]),
+    ("LOOT", [10, 25, 40, 70]),
+    ("DYNAMIC", [15, 25, 45, 60, 85]),
+    ("DYNAMICVEHICLES", [20, 25, 50, 75]),
+    ("GAP", [10, 25, 60]),
+]
+
+# Decoration bands of a ground (one per entry of ThemeLayoutChangeDistances).
+BANDS = 4
+
+
+def vec(*v):
+    return [float(x) if isinstance(x, float) else x for x in v]
+
+
+def slot(generic, x, y, z, extra=(0, 0, 0)):
+    return {"globalType": "None", "localPosition": vec(x, y, z), "rot": {"x": 0, "y": 0, "z": 0, "w": 1},
+            "generalBlockerType": generic[0], "extraValues": vec(*extra)}
+
+
+def enemy_slot(x, z):
+    return {"globalType": "None", "localPosition": vec(x, 0, z), "rot": {"x": 0, "y": 1, "z": 0, "w": 0},
+            "generalBlockerType": ENEMY[0], "extraValues": vec(x, 0, z + 12)}
+
+
+def solid_row(rng, z, open_lanes):
+    """A row of solid obstacles on every lane but the open ones."""
+    out = []
+    for x in LANES:
+        if x in open_lanes:
+            continue
+        out.append(slot(rng.choice([SMALL, LARGE]), x, 0, z))
+    return out
+
+
+def chunk_rows(kind, difficulty, rng):
+    """The obstacle and enemy slots of one chunk."""
+    blockers, enemies = [], []
+    rows = 2 + difficulty // 25  # harder chunks hold more rows
+    zs = [-70 + i * (150 // max(1, rows - 1)) for i in range(rows)] if rows > 1 else [0]
+    if kind == "LOOT":
+        # a few single obstacles between the koin lines
+        for z in zs[:2]:
+            blockers.append(slot(SMALL, rng.choice(LANES), 0, z))
+        return blockers, enemies
+    if kind == "GAP":
+        # take-off ramps in every lane before the river, then a quiet landing
+        for x in LANES:
+            blockers.append(slot(RAMP, x, 0, -40))
+        blockers.append(slot(SMALL, rng.choice(LANES), 0, 70))
+        return blockers, enemies
+    for i, z in enumerate(zs):
+        if kind == "STATIC" or i % 2 == 0:
+            if rng.random() < 0.3 and difficulty >= 25:
+                # a full row of jump obstacles: jumped, never driven round
+                for x in LANES:
+                    blockers.append(slot(JUMP, x, 0, z))
+            else:
+                open_lanes = rng.sample(LANES, 1 if difficulty >= 50 else 2)
+                blockers.extend(solid_row(rng, z, open_lanes))
+        elif kind == "DYNAMIC":
+            x = rng.choice(LANES)
+            enemies.append(enemy_slot(x, z))
+            blockers.append(slot(SMALL, rng.choice([l for l in LANES if l != x]), 0, z))
+        elif kind == "DYNAMICVEHICLES":
+            x = rng.choice(LANES)
+            blockers.append(slot(MOVING, x, 0, z, (0, 0, 20)))
+    if difficulty >= 60:
+        blockers.append(slot(DIVIDER, rng.choice([-5, 5]), 0, 0))
+    return blockers, enemies
+
+
+def chunk(name, kind, difficulty, z, blockers, enemies, terrain):
+    """One inactive chunk template under the level template."""
+    return {
+        "name": name,
+        "active": False,
+        "position": vec(0, 0, z),
+        "components": [{
+            "$type": "ChunkScript",
+            "ChunkDifficulty": difficulty,
+            "myChunkType": kind,
+            "myTerrainType": terrain,
+            "chunkLength": CHUNK_LENGTH,
+            "terrain": {"$ref": name + "/Terrain"},
+            "blocker_static_batch": {"$ref": name + "/Blockers"},
+            "Extra_positions": [{"$ref": name + "/spawnpos_%d" % i} for i in range(3)],
+            "blockersInfoArray": blockers,
+            "enemiesInfoArray": enemies,
+        }],
+        "children": [
+            {"name": "Terrain", "children": [
+                {"name": "Ground", "layer": "Terrain", "scale": vec(1, 1, CHUNK_LENGTH + 1),
+                 "components": [{"$type": "BoxCollider", "center": vec(0, -0.5, 0), "size": vec(40, 1, 1)}]}]},
+            {"name": "Blockers", "components": [{"$type": "RuntimeStaticBatchingForChildren"}]},
+        ] + [{"name": "spawnpos_%d" % i, "position": vec(LANES[i], 1, -50 + 50 * i)} for i in range(3)],
+    }
+
+
+def level_template():
+    children = []
+    z = 0
+    for kind, difficulties in CHUNK_PLAN:
+        for i, difficulty in enumerate(difficulties):
+            name = "Chunk_%s_%02d" % (kind, i + 1)
+            rng = random.Random(name)
+            blockers, enemies = chunk_rows(kind, difficulty, rng)
+            terrain = "Terrain_Chunk_River_200_01_" if kind == "GAP" else "Terrain_Chunk_200_01_"
+            z += CHUNK_LENGTH
+            children.append(chunk(name, kind, difficulty, z, blockers, enemies, terrain))
+    return {"name": "Level_Blocks", "components": [{"$type": "LevelTemplate"}], "children": children}
+
+
+def tutorial_template():
+    """The first run's road, laid in order: child 1 first, child 0 last of each pass."""
+    plan = [
+        ("Tutorial_00_Open", []),
+        ("Tutorial_01_Start", []),
+        ("Tutorial_02_Steer", [slot(SMALL, 0, 0, 0)]),
+        ("Tutorial_03_SteerBack", [slot(SMALL, -10, 0, -40), slot(SMALL, 10, 0, 40)]),
+        ("Tutorial_04_Jump", [slot(JUMP, x, 0, 0) for x in LANES]),
+        ("Tutorial_05_Hunter", []),
+        ("Tutorial_06_Mixed", [slot(SMALL, -10, 0, -50), slot(LARGE, 10, 0, -50), slot(JUMP, 0, 0, 40)]),
+    ]
+    children = []
+    for i, (name, blockers) in enumerate(plan):
+        enemies = [enemy_slot(0, 20)] if name.endswith("Hunter") else []
+        children.append(chunk(name, "STATIC", 0, (i + 1) * CHUNK_LENGTH, blockers, enemies, "Terrain_Chunk_200_01_"))
+    return {"name": "Tutorial_Level", "components": [{"$type": "LevelTemplate"}], "children": children}
+
+
+def ground(theme, river):
+    """A pooled ground piece: stored inactive, one decoration layout per band."""
+    name = ("Terrain_Chunk_River_200_01_" if river else "Terrain_Chunk_200_01_") + theme
+    layouts = []
+    for b in range(BANDS):
+        markers = [{"name": "pos_%d" % i, "position": vec(side * (28 + 4 * b), 0, -80 + 40 * i)}
+                   for i in range(5) for side in ([-1] if i % 2 == 0 else [1])]
+        layouts.append({
+            "name": "Layout_%d" % b,
+            "active": False,
+            "components": [{"$type": "TerrainChunkObjectsAndPositions",
+                            "Objects": [{"$asset": "Prefabs/Objects/%s/Deco_%s_%d" % (theme, theme, k)} for k in range(b + 1)],
+                            "Positions": [{"$ref": "Layout_%d/%s" % (b, m["name"])} for m in markers]}],
+            "children": markers,
+        })
+    road = [{"name": "Road", "scale": vec(32, 1, CHUNK_LENGTH), "components": [{"$type": "MeshFilter", "mesh": "Plane"},
+                                                                               {"$type": "MeshRenderer"}]}]
+    if river:
+        road.append({"name": "River", "position": vec(0, -2, 0), "scale": vec(40, 1, 40),
+                     "components": [{"$type": "MeshFilter", "mesh": "Plane"}, {"$type": "MeshRenderer"}]})
+    return name, {
+        "name": name,
+        "active": False,
+        "components": [{"$type": "Chunk_Terrain_Objects_Randomizer",
+                        "ObjectLayouts": [{"$ref": "Layout_%d" % b} for b in range(BANDS)]},
+                       {"$type": "RuntimeStaticBatchingForChildren_Terrain"}],
+        "children": road + layouts,
+    }
+
+
+def decoration(theme, k):
+    return {"name": "Deco_%s_%d" % (theme, k), "scale": vec(3, 6 + 2 * k, 3),
+            "components": [{"$type": "MeshFilter", "mesh": "Cylinder" if k % 2 == 0 else "Cube"}, {"$type": "MeshRenderer"}]}
+
+
+def obstacle(kind, generic):
+    sx, sy, sz = SIZES[generic]
+    return {"name": kind, "layer": "Blocker", "components": [
+        {"$type": "ObjectGlobalInfo", "globalType": kind},
+        {"$type": "BoxCollider", "center": vec(0, sy / 2, 0), "size": vec(sx, sy, sz)},
+        {"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}]}
+
+
+def hunter(kind):
+    return {"name": kind, "layer": "Enemy", "components": [
+        {"$type": "ObjectGlobalInfo", "globalType": kind},
+        {"$type": "EnemyController", "generalBlockerType": ENEMY[0], "extraTransforms": [{"$ref": "Target"}]},
+        {"$type": "BoxCollider", "center": vec(0, 1.5, 0), "size": vec(2, 3, 2)}],
+        "children": [{"name": "Target"}]}
+
+
+def boss(kind):
+    return {"name": kind, "layer": "Boss", "components": [
+        {"$type": "ObjectGlobalInfo", "globalType": kind}, {"$type": "BossController"}]}
+
+
+def buddy(kind):
+    return {"name": kind, "layer": "Player", "components": [
+        {"$type": "ObjectGlobalInfo", "globalType": kind}, {"$type": "SecondaryCharacterController"}]}
+
+
+def theme_table():
+    entries = [{"themeType": "NONE", "objectDefinitions": []}]
+    for theme in THEMES:
+        defs = [{"globalType": "None"} for _ in range(BLOCKERTYPE_COUNT)]
+        for generic, kind in list(THEME_OBJECTS[theme].items()) + list(SHARED_OBJECTS.items()):
+            defs[generic[1]] = {"globalType": kind}
+        entries.append({"themeType": theme, "objectDefinitions": defs})
+    return {"$type": "ThemeAssetObjects", "themeObjectDefinitions": entries}
+
+
+def preload_list():
+    images = ["Mission_COLLECTKOINS", "Mission_COLLECTPOWERUPS", "Mission_DESTROYOBJECTS",
+              "Mission_DESTROYOBJECTWITHTHROWNHUNTER", "Mission_GETSCORE", "Mission_KNOCKOUTHUNTERS",
+              "Mission_REACHDISTANCE", "Mission_THROWHUNTERS", "Mission_All_Completed", "Daily_Event_General",
+              "Icon_NewRecord", "Boss_WOODS_MayhemMeter", "Boss_CITY_MayhemMeter", "Boss_PARK_MayhemMeter",
+              "Boss_FILMSET_MayhemMeter", "Boss_WASTELAND_MayhemMeter", "map_MINE", "Icon_Weekly_Hunts"]
+    effects = ["Explosion", "Game_effect_hit_01", "game_effect_vehiclehit", "Vehicle_Landing_Effect",
+               "Game_Effect_Rock_Explosion", "WoodBreakEffect", "Game_effect_knockedout", "Effect_Balloon_Pop"]
+    return {"$type": "PreloadedGameResourcesAsset", "PreloadedEffects": effects,
+            "PreloadedAssets": [{"id": i, "path": "GeneralImages/"} for i in images]}
+
+
+def files():
+    out = {
+        "Prefabs/Level/Level_Blocks.json": level_template(),
+        "Prefabs/Level/Tutorial_Level.json": tutorial_template(),
+        "XFiles/Themes/ThemeAssetObjects.json": theme_table(),
+        "XFiles/Configs/PreloadedGameResourcesAsset.json": preload_list(),
+        "Prefabs/Objects/SPECIAL_CHUNKS/Terrain_Chunk_Underground.json": {
+            "name": "Terrain_Chunk_Underground", "active": False,
+            "components": [{"$type": "ChunkScript", "DoNotDestroy": True, "myChunkType": "UNDERGROUND"}]},
+        "Prefabs/Characters/Character_Bear.json": buddy("Character_Bear"),
+        # the weekly hunt's enemies, placed in any theme
+        "Prefabs/Characters/Enemy_Explorer.json": hunter("Enemy_Explorer"),
+        "Prefabs/Characters/Enemy_Conquistador.json": hunter("Enemy_Conquistador"),
+    }
+    for theme in THEMES:
+        for river in (False, True):
+            if river and theme == "MINE":
+                continue  # no gaps in the mine
+            name, g = ground(theme, river)
+            out["Prefabs/Objects/%s/%s.json" % (theme, name)] = g
+        for k in range(BANDS):
+            out["Prefabs/Objects/%s/Deco_%s_%d.json" % (theme, theme, k)] = decoration(theme, k)
+        for generic, kind in THEME_OBJECTS[theme].items():
+            if kind == "None":
+                continue
+            if generic == ENEMY:
+                out["Prefabs/Characters/%s.json" % kind] = hunter(kind)
+            elif generic == BOSS:
+                out["Prefabs/Characters/%s.json" % kind] = boss(kind)
+            else:
+                out["Prefabs/Objects/%s.json" % kind] = obstacle(kind, generic)
+    for generic, kind in SHARED_OBJECTS.items():
+        out["Prefabs/Objects/%s.json" % kind] = obstacle(kind, generic)
+    return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for path, text in files().items():
+        full = os.path.join(CONTENT, path)
+        old = None
+        if os.path.exists(full):
+            with open(full, encoding="utf-8") as f:
+                old = f.read()
+        if old == text:
+            continue
+        if check:
+            stale.append(path)
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+    if stale:
+        print("out of date: " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
