@@ -234,6 +234,12 @@ engine::Routine Loading::initLoad() {
         NetworkPacketHandler::startConnecting();
         engine::Routine wait = waitConnectedToServer(std::numeric_limits<float>::infinity());
         co_await wait;
+    } else {
+        // without a server, the progress kept in the local database takes the place of its save data
+        engine::GameObject* local = engine::GameObject::create("network");
+        if (Main::instance) local->transform()->setParent(Main::instance->transform());
+        engine::Routine progress = local->addComponent<PacketHandler>()->loadLocalProgress();
+        co_await progress;
     }
 
     // 11.-12. the records of the kinds
