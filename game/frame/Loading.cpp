@@ -355,7 +355,7 @@ engine::Routine Loading::initLoad() {
 
     // 24.
     instance.reset();
-    engine::Log::debug("Loading: the start-up has handed over to the menu");
+    engine::Log::debug("Loading: the start-up has handed over to the menu at frame ", engine::Time::frameCount());
     if (printLoadTimes) printActualLoadTimes();
     if (!AntiAliasingForcedOnDuringTutorial && ud) engine::QualitySettings::setAntiAliasing(ud->getInt(IV::AntiAliasingEnabled));
 }
