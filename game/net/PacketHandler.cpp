@@ -45,8 +45,6 @@ std::shared_ptr<Network::PacketSaveDataSkidlark> packetOf(const std::vector<uint
     return std::make_shared<Network::PacketSaveDataSkidlark>(Network::PacketID::SaveDataSkidlark, frameLength, reader);
 }
 
-int64_t selectedAccountId() { return Main::account ? Main::account->accountId : 0; }
-
 }  // namespace
 
 void PacketHandler::awake() { instance = this; }
@@ -74,6 +72,8 @@ void PacketHandler::onApplicationPause(bool paused) {
 
 void PacketHandler::onApplicationQuit() { storeLocalSaveData(); }
 
+void PacketHandler::onDisable() { storeLocalSaveData(); }
+
 void PacketHandler::flushLocalSaveData() {
     if (PacketHandler* handler = instance.get()) handler->storeLocalSaveData();
 }
@@ -81,7 +81,9 @@ void PacketHandler::flushLocalSaveData() {
 engine::Routine PacketHandler::loadLocalProgress() {
     localProgress = true;
     Database* database = Database::instance.get();
-    if (!database || !Main::account || database->openFailed()) co_return;
+    if (!Main::account) co_return;
+    progressAccountId_ = Main::account->accountId;
+    if (!database || database->openFailed()) co_return;
     const auto stored = database->loadSaveData(Main::account->accountId);
     std::function<bool()> read = [stored] { return stored->finished(); };
     co_await engine::waitUntil(read);
@@ -94,7 +96,7 @@ engine::Routine PacketHandler::loadLocalProgress() {
 
 void PacketHandler::refuseLocalSave(const std::string& why) {
     localSaveRefused_ = true;
-    engine::Log::error("PacketHandler: the progress stored for account ", selectedAccountId(), " ", why,
+    engine::Log::error("PacketHandler: the progress stored for account ", progressAccountId_, " ", why,
                        "; it is kept as it is and this run's progress is not stored");
 }
 
@@ -118,10 +120,10 @@ bool PacketHandler::storeLocalSaveData() {
     if (!localProgress || localSaveRefused_) return false;
     UserData* ud = progress();
     Database* database = Database::instance.get();
-    if (!ud || !database || !Main::account || ud->totalSaveChanges <= 0) return false;
+    if (!ud || !database || progressAccountId_ == 0 || ud->totalSaveChanges <= 0) return false;
     const auto dump = ud->generateFullSaveDataDump();
     if (!dump) return false;
-    database->storeSaveData(Main::account->accountId, blockOf(*dump));
+    database->storeSaveData(progressAccountId_, blockOf(*dump));
     ud->clearSaveDataChangesCounters();
     return true;
 }

@@ -40,6 +40,8 @@ public:
     void update() override;
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
+    // A reload switches the handler off before it shuts the database down: what is pending is stored.
+    void onDisable() override;
 
     // The start-up without a server: local progress on; the selected account's stored block, if it
     // has one, is read and applied.
@@ -47,8 +49,8 @@ public:
     // Applies an account's stored save-data block to the progress record. A block that does not load
     // whole is reported; it stays stored as it is and this run stores no progress over it. false then.
     bool applyLocalSaveData(const std::vector<uint8_t>& block);
-    // With changes pending, stores the record's save-data block as the selected account's row and
-    // clears the change counters; false when nothing was stored.
+    // With changes pending, stores the record's save-data block as the row of the account it was
+    // loaded for and clears the change counters; false when nothing was stored.
     bool storeLocalSaveData();
     // The live handler's storeLocalSaveData, if there is one (the database's last words at quit).
     static void flushLocalSaveData();
@@ -56,5 +58,6 @@ public:
 private:
     // Nothing is written over what is stored; says why once.
     void refuseLocalSave(const std::string& why);
-    bool localSaveRefused_ = false;  // the stored block did not load: nothing is written over it
+    bool localSaveRefused_ = false;
+    int64_t progressAccountId_ = 0;  // the account whose progress the record holds; 0: none  // the stored block did not load: nothing is written over it
 };
