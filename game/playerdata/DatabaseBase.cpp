@@ -555,11 +555,13 @@ void DatabaseBase::setStartupError(int32_t error) { core_->startupError.store(er
 
 bool DatabaseBase::stopWorker() {
     Core& core = *core_;
-    // A statement running now stops at its next step; statements started after it run normally,
-    // so the jobs still waiting get their last pass.
-    core.db.interrupt();
+    // The worker ends after its last pass. A statement still running after a grace time is made to
+    // stop at its next step; statements started after it run normally, so the jobs still waiting
+    // get their last pass, and a write that is merely under way is never cut short.
     worker_.requestStop();
-    if (worker_.join(std::chrono::milliseconds(shutdownWaitMillis))) return true;
+    if (worker_.join(std::chrono::milliseconds(shutdownGraceMillis))) return true;
+    core.db.interrupt();
+    if (worker_.join(std::chrono::milliseconds(shutdownWaitMillis - shutdownGraceMillis))) return true;
     // It has not ended. Nothing kills it: it keeps the shared state (and the connection, which
     // closes when it ends) alive by itself, and no longer reaches the component.
     engine::Log::error("database: the worker did not end within ", shutdownWaitMillis,

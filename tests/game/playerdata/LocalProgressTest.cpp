@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/loop/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
 #include "game/net/PacketHandler.h"
+#include "game/playerdata/Database.h"
 #include "game/playerdata/SQLite.h"
 #include "game/playerdata/UserData.h"
-#include "game/ui/framework/MenuController.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -36,7 +38,8 @@ protected:
         o.dataDir = dir;
         o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
         h = std::make_unique<testsupport::Harness>(o);
-        ASSERT_TRUE(h->stepUntilRealTime([] { return !Loading::instance && MenuController::instance; }));
+        ASSERT_TRUE(h->stepUntilRealTime(
+            [] { return engine::SceneManager::activeScene()->name() == "MainMenu" && !Loading::instance; }));
         ASSERT_TRUE(PacketHandler::instance);
         EXPECT_TRUE(PacketHandler::instance->localProgress);
     }
@@ -46,8 +49,12 @@ protected:
     }
     UserData& ud() { return *Main::instance->userData; }
 
-    // The stored progress rows (account id, block), read outside the game; none while the game's
-    // worker holds the file for a write.
+    // Runs frames until the game's database has run everything queued, so that the file can be read
+    // beside it.
+    void settle() {
+        ASSERT_TRUE(h->stepUntilRealTime([] { return Database::instance && Database::instance->allJobsDone(); }));
+    }
+    // The stored progress rows (account id, block), read outside the game.
     std::vector<SQLite::Row> stored() {
         SQLite s;
         std::vector<SQLite::Row> rows;
@@ -81,7 +88,9 @@ TEST_F(LocalProgressTest, ProgressSurvivesAQuitAndTheNextStartAppliesIt) {
 TEST_F(LocalProgressTest, PendingChangesAreStoredOnTheFlushRuleWhileTheMenuRuns) {
     startGame();
     // the first flush in the menu stored what the start-up changed
-    ASSERT_TRUE(h->stepUntilRealTime([this] { return ud().totalSaveChanges == 0 && stored().size() == 1; }));
+    h->step(2);
+    EXPECT_EQ(ud().totalSaveChanges, 0);
+    settle();
     const std::vector<uint8_t> first = block();
     ASSERT_FALSE(first.empty());
 
@@ -90,10 +99,13 @@ TEST_F(LocalProgressTest, PendingChangesAreStoredOnTheFlushRuleWhileTheMenuRuns)
     const double frame = h->engine().config().frameTime;
     h->step(int(2.5 / frame));
     EXPECT_GT(ud().totalSaveChanges, 0);
+    settle();
     EXPECT_EQ(block(), first);
     h->step(int(1.0 / frame));
     EXPECT_EQ(ud().totalSaveChanges, 0);
-    ASSERT_TRUE(h->stepUntilRealTime([&] { return !block().empty() && block() != first; }));
+    settle();
+    EXPECT_FALSE(block().empty());
+    EXPECT_NE(block(), first);
 
     // pausing stores at once
     ud().setInt(IV::RecordScore, 100);
