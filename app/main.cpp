@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "engine/app/Application.h"
+#include "engine/app/DataFolderLock.h"
+#include "engine/app/WorkerThread.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
@@ -174,27 +176,41 @@ int main(int argc, char** argv) {
         headless = true;
     }
     config.headless = headless;
-    // A bounded headless session runs on a fixed clock, a frame after the other with only a short
-    // pause between them; an open-ended one follows the wall clock.
+    // A bounded headless session runs on a fixed clock, a frame after the other; an open-ended one
+    // follows the wall clock.
     config.fixedClock = frames >= 0 || dt.has_value();
     if (dt) config.frameTime = *dt;
 
     installQuitSignals();
     engine::Engine eng(config);
+    // One game per data folder, so that two processes never write one database.
+    engine::DataFolderLock folderLock;
+    std::string lockProblem;
+    const auto lock = folderLock.acquire(engine::Application::persistentDataPath(), &lockProblem);
+    if (lock == engine::DataFolderLock::Result::HeldByAnother) {
+        std::cerr << "skidlark: " << lockProblem << "; quit it first, or give this one another --data-dir\n";
+        return 1;
+    }
+    if (lock == engine::DataFolderLock::Result::Failed) engine::Log::warning("skidlark: ", lockProblem);
     if (!eng.boot()) return 1;
     if (frames < 0)
         engine::Log::info("skidlark: running headless until the game quits; Ctrl+C quits (data folder ",
                           engine::Application::persistentDataPath(), ")");
     bool consentReported = false;
+    // On the fixed clock a frame starts once the worker threads have finished what the frames
+    // before gave them, so a run reaches each state on the same frame on every machine. The wait is
+    // bounded: a statement that hangs still shows as hanging.
+    constexpr auto settleLimit = std::chrono::seconds(2);
+    bool settleWarned = false;
     auto frameStart = std::chrono::steady_clock::now();
     for (long long f = 0; (frames < 0 || f < frames) && !eng.quitRequested() && !quitSignal; ++f) {
+        if (config.fixedClock && !engine::WorkerThread::waitUntilIdle(settleLimit) && !settleWarned) {
+            settleWarned = true;
+            engine::Log::warning("skidlark: a worker thread is still busy after 2 s; the frames go on without it");
+        }
         eng.frame();
         reportConsentGate(consentReported);
-        if (config.fixedClock) {
-            // A moment for the worker threads (the database) even on a busy machine: a bounded
-            // run of N frames spans at least N x 50 us, however fast its frames are.
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        } else {
+        if (!config.fixedClock) {
             int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
             frameStart += std::chrono::microseconds(1000000 / fps);
             std::this_thread::sleep_until(frameStart);

@@ -1,6 +1,6 @@
-// Database job round trip: one single-statement job queued on the main thread, run by the worker
-// and handed back through the frame's drain, against the same statement run directly under the
-// connection lock.
+// Database job round trip: one single-statement job queued on the main thread, which wakes the
+// worker, run there and handed back through the frame's inbox phase, against the same statement run
+// directly under the connection lock.
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +52,8 @@ private:
     std::unique_ptr<engine::Engine> eng_;
 };
 
-// Argument: the worker's pause between passes in ms (1 during the start-up, 0 for none).
+// Argument: the worker's longest pause between passes in ms (500 in play, 1 during the start-up, 0
+// for none); queueing wakes it, so the round trip does not wait for the pause.
 void BM_JobRoundTrip(benchmark::State& state) {
     Bench b;
     b.db->setThreadSleepMillis(int32_t(state.range(0)));
@@ -70,7 +71,7 @@ void BM_JobRoundTrip(benchmark::State& state) {
     }
     state.counters["frames/job"] = benchmark::Counter(double(frames) / double(state.iterations()));
 }
-BENCHMARK(BM_JobRoundTrip)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_JobRoundTrip)->Arg(500)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_StatementDirect(benchmark::State& state) {
     Bench b;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 
 namespace engine {
 
@@ -17,18 +16,10 @@ std::mutex g_queueMutex;
 std::vector<MainThreadQueue::Job> g_queue;  // guarded by g_queueMutex
 std::atomic<std::thread::id> g_mainThread{};
 
-class MainThreadQueueSystem : public EngineSystem {
-public:
-    int systemOrder() const override { return -900; }  // right after input
-    void onFrameStart() override { MainThreadQueue::drain(); }
-    void onShutdown() override { MainThreadQueue::clear(); }
-};
-
 }  // namespace
 
 void MainThreadQueue::post(Job job) {
     if (!job) return;
-    if (isMainThread() && Engine::exists()) Engine::instance().ensureSystem<MainThreadQueueSystem>();
     std::lock_guard<std::mutex> lock(g_queueMutex);
     g_queue.push_back(std::move(job));
 }
@@ -40,7 +31,6 @@ std::size_t MainThreadQueue::pending() {
 
 void MainThreadQueue::ensureRunning() {
     g_mainThread.store(std::this_thread::get_id());
-    if (Engine::exists()) Engine::instance().ensureSystem<MainThreadQueueSystem>();
 }
 
 bool MainThreadQueue::isMainThread() { return g_mainThread.load() == std::this_thread::get_id(); }

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 
+#include "engine/app/MainThreadQueue.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,6 +38,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), scheduler_(std
 }
 
 Engine::~Engine() {
+    MainThreadQueue::clear();
     for (auto* s : systemSnapshot()) s->onShutdown();
     auto hooks = std::move(shutdownHooks);
     for (auto& h : hooks) h();
@@ -118,6 +120,9 @@ void Engine::runFrame(double unscaledDt) {
 
     phase_ = FramePhase::Input;
     for (auto* s : systemSnapshot()) s->onFrameStart();
+
+    phase_ = FramePhase::Inbox;
+    MainThreadQueue::drain();
 
     phase_ = FramePhase::Start;
     ObjectLifecycle::runStarts();

@@ -37,7 +37,8 @@ public:
     virtual void onShutdown() {}
 };
 
-enum class FramePhase { Idle, Input, Start, Fixed, Update, Routines, Async, LateUpdate, Render, EndOfFrame };
+// Inbox: work that other threads handed back to the main thread (MainThreadQueue) runs.
+enum class FramePhase { Idle, Input, Inbox, Start, Fixed, Update, Routines, Async, LateUpdate, Render, EndOfFrame };
 
 class Engine {
 public:

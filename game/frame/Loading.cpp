@@ -235,6 +235,12 @@ engine::Routine Loading::initLoad() {
         NetworkPacketHandler::startConnecting();
         engine::Routine wait = waitConnectedToServer(std::numeric_limits<float>::infinity());
         co_await wait;
+    } else {
+        // without a server, the progress kept in the local database takes the place of its save data
+        engine::GameObject* local = engine::GameObject::create("network");
+        if (Main::instance) local->transform()->setParent(Main::instance->transform());
+        engine::Routine progress = local->addComponent<PacketHandler>()->loadLocalProgress();
+        co_await progress;
     }
 
     // The records of the vehicles and characters from the player's data, and their templates.
@@ -350,7 +356,7 @@ engine::Routine Loading::initLoad() {
 
     // The start-up is over: say so and put back the player's anti-aliasing.
     instance.reset();
-    engine::Log::info("Loading: the start-up has handed over to the menu");
+    engine::Log::info("Loading: the start-up has handed over to the menu at frame ", engine::Time::frameCount());
     if (printLoadTimes) printActualLoadTimes();
     if (!AntiAliasingForcedOnDuringTutorial && ud) engine::QualitySettings::setAntiAliasing(ud->getInt(IV::AntiAliasingEnabled));
 }

@@ -10,18 +10,27 @@
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/Main.h"
 #include "game/frame/Tools.h"
+#include "game/net/PacketHandler.h"
 
 namespace {
 
 const char* const databaseFileName = "db.sqlite";
 
-// Item stats are kept in a table of their own, made on every start so that files written at
-// schema version 1 (which do not have it) gain it without a version change.
-const char* const createItemStatsTable =
-    "CREATE TABLE IF NOT EXISTS ItemStats (accountId BIGINT, globalType INT, level INT, upgradePoints INT);";
+// Every table the game uses. They are made anew (when missing) on every start, so that a file that
+// lost some of them is completed, and files written at schema version 1 gain the item stats and the
+// saved progress without a version change.
+const char* const schemaTables[] = {
+    "CREATE TABLE IF NOT EXISTS KeyValDevice (key TEXT, value TEXT);",
+    "CREATE TABLE IF NOT EXISTS Accounts (name TEXT, password TEXT, accountId BIGINT);",
+    "CREATE TABLE IF NOT EXISTS ClientConfig(version INT, id INT, name TEXT, data TEXT);",
+    "CREATE TABLE IF NOT EXISTS KeyValUser (accountId BIGINT, key TEXT, value TEXT);",
+    "CREATE TABLE IF NOT EXISTS ItemStats (accountId BIGINT, globalType INT, level INT, upgradePoints INT);",
+    "CREATE TABLE IF NOT EXISTS SaveData (accountId BIGINT UNIQUE, data BLOB);",
+};
 
 std::optional<int64_t> parseInt64(std::string_view text) {
     text = engine::trim(text);
@@ -73,6 +82,11 @@ void Database::init() {
     instance = this;
 }
 
+void Database::onApplicationQuit() {
+    PacketHandler::flushLocalSaveData();
+    DatabaseBase::onApplicationQuit();
+}
+
 bool Database::openDatabase() {
     if (db().isOpen() || db().open(filepath())) return true;
     setStartupError(1);
@@ -117,29 +131,52 @@ engine::Routine Database::load1() {
     }
 
     // A negative version is left alone; a failed creation is tried again at the next start.
+    bool created = true;
     while (version == 0) {
         const JobArray schema = updateToVersion1();
         const JobPtr last = schema.back();
-        std::function<bool()> created = [last] { return last->finished(); };
-        co_await engine::waitUntil(created);
-        if (!last->succeeded()) break;
+        std::function<bool()> ran = [last] { return last->finished(); };
+        co_await engine::waitUntil(ran);
+        if (!last->succeeded()) {
+            created = false;
+            break;
+        }
         version = 1;
     }
+    // Completes a file that lacks some of the tables (the creation above fails as a whole on a file
+    // that has some of them); a version row that is missing altogether is the one just completed.
+    if (version >= 0) {
+        JobArray t{begin()};
+        for (const char* table : schemaTables) t.push_back(std::make_shared<JobWriteDummy>(table));
+        if (!created) {
+            t.push_back(std::make_shared<JobWriteDummy>(
+                "INSERT INTO KeyValDevice (key, value) SELECT 'Version', '1' WHERE NOT EXISTS "
+                "(SELECT 1 FROM KeyValDevice WHERE key = 'Version');"));
+        }
+        t.push_back(commit());
+        executeAsync(t);
+    }
 
-    executeAsync(std::string(createItemStatsTable));
     const auto configs = loadClientConfigs();
-    std::function<bool()> loaded = [configs] { return configs->finished(); };
+    std::function<bool()> loaded = [configs] { return configs->handedBack(); };
     co_await engine::waitUntil(loaded);
-    checkFinishedJobs();
 }
 
 engine::Routine Database::load2() {
     auto keyValues = std::make_shared<Jobs::ReadKeyValue>(Jobs::KeyValue::tableKeyValDevice, 0);
     executeAsync(keyValues);
     const auto accounts = loadAccounts();
-    std::function<bool()> read = [keyValues, accounts] { return keyValues->finished() && accounts->finished(); };
+    std::function<bool()> read = [keyValues, accounts] { return keyValues->handedBack() && accounts->handedBack(); };
     co_await engine::waitUntil(read);
-    checkFinishedJobs();
+    // Account rows that cannot be read in a file that opened: said once, and the game plays on
+    // with an account in memory that nothing stores, as for a file that cannot be opened.
+    const bool accountsUnreadable = !openFailed() && !accounts->succeeded();
+    if (accountsUnreadable) {
+        engine::Log::error("Database: the accounts in '", filepath(), "' cannot be read (",
+                           engine::enumName(accounts->done.load()),
+                           "); the game goes on with an anonymous account that is not stored");
+        listAccounts.clear();
+    }
 
     settingsDevice = std::make_shared<SettingSave>(0, keyValues->listData);
     const JobArray missing = settingsDevice->addMissingKeysToDatabase();
@@ -148,6 +185,12 @@ engine::Routine Database::load2() {
     if (!listAccounts.empty()) {
         const auto selected = settingsDevice->get(int(KeyValueDevice::SelectedAccount));
         selectAccount(parseInt64(selected.value_or("")).value_or(1));
+    } else if (accountsUnreadable) {
+        auto anonymous = std::make_shared<Jobs::AccountData>();
+        anonymous->name = "ANONYMOUS_01";
+        anonymous->accountId = 1;
+        Main::account = anonymous;
+        listAccounts.push_back(anonymous);
     } else {
         auto anonymous = std::make_shared<Jobs::AccountData>();
         anonymous->name = "ANONYMOUS_01";
@@ -161,12 +204,8 @@ engine::Routine Database::load2() {
     // The selected account's item stats, so that what was stored in an earlier run is known.
     if (Main::account) loadItemStats(Main::account->accountId);
 
-    std::function<bool()> idle = [this] {
-        checkFinishedJobs();
-        return allJobsDone();
-    };
+    std::function<bool()> idle = [this] { return allJobsDone(); };
     co_await engine::waitUntil(idle);
-    checkFinishedJobs();
     setThreadSleepMillis(500);
 }
 
@@ -184,7 +223,10 @@ std::shared_ptr<Jobs::CreateAccount> Database::createAccount(const std::shared_p
     auto job = std::make_shared<Jobs::CreateAccount>(account);
     job->onDone = [this](const JobPtr& j) { JobDone_CreateAccount(j); };
     listAccounts.push_back(account);
-    if (executeAutomatically) executeAsync(job);
+    if (executeAutomatically) {
+        insertsPending_.insert(account.get());
+        executeAsync(job);
+    }
     return job;
 }
 
@@ -213,6 +255,7 @@ void Database::selectAccount(int64_t accountId) {
 void Database::insertAccount(const std::shared_ptr<Jobs::AccountData>& account) {
     auto job = std::make_shared<Jobs::CreateAccount>(account);
     job->onDone = [this](const JobPtr& j) { JobDone_CreateAccount(j); };
+    insertsPending_.insert(account.get());
     executeAsync(job);
 }
 
@@ -222,7 +265,10 @@ void Database::JobDone_ReadAccounts(const JobPtr& job) {
 
 void Database::JobDone_CreateAccount(const JobPtr& job) {
     auto& create = static_cast<Jobs::CreateAccount&>(*job);
-    if (create.d) create.d->rowid = create.returnRowid;
+    if (create.d) {
+        create.d->rowid = create.returnRowid;
+        insertsPending_.erase(create.d.get());
+    }
 }
 
 void Database::JobDone_UpdateAccount(const JobPtr& job) {
@@ -233,6 +279,13 @@ void Database::JobDone_UpdateAccount(const JobPtr& job) {
     if (std::find(listAccounts.begin(), listAccounts.end(), account) == listAccounts.end()) {
         listAccounts.push_back(account);
     }
+    // Updates queued before the row existed fail one after the other: the account is inserted once.
+    // One whose insert has come back meanwhile is written again, now to its row.
+    if (account->rowid > 0) {
+        saveAccount(account);
+        return;
+    }
+    if (insertsPending_.count(account.get()) != 0) return;
     insertAccount(account);
 }
 
@@ -265,6 +318,25 @@ std::shared_ptr<Jobs::UpdateItemStats> Database::updateItemStats(int64_t account
 void Database::JobDone_ReadItemStats(const JobPtr& job) {
     itemStatsDict.clear();
     for (const auto& row : static_cast<Jobs::ReadItemStats&>(*job).listData) itemStatsDict[row->globalType] = row;
+}
+
+// ---- saved progress ----
+
+std::shared_ptr<Jobs::ReadSaveData> Database::loadSaveData(int64_t accountId) {
+    auto job = std::make_shared<Jobs::ReadSaveData>(accountId);
+    executeAsync(job);
+    return job;
+}
+
+std::shared_ptr<Jobs::UpdateSaveData> Database::storeSaveData(int64_t accountId, std::vector<uint8_t> block) {
+    auto job = std::make_shared<Jobs::UpdateSaveData>(accountId, std::move(block));
+    job->onDone = [this](const JobPtr& j) {
+        if (j->succeeded()) return;
+        engine::Log::error("Database: the progress of account ", static_cast<Jobs::UpdateSaveData&>(*j).accountId(),
+                           " could not be stored in '", filepath(), "' (", engine::enumName(j->done.load()), ")");
+    };
+    executeAsync(job);
+    return job;
 }
 
 // ---- clearing ----

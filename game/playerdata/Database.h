@@ -1,19 +1,20 @@
 #pragma once
 // The game's local database: the file "db.sqlite" in the data folder, with what belongs to the
-// device rather than to the player's progress: the schema version, the selected local account,
-// the local accounts (game-server account id, nick name, password), the client configurations
-// the game server sends, and the item stats.
+// device: the schema version, the selected local account, the local accounts (game-server account
+// id, nick name, password), the client configurations the game server sends, the item stats, and,
+// while the game plays without a server, each account's progress as its save-data block.
 //
 // The start-up adds this component to a kept object and runs load1, then (after the translations)
 // load2, awaiting each. From then on Main::account, listAccounts, settingsDevice and
 // listClientconfig are valid. When the file cannot be opened (openFailed(); openFailureReason()
 // says why) both loads still end: every job fails, and load2 leaves an anonymous account in
-// memory as Main::account.
+// memory as Main::account. So does a file whose account rows cannot be read (one error line).
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ public:
     std::shared_ptr<SettingSave> settingsDevice;  // made by load2
 
     // ---- start-up ----
-    // Opens and, when new, creates the schema; loads the client configurations.
+    // Opens and, when new, creates the schema; adds the tables a file lacks (not to a file with a
+    // negative version); loads the client configurations.
     engine::Routine load1();
     // Loads the device settings, the accounts (selects one, or makes the anonymous one) and the
     // selected account's item stats, and waits until every job it queued has run.
@@ -83,7 +85,8 @@ public:
     // Lists the record at once; its rowid is set when the insert is back (-1 when it failed).
     std::shared_ptr<Jobs::CreateAccount> createAccount(const std::shared_ptr<Jobs::AccountData>& account,
                                                        bool executeAutomatically = true);
-    // Updates the account's row; when it has none yet, inserts it instead.
+    // Updates the account's row; when it has none yet, inserts it instead (once, however many
+    // updates were queued before the row existed).
     std::shared_ptr<Jobs::UpdateAccount> updateAccount(const std::shared_ptr<Jobs::AccountData>& account,
                                                        bool executeAutomatically = true);
     std::shared_ptr<Jobs::UpdateAccount> saveAccount(const std::shared_ptr<Jobs::AccountData>& account,
@@ -101,6 +104,12 @@ public:
                                                            const std::shared_ptr<Jobs::ItemStats>& stats,
                                                            bool executeAutomatically = true);
 
+    // ---- saved progress (one row per account) ----
+    // The account's stored save-data block; found is false without a row.
+    std::shared_ptr<Jobs::ReadSaveData> loadSaveData(int64_t accountId);
+    // Stores the block as the account's row; a failure is logged.
+    std::shared_ptr<Jobs::UpdateSaveData> storeSaveData(int64_t accountId, std::vector<uint8_t> block);
+
     // ---- clearing the save tables ----
     JobPtr clearCharacterSaves(bool executeAutomatically = true);
     JobPtr clearVehicleSaves(bool executeAutomatically = true);
@@ -113,6 +122,9 @@ public:
     void JobDone_ReadItemStats(const JobPtr& job);
     static void JobDone_CreateKeyValue(const JobPtr& job);
 
+    // The progress kept locally is written before the shutdown's last pass.
+    void onApplicationQuit() override;
+
 protected:
     bool openDatabase() override;
     void quitting() override {}
@@ -121,4 +133,6 @@ protected:
 private:
     // Inserts an account that is already listed.
     void insertAccount(const std::shared_ptr<Jobs::AccountData>& account);
+
+    std::set<const Jobs::AccountData*> insertsPending_;  // accounts whose insert is on its way
 };

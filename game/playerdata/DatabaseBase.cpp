@@ -1,6 +1,5 @@
 #include "game/playerdata/DatabaseBase.h"
 
-#include <pthread.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -12,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/app/ManualResetEvent.h"
+#include "engine/app/MainThreadQueue.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/playerdata/Jobs.h"
@@ -34,17 +33,13 @@ constexpr int maxReadSteps = 10001;
 // What the component and its worker share. The worker holds it too, so that a worker that does not
 // end in time can be let go without anything it uses being freed under it.
 
-struct DatabaseBase::Core {
+struct DatabaseBase::Core : std::enable_shared_from_this<DatabaseBase::Core> {
     SQLite db;
     std::string filepath;            // set before the worker starts
     std::atomic<bool> startupDone{false};
     std::atomic<int32_t> startupError{0};
     std::string openFailure;         // written by the worker before startupDone
-    std::atomic<bool> runThread{true};
     std::atomic<int32_t> threadSleepMillis{500};
-
-    std::mutex wakeLock;             // guards nothing but the worker's pause
-    std::condition_variable wake;
 
     std::mutex jobsWaitingLock;      // guards jobsWaiting
     std::vector<JobPtr> jobsWaiting;
@@ -52,19 +47,16 @@ struct DatabaseBase::Core {
     std::mutex jobsWaitingTransactionLock;  // guards jobsWaiting_transaction
     std::vector<JobArray> jobsWaiting_transaction;
     std::atomic<std::size_t> jobsWaitingTransactionCount{0};
-    std::mutex jobsDoneLock;         // guards jobsDone
-    std::vector<JobPtr> jobsDone;
     // Worker only.
     std::vector<JobPtr> _jobs;
     std::vector<JobArray> _jobs_transaction;
-    // Jobs queued and not yet drained by the main thread.
+    // Jobs queued and not yet handed back on the main thread.
     std::atomic<int64_t> jobsInFlight{0};
 
     std::mutex ownerLock;            // guards owner
-    DatabaseBase* owner = nullptr;   // cleared when the component lets a late worker go
-    engine::ManualResetEvent ended;
+    DatabaseBase* owner = nullptr;   // cleared when the component goes or lets a late worker go
 
-    void run();
+    void run(engine::WorkerThread::Context& worker);
     void pass();
     // After an error inside a pass: every job of it not yet handed back goes back failed.
     void abandonPass(std::size_t transactionsDone, std::size_t singlesDone);
@@ -78,11 +70,14 @@ struct DatabaseBase::Core {
     // creator's side.
     void handBack(JobPtr& job);
     void handBack(JobArray& jobs);
-    // Completes jobs that can no longer run and puts them where the main thread drains them.
+    // Completes jobs that can no longer run and hands them back.
     void completeUnrun(JobArray jobs, JobDoneBase code);
+    // Main thread, in the inbox phase: the jobs are back; their callbacks run while the component
+    // lives.
+    void deliver(const JobArray& jobs);
 };
 
-void DatabaseBase::Core::run() {
+void DatabaseBase::Core::run(engine::WorkerThread::Context& worker) {
     bool opened = false;
     {
         std::lock_guard guard(ownerLock);
@@ -97,14 +92,13 @@ void DatabaseBase::Core::run() {
     startupDone.store(true);
     // Without a connection the passes still run: every job then ends DatabaseNotOpen, so no caller
     // waits for a job forever.
+    // Queueing wakes the worker; threadSleepMillis is the longest pause between two passes. A pass
+    // always follows the last pause, so what was queued before the stop still runs.
     for (;;) {
         pass();
-        if (!runThread.load()) break;
-        std::unique_lock lock(wakeLock);
-        const auto pause = std::chrono::milliseconds(std::max(0, threadSleepMillis.load()));
-        wake.wait_for(lock, pause, [this] { return !runThread.load(); });
+        if (worker.stopRequested()) break;
+        worker.pause(std::chrono::milliseconds(std::max(0, threadSleepMillis.load())));
     }
-    ended.set();
 }
 
 void DatabaseBase::Core::pass() {
@@ -272,14 +266,16 @@ void DatabaseBase::Core::rollbackOpenTransaction() {
     if (conn && !sqlite3_get_autocommit(conn)) sqlite3_exec(conn, "ROLLBACK;", nullptr, nullptr, nullptr);
 }
 
+// The worker holds its share of the core until the main thread has taken the jobs back.
 void DatabaseBase::Core::handBack(JobPtr& job) {
-    std::lock_guard lock(jobsDoneLock);
-    jobsDone.push_back(std::move(job));
+    JobArray one{std::move(job)};
+    handBack(one);
 }
 
 void DatabaseBase::Core::handBack(JobArray& jobs) {
-    std::lock_guard lock(jobsDoneLock);
-    for (JobPtr& job : jobs) jobsDone.push_back(std::move(job));
+    auto back = std::make_shared<JobArray>(std::move(jobs));
+    jobs.clear();
+    engine::MainThreadQueue::post([core = shared_from_this(), back] { core->deliver(*back); });
 }
 
 void DatabaseBase::Core::completeUnrun(JobArray jobs, JobDoneBase code) {
@@ -383,66 +379,123 @@ DatabaseBase::DatabaseBase() : core_(std::make_shared<Core>()) { core_->owner = 
 DatabaseBase::~DatabaseBase() {
     // The shutdown normally ran already (onDestroy); this only makes sure no worker outlives us
     // while it can still reach the component.
-    if (dbThread_.joinable()) stopWorker();
+    if (worker_.running()) stopWorker();
     std::lock_guard guard(core_->ownerLock);
     core_->owner = nullptr;
 }
 
 void DatabaseBase::awake() {
     _instance = this;
+    engine::MainThreadQueue::ensureRunning();
     init();
     core_->filepath = filepath_;
     std::shared_ptr<Core> core = core_;
-    dbThread_ = std::thread([core] {
-        pthread_setname_np(pthread_self(), "database");
-        core->run();
-    });
+    worker_.startLoop("database", [core](engine::WorkerThread::Context& worker) { core->run(worker); });
 }
-
-void DatabaseBase::update() { checkFinishedJobs(); }
 
 void DatabaseBase::onDestroy() { OnApplicationQuitExternal(); }
 
 void DatabaseBase::onApplicationQuit() { OnApplicationQuitExternal(); }
 
+void DatabaseBase::Core::deliver(const JobArray& jobs) {
+    jobsInFlight.fetch_sub(int64_t(jobs.size()));
+    bool alive = false;
+    {
+        std::lock_guard guard(ownerLock);
+        alive = owner != nullptr;
+    }
+    for (const JobPtr& job : jobs) {
+        job->inFlight_ = false;
+        if (!alive || !job->onDone) continue;
+        try {
+            job->onDone(job);
+        } catch (const std::exception& e) {
+            engine::Log::error("database: the callback of job ", job->instanceID, " (kind ", job->id,
+                               ") failed: ", e.what());
+        }
+    }
+    for (const JobPtr& job : jobs) job->handedBack_ = true;
+}
+
+void DatabaseBase::take(const JobPtr& job) {
+    job->queued_.store(true);
+    job->inFlight_ = true;
+    job->_takeValues();
+}
+
+bool DatabaseBase::refuseRequeue(const JobPtr& job) {
+    // Still on its way through its first queueing: that run ends it, and nothing more happens.
+    if (job->inFlight_) return false;
+    // Back already (or run on the spot): it ends failed once more, so that whoever queued it again
+    // gets its callback instead of waiting.
+    job->done.store(JobDone::ExecuteFail);
+    job->inFlight_ = true;
+    return true;
+}
+
 void DatabaseBase::executeAsync(const JobPtr& job) {
     if (!job) return;
-    bool expected = false;
-    if (!job->queued_.compare_exchange_strong(expected, true)) {
-        assert(!"a database job is queued at most once");
+    if (job->queued()) {
+        engine::Log::error("database: job ", job->instanceID, " (kind ", job->id,
+                           ") was queued a second time; it ends failed and does not run again");
+        if (refuseRequeue(job)) {
+            core_->jobsInFlight.fetch_add(1);
+            JobArray back{job};
+            core_->handBack(back);
+        }
         return;
     }
-    job->_takeValues();
+    take(job);
     core_->jobsInFlight.fetch_add(1);
     if (shutDown_) {
         core_->completeUnrun({job}, JobDone::DatabaseNotOpen);
         return;
     }
-    std::lock_guard lock(core_->jobsWaitingLock);
-    core_->jobsWaiting.push_back(job);
-    core_->jobsWaitingCount.store(core_->jobsWaiting.size());
+    {
+        std::lock_guard lock(core_->jobsWaitingLock);
+        core_->jobsWaiting.push_back(job);
+        core_->jobsWaitingCount.store(core_->jobsWaiting.size());
+    }
+    worker_.wake();
 }
 
 void DatabaseBase::executeAsync(const JobArray& transaction) {
     if (transaction.empty()) return;
-    for (const JobPtr& job : transaction) {
-        if (!job || job->queued()) {
-            assert(!"a database job is queued at most once");
-            return;
+    const bool refused = std::any_of(transaction.begin(), transaction.end(),
+                                     [](const JobPtr& job) { return !job || job->queued(); });
+    if (refused) {
+        // None of it runs: its jobs end failed at once, so that no caller waits for them.
+        engine::Log::error("database: a transaction of ", transaction.size(),
+                           " jobs holds a job that was queued before (or none); it ends failed and does not run");
+        JobArray back;
+        for (const JobPtr& job : transaction) {
+            if (!job) continue;
+            if (job->queued()) {
+                if (!refuseRequeue(job)) continue;
+            } else {
+                take(job);
+                job->done.store(JobDone::ExecuteFail);
+            }
+            back.push_back(job);
         }
+        if (!back.empty()) {
+            core_->jobsInFlight.fetch_add(int64_t(back.size()));
+            core_->handBack(back);
+        }
+        return;
     }
-    for (const JobPtr& job : transaction) {
-        job->queued_.store(true);
-        job->_takeValues();
-    }
+    for (const JobPtr& job : transaction) take(job);
     core_->jobsInFlight.fetch_add(int64_t(transaction.size()));
     if (shutDown_) {
         core_->completeUnrun(transaction, JobDone::DatabaseNotOpen);
         return;
     }
-    std::lock_guard lock(core_->jobsWaitingTransactionLock);
-    core_->jobsWaiting_transaction.push_back(transaction);
-    core_->jobsWaitingTransactionCount.store(core_->jobsWaiting_transaction.size());
+    {
+        std::lock_guard lock(core_->jobsWaitingTransactionLock);
+        core_->jobsWaiting_transaction.push_back(transaction);
+        core_->jobsWaitingTransactionCount.store(core_->jobsWaiting_transaction.size());
+    }
+    worker_.wake();
 }
 
 DatabaseBase::JobPtr DatabaseBase::executeAsync(const std::string& statement) {
@@ -461,30 +514,11 @@ void DatabaseBase::release(const JobPtr& job) {
 
 bool DatabaseBase::allJobsDone() const { return core_->jobsInFlight.load() == 0; }
 
-void DatabaseBase::checkFinishedJobs() {
-    std::vector<JobPtr> finished;
-    {
-        std::lock_guard lock(core_->jobsDoneLock);
-        if (core_->jobsDone.empty()) return;
-        finished.swap(core_->jobsDone);
-    }
-    core_->jobsInFlight.fetch_sub(int64_t(finished.size()));
-    for (const JobPtr& job : finished) {
-        if (!job->onDone) continue;
-        try {
-            job->onDone(job);
-        } catch (const std::exception& e) {
-            engine::Log::error("database: the callback of job ", job->instanceID, " (kind ", job->id,
-                               ") failed: ", e.what());
-        }
-    }
-}
-
 bool DatabaseBase::executeNonSelect(const JobPtr& job, bool setDone) {
     if (!job) return false;
     bool expected = false;
     if (!job->queued_.compare_exchange_strong(expected, true)) {
-        assert(!"a database job runs at most once");
+        engine::Log::error("database: job ", job->instanceID, " (kind ", job->id, ") runs at most once");
         return false;
     }
     job->_takeValues();
@@ -495,7 +529,7 @@ bool DatabaseBase::executeSelect(const JobPtr& job, bool setDone) {
     if (!job) return false;
     bool expected = false;
     if (!job->queued_.compare_exchange_strong(expected, true)) {
-        assert(!"a database job runs at most once");
+        engine::Log::error("database: job ", job->instanceID, " (kind ", job->id, ") runs at most once");
         return false;
     }
     job->_takeValues();
@@ -511,26 +545,23 @@ int32_t DatabaseBase::startupError() const { return core_->startupError.load(); 
 std::string DatabaseBase::openFailureReason() const { return openFailed() ? core_->openFailure : std::string(); }
 const std::string& DatabaseBase::filepath() const { return filepath_; }
 int32_t DatabaseBase::threadSleepMillis() const { return core_->threadSleepMillis.load(); }
-void DatabaseBase::setThreadSleepMillis(int32_t millis) { core_->threadSleepMillis.store(millis); }
+void DatabaseBase::setThreadSleepMillis(int32_t millis) {
+    core_->threadSleepMillis.store(millis);
+    worker_.wake();  // a shorter pause takes effect now
+}
 SQLite& DatabaseBase::db() { return core_->db; }
 void DatabaseBase::setFilepath(std::string path) { filepath_ = std::move(path); }
 void DatabaseBase::setStartupError(int32_t error) { core_->startupError.store(error); }
 
 bool DatabaseBase::stopWorker() {
     Core& core = *core_;
-    // A statement running now stops at its next step; statements started after it run normally,
-    // so the jobs still waiting get their last pass.
+    // The worker ends after its last pass. A statement still running after a grace time is made to
+    // stop at its next step; statements started after it run normally, so the jobs still waiting
+    // get their last pass, and a write that is merely under way is never cut short.
+    worker_.requestStop();
+    if (worker_.join(std::chrono::milliseconds(shutdownGraceMillis))) return true;
     core.db.interrupt();
-    {
-        std::lock_guard lock(core.wakeLock);
-        core.runThread.store(false);
-    }
-    core.wake.notify_all();
-    if (!dbThread_.joinable()) return true;
-    if (core.ended.wait(std::chrono::milliseconds(shutdownWaitMillis))) {
-        dbThread_.join();
-        return true;
-    }
+    if (worker_.join(std::chrono::milliseconds(shutdownWaitMillis - shutdownGraceMillis))) return true;
     // It has not ended. Nothing kills it: it keeps the shared state (and the connection, which
     // closes when it ends) alive by itself, and no longer reaches the component.
     engine::Log::error("database: the worker did not end within ", shutdownWaitMillis,
@@ -539,7 +570,7 @@ bool DatabaseBase::stopWorker() {
         std::lock_guard guard(core.ownerLock);
         core.owner = nullptr;
     }
-    dbThread_.detach();
+    worker_.detach();
     return false;
 }
 

@@ -2,21 +2,21 @@
 // The database job engine: one connection, one worker thread, and jobs. Every statement the game
 // runs is a job object that knows its text, binds its own values and reads its own rows. The main
 // thread queues jobs, singly or as an array that runs as one transaction, and goes on with its
-// frame; the worker takes what waits in passes (every threadSleepMillis ms) and hands every
-// finished job back. The main thread drains the finished jobs once per frame and calls each one's
-// onDone there, so result handling happens on the main thread.
+// frame; queueing wakes the worker, which takes what waits in passes (at most threadSleepMillis ms
+// apart) and hands every finished job back through the main thread's inbox. The frame loop's inbox
+// phase calls each handed-back job's onDone, so result handling happens on the main thread.
 //
 // A job's final result code is set before it is handed back. Nothing here throws at the caller and
-// nothing blocks the main thread: queueing and draining only take a list lock for one move.
+// nothing blocks the main thread: queueing only takes a list lock for one append.
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/app/WorkerThread.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -66,6 +66,8 @@ public:
         bool finished() const { return done.load() != JobDoneBase::NotDone; }
         bool succeeded() const { return done.load() == JobDoneBase::Done; }
         bool queued() const { return queued_.load(); }
+        // Main thread: the job is back from the worker and its onDone has run (while the engine lives).
+        bool handedBack() const { return handedBack_; }
 
         // Binds (parameters count from 1) or reads one row (columns count from 0).
         void writeValues(sqlite3_stmt* statement);
@@ -101,6 +103,8 @@ public:
         bool column(int index);  // the index names a column of the current row; sets errors when not
         void bindResult(int rc);
         std::atomic<bool> queued_{false};
+        bool inFlight_ = false;    // main thread: queued and not yet handed back
+        bool handedBack_ = false;  // main thread
         static inline std::atomic<int32_t> _instanceID{0};
     };
 
@@ -144,14 +148,16 @@ public:
     ~DatabaseBase() override;
 
     void awake() override;
-    void update() override;
     void onDestroy() override;
     void onApplicationQuit() override;
 
     // ---- queueing (main thread) ----
-    // A job is queued at most once; queueing it again does nothing.
+    // A job is queued at most once. Queueing it again logs an error; a job that is back already then
+    // ends ExecuteFail and is handed back once more, one still on its way is left to its first run.
     void executeAsync(const JobPtr& job);
-    // One transaction: begins with a job from begin() and ends with one from commit().
+    // One transaction: begins with a job from begin() and ends with one from commit(). A transaction
+    // that holds a job queued before (or none) does not run: its jobs end ExecuteFail at once (one
+    // error line), the one still on its way excepted.
     void executeAsync(const JobArray& transaction);
     JobPtr executeAsync(const std::string& statement);
     static JobPtr begin();
@@ -160,11 +166,8 @@ public:
     // it was queued or has run already, or the engine has shut down).
     void release(const JobPtr& job);
 
-    // Nothing waits, runs, or waits to be drained.
+    // Nothing waits, runs, or waits to be handed back.
     bool allJobsDone() const;
-    // Hands finished jobs to the main thread: calls each one's onDone in hand-back order. Runs
-    // once per frame from update(); the start-up routines call it too.
-    void checkFinishedJobs();
 
     // ---- synchronous execution on the calling thread, under the connection lock ----
     // For tools and measurements: game code queues jobs. true on success; with setDone a
@@ -182,15 +185,18 @@ public:
     bool openFailed() const { return startupDone() && startupError() != 0; }
     std::string openFailureReason() const;
     const std::string& filepath() const;
-    // Pause between two worker passes; read anew before every pause.
+    // Longest pause between two worker passes (queueing ends a pause early); read anew before
+    // every pause.
     int32_t threadSleepMillis() const;
     void setThreadSleepMillis(int32_t millis);
 
-    // The shutdown: stops the worker (interrupting a running statement, waiting up to 5 s for it
-    // to end), closes the connection once the worker has ended and calls quitting(). Also runs on
-    // application quit and when the component is destroyed; a second call does nothing.
+    // The shutdown: stops the worker after its last pass (a statement still running after 1 s is
+    // interrupted; the worker gets 5 s in all), closes the connection once the worker has ended
+    // and calls quitting(). Also runs on application quit and when the component is destroyed; a
+    // second call does nothing.
     void OnApplicationQuitExternal();
     static constexpr int shutdownWaitMillis = 5000;
+    static constexpr int shutdownGraceMillis = 1000;
 
     // ---- client configurations ----
     std::shared_ptr<Jobs::ReadClientConfig> loadClientConfigs(bool executeAutomatically = true);
@@ -220,9 +226,13 @@ protected:
 private:
     // Asks the worker to stop and waits for it; false when it did not end in time (it is then let go).
     bool stopWorker();
+    // Marks the job queued and takes its values.
+    static void take(const JobPtr& job);
+    // A job queued a second time: true when it ends failed now and is to be handed back again.
+    static bool refuseRequeue(const JobPtr& job);
 
     std::shared_ptr<Core> core_;
-    std::thread dbThread_;
+    engine::WorkerThread worker_;
     std::string filepath_;
     bool shutDown_ = false;
 };

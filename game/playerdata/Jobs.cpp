@@ -278,4 +278,24 @@ ClearCharacterAbilities::ClearCharacterAbilities(int16_t characterType)
 std::string ClearCharacterAbilities::getStatement() { return "DELETE FROM CharacterAbility WHERE characterType = ?;"; }
 void ClearCharacterAbilities::_writeValues() { writeInt32(characterType_); }
 
+// ---- saved progress ----
+
+ReadSaveData::ReadSaveData(int64_t accountId) : Job(idOf(ID::ReadSaveData), true), accountId_(accountId) {}
+std::string ReadSaveData::getStatement() { return "SELECT data FROM SaveData WHERE accountId = ?;"; }
+void ReadSaveData::_writeValues() { writeInt64(accountId_); }
+void ReadSaveData::_readValues() {
+    data = readByteArray();
+    found = true;
+}
+
+UpdateSaveData::UpdateSaveData(int64_t accountId, std::vector<uint8_t> data)
+    : Job(idOf(ID::UpdateSaveData), false), accountId_(accountId), data_(std::move(data)) {}
+std::string UpdateSaveData::getStatement() {
+    return "INSERT OR REPLACE INTO SaveData (accountId, data) VALUES (?, ?);";
+}
+void UpdateSaveData::_writeValues() {
+    writeInt64(accountId_);
+    writeByteArray(data_);
+}
+
 }  // namespace Jobs

@@ -97,6 +97,8 @@ enum class ID : int32_t {
     ReadCharacterAbility = 32,
     UpdateCharacterAbility = 33,
     ClearCharacterAbilities = 34,
+    ReadSaveData = 35,
+    UpdateSaveData = 36,
 };
 
 using Job = DatabaseBase::Job;
@@ -385,6 +387,38 @@ protected:
 
 private:
     int16_t characterType_;
+};
+
+// ---- saved progress (SaveData: one save-data block per account) ----
+
+class ReadSaveData : public Job {
+public:
+    explicit ReadSaveData(int64_t accountId);
+    std::string getStatement() override;
+    bool found = false;  // the account has a row
+    std::vector<uint8_t> data;
+
+protected:
+    void _writeValues() override;
+    void _readValues() override;
+
+private:
+    int64_t accountId_;
+};
+
+// Writes the block as the account's row, replacing the one it had.
+class UpdateSaveData : public Job {
+public:
+    UpdateSaveData(int64_t accountId, std::vector<uint8_t> data);
+    std::string getStatement() override;
+    int64_t accountId() const { return accountId_; }
+
+protected:
+    void _writeValues() override;
+
+private:
+    int64_t accountId_;
+    std::vector<uint8_t> data_;
 };
 
 }  // namespace Jobs

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/Files.h"
+#include "engine/app/WorkerThread.h"
 #include "game/playerdata/DatabaseBase.h"
 #include "tests/game/playerdata/DatabaseFixture.h"
 
@@ -402,6 +403,63 @@ TEST_F(DatabaseBaseTest, ReleasingAJobThatWasNeverQueuedRunsItOnce) {
     db->OnApplicationQuitExternal();
     db->release(afterShutdown);
     EXPECT_FALSE(afterShutdown->queued());
+}
+
+TEST_F(DatabaseBaseTest, AJobOrATransactionQueuedASecondTimeEndsFailedAtOnce) {
+    start();
+    ASSERT_TRUE(db->executeNonSelect("CREATE TABLE t (a INT);"));
+    auto job = std::make_shared<InsertJob>("t");
+    runAsync(job);
+    ASSERT_EQ(job->done.load(), Done::Done);
+
+    // a job that is back already: it ends failed, its callback runs again, nothing runs twice
+    int calls = 0;
+    job->onDone = [&calls](const JobPtr&) { ++calls; };
+    db->executeAsync(job);
+    EXPECT_EQ(job->done.load(), Done::ExecuteFail);
+    ASSERT_TRUE(waitFor(*h, [&calls] { return calls == 1; }));
+
+    // a transaction that holds it: none of it runs, and every job of it comes back failed
+    std::vector<JobPtr> t{DatabaseBase::begin(), std::make_shared<InsertJob>("t"), job, DatabaseBase::commit()};
+    int back = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i] != job) t[i]->onDone = [&back](const JobPtr&) { ++back; };
+    db->executeAsync(t);
+    ASSERT_TRUE(waitFor(*h, [&] { return back == 3 && calls == 2; }));
+    for (const JobPtr& j : t) EXPECT_EQ(j->done.load(), Done::ExecuteFail);
+
+    // a job still on its way is left to its first run
+    auto pending = std::make_shared<InsertJob>("t");
+    auto gate = holdWorker();
+    db->executeAsync(pending);
+    db->executeAsync(pending);
+    EXPECT_EQ(pending->done.load(), Done::NotDone);
+    gate->gate.set();
+    ASSERT_TRUE(waitFor(*h, [this] { return db->allJobsDone(); }));
+    EXPECT_EQ(pending->done.load(), Done::Done);
+
+    EXPECT_EQ(count("t"), 2);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error, "queued a second time"), 2);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error, "queued before"), 1);
+}
+
+TEST_F(DatabaseBaseTest, QueueingWakesTheWorkerAndIdleMeansEverythingQueuedHasRun) {
+    start();
+    db->setThreadSleepMillis(600000);
+    h->step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the worker is in its pause now
+    const auto before = std::chrono::steady_clock::now();
+    auto job = write("SELECT 1 WHERE 0;");
+    runAsync(job);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+    EXPECT_EQ(db->threadSleepMillis(), 600000);
+
+    // a worker held inside a statement is busy until it pauses again
+    auto gate = holdWorker();
+    EXPECT_FALSE(engine::WorkerThread::waitUntilIdle(std::chrono::milliseconds(30)));
+    gate->gate.set();
+    EXPECT_TRUE(engine::WorkerThread::waitUntilIdle(std::chrono::seconds(20)));
+    EXPECT_TRUE(gate->finished());
 }
 
 TEST_F(DatabaseBaseTest, TheFileIsCreatedForItsOwnerOnly) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -113,7 +114,8 @@ TEST_F(DatabaseTest, FirstStartCreatesTheSchemaAndAnAnonymousAccount) {
     const auto tables = rows("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;");
     std::vector<std::string> names;
     for (const auto& r : tables) names.push_back(text(r[0]));
-    EXPECT_EQ(names, (std::vector<std::string>{"Accounts", "ClientConfig", "ItemStats", "KeyValDevice", "KeyValUser"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Accounts", "ClientConfig", "ItemStats", "KeyValDevice", "KeyValUser",
+                                                "SaveData"}));
     const auto device = rows("SELECT key, value FROM KeyValDevice ORDER BY rowid;");
     ASSERT_EQ(device.size(), 3u);
     EXPECT_EQ(text(device[0][0]) + "=" + text(device[0][1]), "Version=1");
@@ -198,13 +200,52 @@ TEST_F(DatabaseTest, AStoredVersionIsNeverCreatedAgain) {
     EXPECT_EQ(db->listClientconfig[0]->data, "QUJD");
     EXPECT_TRUE(rows("SELECT name FROM sqlite_master WHERE name = 'Accounts';").empty());
 
-    // a table without a readable version: the creation fails as a whole and leaves the file alone
+    // a table without a version row: the creation fails as a whole, then the missing tables and
+    // the version row are added, and the next start reads version 1
     stop();
     exec("DELETE FROM KeyValDevice;");
     create();
     runRoutine(db->load1());
-    EXPECT_TRUE(rows("SELECT name FROM sqlite_master WHERE name = 'Accounts';").empty());
-    EXPECT_TRUE(rows("SELECT key FROM KeyValDevice;").empty());
+    EXPECT_EQ(rows("SELECT name FROM sqlite_master WHERE name = 'Accounts';").size(), 1u);
+    const auto device = rows("SELECT key, value FROM KeyValDevice;");
+    ASSERT_EQ(device.size(), 1u);
+    EXPECT_EQ(text(device[0][0]) + "=" + text(device[0][1]), "Version=1");
+    EXPECT_EQ(db->listClientconfig.size(), 1u);
+}
+
+TEST_F(DatabaseTest, AFileThatLacksTablesIsCompletedAndKeepsItsRows) {
+    // version 1 and an account, but no client configurations, user settings or saved progress
+    exec("CREATE TABLE KeyValDevice (key TEXT, value TEXT);");
+    exec("INSERT INTO KeyValDevice (key, value) VALUES ('Version', '1'), ('SelectedAccount', '42');");
+    exec("CREATE TABLE Accounts (name TEXT, password TEXT, accountId BIGINT);");
+    exec("INSERT INTO Accounts VALUES ('Kept', 'secret', 42);");
+    startUp();
+    for (const char* table : {"ClientConfig", "KeyValUser", "ItemStats", "SaveData"}) {
+        EXPECT_EQ(rows(std::string("SELECT name FROM sqlite_master WHERE name = '") + table + "';").size(), 1u)
+            << table;
+    }
+    ASSERT_TRUE(Main::account);
+    EXPECT_EQ(Main::account->name, "Kept");
+    EXPECT_EQ(rows("SELECT rowid FROM Accounts;").size(), 1u);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0);
+}
+
+TEST_F(DatabaseTest, AccountRowsThatCannotBeReadLeaveAnAccountInMemoryAndSaySoOnce) {
+    exec("CREATE TABLE KeyValDevice (key TEXT, value TEXT);");
+    exec("INSERT INTO KeyValDevice (key, value) VALUES ('Version', '1'), ('SelectedAccount', '1');");
+    exec("CREATE TABLE Accounts (nick TEXT);");  // not the columns the game reads
+    exec("INSERT INTO Accounts VALUES ('someone');");
+    startUp();
+    ASSERT_TRUE(Main::account);
+    EXPECT_EQ(Main::account->name, "ANONYMOUS_01");
+    EXPECT_EQ(Main::account->accountId, 1);
+    ASSERT_EQ(db->listAccounts.size(), 1u);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error, "cannot be read"), 1);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 1);
+    // nothing was written over the rows it could not read
+    const auto stored = rows("SELECT nick FROM Accounts;");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(text(stored[0][0]), "someone");
 }
 
 TEST_F(DatabaseTest, AnAccountUpdateOfNoRowFailsAndTheAccountIsInsertedInstead) {
@@ -232,6 +273,24 @@ TEST_F(DatabaseTest, AnAccountUpdateOfNoRowFailsAndTheAccountIsInsertedInstead) 
     const auto stored = rows("SELECT name, accountId FROM Accounts WHERE accountId = 777;");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(text(stored[0][0]), "Renamed");
+}
+
+TEST_F(DatabaseTest, TwoUpdatesOfAnAccountWithoutARowInsertItOnce) {
+    startUp();
+    auto account = std::make_shared<Jobs::AccountData>();
+    account->name = "First";
+    account->accountId = 900;
+    auto first = db->updateAccount(account);
+    account->password = "later";
+    auto second = db->updateAccount(account);
+    settle();
+    EXPECT_EQ(first->done.load(), Done::CustomCheckFailed);
+    EXPECT_EQ(second->done.load(), Done::CustomCheckFailed);
+    EXPECT_GT(account->rowid, 0);
+    EXPECT_EQ(std::count(db->listAccounts.begin(), db->listAccounts.end(), account), 1);
+    const auto stored = rows("SELECT name, password FROM Accounts WHERE accountId = 900;");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(text(stored[0][1]), "later");
 }
 
 TEST_F(DatabaseWithMainTest, UpgradePointsSurviveARestart) {

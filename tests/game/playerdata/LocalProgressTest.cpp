@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/frame/Loading.h"
+#include "game/frame/Main.h"
+#include "game/net/PacketHandler.h"
+#include "game/playerdata/Database.h"
+#include "game/playerdata/SQLite.h"
+#include "game/playerdata/UserData.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using IV = UserData::IntValues;
+
+// Whole starts of the game without a server on one data folder, as a player would start it again.
+class LocalProgressTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir = testsupport::makeTempDir("skidlark-progress"); }
+    void TearDown() override {
+        h.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // Boots and runs the start-up until the menu has taken over.
+    void startGame() {
+        testsupport::Harness::Options o;
+        o.boot = true;
+        o.dataDir = dir;
+        o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
+        h = std::make_unique<testsupport::Harness>(o);
+        ASSERT_TRUE(h->stepUntilRealTime(
+            [] { return engine::SceneManager::activeScene()->name() == "MainMenu" && !Loading::instance; }));
+        ASSERT_TRUE(PacketHandler::instance);
+        EXPECT_TRUE(PacketHandler::instance->localProgress);
+    }
+    void quitGame() {
+        h->engine().quit();
+        h.reset();
+    }
+    UserData& ud() { return *Main::instance->userData; }
+
+    // Runs frames until the game's database has run everything queued, so that the file can be read
+    // beside it.
+    void settle() {
+        ASSERT_TRUE(h->stepUntilRealTime([] { return Database::instance && Database::instance->allJobsDone(); }));
+    }
+    // The stored progress rows (account id, block), read outside the game.
+    std::vector<SQLite::Row> stored() {
+        SQLite s;
+        std::vector<SQLite::Row> rows;
+        if (s.open(dir + "/db.sqlite")) s.executeSelect("SELECT accountId, data FROM SaveData;", s.noBinds, rows);
+        return rows;
+    }
+    std::vector<uint8_t> block() {
+        const auto rows = stored();
+        return rows.size() == 1 ? std::get<std::vector<uint8_t>>(rows[0][1]) : std::vector<uint8_t>{};
+    }
+
+    std::string dir;
+    std::unique_ptr<testsupport::Harness> h;
+};
+
+TEST_F(LocalProgressTest, ProgressSurvivesAQuitAndTheNextStartAppliesIt) {
+    startGame();
+    ud().setInt(IV::RecordScore, 4321);
+    ud().setInt(IV::RunCount, 7);
+    quitGame();
+    const auto rows = stored();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<int64_t>(rows[0][0]), 1);  // the anonymous account
+
+    startGame();
+    EXPECT_EQ(ud().getInt(IV::RecordScore), 4321);
+    EXPECT_EQ(ud().getInt(IV::RunCount), 7);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0);
+}
+
+TEST_F(LocalProgressTest, PendingChangesAreStoredOnTheFlushRuleWhileTheMenuRuns) {
+    startGame();
+    // the first flush in the menu stored what the start-up changed
+    h->step(2);
+    EXPECT_EQ(ud().totalSaveChanges, 0);
+    settle();
+    const std::vector<uint8_t> first = block();
+    ASSERT_FALSE(first.empty());
+
+    // a new change waits for the 3 s delay, counted in unscaled frame time
+    ud().setInt(IV::RecordScore, 99);
+    const double frame = h->engine().config().frameTime;
+    h->step(int(2.5 / frame));
+    EXPECT_GT(ud().totalSaveChanges, 0);
+    settle();
+    EXPECT_EQ(block(), first);
+    h->step(int(1.0 / frame));
+    EXPECT_EQ(ud().totalSaveChanges, 0);
+    settle();
+    EXPECT_FALSE(block().empty());
+    EXPECT_NE(block(), first);
+
+    // pausing stores at once
+    ud().setInt(IV::RecordScore, 100);
+    h->engine().pause(true);
+    EXPECT_EQ(ud().totalSaveChanges, 0);
+    h->engine().pause(false);
+    h.reset();  // ends without the quit: what the pause stored is there
+    startGame();
+    EXPECT_EQ(ud().getInt(IV::RecordScore), 100);
+}
+
+TEST_F(LocalProgressTest, AStoredBlockThatDoesNotLoadIsReportedAndKept) {
+    startGame();
+    quitGame();
+    {
+        SQLite s;
+        ASSERT_TRUE(s.open(dir + "/db.sqlite"));
+        ASSERT_TRUE(s.executeNonSelect("UPDATE SaveData SET data = ? WHERE accountId = 1;",
+                                       {std::vector<uint8_t>{0, 3, 0, 9, 1, 2}}));  // cut inside the ints
+    }
+    startGame();
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error, "cannot be read"), 0);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error, "does not load"), 1);
+    ud().setInt(IV::RecordScore, 5);
+    quitGame();
+    EXPECT_EQ(block(), (std::vector<uint8_t>{0, 3, 0, 9, 1, 2}));
+}
+
+}  // namespace

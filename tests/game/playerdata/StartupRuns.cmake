@@ -1,0 +1,45 @@
+# Whole runs of the game program for CTest (cmake -P). MODE=frames: the start-up in two fresh data
+# folders hands over to the menu on the same frame. MODE=locked: a data folder whose lock another
+# process holds (the flock tool) is refused at start with a clear message.
+#   -DSKIDLARK=<program> -DCONTENT=<content root> -DDATA=<scratch folder> -DMODE=frames|locked [-DFLOCK=<flock>]
+
+set(run_args --headless --frames 1000 --set GDPRQueryDisabled=true --content ${CONTENT})
+
+if(MODE STREQUAL "frames")
+  set(frames "")
+  foreach(run a b)
+    file(REMOVE_RECURSE ${DATA}/${run})
+    execute_process(COMMAND ${SKIDLARK} ${run_args} --data-dir ${DATA}/${run}
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "run ${run} ended with ${rc}:\n${err}")
+    endif()
+    string(REGEX MATCH "the start-up has handed over to the menu at frame ([0-9]+)" line "${out}${err}")
+    if(NOT line)
+      message(FATAL_ERROR "run ${run} did not reach the menu:\n${err}")
+    endif()
+    list(APPEND frames ${CMAKE_MATCH_1})
+  endforeach()
+  list(GET frames 0 first)
+  list(GET frames 1 second)
+  if(NOT first EQUAL second)
+    message(FATAL_ERROR "the start-up reached the menu on frame ${first}, then on frame ${second}")
+  endif()
+  message(STATUS "both runs reached the menu on frame ${first}")
+elseif(MODE STREQUAL "locked")
+  file(REMOVE_RECURSE ${DATA})
+  file(MAKE_DIRECTORY ${DATA})
+  execute_process(COMMAND ${FLOCK} ${DATA}/skidlark.lock ${SKIDLARK} ${run_args} --data-dir ${DATA}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "a second game on a locked data folder started:\n${err}")
+  endif()
+  if(NOT err MATCHES "another game is running on the data folder")
+    message(FATAL_ERROR "the refusal does not say why:\n${err}")
+  endif()
+  if(EXISTS ${DATA}/db.sqlite)
+    message(FATAL_ERROR "the refused game touched the database")
+  endif()
+else()
+  message(FATAL_ERROR "MODE is frames or locked")
+endif()
