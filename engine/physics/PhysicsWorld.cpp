@@ -100,6 +100,15 @@ struct PairInfo {
     bool trigger = false;
     Vector3 velocity[2];
     std::vector<ContactPoint> contacts;  // as seen from side 0
+    bool entered = false;  // its enter has been delivered (or it carried over from the last step)
+    bool gone = false;     // ended early: one side left the world while the step's events ran
+};
+
+// A trigger a continuous mover went through between two poses, met at `fraction` of its move.
+struct PassedPair {
+    float fraction = 0;
+    uint64_t key = 0;
+    PairInfo info;
 };
 
 class WorldFilter;
@@ -143,6 +152,9 @@ struct PhysicsWorld::Impl {
     bool refilterAll = false;
     bool anyDirty = false;
     std::map<uint64_t, PairInfo> previous;
+    // while a step's events run: the pairs that ended on that step
+    std::map<uint64_t, PairInfo>* exiting = nullptr;
+    std::vector<PassedPair> passed;
     bool delivering = false;
 
     Impl();
@@ -174,6 +186,8 @@ struct PhysicsWorld::Impl {
     void rebuildBody(BodyRec& b);
     void configureBody(BodyRec& b);
     void placeTriggers(BodyRec& b);
+    void placeTriggersAhead(BodyRec& b, float dt);
+    void sweepTriggers(BodyRec& b, const btTransform& from, const btTransform& to);
     void refreshSeen(BodyRec& b);
     void resolveDirty();
     void scan();
@@ -191,6 +205,7 @@ struct PhysicsWorld::Impl {
     void writeBack();
     std::map<uint64_t, PairInfo> collectPairs();
     void deliver(std::map<uint64_t, PairInfo> current);
+    void endPairsOf(int colliderId);
 
     bool acceptForQuery(const ColliderRec* c, int layerMask, QueryTriggerInteraction triggers) const;
 };
@@ -534,6 +549,29 @@ void PhysicsWorld::Impl::placeTriggers(BodyRec& b) {
     }
 }
 
+// A moving dynamic body's contacts are found at the pose it starts the step from, but the
+// transform shows where the step takes it. Its triggers stand at that end pose instead (the
+// unconstrained motion of the step: velocity, gravity, forces and damping), so that they report
+// on the step whose pose overlaps, as a box moved there with movePosition would.
+void PhysicsWorld::Impl::placeTriggersAhead(BodyRec& b, float dt) {
+    if (b.triggers.empty() || !b.inWorld || b.rb->isKinematic() || !b.body->isActive()) return;
+    btRigidBody& body = *b.body;
+    btVector3 v = body.getLinearVelocity() * btPow(btScalar(1) - body.getLinearDamping(), dt);
+    v += (body.getTotalForce() * body.getInvMass() + body.getGravity()) * dt;
+    v *= body.getLinearFactor();
+    btVector3 w = body.getAngularVelocity() * btPow(btScalar(1) - body.getAngularDamping(), dt);
+    w += body.getInvInertiaTensorWorld() * body.getTotalTorque() * dt;
+    w *= body.getAngularFactor();
+    btTransform ahead;
+    btTransformUtil::integrateTransform(body.getWorldTransform(), v, w, dt, ahead);
+    btTransform pose = ahead * btTransform(btQuaternion::getIdentity(), -b.com);
+    for (ColliderRec* t : b.triggers) {
+        if (!t->object) continue;
+        t->object->setWorldTransform(pose * t->rel);
+        if (t->inWorld) world->updateSingleAabb(t->object.get());
+    }
+}
+
 void PhysicsWorld::Impl::refreshSeen(BodyRec& b) {
     b.seen = b.rb->transform()->localToWorldMatrix();
     for (ColliderRec* c : b.solids) c->seen = c->col->transform()->localToWorldMatrix();
@@ -684,6 +722,7 @@ void PhysicsWorld::Impl::applyMoves() {
         btVector3 origin = p.hasPosition ? toBt(p.position) : cur(-b.com);
         btTransform target(rot, origin + btTransform(rot) * b.com);
         if (b.rb->isKinematic()) {
+            if (b.rb->collisionDetectionMode() != CollisionDetectionMode::Discrete) sweepTriggers(b, cur, target);
             // the step derives the sweep velocity from the previous pose
             b.body->setWorldTransform(target);
         } else {
@@ -692,7 +731,74 @@ void PhysicsWorld::Impl::applyMoves() {
             b.body->activate(true);
         }
         world->updateSingleAabb(b.body.get());
+        // the body's triggers meet what the body meets: at the pose of this step
+        placeTriggers(b);
     }
+}
+
+namespace {
+// Every collider a member of a continuous mover meets on its way, with where it met it first.
+struct PassSweep : btCollisionWorld::ConvexResultCallback {
+    PhysicsWorld::Impl* w = nullptr;
+    const btCollisionObject* self = nullptr;  // the member's own object (the body or its trigger)
+    ColliderRec* member = nullptr;
+    std::map<int, std::pair<float, ColliderRec*>> met;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!btCollisionWorld::ConvexResultCallback::needsCollision(proxy)) return false;  // layer bits
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o && o != self && w->pairAllowed(self, o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRec* c = w->colliderFor(r.m_hitCollisionObject, index);
+        if (!c || c == member || (c->body && c->body == member->body)) return m_closestHitFraction;
+        if (!c->trigger && !member->trigger) return m_closestHitFraction;
+        if (w->ignored(c->id, member->id)) return m_closestHitFraction;
+        auto it = met.find(c->id);
+        if (it == met.end() || r.m_hitFraction < it->second.first) met[c->id] = {r.m_hitFraction, c};
+        return m_closestHitFraction;  // unchanged: every collider on the way counts
+    }
+};
+} // namespace
+
+// A continuous kinematic mover may jump over a trigger between two poses. Each member sweeps
+// along the move; the triggers it meets that neither pose overlaps get their enter and exit on
+// this step (the pairs that do overlap a pose are left to the step's own contacts).
+void PhysicsWorld::Impl::sweepTriggers(BodyRec& b, const btTransform& from, const btTransform& to) {
+    btTransform fromPose = from * btTransform(btQuaternion::getIdentity(), -b.com);
+    btTransform toPose = to * btTransform(btQuaternion::getIdentity(), -b.com);
+    auto sweepMember = [&](ColliderRec* m, const btCollisionObject* self, int layer) {
+        if (!m->shape || !m->shape->isConvex()) return;
+        PassSweep cb;
+        cb.w = this;
+        cb.self = self;
+        cb.member = m;
+        cb.m_collisionFilterGroup = groupOf(layer);
+        cb.m_collisionFilterMask = maskOf(layer);
+        world->convexSweepTest(static_cast<btConvexShape*>(m->shape.get()), fromPose * m->rel, toPose * m->rel, cb, 0);
+        for (auto& [id, hit] : cb.met) {
+            ColliderRec* other = hit.second;
+            PassedPair pp;
+            pp.fraction = hit.first;
+            pp.key = pairKey(m->id, other->id);
+            ColliderRec* lo = m->id < other->id ? m : other;
+            ColliderRec* hi = lo == m ? other : m;
+            pp.info.ids[0] = lo->id;
+            pp.info.ids[1] = hi->id;
+            pp.info.col[0] = lo->col;
+            pp.info.col[1] = hi->col;
+            pp.info.trigger = true;
+            for (int side = 0; side < 2; ++side) {
+                ColliderRec* r = side == 0 ? lo : hi;
+                if (r->body) pp.info.body[side] = r->body->rb;
+            }
+            passed.push_back(std::move(pp));
+        }
+    };
+    for (ColliderRec* m : b.solids) sweepMember(m, b.body.get(), b.layer);
+    for (ColliderRec* m : b.triggers)
+        if (m->object && m->inWorld) sweepMember(m, m->object.get(), m->layer);
 }
 
 void PhysicsWorld::Impl::writeBack() {
@@ -820,41 +926,97 @@ void callSide(const PairInfo& p, int side, Phase phase) {
 
 void PhysicsWorld::Impl::deliver(std::map<uint64_t, PairInfo> current) {
     struct Event {
-        uint64_t key;
         Phase phase;
-        const PairInfo* info;
+        PairInfo* info;
     };
     std::vector<Event> events;
     auto pi = previous.begin();
     auto ci = current.begin();
     while (pi != previous.end() || ci != current.end()) {
         if (ci == current.end() || (pi != previous.end() && pi->first < ci->first)) {
-            events.push_back({pi->first, Phase::Exit, &pi->second});
+            events.push_back({Phase::Exit, &pi->second});
             ++pi;
         } else if (pi == previous.end() || ci->first < pi->first) {
-            events.push_back({ci->first, Phase::Enter, &ci->second});
+            events.push_back({Phase::Enter, &ci->second});
             ++ci;
         } else {
             // a pair whose trigger flag changed counts as a new contact
             if (pi->second.trigger != ci->second.trigger) {
-                events.push_back({pi->first, Phase::Exit, &pi->second});
-                events.push_back({ci->first, Phase::Enter, &ci->second});
+                events.push_back({Phase::Exit, &pi->second});
+                events.push_back({Phase::Enter, &ci->second});
             } else {
-                events.push_back({ci->first, Phase::Stay, &ci->second});
+                ci->second.entered = true;
+                events.push_back({Phase::Stay, &ci->second});
             }
             ++pi;
             ++ci;
         }
     }
+    // triggers a continuous mover went through: enter and exit on this step, in path order
+    std::vector<PassedPair> through = std::move(passed);
+    passed.clear();
+    std::stable_sort(through.begin(), through.end(), [](const PassedPair& a, const PassedPair& b) {
+        return a.fraction < b.fraction || (a.fraction == b.fraction && a.key < b.key);
+    });
+    for (size_t i = 0; i < through.size(); ++i) {
+        PassedPair& pp = through[i];
+        bool seen = previous.count(pp.key) || current.count(pp.key);
+        for (size_t j = 0; j < i && !seen; ++j) seen = through[j].key == pp.key;
+        if (seen) continue;
+        events.push_back({Phase::Enter, &pp.info});
+        events.push_back({Phase::Exit, &pp.info});
+    }
     std::map<uint64_t, PairInfo> old = std::move(previous);
     previous = std::move(current);
-    // events point into old and previous, which stay untouched while handlers run
+    // events point into old, previous and through, which keep their entries while handlers run;
+    // a collider leaving meanwhile ends its pairs at once and marks them gone
+    exiting = &old;
     delivering = true;
     for (const Event& e : events) {
-        callSide(*e.info, 0, e.phase);
-        callSide(*e.info, 1, e.phase);
+        PairInfo& p = *e.info;
+        if (p.gone) continue;
+        if (e.phase == Phase::Enter) p.entered = true;
+        callSide(p, 0, e.phase);
+        callSide(p, 1, e.phase);
+        if (e.phase == Phase::Exit) p.gone = true;
     }
     delivering = false;
+    exiting = nullptr;
+    for (auto it = previous.begin(); it != previous.end();) {
+        if (it->second.gone) it = previous.erase(it);
+        else ++it;
+    }
+}
+
+// A collider left the world (destroyed, disabled or deactivated): its pairs end now, while the
+// other side's handlers can still read it. Pairs whose enter was not delivered yet end silently.
+void PhysicsWorld::Impl::endPairsOf(int colliderId) {
+    std::vector<PairInfo> ended;
+    auto take = [&](std::map<uint64_t, PairInfo>& pairs, bool erase) {
+        for (auto it = pairs.begin(); it != pairs.end();) {
+            PairInfo& p = it->second;
+            if (p.gone || (p.ids[0] != colliderId && p.ids[1] != colliderId)) {
+                ++it;
+                continue;
+            }
+            if (p.entered || !delivering) ended.push_back(p);
+            if (erase) {
+                it = pairs.erase(it);
+            } else {
+                p.gone = true;
+                ++it;
+            }
+        }
+    };
+    // while a step's events run, they point into these maps: mark instead of erasing
+    take(previous, !delivering);
+    if (exiting) take(*exiting, false);
+    for (PassedPair& pp : passed)
+        if (pp.info.ids[0] == colliderId || pp.info.ids[1] == colliderId) pp.info.gone = true;
+    for (PairInfo& p : ended) {
+        callSide(p, 0, Phase::Exit);
+        callSide(p, 1, Phase::Exit);
+    }
 }
 
 bool PhysicsWorld::Impl::acceptForQuery(const ColliderRec* c, int layerMask, QueryTriggerInteraction triggers) const {
@@ -913,6 +1075,7 @@ void PhysicsWorld::step(float dt) {
                 };
                 b.body->setDamping(factor(b.rb->drag()), factor(b.rb->angularDrag()));
             }
+            w.placeTriggersAhead(b, dt);
         }
         w.world->stepSimulation(dt, 0, dt);
     }
@@ -941,6 +1104,7 @@ void PhysicsWorld::removeCollider(Collider* c) {
     w.detachMember(r);
     w.colliders.erase(it);
     w.orderDirty = true;
+    w.endPairsOf(c->instanceId());
 }
 
 void PhysicsWorld::colliderChanged(Collider* c) {
