@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <cmath>
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -123,7 +124,17 @@ void Engine::runFrame(double unscaledDt) {
     ObjectLifecycle::runStarts();
 
     phase_ = FramePhase::Fixed;
+    int fixedSteps = 0;
     while (ts.fixedTime + double(ts.fixedDeltaTime) <= ts.time + 1e-7) {
+        if (fixedSteps == ts.maxFixedStepsPerFrame) {
+            // Steps that cost more than the frame they simulate would never catch up: the time
+            // beyond the bound is dropped, whole steps of it, and the simulation runs slower
+            // than the clock until frames are short again.
+            double behind = std::floor((ts.time + 1e-7 - ts.fixedTime) / double(ts.fixedDeltaTime));
+            ts.fixedTime += behind * double(ts.fixedDeltaTime);
+            break;
+        }
+        ++fixedSteps;
         ts.fixedTime += double(ts.fixedDeltaTime);
         ts.inFixedStep = true;
         ts.fixedStepCount++;
