@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -16,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectLifecycle.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -49,6 +52,9 @@ bool sameScale(Vector3 a, Vector3 b) {
     return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f && std::fabs(a.z - b.z) < 1e-6f;
 }
 
+// Bit for bit: a pose written again unchanged is no change, anything else is.
+bool sameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
+
 uint64_t pairKey(int a, int b) {
     if (a > b) std::swap(a, b);
     return (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
@@ -75,6 +81,12 @@ struct ColliderRec {
     Vector3 scale{1, 1, 1};   // scale the shape was built with
     btTransform rel = btTransform::getIdentity();  // pose in the owner's frame (members)
     float volume = 0;
+    // whether a behaviour hears this collider's contacts, worked out again when components change
+    uint64_t listensVersion = 0;
+    bool listens = false;
+    Transform* transform = nullptr;  // the collider's own, cached
+    GameObject* gameObject = nullptr;
+    Transform* parent = nullptr;     // parent at the last sync
 };
 
 struct BodyRec {
@@ -94,6 +106,7 @@ struct BodyRec {
 };
 
 struct PairInfo {
+    uint64_t key = 0;
     int ids[2] = {0, 0};  // lower id first
     Ref<Collider> col[2];
     Ref<Rigidbody> body[2];
@@ -102,6 +115,13 @@ struct PairInfo {
     std::vector<ContactPoint> contacts;  // as seen from side 0
     bool entered = false;  // its enter has been delivered (or it carried over from the last step)
     bool gone = false;     // ended early: one side left the world while the step's events ran
+};
+
+enum class Phase { Enter, Stay, Exit };
+
+struct PairEvent {
+    Phase phase;
+    PairInfo* info;
 };
 
 // A trigger a continuous mover went through between two poses, met at `fraction` of its move.
@@ -151,27 +171,25 @@ struct PhysicsWorld::Impl {
     bool queriesHitTriggers = true;
     bool refilterAll = false;
     bool anyDirty = false;
-    std::map<uint64_t, PairInfo> previous;
+    // The touching pairs of the last step in key order; only pairs that a behaviour hears.
+    std::vector<PairInfo> previous;
+    // This step's pairs as they are gathered; afterwards the last step's, kept for their space.
+    std::vector<PairInfo> gathered;
     // while a step's events run: the pairs that ended on that step
-    std::map<uint64_t, PairInfo>* exiting = nullptr;
+    std::vector<PairInfo>* exiting = nullptr;
     std::vector<PassedPair> passed;
+    std::vector<PairEvent> events;
     bool delivering = false;
+    uint64_t stepNumber = 0;
+    bool listens(ColliderRec& c);
+    PairInfo* findPrevious(uint64_t key);
 
     Impl();
     ~Impl();
 
-    ColliderRec* rec(const Collider* c) {
-        auto it = colliders.find(c->instanceId());
-        return it == colliders.end() ? nullptr : it->second.get();
-    }
-    BodyRec* rec(const Rigidbody* rb) {
-        auto it = bodies.find(rb->instanceId());
-        return it == bodies.end() ? nullptr : it->second.get();
-    }
-    const BodyRec* rec(const Rigidbody* rb) const {
-        auto it = bodies.find(rb->instanceId());
-        return it == bodies.end() ? nullptr : it->second.get();
-    }
+    ColliderRec* rec(const Collider* c) { return c->worldRec_; }
+    BodyRec* rec(const Rigidbody* rb) { return rb->worldRec_; }
+    const BodyRec* rec(const Rigidbody* rb) const { return rb->worldRec_; }
 
     // ---- objects ----
     BodyRec* findOwner(Collider* c);
@@ -203,8 +221,8 @@ struct PhysicsWorld::Impl {
     // ---- steps ----
     void applyMoves();
     void writeBack();
-    std::map<uint64_t, PairInfo> collectPairs();
-    void deliver(std::map<uint64_t, PairInfo> current);
+    void collectPairs();
+    void deliver();
     void endPairsOf(int colliderId);
 
     bool acceptForQuery(const ColliderRec* c, int layerMask, QueryTriggerInteraction triggers) const;
@@ -252,8 +270,14 @@ PhysicsWorld::Impl::Impl() {
 }
 
 PhysicsWorld::Impl::~Impl() {
-    for (auto& [id, c] : colliders) removeColliderObject(*c);
-    for (auto& [id, b] : bodies) removeBodyFromWorld(*b);
+    for (auto& [id, c] : colliders) {
+        removeColliderObject(*c);
+        c->col->worldRec_ = nullptr;
+    }
+    for (auto& [id, b] : bodies) {
+        removeBodyFromWorld(*b);
+        b->rb->worldRec_ = nullptr;
+    }
     world.reset();
 }
 
@@ -400,6 +424,10 @@ void PhysicsWorld::Impl::rebuildCollider(ColliderRec& c) {
     Transform* t = c.col->transform();
     c.seen = t->localToWorldMatrix();
     c.parentId = t->parent() ? t->parent()->instanceId() : 0;
+    c.transform = t;
+    c.gameObject = c.col->gameObject();
+    c.parent = t->parent();
+    c.listensVersion = 0;
     btTransform frame;
     frameOf(c, frame, c.scale);
     buildShape(c);
@@ -573,9 +601,11 @@ void PhysicsWorld::Impl::placeTriggersAhead(BodyRec& b, float dt) {
 }
 
 void PhysicsWorld::Impl::refreshSeen(BodyRec& b) {
-    b.seen = b.rb->transform()->localToWorldMatrix();
-    for (ColliderRec* c : b.solids) c->seen = c->col->transform()->localToWorldMatrix();
-    for (ColliderRec* c : b.triggers) c->seen = c->col->transform()->localToWorldMatrix();
+    Transform* bt = b.rb->transform();
+    b.seen = bt->localToWorldMatrix();
+    auto see = [&](ColliderRec* c) { c->seen = c->transform == bt ? b.seen : c->transform->localToWorldMatrix(); };
+    for (ColliderRec* c : b.solids) see(c);
+    for (ColliderRec* c : b.triggers) see(c);
 }
 
 void PhysicsWorld::Impl::markSubtreeDirty(GameObject* go) {
@@ -605,7 +635,7 @@ void PhysicsWorld::Impl::scan() {
             anyDirty = true;
         }
         const Matrix4x4& m = b.rb->transform()->localToWorldMatrix();
-        if (m == b.seen) continue;
+        if (sameMatrix(m, b.seen)) continue;
         b.seen = m;
         btTransform pose = bodyPose(b);
         btTransform w(pose.getRotation(), pose(b.com));
@@ -613,29 +643,40 @@ void PhysicsWorld::Impl::scan() {
         b.body->setInterpolationWorldTransform(w);
         if (!b.rb->isKinematic()) b.body->activate(true);
         world->updateSingleAabb(b.body.get());
+        placeTriggers(b);
     }
-    for (ColliderRec* cp : colliderList()) {
-        ColliderRec& c = *cp;
+    // Most colliders stand still: the walk is bound by fetching their records and transforms,
+    // so both are asked for ahead of use.
+    const std::vector<ColliderRec*>& list = colliderList();
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 16 < count) __builtin_prefetch(list[i + 16]);
+        if (i + 8 < count)
+            if (const Transform* ahead = list[i + 8]->transform) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 192);
+                __builtin_prefetch(list[i + 8]->gameObject);
+                __builtin_prefetch(reinterpret_cast<const char*>(list[i + 8]->gameObject) + 64);
+            }
+        ColliderRec& c = *list[i];
         if (c.dirty) continue;
-        Transform* t = c.col->transform();
-        int parentId = t->parent() ? t->parent()->instanceId() : 0;
-        if (parentId != c.parentId) {
+        Transform* t = c.transform;
+        Transform* parent = t->parent();
+        if (parent != c.parent || (parent && parent->instanceId() != c.parentId)) {
             c.dirty = true;
             anyDirty = true;
             continue;
         }
-        if (!c.body && c.inWorld && c.col->gameObject()->layer() != c.layer) {
-            c.dirty = true;
-            anyDirty = true;
-            continue;
-        }
-        if (c.body && c.trigger && c.inWorld && c.col->gameObject()->layer() != c.layer) {
+        // the layer of a static collider or of a body's trigger is its own object's
+        if ((!c.body || c.trigger) && c.inWorld && c.gameObject->layer() != c.layer) {
             c.dirty = true;
             anyDirty = true;
             continue;
         }
         const Matrix4x4& m = t->localToWorldMatrix();
-        if (m == c.seen) continue;
+        if (sameMatrix(m, c.seen)) continue;
         c.seen = m;
         btTransform frame;
         Vector3 scale;
@@ -658,10 +699,15 @@ void PhysicsWorld::Impl::scan() {
         if (!c.trigger) {
             c.body->dirty = true;
             anyDirty = true;
+        } else if (c.object && c.body->body) {
+            btTransform pose = c.body->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.body->com);
+            c.object->setWorldTransform(pose * c.rel);
+            c.object->setInterpolationWorldTransform(pose * c.rel);
+            if (c.inWorld) world->updateSingleAabb(c.object.get());
         }
     }
+    // rebuilt bodies place their triggers; moved ones did above, and the step moves the rest
     resolveDirty();
-    for (BodyRec* b : bodyList()) placeTriggers(*b);
 }
 
 // ---------------------------------------------------------------- pairs
@@ -730,7 +776,7 @@ void PhysicsWorld::Impl::applyMoves() {
             b.body->setInterpolationWorldTransform(target);
             b.body->activate(true);
         }
-        world->updateSingleAabb(b.body.get());
+        // (the step brings the box of every active body, moved ones included, up to date)
         // the body's triggers meet what the body meets: at the pose of this step
         placeTriggers(b);
     }
@@ -817,40 +863,79 @@ void PhysicsWorld::Impl::writeBack() {
     }
 }
 
-std::map<uint64_t, PairInfo> PhysicsWorld::Impl::collectPairs() {
-    std::map<uint64_t, PairInfo> out;
+// A collider's contacts are heard by the behaviours on its object and on its body's object.
+bool PhysicsWorld::Impl::listens(ColliderRec& c) {
+    uint64_t version = ObjectLifecycle::componentsVersion();
+    if (c.listensVersion == version) return c.listens;
+    c.listensVersion = version;
+    auto any = [](GameObject* go) {
+        for (auto& comp : go->components())
+            if (dynamic_cast<Behaviour*>(comp.get())) return true;
+        return false;
+    };
+    GameObject* go = c.col->gameObject();
+    c.listens = any(go);
+    if (!c.listens && c.body) {
+        GameObject* bodyGo = c.body->rb->gameObject();
+        if (bodyGo != go) c.listens = any(bodyGo);
+    }
+    return c.listens;
+}
+
+PairInfo* PhysicsWorld::Impl::findPrevious(uint64_t key) {
+    auto it = std::lower_bound(previous.begin(), previous.end(), key,
+                               [](const PairInfo& p, uint64_t k) { return p.key < k; });
+    return it != previous.end() && it->key == key ? &*it : nullptr;
+}
+
+// Gathers this step's touching pairs into `gathered`, in key order. Pairs that no behaviour
+// hears on either side are left out: nothing would receive their events.
+void PhysicsWorld::Impl::collectPairs() {
+    ++stepNumber;
+    std::vector<PairInfo>& out = gathered;
+    out.clear();
     int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        int points = m->getNumContacts();
+        if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
-        for (int k = 0; k < m->getNumContacts(); ++k) {
+        const size_t first = out.size();  // a collider pair belongs to one manifold
+        for (int k = 0; k < points; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             if (pt.getDistance() >= kStaying) continue;
             ColliderRec* a = colliderFor(o0, pt.m_index0);
             ColliderRec* b = colliderFor(o1, pt.m_index1);
-            if (!a || !b || a == b || ignored(a->id, b->id)) continue;
+            if (!a || !b || a == b) continue;
             if (!a->body && !b->body) continue;
-            if (pt.getDistance() >= kTouching && !previous.count(pairKey(a->id, b->id))) continue;
+            if (!listens(*a) && !listens(*b)) continue;
+            uint64_t key = pairKey(a->id, b->id);
+            if (ignored(a->id, b->id)) continue;
+            PairInfo* p = nullptr;
+            for (size_t e = first; e < out.size() && !p; ++e)
+                if (out[e].key == key) p = &out[e];
+            if (!p && pt.getDistance() >= kTouching && !findPrevious(key)) continue;
             bool swap = a->id > b->id;
             ColliderRec* lo = swap ? b : a;
             ColliderRec* hi = swap ? a : b;
-            PairInfo& p = out[pairKey(a->id, b->id)];
-            if (!p.col[0]) {
-                p.ids[0] = lo->id;
-                p.ids[1] = hi->id;
-                p.col[0] = lo->col;
-                p.col[1] = hi->col;
-                p.trigger = lo->trigger || hi->trigger;
-                for (int s = 0; s < 2; ++s) {
-                    ColliderRec* r = s == 0 ? lo : hi;
+            if (!p) {
+                p = &out.emplace_back();
+                p->key = key;
+                p->ids[0] = lo->id;
+                p->ids[1] = hi->id;
+                p->col[0] = lo->col;
+                p->col[1] = hi->col;
+                p->trigger = lo->trigger || hi->trigger;
+                for (int side = 0; side < 2; ++side) {
+                    ColliderRec* r = side == 0 ? lo : hi;
                     if (r->body) {
-                        p.body[s] = r->body->rb;
-                        p.velocity[s] = fromBt(r->body->preVelocity);
+                        p->body[side] = r->body->rb;
+                        p->velocity[side] = fromBt(r->body->preVelocity);
                     }
                 }
             }
-            if (p.trigger) continue;
+            if (p->trigger) continue;
             // Bullet's normal points from object 1 to object 0; side 0 wants it toward itself
             Vector3 normal = fromBt(pt.m_normalWorldOnB);
             if (swap) normal = -normal;
@@ -860,25 +945,23 @@ std::map<uint64_t, PairInfo> PhysicsWorld::Impl::collectPairs() {
             cp.separation = pt.getDistance();
             cp.thisCollider = lo->col;
             cp.otherCollider = hi->col;
-            p.contacts.push_back(cp);
+            p->contacts.push_back(cp);
         }
     }
-    return out;
+    std::sort(out.begin(), out.end(), [](const PairInfo& x, const PairInfo& y) { return x.key < y.key; });
 }
 
 namespace {
-enum class Phase { Enter, Stay, Exit };
-
 void callSide(const PairInfo& p, int side, Phase phase) {
     Collider* self = p.col[side].get();
     if (!self || !self->isActiveAndEnabled()) return;
     Collider* other = p.col[1 - side].get();
     if (phase != Phase::Exit && (!other || !other->isActiveAndEnabled())) return;
 
-    std::vector<Ref<GameObject>> receivers;
-    receivers.emplace_back(self->gameObject());
+    Ref<GameObject> receivers[2];
+    receivers[0] = self->gameObject();
     if (Rigidbody* rb = p.body[side].get())
-        if (rb->gameObject() != self->gameObject()) receivers.emplace_back(rb->gameObject());
+        if (rb->gameObject() != self->gameObject()) receivers[1] = rb->gameObject();
 
     Collision collision;
     if (!p.trigger) {
@@ -898,11 +981,22 @@ void callSide(const PairInfo& p, int side, Phase phase) {
             }
     }
 
+    // the behaviours of one receiver, taken before any handler runs; handlers may end further
+    // pairs (and so call this again) while a list is walked, so each depth has its own list
+    static std::deque<std::vector<Ref<Behaviour>>> lists;  // grows without moving a list in use
+    static size_t depth = 0;
+    if (lists.size() <= depth) lists.resize(depth + 1);
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } nested;
+    std::vector<Ref<Behaviour>>& behaviours = lists[depth - 1];
     for (auto& rg : receivers) {
         GameObject* go = rg.get();
         if (!go || !go->activeInHierarchy()) continue;
-        std::vector<Ref<Behaviour>> behaviours;
-        for (Behaviour* b : go->getComponents<Behaviour>()) behaviours.emplace_back(b);
+        behaviours.clear();
+        for (auto& comp : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) behaviours.emplace_back(b);
         for (auto& rbh : behaviours) {
             // a handler may have destroyed or switched off either side
             Behaviour* b = rbh.get();
@@ -924,29 +1018,26 @@ void callSide(const PairInfo& p, int side, Phase phase) {
 }
 } // namespace
 
-void PhysicsWorld::Impl::deliver(std::map<uint64_t, PairInfo> current) {
-    struct Event {
-        Phase phase;
-        PairInfo* info;
-    };
-    std::vector<Event> events;
+void PhysicsWorld::Impl::deliver() {
+    std::vector<PairInfo>& current = gathered;
+    events.clear();
     auto pi = previous.begin();
     auto ci = current.begin();
     while (pi != previous.end() || ci != current.end()) {
-        if (ci == current.end() || (pi != previous.end() && pi->first < ci->first)) {
-            events.push_back({Phase::Exit, &pi->second});
+        if (ci == current.end() || (pi != previous.end() && pi->key < ci->key)) {
+            events.push_back({Phase::Exit, &*pi});
             ++pi;
-        } else if (pi == previous.end() || ci->first < pi->first) {
-            events.push_back({Phase::Enter, &ci->second});
+        } else if (pi == previous.end() || ci->key < pi->key) {
+            events.push_back({Phase::Enter, &*ci});
             ++ci;
         } else {
             // a pair whose trigger flag changed counts as a new contact
-            if (pi->second.trigger != ci->second.trigger) {
-                events.push_back({Phase::Exit, &pi->second});
-                events.push_back({Phase::Enter, &ci->second});
+            if (pi->trigger != ci->trigger) {
+                events.push_back({Phase::Exit, &*pi});
+                events.push_back({Phase::Enter, &*ci});
             } else {
-                ci->second.entered = true;
-                events.push_back({Phase::Stay, &ci->second});
+                ci->entered = true;
+                events.push_back({Phase::Stay, &*ci});
             }
             ++pi;
             ++ci;
@@ -958,21 +1049,27 @@ void PhysicsWorld::Impl::deliver(std::map<uint64_t, PairInfo> current) {
     std::stable_sort(through.begin(), through.end(), [](const PassedPair& a, const PassedPair& b) {
         return a.fraction < b.fraction || (a.fraction == b.fraction && a.key < b.key);
     });
+    auto inSet = [](const std::vector<PairInfo>& v, uint64_t key) {
+        auto it = std::lower_bound(v.begin(), v.end(), key, [](const PairInfo& p, uint64_t k) { return p.key < k; });
+        return it != v.end() && it->key == key;
+    };
     for (size_t i = 0; i < through.size(); ++i) {
         PassedPair& pp = through[i];
-        bool seen = previous.count(pp.key) || current.count(pp.key);
+        bool seen = inSet(previous, pp.key) || inSet(current, pp.key);
         for (size_t j = 0; j < i && !seen; ++j) seen = through[j].key == pp.key;
         if (seen) continue;
         events.push_back({Phase::Enter, &pp.info});
         events.push_back({Phase::Exit, &pp.info});
     }
-    std::map<uint64_t, PairInfo> old = std::move(previous);
-    previous = std::move(current);
+    // this step's pairs become the last step's; the old ones stay readable while events run
+    previous.swap(gathered);
+    std::vector<PairInfo>& old = gathered;
     // events point into old, previous and through, which keep their entries while handlers run;
     // a collider leaving meanwhile ends its pairs at once and marks them gone
     exiting = &old;
     delivering = true;
-    for (const Event& e : events) {
+    for (size_t i = 0; i < events.size(); ++i) {
+        PairEvent e = events[i];
         PairInfo& p = *e.info;
         if (p.gone) continue;
         if (e.phase == Phase::Enter) p.entered = true;
@@ -982,37 +1079,30 @@ void PhysicsWorld::Impl::deliver(std::map<uint64_t, PairInfo> current) {
     }
     delivering = false;
     exiting = nullptr;
-    for (auto it = previous.begin(); it != previous.end();) {
-        if (it->second.gone) it = previous.erase(it);
-        else ++it;
-    }
+    previous.erase(std::remove_if(previous.begin(), previous.end(), [](const PairInfo& p) { return p.gone; }),
+                   previous.end());
 }
 
 // A collider left the world (destroyed, disabled or deactivated): its pairs end now, while the
 // other side's handlers can still read it. Pairs whose enter was not delivered yet end silently.
 void PhysicsWorld::Impl::endPairsOf(int colliderId) {
     std::vector<PairInfo> ended;
-    auto take = [&](std::map<uint64_t, PairInfo>& pairs, bool erase) {
-        for (auto it = pairs.begin(); it != pairs.end();) {
-            PairInfo& p = it->second;
-            if (p.gone || (p.ids[0] != colliderId && p.ids[1] != colliderId)) {
-                ++it;
-                continue;
-            }
+    auto involves = [colliderId](const PairInfo& p) { return p.ids[0] == colliderId || p.ids[1] == colliderId; };
+    auto take = [&](std::vector<PairInfo>& pairs) {
+        for (PairInfo& p : pairs) {
+            if (p.gone || !involves(p)) continue;
             if (p.entered || !delivering) ended.push_back(p);
-            if (erase) {
-                it = pairs.erase(it);
-            } else {
-                p.gone = true;
-                ++it;
-            }
+            p.gone = true;
         }
     };
-    // while a step's events run, they point into these maps: mark instead of erasing
-    take(previous, !delivering);
-    if (exiting) take(*exiting, false);
+    take(previous);
+    if (exiting) take(*exiting);
+    // while a step's events run, they point into these lists: the marked pairs go afterwards
+    if (!delivering)
+        previous.erase(std::remove_if(previous.begin(), previous.end(), [](const PairInfo& p) { return p.gone; }),
+                       previous.end());
     for (PassedPair& pp : passed)
-        if (pp.info.ids[0] == colliderId || pp.info.ids[1] == colliderId) pp.info.gone = true;
+        if (involves(pp.info)) pp.info.gone = true;
     for (PairInfo& p : ended) {
         callSide(p, 0, Phase::Exit);
         callSide(p, 1, Phase::Exit);
@@ -1080,7 +1170,8 @@ void PhysicsWorld::step(float dt) {
         w.world->stepSimulation(dt, 0, dt);
     }
     w.writeBack();
-    w.deliver(w.collectPairs());
+    w.collectPairs();
+    w.deliver();
 }
 
 void PhysicsWorld::addCollider(Collider* c) {
@@ -1089,6 +1180,7 @@ void PhysicsWorld::addCollider(Collider* c) {
     if (slot) return;
     slot = std::make_unique<ColliderRec>();
     w.orderDirty = true;
+    c->worldRec_ = slot.get();
     slot->col = c;
     slot->id = c->instanceId();
     slot->dirty = true;
@@ -1102,6 +1194,7 @@ void PhysicsWorld::removeCollider(Collider* c) {
     ColliderRec& r = *it->second;
     w.removeColliderObject(r);
     w.detachMember(r);
+    c->worldRec_ = nullptr;
     w.colliders.erase(it);
     w.orderDirty = true;
     w.endPairsOf(c->instanceId());
@@ -1120,6 +1213,7 @@ void PhysicsWorld::addBody(Rigidbody* rb) {
     if (slot) return;
     slot = std::make_unique<BodyRec>();
     w.orderDirty = true;
+    rb->worldRec_ = slot.get();
     slot->rb = rb;
     slot->id = rb->instanceId();
     w.markSubtreeDirty(rb->gameObject());
@@ -1144,6 +1238,7 @@ void PhysicsWorld::removeBody(Rigidbody* rb) {
         c->body = nullptr;
         c->dirty = true;
     }
+    rb->worldRec_ = nullptr;
     w.bodies.erase(it);
     w.orderDirty = true;
     w.anyDirty = true;
