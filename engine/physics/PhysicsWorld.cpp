@@ -1123,17 +1123,29 @@ bool PhysicsWorld::Impl::acceptForQuery(const ColliderRec* c, int layerMask, Que
 
 // ---------------------------------------------------------------- PhysicsWorld
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { impl_->owner = this; }
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+// The engine's world (there is one engine at a time), so that the components' many calls do not
+// search the engine's systems each time.
+PhysicsWorld* g_world = nullptr;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->owner = this;
+    if (!g_world) g_world = this;
+}
+PhysicsWorld::~PhysicsWorld() {
+    if (g_world == this) g_world = nullptr;
+}
 
 PhysicsWorld* PhysicsWorld::acquire() {
     if (!Engine::exists()) return nullptr;
+    if (g_world) return g_world;
     return &Engine::instance().ensureSystem<PhysicsWorld>();
 }
 
 PhysicsWorld* PhysicsWorld::existing() {
     if (!Engine::exists()) return nullptr;
-    return Engine::instance().system<PhysicsWorld>();
+    return g_world;
 }
 
 void PhysicsWorld::onFixedStep() { step(Time::fixedDeltaTime()); }
