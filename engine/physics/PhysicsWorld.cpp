@@ -183,6 +183,7 @@ struct PhysicsWorld::Impl {
     uint64_t stepNumber = 0;
     bool listens(ColliderRec& c);
     PairInfo* findPrevious(uint64_t key);
+    ColliderRec* singleCollider(const btCollisionObject* o) const;
 
     Impl();
     ~Impl();
@@ -882,6 +883,15 @@ bool PhysicsWorld::Impl::listens(ColliderRec& c) {
     return c.listens;
 }
 
+// The one collider a Bullet object stands for, or null for a body of several members.
+ColliderRec* PhysicsWorld::Impl::singleCollider(const btCollisionObject* o) const {
+    int kind = o->getUserIndex();
+    if (kind == kStaticCollider || kind == kBodyTrigger) return static_cast<ColliderRec*>(o->getUserPointer());
+    if (kind != kBody) return nullptr;
+    auto* b = static_cast<BodyRec*>(o->getUserPointer());
+    return b->solids.size() == 1 && b->solids[0]->child >= 0 ? b->solids[0] : nullptr;
+}
+
 PairInfo* PhysicsWorld::Impl::findPrevious(uint64_t key) {
     auto it = std::lower_bound(previous.begin(), previous.end(), key,
                                [](const PairInfo& p, uint64_t k) { return p.key < k; });
@@ -901,6 +911,10 @@ void PhysicsWorld::Impl::collectPairs() {
         if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        // objects of one collider each: the pair is known before its points are read
+        ColliderRec* s0 = singleCollider(o0);
+        ColliderRec* s1 = singleCollider(o1);
+        if (s0 && s1 && (s0 == s1 || (!s0->body && !s1->body) || (!listens(*s0) && !listens(*s1)))) continue;
         const size_t first = out.size();  // a collider pair belongs to one manifold
         for (int k = 0; k < points; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
