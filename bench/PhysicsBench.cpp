@@ -39,7 +39,7 @@ public:
     void onTriggerEnter(engine::Collider*) override { ++met; }
 };
 
-// movers: the number of movers that carry a Pickup behaviour.
+// listeners: how many of the movers carry a Pickup behaviour.
 void runEngineScene(benchmark::State& state, int listeners) {
     using namespace engine;
     Log::setMinimumLevel(LogLevel::Error);
