@@ -15,8 +15,9 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioSystem::onFrameStart() {
-    std::vector<AudioSource*> sources = AudioSource::all();
-    backend_->update(sources, Time::unscaledDeltaTime(), AudioListener::pause());
+    const std::vector<AudioSource*>& all = AudioSource::all();
+    frameSources_.assign(all.begin(), all.end());
+    backend_->update(frameSources_, Time::unscaledDeltaTime(), AudioListener::pause());
 }
 
 AudioSystem* AudioSystem::current() {

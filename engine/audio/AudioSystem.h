@@ -3,6 +3,7 @@
 // (unscaled) time through its backend.
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/loop/Engine.h"
@@ -24,6 +25,9 @@ public:
 
 private:
     std::unique_ptr<AudioBackend> backend_;
+    // This frame's sources: a copy the backend walks while sources may come and go, kept between
+    // frames so that it is not allocated again.
+    std::vector<AudioSource*> frameSources_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <cmath>
 
 #include "engine/app/MainThreadQueue.h"
 #include "engine/content/Resources.h"
@@ -69,9 +70,8 @@ void Engine::setClock(std::function<double()> clock) {
     lastClock_ = -1;
 }
 
-// Hooks may run code that creates another system (a callback that reaches a new facility): walk a
-// copy of the list so that an addition never invalidates the walk. The new system joins from the next
-// phase on; systems are only removed at teardown.
+// Hooks may run code that creates another system (a callback that reaches a new facility), so a
+// walk never runs over systems_ itself; systems are only removed at teardown.
 std::vector<EngineSystem*> Engine::systemSnapshot() const {
     std::vector<EngineSystem*> list;
     list.reserve(systems_.size());
@@ -83,6 +83,29 @@ void Engine::addSystem(std::unique_ptr<EngineSystem> system) {
     systems_.push_back(std::move(system));
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](auto& a, auto& b) { return a->systemOrder() < b->systemOrder(); });
+    walkListDirty_ = true;
+}
+
+// The phases walk a list of the systems that is rebuilt only when one joined, so a frame does not
+// copy it. A walk in progress keeps its list (a system that joins meanwhile takes part from the
+// next phase on); a walk nested inside a hook, should one happen, walks its own copy.
+template <class Hook>
+void Engine::forEachSystem(Hook hook) {
+    if (walking_ > 0) {
+        for (auto* s : systemSnapshot()) hook(s);
+        return;
+    }
+    if (walkListDirty_) {
+        walkListDirty_ = false;
+        walkList_ = systemSnapshot();
+    }
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(++d) {}
+        ~Depth() { --n; }
+    } depth(walking_);
+    const size_t n = walkList_.size();
+    for (size_t i = 0; i < n; ++i) hook(walkList_[i]);
 }
 
 bool Engine::boot() {
@@ -119,7 +142,7 @@ void Engine::runFrame(double unscaledDt) {
     ts.time += double(ts.deltaTime);
 
     phase_ = FramePhase::Input;
-    for (auto* s : systemSnapshot()) s->onFrameStart();
+    forEachSystem([](EngineSystem* s) { s->onFrameStart(); });
 
     phase_ = FramePhase::Inbox;
     MainThreadQueue::drain();
@@ -128,19 +151,29 @@ void Engine::runFrame(double unscaledDt) {
     ObjectLifecycle::runStarts();
 
     phase_ = FramePhase::Fixed;
+    int fixedSteps = 0;
     while (ts.fixedTime + double(ts.fixedDeltaTime) <= ts.time + 1e-7) {
+        if (fixedSteps == ts.maxFixedStepsPerFrame) {
+            // Steps that cost more than the frame they simulate would never catch up: the time
+            // beyond the bound is dropped, whole steps of it, and the simulation runs slower
+            // than the clock until frames are short again.
+            double behind = std::floor((ts.time + 1e-7 - ts.fixedTime) / double(ts.fixedDeltaTime));
+            ts.fixedTime += behind * double(ts.fixedDeltaTime);
+            break;
+        }
+        ++fixedSteps;
         ts.fixedTime += double(ts.fixedDeltaTime);
         ts.inFixedStep = true;
         ts.fixedStepCount++;
         ObjectLifecycle::runFixedUpdate();
-        for (auto* s : systemSnapshot()) s->onFixedStep();
+        forEachSystem([](EngineSystem* s) { s->onFixedStep(); });
         scheduler_->resumeFixed(ts.fixedStepCount);
         ts.inFixedStep = false;
     }
 
     phase_ = FramePhase::Update;
     ObjectLifecycle::runUpdate();
-    for (auto* s : systemSnapshot()) s->onAfterUpdate();
+    forEachSystem([](EngineSystem* s) { s->onAfterUpdate(); });
 
     phase_ = FramePhase::Routines;
     scheduler_->resumeFrame();
@@ -152,13 +185,13 @@ void Engine::runFrame(double unscaledDt) {
     ObjectLifecycle::runLateUpdate();
 
     phase_ = FramePhase::Render;
-    for (auto* s : systemSnapshot()) s->onRender();
+    forEachSystem([](EngineSystem* s) { s->onRender(); });
 
     phase_ = FramePhase::EndOfFrame;
     scheduler_->resumeEndOfFrame();
     ObjectLifecycle::processDestroyQueue();
     SceneManager::processPendingLoads();
-    for (auto* s : systemSnapshot()) s->onEndOfFrame();
+    forEachSystem([](EngineSystem* s) { s->onEndOfFrame(); });
     phase_ = FramePhase::Idle;
 }
 

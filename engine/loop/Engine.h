@@ -98,7 +98,14 @@ public:
 
 private:
     void runFrame(double unscaledDt);
+    // Calls hook on every system in order (see Engine.cpp on additions during the walk).
+    template <class Hook>
+    void forEachSystem(Hook hook);
     std::vector<EngineSystem*> systemSnapshot() const;
+    // The systems in order as the phases walk them; rebuilt when a system joins.
+    std::vector<EngineSystem*> walkList_;
+    bool walkListDirty_ = true;
+    int walking_ = 0;
     EngineConfig config_;
     std::unique_ptr<Scheduler> scheduler_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

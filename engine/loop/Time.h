@@ -16,6 +16,8 @@ struct TimeState {
     bool inFixedStep = false;
     int targetFrameRate = -1;
     uint64_t fixedStepCount = 0;
+    // Fixed steps one frame runs at most (a physics setting, see Physics::maxFixedStepsPerFrame).
+    int maxFixedStepsPerFrame = 40;
 };
 
 class Time {

@@ -52,6 +52,8 @@ protected:
 
 private:
     bool isTrigger_ = false;
+    struct ColliderRec* worldRec_ = nullptr;  // the world's record while registered
+    friend class PhysicsWorld;
 };
 
 } // namespace engine

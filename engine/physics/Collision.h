@@ -23,7 +23,8 @@ struct ContactPoint {
 };
 
 struct Collision {
-    // The other side. collider is null in an exit whose other collider was destroyed.
+    // The other side. In an exit caused by the other collider leaving the world (destroyed,
+    // disabled, deactivated) it is still there to read: the exit comes as it leaves.
     Ref<Collider> collider;
     Ref<Rigidbody> rigidbody;      // the other collider's body, null for a static collider
     Ref<GameObject> gameObject;    // the other collider's object

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Log.h"
+#include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -33,6 +35,15 @@ void Physics::ignoreCollision(Collider* a, Collider* b, bool ignore) {
 bool Physics::getIgnoreCollision(Collider* a, Collider* b) {
     PhysicsWorld* w = PhysicsWorld::acquire();
     return w && w->collisionIgnored(a, b);
+}
+
+int Physics::maxFixedStepsPerFrame() { return Time::state().maxFixedStepsPerFrame; }
+void Physics::setMaxFixedStepsPerFrame(int steps) {
+    if (steps < 1) {
+        Log::error("Physics::setMaxFixedStepsPerFrame: at least one step a frame (got ", steps, ")");
+        return;
+    }
+    Time::state().maxFixedStepsPerFrame = steps;
 }
 
 void Physics::syncTransforms() {

@@ -47,6 +47,12 @@ public:
     static void ignoreCollision(Collider* a, Collider* b, bool ignore = true);
     static bool getIgnoreCollision(Collider* a, Collider* b);
 
+    // Fixed steps one frame runs at most (default 40: a 0.001 s step keeps up with frames of up to
+    // 40 ms). Scaled time beyond the bound is dropped, so a slow frame never schedules more
+    // steps than it can pay for. Values below 1 are refused.
+    static int maxFixedStepsPerFrame();
+    static void setMaxFixedStepsPerFrame(int steps);
+
     // Brings every collider to its transform's current pose.
     static void syncTransforms();
 

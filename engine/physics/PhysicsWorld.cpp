@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -16,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectLifecycle.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -49,6 +52,9 @@ bool sameScale(Vector3 a, Vector3 b) {
     return std::fabs(a.x - b.x) < 1e-6f && std::fabs(a.y - b.y) < 1e-6f && std::fabs(a.z - b.z) < 1e-6f;
 }
 
+// Bit for bit: a pose written again unchanged is no change, anything else is.
+bool sameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
+
 uint64_t pairKey(int a, int b) {
     if (a > b) std::swap(a, b);
     return (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
@@ -75,6 +81,12 @@ struct ColliderRec {
     Vector3 scale{1, 1, 1};   // scale the shape was built with
     btTransform rel = btTransform::getIdentity();  // pose in the owner's frame (members)
     float volume = 0;
+    // whether a behaviour hears this collider's contacts, worked out again when components change
+    uint64_t listensVersion = 0;
+    bool listens = false;
+    Transform* transform = nullptr;  // the collider's own, cached
+    GameObject* gameObject = nullptr;
+    Transform* parent = nullptr;     // parent at the last sync
 };
 
 struct BodyRec {
@@ -94,12 +106,29 @@ struct BodyRec {
 };
 
 struct PairInfo {
+    uint64_t key = 0;
     int ids[2] = {0, 0};  // lower id first
     Ref<Collider> col[2];
     Ref<Rigidbody> body[2];
     bool trigger = false;
     Vector3 velocity[2];
     std::vector<ContactPoint> contacts;  // as seen from side 0
+    bool entered = false;  // its enter has been delivered (or it carried over from the last step)
+    bool gone = false;     // ended early: one side left the world while the step's events ran
+};
+
+enum class Phase { Enter, Stay, Exit };
+
+struct PairEvent {
+    Phase phase;
+    PairInfo* info;
+};
+
+// A trigger a continuous mover went through between two poses, met at `fraction` of its move.
+struct PassedPair {
+    float fraction = 0;
+    uint64_t key = 0;
+    PairInfo info;
 };
 
 class WorldFilter;
@@ -142,24 +171,26 @@ struct PhysicsWorld::Impl {
     bool queriesHitTriggers = true;
     bool refilterAll = false;
     bool anyDirty = false;
-    std::map<uint64_t, PairInfo> previous;
+    // The touching pairs of the last step in key order; only pairs that a behaviour hears.
+    std::vector<PairInfo> previous;
+    // This step's pairs as they are gathered; afterwards the last step's, kept for their space.
+    std::vector<PairInfo> gathered;
+    // while a step's events run: the pairs that ended on that step
+    std::vector<PairInfo>* exiting = nullptr;
+    std::vector<PassedPair> passed;
+    std::vector<PairEvent> events;
     bool delivering = false;
+    uint64_t stepNumber = 0;
+    bool listens(ColliderRec& c);
+    PairInfo* findPrevious(uint64_t key);
+    ColliderRec* singleCollider(const btCollisionObject* o) const;
 
     Impl();
     ~Impl();
 
-    ColliderRec* rec(const Collider* c) {
-        auto it = colliders.find(c->instanceId());
-        return it == colliders.end() ? nullptr : it->second.get();
-    }
-    BodyRec* rec(const Rigidbody* rb) {
-        auto it = bodies.find(rb->instanceId());
-        return it == bodies.end() ? nullptr : it->second.get();
-    }
-    const BodyRec* rec(const Rigidbody* rb) const {
-        auto it = bodies.find(rb->instanceId());
-        return it == bodies.end() ? nullptr : it->second.get();
-    }
+    ColliderRec* rec(const Collider* c) { return c->worldRec_; }
+    BodyRec* rec(const Rigidbody* rb) { return rb->worldRec_; }
+    const BodyRec* rec(const Rigidbody* rb) const { return rb->worldRec_; }
 
     // ---- objects ----
     BodyRec* findOwner(Collider* c);
@@ -174,6 +205,8 @@ struct PhysicsWorld::Impl {
     void rebuildBody(BodyRec& b);
     void configureBody(BodyRec& b);
     void placeTriggers(BodyRec& b);
+    void placeTriggersAhead(BodyRec& b, float dt);
+    void sweepTriggers(BodyRec& b, const btTransform& from, const btTransform& to);
     void refreshSeen(BodyRec& b);
     void resolveDirty();
     void scan();
@@ -189,8 +222,9 @@ struct PhysicsWorld::Impl {
     // ---- steps ----
     void applyMoves();
     void writeBack();
-    std::map<uint64_t, PairInfo> collectPairs();
-    void deliver(std::map<uint64_t, PairInfo> current);
+    void collectPairs();
+    void deliver();
+    void endPairsOf(int colliderId);
 
     bool acceptForQuery(const ColliderRec* c, int layerMask, QueryTriggerInteraction triggers) const;
 };
@@ -237,8 +271,14 @@ PhysicsWorld::Impl::Impl() {
 }
 
 PhysicsWorld::Impl::~Impl() {
-    for (auto& [id, c] : colliders) removeColliderObject(*c);
-    for (auto& [id, b] : bodies) removeBodyFromWorld(*b);
+    for (auto& [id, c] : colliders) {
+        removeColliderObject(*c);
+        c->col->worldRec_ = nullptr;
+    }
+    for (auto& [id, b] : bodies) {
+        removeBodyFromWorld(*b);
+        b->rb->worldRec_ = nullptr;
+    }
     world.reset();
 }
 
@@ -385,6 +425,10 @@ void PhysicsWorld::Impl::rebuildCollider(ColliderRec& c) {
     Transform* t = c.col->transform();
     c.seen = t->localToWorldMatrix();
     c.parentId = t->parent() ? t->parent()->instanceId() : 0;
+    c.transform = t;
+    c.gameObject = c.col->gameObject();
+    c.parent = t->parent();
+    c.listensVersion = 0;
     btTransform frame;
     frameOf(c, frame, c.scale);
     buildShape(c);
@@ -534,10 +578,35 @@ void PhysicsWorld::Impl::placeTriggers(BodyRec& b) {
     }
 }
 
+// A moving dynamic body's contacts are found at the pose it starts the step from, but the
+// transform shows where the step takes it. Its triggers stand at that end pose instead (the
+// unconstrained motion of the step: velocity, gravity, forces and damping), so that they report
+// on the step whose pose overlaps, as a box moved there with movePosition would.
+void PhysicsWorld::Impl::placeTriggersAhead(BodyRec& b, float dt) {
+    if (b.triggers.empty() || !b.inWorld || b.rb->isKinematic() || !b.body->isActive()) return;
+    btRigidBody& body = *b.body;
+    btVector3 v = body.getLinearVelocity() * btPow(btScalar(1) - body.getLinearDamping(), dt);
+    v += (body.getTotalForce() * body.getInvMass() + body.getGravity()) * dt;
+    v *= body.getLinearFactor();
+    btVector3 w = body.getAngularVelocity() * btPow(btScalar(1) - body.getAngularDamping(), dt);
+    w += body.getInvInertiaTensorWorld() * body.getTotalTorque() * dt;
+    w *= body.getAngularFactor();
+    btTransform ahead;
+    btTransformUtil::integrateTransform(body.getWorldTransform(), v, w, dt, ahead);
+    btTransform pose = ahead * btTransform(btQuaternion::getIdentity(), -b.com);
+    for (ColliderRec* t : b.triggers) {
+        if (!t->object) continue;
+        t->object->setWorldTransform(pose * t->rel);
+        if (t->inWorld) world->updateSingleAabb(t->object.get());
+    }
+}
+
 void PhysicsWorld::Impl::refreshSeen(BodyRec& b) {
-    b.seen = b.rb->transform()->localToWorldMatrix();
-    for (ColliderRec* c : b.solids) c->seen = c->col->transform()->localToWorldMatrix();
-    for (ColliderRec* c : b.triggers) c->seen = c->col->transform()->localToWorldMatrix();
+    Transform* bt = b.rb->transform();
+    b.seen = bt->localToWorldMatrix();
+    auto see = [&](ColliderRec* c) { c->seen = c->transform == bt ? b.seen : c->transform->localToWorldMatrix(); };
+    for (ColliderRec* c : b.solids) see(c);
+    for (ColliderRec* c : b.triggers) see(c);
 }
 
 void PhysicsWorld::Impl::markSubtreeDirty(GameObject* go) {
@@ -567,7 +636,7 @@ void PhysicsWorld::Impl::scan() {
             anyDirty = true;
         }
         const Matrix4x4& m = b.rb->transform()->localToWorldMatrix();
-        if (m == b.seen) continue;
+        if (sameMatrix(m, b.seen)) continue;
         b.seen = m;
         btTransform pose = bodyPose(b);
         btTransform w(pose.getRotation(), pose(b.com));
@@ -575,29 +644,40 @@ void PhysicsWorld::Impl::scan() {
         b.body->setInterpolationWorldTransform(w);
         if (!b.rb->isKinematic()) b.body->activate(true);
         world->updateSingleAabb(b.body.get());
+        placeTriggers(b);
     }
-    for (ColliderRec* cp : colliderList()) {
-        ColliderRec& c = *cp;
+    // Most colliders stand still: the walk is bound by fetching their records and transforms,
+    // so both are asked for ahead of use.
+    const std::vector<ColliderRec*>& list = colliderList();
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 16 < count) __builtin_prefetch(list[i + 16]);
+        if (i + 8 < count)
+            if (const Transform* ahead = list[i + 8]->transform) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 192);
+                __builtin_prefetch(list[i + 8]->gameObject);
+                __builtin_prefetch(reinterpret_cast<const char*>(list[i + 8]->gameObject) + 64);
+            }
+        ColliderRec& c = *list[i];
         if (c.dirty) continue;
-        Transform* t = c.col->transform();
-        int parentId = t->parent() ? t->parent()->instanceId() : 0;
-        if (parentId != c.parentId) {
+        Transform* t = c.transform;
+        Transform* parent = t->parent();
+        if (parent != c.parent || (parent && parent->instanceId() != c.parentId)) {
             c.dirty = true;
             anyDirty = true;
             continue;
         }
-        if (!c.body && c.inWorld && c.col->gameObject()->layer() != c.layer) {
-            c.dirty = true;
-            anyDirty = true;
-            continue;
-        }
-        if (c.body && c.trigger && c.inWorld && c.col->gameObject()->layer() != c.layer) {
+        // the layer of a static collider or of a body's trigger is its own object's
+        if ((!c.body || c.trigger) && c.inWorld && c.gameObject->layer() != c.layer) {
             c.dirty = true;
             anyDirty = true;
             continue;
         }
         const Matrix4x4& m = t->localToWorldMatrix();
-        if (m == c.seen) continue;
+        if (sameMatrix(m, c.seen)) continue;
         c.seen = m;
         btTransform frame;
         Vector3 scale;
@@ -620,10 +700,15 @@ void PhysicsWorld::Impl::scan() {
         if (!c.trigger) {
             c.body->dirty = true;
             anyDirty = true;
+        } else if (c.object && c.body->body) {
+            btTransform pose = c.body->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.body->com);
+            c.object->setWorldTransform(pose * c.rel);
+            c.object->setInterpolationWorldTransform(pose * c.rel);
+            if (c.inWorld) world->updateSingleAabb(c.object.get());
         }
     }
+    // rebuilt bodies place their triggers; moved ones did above, and the step moves the rest
     resolveDirty();
-    for (BodyRec* b : bodyList()) placeTriggers(*b);
 }
 
 // ---------------------------------------------------------------- pairs
@@ -684,6 +769,7 @@ void PhysicsWorld::Impl::applyMoves() {
         btVector3 origin = p.hasPosition ? toBt(p.position) : cur(-b.com);
         btTransform target(rot, origin + btTransform(rot) * b.com);
         if (b.rb->isKinematic()) {
+            if (b.rb->collisionDetectionMode() != CollisionDetectionMode::Discrete) sweepTriggers(b, cur, target);
             // the step derives the sweep velocity from the previous pose
             b.body->setWorldTransform(target);
         } else {
@@ -691,8 +777,75 @@ void PhysicsWorld::Impl::applyMoves() {
             b.body->setInterpolationWorldTransform(target);
             b.body->activate(true);
         }
-        world->updateSingleAabb(b.body.get());
+        // (the step brings the box of every active body, moved ones included, up to date)
+        // the body's triggers meet what the body meets: at the pose of this step
+        placeTriggers(b);
     }
+}
+
+namespace {
+// Every collider a member of a continuous mover meets on its way, with where it met it first.
+struct PassSweep : btCollisionWorld::ConvexResultCallback {
+    PhysicsWorld::Impl* w = nullptr;
+    const btCollisionObject* self = nullptr;  // the member's own object (the body or its trigger)
+    ColliderRec* member = nullptr;
+    std::map<int, std::pair<float, ColliderRec*>> met;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!btCollisionWorld::ConvexResultCallback::needsCollision(proxy)) return false;  // layer bits
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o && o != self && w->pairAllowed(self, o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRec* c = w->colliderFor(r.m_hitCollisionObject, index);
+        if (!c || c == member || (c->body && c->body == member->body)) return m_closestHitFraction;
+        if (!c->trigger && !member->trigger) return m_closestHitFraction;
+        if (w->ignored(c->id, member->id)) return m_closestHitFraction;
+        auto it = met.find(c->id);
+        if (it == met.end() || r.m_hitFraction < it->second.first) met[c->id] = {r.m_hitFraction, c};
+        return m_closestHitFraction;  // unchanged: every collider on the way counts
+    }
+};
+} // namespace
+
+// A continuous kinematic mover may jump over a trigger between two poses. Each member sweeps
+// along the move; the triggers it meets that neither pose overlaps get their enter and exit on
+// this step (the pairs that do overlap a pose are left to the step's own contacts).
+void PhysicsWorld::Impl::sweepTriggers(BodyRec& b, const btTransform& from, const btTransform& to) {
+    btTransform fromPose = from * btTransform(btQuaternion::getIdentity(), -b.com);
+    btTransform toPose = to * btTransform(btQuaternion::getIdentity(), -b.com);
+    auto sweepMember = [&](ColliderRec* m, const btCollisionObject* self, int layer) {
+        if (!m->shape || !m->shape->isConvex()) return;
+        PassSweep cb;
+        cb.w = this;
+        cb.self = self;
+        cb.member = m;
+        cb.m_collisionFilterGroup = groupOf(layer);
+        cb.m_collisionFilterMask = maskOf(layer);
+        world->convexSweepTest(static_cast<btConvexShape*>(m->shape.get()), fromPose * m->rel, toPose * m->rel, cb, 0);
+        for (auto& [id, hit] : cb.met) {
+            ColliderRec* other = hit.second;
+            PassedPair pp;
+            pp.fraction = hit.first;
+            pp.key = pairKey(m->id, other->id);
+            ColliderRec* lo = m->id < other->id ? m : other;
+            ColliderRec* hi = lo == m ? other : m;
+            pp.info.ids[0] = lo->id;
+            pp.info.ids[1] = hi->id;
+            pp.info.col[0] = lo->col;
+            pp.info.col[1] = hi->col;
+            pp.info.trigger = true;
+            for (int side = 0; side < 2; ++side) {
+                ColliderRec* r = side == 0 ? lo : hi;
+                if (r->body) pp.info.body[side] = r->body->rb;
+            }
+            passed.push_back(std::move(pp));
+        }
+    };
+    for (ColliderRec* m : b.solids) sweepMember(m, b.body.get(), b.layer);
+    for (ColliderRec* m : b.triggers)
+        if (m->object && m->inWorld) sweepMember(m, m->object.get(), m->layer);
 }
 
 void PhysicsWorld::Impl::writeBack() {
@@ -711,40 +864,92 @@ void PhysicsWorld::Impl::writeBack() {
     }
 }
 
-std::map<uint64_t, PairInfo> PhysicsWorld::Impl::collectPairs() {
-    std::map<uint64_t, PairInfo> out;
+// A collider's contacts are heard by the behaviours on its object and on its body's object.
+bool PhysicsWorld::Impl::listens(ColliderRec& c) {
+    uint64_t version = ObjectLifecycle::componentsVersion();
+    if (c.listensVersion == version) return c.listens;
+    c.listensVersion = version;
+    auto any = [](GameObject* go) {
+        for (auto& comp : go->components())
+            if (dynamic_cast<Behaviour*>(comp.get())) return true;
+        return false;
+    };
+    GameObject* go = c.col->gameObject();
+    c.listens = any(go);
+    if (!c.listens && c.body) {
+        GameObject* bodyGo = c.body->rb->gameObject();
+        if (bodyGo != go) c.listens = any(bodyGo);
+    }
+    return c.listens;
+}
+
+// The one collider a Bullet object stands for, or null for a body of several members.
+ColliderRec* PhysicsWorld::Impl::singleCollider(const btCollisionObject* o) const {
+    int kind = o->getUserIndex();
+    if (kind == kStaticCollider || kind == kBodyTrigger) return static_cast<ColliderRec*>(o->getUserPointer());
+    if (kind != kBody) return nullptr;
+    auto* b = static_cast<BodyRec*>(o->getUserPointer());
+    return b->solids.size() == 1 && b->solids[0]->child >= 0 ? b->solids[0] : nullptr;
+}
+
+PairInfo* PhysicsWorld::Impl::findPrevious(uint64_t key) {
+    auto it = std::lower_bound(previous.begin(), previous.end(), key,
+                               [](const PairInfo& p, uint64_t k) { return p.key < k; });
+    return it != previous.end() && it->key == key ? &*it : nullptr;
+}
+
+// Gathers this step's touching pairs into `gathered`, in key order. Pairs that no behaviour
+// hears on either side are left out: nothing would receive their events.
+void PhysicsWorld::Impl::collectPairs() {
+    ++stepNumber;
+    std::vector<PairInfo>& out = gathered;
+    out.clear();
     int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        int points = m->getNumContacts();
+        if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
-        for (int k = 0; k < m->getNumContacts(); ++k) {
+        // objects of one collider each: the pair is known before its points are read
+        ColliderRec* s0 = singleCollider(o0);
+        ColliderRec* s1 = singleCollider(o1);
+        if (s0 && s1 && (s0 == s1 || (!s0->body && !s1->body) || (!listens(*s0) && !listens(*s1)))) continue;
+        const size_t first = out.size();  // a collider pair belongs to one manifold
+        for (int k = 0; k < points; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             if (pt.getDistance() >= kStaying) continue;
             ColliderRec* a = colliderFor(o0, pt.m_index0);
             ColliderRec* b = colliderFor(o1, pt.m_index1);
-            if (!a || !b || a == b || ignored(a->id, b->id)) continue;
+            if (!a || !b || a == b) continue;
             if (!a->body && !b->body) continue;
-            if (pt.getDistance() >= kTouching && !previous.count(pairKey(a->id, b->id))) continue;
+            if (!listens(*a) && !listens(*b)) continue;
+            uint64_t key = pairKey(a->id, b->id);
+            if (ignored(a->id, b->id)) continue;
+            PairInfo* p = nullptr;
+            for (size_t e = first; e < out.size() && !p; ++e)
+                if (out[e].key == key) p = &out[e];
+            if (!p && pt.getDistance() >= kTouching && !findPrevious(key)) continue;
             bool swap = a->id > b->id;
             ColliderRec* lo = swap ? b : a;
             ColliderRec* hi = swap ? a : b;
-            PairInfo& p = out[pairKey(a->id, b->id)];
-            if (!p.col[0]) {
-                p.ids[0] = lo->id;
-                p.ids[1] = hi->id;
-                p.col[0] = lo->col;
-                p.col[1] = hi->col;
-                p.trigger = lo->trigger || hi->trigger;
-                for (int s = 0; s < 2; ++s) {
-                    ColliderRec* r = s == 0 ? lo : hi;
+            if (!p) {
+                p = &out.emplace_back();
+                p->key = key;
+                p->ids[0] = lo->id;
+                p->ids[1] = hi->id;
+                p->col[0] = lo->col;
+                p->col[1] = hi->col;
+                p->trigger = lo->trigger || hi->trigger;
+                for (int side = 0; side < 2; ++side) {
+                    ColliderRec* r = side == 0 ? lo : hi;
                     if (r->body) {
-                        p.body[s] = r->body->rb;
-                        p.velocity[s] = fromBt(r->body->preVelocity);
+                        p->body[side] = r->body->rb;
+                        p->velocity[side] = fromBt(r->body->preVelocity);
                     }
                 }
             }
-            if (p.trigger) continue;
+            if (p->trigger) continue;
             // Bullet's normal points from object 1 to object 0; side 0 wants it toward itself
             Vector3 normal = fromBt(pt.m_normalWorldOnB);
             if (swap) normal = -normal;
@@ -754,25 +959,23 @@ std::map<uint64_t, PairInfo> PhysicsWorld::Impl::collectPairs() {
             cp.separation = pt.getDistance();
             cp.thisCollider = lo->col;
             cp.otherCollider = hi->col;
-            p.contacts.push_back(cp);
+            p->contacts.push_back(cp);
         }
     }
-    return out;
+    std::sort(out.begin(), out.end(), [](const PairInfo& x, const PairInfo& y) { return x.key < y.key; });
 }
 
 namespace {
-enum class Phase { Enter, Stay, Exit };
-
 void callSide(const PairInfo& p, int side, Phase phase) {
     Collider* self = p.col[side].get();
     if (!self || !self->isActiveAndEnabled()) return;
     Collider* other = p.col[1 - side].get();
     if (phase != Phase::Exit && (!other || !other->isActiveAndEnabled())) return;
 
-    std::vector<Ref<GameObject>> receivers;
-    receivers.emplace_back(self->gameObject());
+    Ref<GameObject> receivers[2];
+    receivers[0] = self->gameObject();
     if (Rigidbody* rb = p.body[side].get())
-        if (rb->gameObject() != self->gameObject()) receivers.emplace_back(rb->gameObject());
+        if (rb->gameObject() != self->gameObject()) receivers[1] = rb->gameObject();
 
     Collision collision;
     if (!p.trigger) {
@@ -792,11 +995,22 @@ void callSide(const PairInfo& p, int side, Phase phase) {
             }
     }
 
+    // the behaviours of one receiver, taken before any handler runs; handlers may end further
+    // pairs (and so call this again) while a list is walked, so each depth has its own list
+    static std::deque<std::vector<Ref<Behaviour>>> lists;  // grows without moving a list in use
+    static size_t depth = 0;
+    if (lists.size() <= depth) lists.resize(depth + 1);
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } nested;
+    std::vector<Ref<Behaviour>>& behaviours = lists[depth - 1];
     for (auto& rg : receivers) {
         GameObject* go = rg.get();
         if (!go || !go->activeInHierarchy()) continue;
-        std::vector<Ref<Behaviour>> behaviours;
-        for (Behaviour* b : go->getComponents<Behaviour>()) behaviours.emplace_back(b);
+        behaviours.clear();
+        for (auto& comp : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) behaviours.emplace_back(b);
         for (auto& rbh : behaviours) {
             // a handler may have destroyed or switched off either side
             Behaviour* b = rbh.get();
@@ -818,43 +1032,95 @@ void callSide(const PairInfo& p, int side, Phase phase) {
 }
 } // namespace
 
-void PhysicsWorld::Impl::deliver(std::map<uint64_t, PairInfo> current) {
-    struct Event {
-        uint64_t key;
-        Phase phase;
-        const PairInfo* info;
-    };
-    std::vector<Event> events;
+void PhysicsWorld::Impl::deliver() {
+    std::vector<PairInfo>& current = gathered;
+    events.clear();
     auto pi = previous.begin();
     auto ci = current.begin();
     while (pi != previous.end() || ci != current.end()) {
-        if (ci == current.end() || (pi != previous.end() && pi->first < ci->first)) {
-            events.push_back({pi->first, Phase::Exit, &pi->second});
+        if (ci == current.end() || (pi != previous.end() && pi->key < ci->key)) {
+            events.push_back({Phase::Exit, &*pi});
             ++pi;
-        } else if (pi == previous.end() || ci->first < pi->first) {
-            events.push_back({ci->first, Phase::Enter, &ci->second});
+        } else if (pi == previous.end() || ci->key < pi->key) {
+            events.push_back({Phase::Enter, &*ci});
             ++ci;
         } else {
             // a pair whose trigger flag changed counts as a new contact
-            if (pi->second.trigger != ci->second.trigger) {
-                events.push_back({pi->first, Phase::Exit, &pi->second});
-                events.push_back({ci->first, Phase::Enter, &ci->second});
+            if (pi->trigger != ci->trigger) {
+                events.push_back({Phase::Exit, &*pi});
+                events.push_back({Phase::Enter, &*ci});
             } else {
-                events.push_back({ci->first, Phase::Stay, &ci->second});
+                ci->entered = true;
+                events.push_back({Phase::Stay, &*ci});
             }
             ++pi;
             ++ci;
         }
     }
-    std::map<uint64_t, PairInfo> old = std::move(previous);
-    previous = std::move(current);
-    // events point into old and previous, which stay untouched while handlers run
+    // triggers a continuous mover went through: enter and exit on this step, in path order
+    std::vector<PassedPair> through = std::move(passed);
+    passed.clear();
+    std::stable_sort(through.begin(), through.end(), [](const PassedPair& a, const PassedPair& b) {
+        return a.fraction < b.fraction || (a.fraction == b.fraction && a.key < b.key);
+    });
+    auto inSet = [](const std::vector<PairInfo>& v, uint64_t key) {
+        auto it = std::lower_bound(v.begin(), v.end(), key, [](const PairInfo& p, uint64_t k) { return p.key < k; });
+        return it != v.end() && it->key == key;
+    };
+    for (size_t i = 0; i < through.size(); ++i) {
+        PassedPair& pp = through[i];
+        bool seen = inSet(previous, pp.key) || inSet(current, pp.key);
+        for (size_t j = 0; j < i && !seen; ++j) seen = through[j].key == pp.key;
+        if (seen) continue;
+        events.push_back({Phase::Enter, &pp.info});
+        events.push_back({Phase::Exit, &pp.info});
+    }
+    // this step's pairs become the last step's; the old ones stay readable while events run
+    previous.swap(gathered);
+    std::vector<PairInfo>& old = gathered;
+    // events point into old, previous and through, which keep their entries while handlers run;
+    // a collider leaving meanwhile ends its pairs at once and marks them gone
+    exiting = &old;
     delivering = true;
-    for (const Event& e : events) {
-        callSide(*e.info, 0, e.phase);
-        callSide(*e.info, 1, e.phase);
+    for (size_t i = 0; i < events.size(); ++i) {
+        PairEvent e = events[i];
+        PairInfo& p = *e.info;
+        if (p.gone) continue;
+        if (e.phase == Phase::Enter) p.entered = true;
+        callSide(p, 0, e.phase);
+        callSide(p, 1, e.phase);
+        if (e.phase == Phase::Exit) p.gone = true;
     }
     delivering = false;
+    exiting = nullptr;
+    previous.erase(std::remove_if(previous.begin(), previous.end(), [](const PairInfo& p) { return p.gone; }),
+                   previous.end());
+}
+
+// A collider left the world (destroyed, disabled or deactivated): its pairs end now, while the
+// other side's handlers can still read it. Pairs whose enter was not delivered yet end silently.
+void PhysicsWorld::Impl::endPairsOf(int colliderId) {
+    std::vector<PairInfo> ended;
+    auto involves = [colliderId](const PairInfo& p) { return p.ids[0] == colliderId || p.ids[1] == colliderId; };
+    auto take = [&](std::vector<PairInfo>& pairs) {
+        for (PairInfo& p : pairs) {
+            if (p.gone || !involves(p)) continue;
+            if (p.entered || !delivering) ended.push_back(p);
+            p.gone = true;
+        }
+    };
+    take(previous);
+    if (exiting) take(*exiting);
+    // while a step's events run, they point into these lists: the marked pairs go afterwards
+    if (!delivering)
+        previous.erase(std::remove_if(previous.begin(), previous.end(), [](const PairInfo& p) { return p.gone; }),
+                       previous.end());
+    for (PassedPair& pp : passed)
+        if (involves(pp.info)) pp.info.gone = true;
+    for (PairInfo& p : ended) {
+        callSide(p, 0, Phase::Exit);
+        callSide(p, 1, Phase::Exit);
+    }
 }
 
 bool PhysicsWorld::Impl::acceptForQuery(const ColliderRec* c, int layerMask, QueryTriggerInteraction triggers) const {
@@ -871,17 +1137,29 @@ bool PhysicsWorld::Impl::acceptForQuery(const ColliderRec* c, int layerMask, Que
 
 // ---------------------------------------------------------------- PhysicsWorld
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { impl_->owner = this; }
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+// The engine's world (there is one engine at a time), so that the components' many calls do not
+// search the engine's systems each time.
+PhysicsWorld* g_world = nullptr;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    impl_->owner = this;
+    if (!g_world) g_world = this;
+}
+PhysicsWorld::~PhysicsWorld() {
+    if (g_world == this) g_world = nullptr;
+}
 
 PhysicsWorld* PhysicsWorld::acquire() {
     if (!Engine::exists()) return nullptr;
+    if (g_world) return g_world;
     return &Engine::instance().ensureSystem<PhysicsWorld>();
 }
 
 PhysicsWorld* PhysicsWorld::existing() {
     if (!Engine::exists()) return nullptr;
-    return Engine::instance().system<PhysicsWorld>();
+    return g_world;
 }
 
 void PhysicsWorld::onFixedStep() { step(Time::fixedDeltaTime()); }
@@ -913,11 +1191,13 @@ void PhysicsWorld::step(float dt) {
                 };
                 b.body->setDamping(factor(b.rb->drag()), factor(b.rb->angularDrag()));
             }
+            w.placeTriggersAhead(b, dt);
         }
         w.world->stepSimulation(dt, 0, dt);
     }
     w.writeBack();
-    w.deliver(w.collectPairs());
+    w.collectPairs();
+    w.deliver();
 }
 
 void PhysicsWorld::addCollider(Collider* c) {
@@ -926,6 +1206,7 @@ void PhysicsWorld::addCollider(Collider* c) {
     if (slot) return;
     slot = std::make_unique<ColliderRec>();
     w.orderDirty = true;
+    c->worldRec_ = slot.get();
     slot->col = c;
     slot->id = c->instanceId();
     slot->dirty = true;
@@ -939,8 +1220,10 @@ void PhysicsWorld::removeCollider(Collider* c) {
     ColliderRec& r = *it->second;
     w.removeColliderObject(r);
     w.detachMember(r);
+    c->worldRec_ = nullptr;
     w.colliders.erase(it);
     w.orderDirty = true;
+    w.endPairsOf(c->instanceId());
 }
 
 void PhysicsWorld::colliderChanged(Collider* c) {
@@ -956,6 +1239,7 @@ void PhysicsWorld::addBody(Rigidbody* rb) {
     if (slot) return;
     slot = std::make_unique<BodyRec>();
     w.orderDirty = true;
+    rb->worldRec_ = slot.get();
     slot->rb = rb;
     slot->id = rb->instanceId();
     w.markSubtreeDirty(rb->gameObject());
@@ -980,6 +1264,7 @@ void PhysicsWorld::removeBody(Rigidbody* rb) {
         c->body = nullptr;
         c->dirty = true;
     }
+    rb->worldRec_ = nullptr;
     w.bodies.erase(it);
     w.orderDirty = true;
     w.anyDirty = true;

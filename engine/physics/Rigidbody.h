@@ -96,6 +96,7 @@ private:
     Pending pending_;
     Vector3 velocity_;         // kept while the body is outside the world
     Vector3 angularVelocity_;
+    struct BodyRec* worldRec_ = nullptr;  // the world's record while registered
     friend class PhysicsWorld;
 };
 

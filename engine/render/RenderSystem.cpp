@@ -23,13 +23,21 @@ void RenderSystem::renderCamera(Camera& camera) { backend_->renderCamera(camera,
 void RenderSystem::onRender() {
     float dt = Time::deltaTime();
     ParticleSystem::stepAll(dt);
-    std::vector<TrailRenderer*> trails = TrailRenderer::all();
-    for (TrailRenderer* t : trails) t->step(dt);
+    // copies the frame walks while things come and go, kept between frames so they are not
+    // allocated again
+    const std::vector<TrailRenderer*>& allTrails = TrailRenderer::all();
+    frameTrails_.assign(allTrails.begin(), allTrails.end());
+    for (TrailRenderer* t : frameTrails_) t->step(dt);
 
     backend_->beginFrame();
-    std::vector<Camera*> cams = Camera::allCameras();
-    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : cams) renderCamera(*c);
+    const std::vector<Camera*>& cams = Camera::allCameras();
+    frameCameras_.assign(cams.begin(), cams.end());
+    // by depth, in creation order within one depth (an insertion sort: stable, no buffer, and
+    // there are only a few cameras)
+    for (size_t i = 1; i < frameCameras_.size(); ++i)
+        for (size_t j = i; j > 0 && frameCameras_[j]->depth < frameCameras_[j - 1]->depth; --j)
+            std::swap(frameCameras_[j], frameCameras_[j - 1]);
+    for (Camera* c : frameCameras_) renderCamera(*c);
     backend_->endFrame();
 }
 

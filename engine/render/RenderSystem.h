@@ -3,6 +3,7 @@
 // its backend to draw every enabled camera, lowest depth first, into its target.
 
 #include <memory>
+#include <vector>
 
 #include "engine/loop/Engine.h"
 #include "engine/render/RenderBackend.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class TrailRenderer;
 
 class RenderSystem : public EngineSystem {
 public:
@@ -27,6 +29,8 @@ public:
 
 private:
     std::unique_ptr<RenderBackend> backend_;
+    std::vector<TrailRenderer*> frameTrails_;
+    std::vector<Camera*> frameCameras_;
 };
 
 } // namespace engine

@@ -302,6 +302,11 @@ void ObjectLifecycle::unregisterObject(Object*) {}
 
 uint64_t ObjectLifecycle::nextSequence() { return ++lists().sequence; }
 
+namespace {
+uint64_t g_componentsVersion = 1;
+}
+uint64_t ObjectLifecycle::componentsVersion() { return g_componentsVersion; }
+
 
 
 
@@ -324,6 +329,7 @@ void ObjectLifecycle::componentEnabledChanged(Component* c) {
 }
 
 void ObjectLifecycle::componentAdded(Component* c) {
+    ++g_componentsVersion;
     GameObject* go = c->gameObject();
     if (!Detail::inLifecycle(go) || !go->activeInHierarchy()) return;
     Handle h(c);
@@ -377,6 +383,7 @@ void ObjectLifecycle::destroyNow(Object* o) {
             safeCall(c, "onDestroy", [c] { c->onDestroy(); });
         }
         if (!h.alive()) return;
+        ++g_componentsVersion;
         go->removeComponent(c);
         return;
     }

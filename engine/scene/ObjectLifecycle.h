@@ -46,6 +46,9 @@ public:
     static void forEachActiveBehaviour(const std::function<void(Behaviour*)>& fn);
 
     static uint64_t nextSequence();
+    // Grows whenever a component is added to or removed from an object, so that a facility can
+    // keep what it found on an object's components until the next change.
+    static uint64_t componentsVersion();
     // Drops every list (engine shutdown, after every object is gone).
     static void reset();
 

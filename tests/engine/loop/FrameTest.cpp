@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/Harness.h"
@@ -40,6 +41,43 @@ TEST(FrameTest, FixedStepsPerFrameFollowTheFixedStep) {
         EXPECT_NEAR(c->fixed, k.expectedSteps, 1) << "fixed step " << k.fixedStep;
         EXPECT_FLOAT_EQ(c->fixedDt, k.fixedStep);
     }
+}
+
+// A frame runs at most the bounded number of fixed steps; the time beyond is dropped, so a long
+// frame at a 0.001 s step costs no more than the bound and the next frames do not pay it back.
+TEST(FrameTest, FixedStepsPerFrameStayUnderTheBound) {
+    Harness h;
+    auto* c = GameObject::create("c")->addComponent<StepCounter>();
+    h.step();  // start
+    const int bound = Physics::maxFixedStepsPerFrame();
+    ASSERT_GE(bound, 17);  // a 60 Hz frame at 0.001 s runs in full
+    Time::setFixedDeltaTime(0.001f);
+    Time::state().fixedTime = Time::state().time;
+    struct Case {
+        double frame;
+        int minSteps, maxSteps;
+    };
+    const Case cases[] = {
+        {1.0 / 60.0, 16, 17},   // within the bound: every step runs
+        {1.0 / 3.0, bound, bound},
+        {2.0, bound, bound},    // capped at 1/3 s first, then bounded
+        {1.0 / 60.0, 16, 17},   // the dropped time does not come back
+        {0.0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        c->fixed = 0;
+        h.engine().frame(k.frame);
+        EXPECT_GE(c->fixed, k.minSteps) << "frame " << k.frame;
+        EXPECT_LE(c->fixed, k.maxSteps) << "frame " << k.frame;
+        EXPECT_LE(Time::state().time - Time::state().fixedTime, 0.001 + 1e-6);
+    }
+    // the bound is a setting
+    Physics::setMaxFixedStepsPerFrame(5);
+    c->fixed = 0;
+    h.engine().frame(1.0 / 60.0);
+    EXPECT_EQ(c->fixed, 5);
+    Physics::setMaxFixedStepsPerFrame(0);  // refused: a frame always runs its steps
+    EXPECT_EQ(Physics::maxFixedStepsPerFrame(), 5);
 }
 
 TEST(FrameTest, ClocksAndCaps) {

@@ -145,7 +145,7 @@ TEST_F(ContactTest, RemovingAColliderInsideATriggerSendsTheExitToTheSurvivor) {
         int before = int(guestRec->events.size());
         h.step(3);
         ASSERT_EQ(zone->count("TriggerExit"), 1);
-        EXPECT_EQ(zone->first("TriggerExit")->other, c.destroyIt ? "null" : "guest");
+        EXPECT_EQ(zone->first("TriggerExit")->other, "guest");
         if (!c.destroyIt) {
             EXPECT_EQ(int(guestRec->events.size()), before);  // a disabled collider hears nothing
         }

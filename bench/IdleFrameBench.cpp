@@ -1,0 +1,102 @@
+// Heap allocations of an idle frame: the real content booted to the main menu (as the tests'
+// harness does, headless, with a fixed frame time), left to settle, then frames counted with a
+// replaced global operator new. The figure to watch is the counter "allocs/frame".
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/frame/Loading.h"
+
+// The replacements below pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long> g_allocations{0};
+std::atomic<bool> g_counting{false};
+thread_local bool t_mainThread = false;
+} // namespace
+
+// Every allocation on the main thread while counting (the database worker has its own life).
+void* operator new(std::size_t size) {
+    if (t_mainThread && g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_IdleMenuFrame(benchmark::State& state) {
+    t_mainThread = true;
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    fs::path data = fs::temp_directory_path() / "skidlark-bench-idle-menu";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    engine::EngineConfig config;
+    config.contentRoot = std::string(SKIDLARK_SOURCE_DIR) + "/content";
+    config.dataDir = data.string();
+    config.headless = true;
+    config.fixedClock = true;
+    config.seed = 12345;
+    config.seedGiven = true;
+    config.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
+    {
+        engine::Engine eng(config);
+        eng.boot();
+        // the start-up waits for the database worker: frames in real time until the menu is up
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        auto inMenu = [] {
+            engine::Scene* s = engine::SceneManager::activeScene();
+            return !Loading::instance && s && s->name() == "MainMenu";
+        };
+        while (!inMenu() && std::chrono::steady_clock::now() < deadline) {
+            eng.frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (!inMenu()) {
+            state.SkipWithError("the menu did not come up");
+            return;
+        }
+        for (int i = 0; i < 600; ++i) eng.frame();  // tweens and first-time work settle
+        long frames = 0;
+        g_allocations = 0;
+        g_counting = true;
+        for (auto _ : state) {
+            eng.frame();
+            ++frames;
+        }
+        g_counting = false;
+        state.counters["allocs/frame"] = frames ? double(g_allocations.load()) / double(frames) : 0.0;
+    }
+    fs::remove_all(data);
+}
+BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+} // namespace
+
+BENCHMARK_MAIN();
