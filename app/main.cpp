@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -27,7 +28,8 @@ const char* kUsage =
     "  --content DIR      the content root (default: the game's content folder)\n"
     "  --data-dir DIR     the persistent data folder\n"
     "  --seed N           seed the shared random generator\n"
-    "  --set NAME=VALUE   set a feature switch\n";
+    "  --set NAME=VALUE   set a feature switch\n"
+    "  --screenshot FILE  write the last frame drawn in the window as PNG (with --frames N)\n";
 
 std::optional<long long> parseWhole(const char* s) {
     char* end = nullptr;
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     long long frames = -1;
     std::optional<double> dt;
+    std::string screenshot;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -98,6 +101,10 @@ int main(int argc, char** argv) {
             auto eq = kv.find('=');
             if (eq == std::string::npos || eq == 0) return fail("--set takes NAME=VALUE");
             config.switches.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+        } else if (a == "--screenshot") {
+            const char* v = value();
+            if (!v || !*v) return fail("--screenshot takes a file name");
+            screenshot = v;
         } else {
             return fail("unknown option " + a);
         }
@@ -108,10 +115,15 @@ int main(int argc, char** argv) {
         std::cerr << "skidlark: no display found, running headless\n";
         headless = true;
     }
+    std::unique_ptr<engine::Window> window;
     if (!headless) {
-        std::cerr << "skidlark: the window backend is not available in this build, running headless\n";
-        headless = true;
+        window = engine::Window::open();
+        if (!window) {
+            std::cerr << "skidlark: no window could be opened, running headless\n";
+            headless = true;
+        }
     }
+    if (!screenshot.empty() && headless) return fail("--screenshot needs a window (a display, and no --headless)");
     config.headless = headless;
     // A bounded headless session runs on a fixed clock, a frame after the other with only a short
     // pause between them; an open-ended one follows the wall clock.
@@ -119,6 +131,8 @@ int main(int argc, char** argv) {
     if (dt) config.frameTime = *dt;
 
     engine::Engine eng(config);
+    engine::Window* win = window ? engine::Window::attach(eng, std::move(window)) : nullptr;
+    if (win) win->setKeepLastFrame(!screenshot.empty());
     if (!eng.boot()) return 1;
     auto frameStart = std::chrono::steady_clock::now();
     for (long long f = 0; (frames < 0 || f < frames) && !eng.quitRequested(); ++f) {
@@ -133,7 +147,9 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(frameStart);
         }
     }
+    bool saved = screenshot.empty() || win->saveLastFrame(screenshot);
     eng.quit();
+    if (!saved) return 1;
     engine::Log::debug("skidlark: ran " + std::to_string(engine::Time::frameCount()) + " frames");
     return 0;
 }
