@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontTextMetrics.h"
@@ -103,4 +104,19 @@ TEST(GLCanvasPainterFrames, TextIsMeasuredAndDrawnWithTheTrueTypeFont) {
     TextLayout l = text->layout();
     ASSERT_GE(l.boxes.size(), 2u);
     EXPECT_FLOAT_EQ(l.boxes[0].rect.width, font->advance(u'H', 20, false, false));
+}
+
+TEST(WindowSize, AResizeUpdatesTheScreenAndTheCanvases) {
+    CanvasScene s;
+    ASSERT_NE(s.window, nullptr);
+    s.draw();
+    s.window->setSize(200, 100);
+    EXPECT_EQ(Screen::width(), s.window->width());
+    EXPECT_EQ(Screen::height(), s.window->height());
+    EXPECT_EQ(s.window->width(), 200);
+    s.draw();
+    Rect r = s.canvas->rectTransform()->rect();
+    EXPECT_FLOAT_EQ(r.width, 200.0f);
+    EXPECT_FLOAT_EQ(r.height, 100.0f);
+    EXPECT_EQ(s.pixels.size(), 200u * 100u * 4u);
 }
