@@ -13,6 +13,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/DataFolderLock.h"
+#include "engine/app/Window.h"
 #include "engine/app/WorkerThread.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ std::string usage() {
            "  --set NAME=VALUE   set a feature switch; the switches and their defaults are in\n"
            "                     XFiles/Configs/FeatureOnOff.json of the content root\n"
            "  --verbose          also write the debug lines\n"
+           "  --screenshot FILE  write the last frame drawn in the window as PNG (with --frames N)\n"
            "Ctrl+C (or SIGTERM) quits the game the normal way: what it has stored is kept.\n";
 }
 
@@ -112,6 +114,7 @@ int main(int argc, char** argv) {
     bool verbose = false;
     long long frames = -1;
     std::optional<double> dt;
+    std::string screenshot;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -153,6 +156,10 @@ int main(int argc, char** argv) {
             auto eq = kv.find('=');
             if (eq == std::string::npos || eq == 0) return fail("--set takes NAME=VALUE");
             config.switches.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+        } else if (a == "--screenshot") {
+            const char* v = value();
+            if (!v || !*v) return fail("--screenshot takes a file name");
+            screenshot = v;
         } else {
             return fail("unknown option " + a);
         }
@@ -171,10 +178,15 @@ int main(int argc, char** argv) {
         std::cerr << "skidlark: no display found, running headless\n";
         headless = true;
     }
+    std::unique_ptr<engine::Window> window;
     if (!headless) {
-        std::cerr << "skidlark: the window backend is not available in this build, running headless\n";
-        headless = true;
+        window = engine::Window::open();
+        if (!window) {
+            std::cerr << "skidlark: no window could be opened, running headless\n";
+            headless = true;
+        }
     }
+    if (!screenshot.empty() && headless) return fail("--screenshot needs a window (a display, and no --headless)");
     config.headless = headless;
     // A bounded headless session runs on a fixed clock, a frame after the other; an open-ended one
     // follows the wall clock.
@@ -192,9 +204,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (lock == engine::DataFolderLock::Result::Failed) engine::Log::warning("skidlark: ", lockProblem);
+    engine::Window* win = window ? engine::Window::attach(eng, std::move(window)) : nullptr;
+    if (win) win->setKeepLastFrame(!screenshot.empty());
     if (!eng.boot()) return 1;
     if (frames < 0)
-        engine::Log::info("skidlark: running headless until the game quits; Ctrl+C quits (data folder ",
+        engine::Log::info("skidlark: running ", headless ? "headless" : "in a window", " until the game quits; Ctrl+C quits (data folder ",
                           engine::Application::persistentDataPath(), ")");
     bool consentReported = false;
     // On the fixed clock a frame starts once the worker threads have finished what the frames
@@ -219,7 +233,9 @@ int main(int argc, char** argv) {
     if (quitSignal)
         engine::Log::info("skidlark: ", quitSignal == SIGINT ? "SIGINT" : "SIGTERM", " received; quitting");
     const std::string reached = stateLine();
+    bool saved = screenshot.empty() || win->saveLastFrame(screenshot);
     eng.quit();
     engine::Log::info("skidlark: quit at ", reached);
+    if (!saved) return 1;
     return 0;
 }

@@ -1,6 +1,33 @@
 #include "engine/render/Light.h"
 
+#include <algorithm>
+
 #include "engine/scene/TypeRegistry.h"
+
+namespace engine {
+
+namespace {
+std::vector<Light*>& lights() {
+    static std::vector<Light*> list;
+    return list;
+}
+} // namespace
+
+const std::vector<Light*>& Light::all() { return lights(); }
+
+void Light::onEnable() {
+    auto& l = lights();
+    if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
+}
+
+void Light::onDisable() {
+    auto& l = lights();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
+Light::~Light() { onDisable(); }
+
+} // namespace engine
 
 ENGINE_REGISTER_AS(engine::Light, "Light") {
     using engine::Light;

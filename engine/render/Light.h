@@ -1,6 +1,8 @@
 #pragma once
 // A light: directional, point or spot, with colour, intensity, range and shadows.
 
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Component.h"
@@ -24,6 +26,13 @@ public:
     float shadowStrength = 1.0f;
     int shadowCustomResolution = 0;  // 0: the quality setting's resolution
     int cullingMask = -1;
+
+    // Every enabled light on an active object, in the order they were enabled.
+    static const std::vector<Light*>& all();
+
+    void onEnable() override;
+    void onDisable() override;
+    ~Light() override;
 };
 
 } // namespace engine

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/engine/render/window/WindowFixture.h"
+
+using namespace engine;
+using windowtest::near;
+using windowtest::WindowScene;
+
+namespace {
+
+Camera* makeCamera(const char* name, Vector3 position, CameraClearFlags flags, Color background, float depth = 0) {
+    GameObject* go = GameObject::create(name);
+    go->transform()->setPosition(position);
+    Camera* c = go->addComponent<Camera>();
+    c->clearFlags = flags;
+    c->backgroundColor = background;
+    c->depth = depth;
+    return c;
+}
+
+MeshRenderer* makeBox(Vector3 position, Color color, float size = 1.0f) {
+    GameObject* go = GameObject::create("box");
+    go->transform()->setPosition(position);
+    go->transform()->setLocalScale(Vector3(size, size, size));
+    go->addComponent<MeshFilter>()->setSharedMesh(Mesh::primitive(PrimitiveType::Cube));
+    auto* r = go->addComponent<MeshRenderer>();
+    auto m = std::make_shared<Material>();
+    m->setColor(color);
+    r->setSharedMaterial(m);
+    return r;
+}
+
+void makeSun() {
+    GameObject* go = GameObject::create("sun");
+    go->transform()->setLocalEulerAngles(Vector3(30, 20, 0));  // shines forward and down onto the box
+    Light* l = go->addComponent<Light>();
+    l->type = LightType::Directional;
+}
+
+} // namespace
+
+TEST(GLRenderBackendFrames, CamerasClearTheirViewportsInDepthOrder) {
+    WindowScene s;
+    ASSERT_NE(s.window, nullptr);
+    makeCamera("back", Vector3(0, 0, -10), CameraClearFlags::SolidColor, Color::red(), 0);
+    Camera* right = makeCamera("right", Vector3(0, 0, -10), CameraClearFlags::SolidColor, Color::blue(), 1);
+    right->rect = Rect(0.5f, 0, 0.5f, 1);
+    // Drawn before "back" by depth, so "back" covers it entirely.
+    makeCamera("hidden", Vector3(0, 0, -10), CameraClearFlags::SolidColor, Color::green(), -1);
+    s.draw();
+    EXPECT_TRUE(near(s.at(10, 80), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(near(s.at(110, 80), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(near(s.at(59, 5), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(near(s.at(61, 5), Color32(0, 0, 255, 255)));
+}
+
+TEST(GLRenderBackendFrames, ALitBoxShowsWhereTheCameraSeesIt) {
+    WindowScene s;
+    ASSERT_NE(s.window, nullptr);
+    RenderSettings::setAmbientLight(Color(0.2f, 0.2f, 0.2f, 1));
+    Camera* cam = makeCamera("cam", Vector3(0, 0, -6), CameraClearFlags::SolidColor, Color::black());
+    makeSun();
+    makeBox(Vector3(1.2f, 0, 0), Color::white());
+    s.draw();
+    Vector3 p = cam->worldToScreenPoint(Vector3(1.2f, 0, 0));
+    Color32 centre = s.at(int(p.x), int(p.y));
+    // Lit: brighter than the ambient alone, and grey (a white box under a white light).
+    EXPECT_GT(centre.r, 90);
+    EXPECT_TRUE(near(centre, Color32(centre.r, centre.r, centre.r, 255), 2));
+    // The box is right of the middle: the left edge of the window is background.
+    EXPECT_TRUE(near(s.at(5, int(p.y)), Color32(0, 0, 0, 255)));
+    EXPECT_GT(p.x, 60.0f);
+    RenderSettings::reset();
+}
+
+TEST(GLRenderBackendFrames, ACameraDrawsIntoItsRenderTextureAndTheFrameReadsBack) {
+    WindowScene s;
+    ASSERT_NE(s.window, nullptr);
+    auto rt = std::make_shared<RenderTexture>(32, 32);
+    Camera* cam = makeCamera("cam", Vector3(0, 0, -3), CameraClearFlags::SolidColor, Color::green());
+    cam->targetTexture = rt;
+    auto* box = makeBox(Vector3(0, 0, 0), Color::red());
+    auto unlit = std::make_shared<Material>(Shader::find("Unlit/Color"));
+    unlit->setColor(Color::red());
+    box->setSharedMaterial(unlit);
+    s.draw();
+    ASSERT_EQ(rt->pixels().size(), 32u * 32u);
+    EXPECT_EQ(rt->pixels()[16 * 32 + 16], Color32(255, 0, 0, 255));
+    EXPECT_EQ(rt->pixels()[0], Color32(0, 255, 0, 255));
+    // Nothing drew on the screen: it stays black.
+    EXPECT_TRUE(near(s.at(60, 80), Color32(0, 0, 0, 255)));
+}
+
+TEST(GLRenderBackendFrames, MaterialsBatchAndSpritesDrawTheirTexture) {
+    WindowScene s;
+    ASSERT_NE(s.window, nullptr);
+    Camera* cam = makeCamera("cam", Vector3(0, 0, -10), CameraClearFlags::SolidColor, Color::black());
+    auto shared = std::make_shared<Material>(Shader::find("Unlit/Color"));
+    shared->setColor(Color::white());
+    for (int i = 0; i < 10; ++i) makeBox(Vector3(float(i) - 4.5f, 2, 0), Color::white(), 0.5f)->setSharedMaterial(shared);
+
+    auto tex = std::make_shared<Texture2D>(2, 2);
+    tex->setPixels32(std::vector<Color32>(4, Color32(255, 255, 0, 255)));
+    tex->apply();
+    GameObject* sp = GameObject::create("sprite");
+    sp->transform()->setPosition(Vector3(0, -2, 0));
+    sp->addComponent<SpriteRenderer>()->sprite = Sprite::create(tex, Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f), 1.0f);
+    s.draw();
+    auto* backend = s.window->renderBackend();
+    // Ten boxes of one material are one draw; the sprite is another.
+    EXPECT_EQ(backend->lastFrameDrawCalls(), 2);
+    Vector3 p = cam->worldToScreenPoint(Vector3(0, -2, 0));
+    EXPECT_TRUE(near(s.at(int(p.x), int(p.y)), Color32(255, 255, 0, 255)));
+    Vector3 b = cam->worldToScreenPoint(Vector3(0.5f, 2, 0));
+    EXPECT_TRUE(near(s.at(int(b.x), int(b.y)), Color32(255, 255, 255, 255)));
+}
