@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
+#include "engine/app/WallClock.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ AccessToken tokenFrom(const nlohmann::json& c, const std::vector<std::string>& r
     t.userId = c.value("userId", std::string());
     t.tokenString = c.value("token", std::string());
     const double seconds = c.value("expiresInSeconds", 3600.0 * 24 * 60);
-    t.expiry = std::chrono::system_clock::now() +
+    t.expiry = WallClock::now() +
                std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
     t.permissions = c.contains("permissions") ? c["permissions"].get<std::vector<std::string>>() : requested;
     return t;
