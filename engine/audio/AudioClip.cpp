@@ -4,8 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include <vorbis/vorbisfile.h>
-
+#include "engine/audio/OggMemory.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
@@ -94,36 +93,11 @@ std::shared_ptr<AudioClip> AudioClip::fromWav(const std::vector<uint8_t>& b, std
     return nullptr;
 }
 
-namespace {
-struct MemoryFile {
-    const std::vector<uint8_t>* bytes;
-    size_t pos = 0;
-};
-size_t memRead(void* ptr, size_t size, size_t count, void* src) {
-    auto* m = static_cast<MemoryFile*>(src);
-    if (size == 0) return 0;
-    size_t avail = (m->bytes->size() - m->pos) / size;
-    size_t n = std::min(count, avail);
-    if (n) std::memcpy(ptr, m->bytes->data() + m->pos, n * size);
-    m->pos += n * size;
-    return n;
-}
-int memSeek(void* src, ogg_int64_t offset, int whence) {
-    auto* m = static_cast<MemoryFile*>(src);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(m->pos) : ogg_int64_t(m->bytes->size());
-    ogg_int64_t p = base + offset;
-    if (p < 0 || p > ogg_int64_t(m->bytes->size())) return -1;
-    m->pos = size_t(p);
-    return 0;
-}
-long memTell(void* src) { return long(static_cast<MemoryFile*>(src)->pos); }
-} // namespace
 
 std::shared_ptr<AudioClip> AudioClip::fromOgg(const std::vector<uint8_t>& bytes, std::string& error) {
-    MemoryFile mem{&bytes, 0};
-    ov_callbacks cb{memRead, memSeek, nullptr, memTell};
+    OggMemoryFile mem{&bytes, 0};
     OggVorbis_File vf;
-    int rc = ov_open_callbacks(&mem, &vf, nullptr, 0, cb);
+    int rc = openOggFromMemory(mem, vf);
     if (rc < 0) {
         error = rc == OV_ENOTVORBIS ? "not an Ogg Vorbis file" : "unreadable Ogg Vorbis data (" + std::to_string(rc) + ")";
         return nullptr;

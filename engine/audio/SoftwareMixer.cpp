@@ -1,7 +1,5 @@
 #include "engine/audio/SoftwareMixer.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,33 +9,13 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OggMemory.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
 namespace {
-
-struct MemoryFile {
-    const std::vector<uint8_t>* bytes;
-    size_t pos = 0;
-};
-size_t memRead(void* dst, size_t size, size_t count, void* src) {
-    auto* m = static_cast<MemoryFile*>(src);
-    size_t want = size * count, left = m->bytes->size() - m->pos, n = std::min(want, left);
-    std::memcpy(dst, m->bytes->data() + m->pos, n);
-    m->pos += n;
-    return size ? n / size : 0;
-}
-int memSeek(void* src, ogg_int64_t offset, int whence) {
-    auto* m = static_cast<MemoryFile*>(src);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(m->pos) : ogg_int64_t(m->bytes->size());
-    ogg_int64_t p = base + offset;
-    if (p < 0 || p > ogg_int64_t(m->bytes->size())) return -1;
-    m->pos = size_t(p);
-    return 0;
-}
-long memTell(void* src) { return long(static_cast<MemoryFile*>(src)->pos); }
 
 float dbToGain(float db) { return db <= -80.0f ? 0.0f : std::pow(10.0f, db / 20.0f); }
 
@@ -60,10 +38,9 @@ std::shared_ptr<const SoftwareMixer::Pcm> SoftwareMixer::decode(const AudioClip&
         }
         return pcm;
     }
-    MemoryFile mem{&d, 0};
-    ov_callbacks cb{memRead, memSeek, nullptr, memTell};
+    OggMemoryFile mem{&d, 0};
     OggVorbis_File vf;
-    if (ov_open_callbacks(&mem, &vf, nullptr, 0, cb) < 0) {
+    if (openOggFromMemory(mem, vf) < 0) {
         error = "not an Ogg Vorbis stream";
         return nullptr;
     }
