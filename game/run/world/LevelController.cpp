@@ -224,14 +224,25 @@ void LevelController::awake() {
         SpawnWeeklyHuntEnemyDistance = float(engine::Random::range(500, 3000));
     }
 
-    if (main && main->GamePlayValues && slot(IV::Feature_FearFactor_Enabled) == 1 && g) {
-        main->GamePlayValues->FearFactorIncValue = g->MultiplierDailyFearFactorBonus * 2.0f;
-        if (auto fear = playableTheme(CurrentTheme) ? UserData::findIntSlot("FearFactor_" + engine::enumName(CurrentTheme))
-                                                    : std::nullopt) {
-            main->GamePlayValues->FearFactorCurrentTheme = slot(*fear);
-            main->GamePlayValues->fearFactorMaxedOut =
-                main->GamePlayValues->FearFactorCurrentTheme >= main->GetThemeFearFactorMaxValue(CurrentTheme);
+    // the theme's missions of its current progress step, with the progress kept so far
+    if (main && tasks) {
+        const int progress = main->GetThemeProgressDataValue(CurrentTheme);
+        if (progress < 6) {
+            tasks->ThemeBasedTasks.tasks = main->GetThemeTasksFromAsset(progress, CurrentTheme);
+            main->UpdateThemeBasedTaskValuesDuringGameplay(CurrentTheme, tasks->ThemeBasedTasks.tasks);
+            tasks->GamePlay_ThemeBasedTasksEnabled = true;
+        } else {
+            tasks->GamePlay_ThemeBasedTasksEnabled = false;
         }
+    }
+
+    // the fear this run adds to the theme; a player with one open theme gains it three times as fast
+    if (main && main->GamePlayValues && slot(IV::Feature_FearFactor_Enabled) == 1 && g) {
+        Main::GamePlayData& run = *main->GamePlayValues;
+        run.FearFactorIncValue = g->MultiplierDailyFearFactorBonus * 2.0f;
+        if (main->ThemesUnlockedCount() == 1) run.FearFactorIncValue *= 3.0f;
+        run.FearFactorCurrentTheme = int(main->GetThemeFearFactor(CurrentTheme));
+        run.fearFactorMaxedOut = run.FearFactorCurrentTheme >= main->GetThemeFearFactorMaxValue(CurrentTheme);
         IncreaseFearFactorValue = true;
     }
 
@@ -260,8 +271,27 @@ void LevelController::awake() {
 }
 
 void LevelController::CheckBossAvailability() {
-    // the boss of a theme comes with the progression of themes; until then a run has none unless
-    // a boss asset is given to it
+    Main* main = Main::instance.get();
+    if (!main) return;
+    if (main->IsBossAvailableOnThemeForNextThemeUnlock(CurrentTheme)) {
+        // the first fight: it comes soon, announced and in slow motion
+        SpawnBossTime = 25;
+        CanSpawnBoss = true;
+        BossAsset = main->GetBossAsset(CurrentTheme);
+        if (BossAsset && !BossAsset->dialogs.empty())
+            if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get())
+                hud->ShowBossBubble(Loc::getString(BossAsset->dialogs[0]));
+        main->slowDownTime(0.05f, 15, 3);
+        FirstTimeBossLoot = true;
+    } else if (main->BossDefeatedAndAvailableOnThemeByRandom(CurrentTheme) && main->IsBossUnBroken(CurrentTheme)) {
+        // a repeat fight, once the boss's cool-down has passed
+        if (auto boss = main->GetBossAsset(CurrentTheme)) {
+            BossAsset = boss;
+            CanSpawnBoss = true;
+            FirstTimeBossLoot = false;
+            SpawnBossTime = engine::Random::range(25.0f, 50.0f);
+        }
+    }
 }
 
 void LevelController::InstantiateAndSetPlayerCharacter() {
