@@ -8,6 +8,8 @@
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterInfoAsset.h"
+#include "game/services/Analytics.h"
+#include "game/ui/framework/TutorialAsset.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace {
@@ -194,6 +196,38 @@ TEST_F(RunProgressionTest, CurrentWeeklyHuntStepFromTheTwoIndexSlots) {
             EXPECT_EQ(hunt.tasks[0].targetGType, c.hunted);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+class RunCountAndTutorialTest : public runtest::RunFixture {};
+
+TEST_F(RunCountAndTutorialTest, ReturningRunsCountAndTheTutorialRunForcesItsSettings) {
+    boot();
+    Analytics::Analytics_Session = std::make_shared<Analytics::SessionStatistics>();
+    startRun(Gval::THEME::WOODS, 3);
+    EXPECT_EQ(main->userData->getInt(UserData::IntValues::RunCount), 4);
+    EXPECT_EQ(Analytics::Analytics_Session->runCount, 4);
+    EXPECT_EQ(run->ForceCertainBoostSpawn, Gval::GLOBALTYPE::None);
+    EXPECT_TRUE(main->AllowAllMovementInputs);
+    h.reset();
+
+    boot();
+    Analytics::Analytics_Session = std::make_shared<Analytics::SessionStatistics>();
+    auto tutorial = std::make_shared<TutorialAsset>();
+    tutorial->tutorialType = Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY;
+    EventHandler::currentTutorialAsset = tutorial;
+    startRun(Gval::THEME::WOODS, 0);
+    EXPECT_EQ(main->userData->getInt(UserData::IntValues::RunCount), 0);  // the tutorial run does not count
+    EXPECT_EQ(Analytics::Analytics_Session->runCount, 0);
+    EXPECT_EQ(run->ForceCertainBoostSpawn, Gval::GLOBALTYPE::Boost_Fists);
+    EXPECT_FALSE(run->RandomLevelPeaces);
+    EXPECT_TRUE(run->PreventSpeedIncreaseAndDeathDuringTutorial);
+    EXPECT_FALSE(main->AllowAllMovementInputs);
+    EXPECT_EQ(run->levelBlocks, ResLoad::loadPrefab("Level/Tutorial_Level"));
+    Analytics::Analytics_Session.reset();
 }
 
 } // namespace
