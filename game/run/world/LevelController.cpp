@@ -14,6 +14,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/Main.h"
@@ -336,6 +337,8 @@ void LevelController::CheckDailyBonuses() {
         default: break;
         }
     }
+    // the HUD applies the tasks' start bonuses; it may make this a koin-only run
+    if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get()) hud->SetStartBonuses();
 }
 
 void LevelController::CheckActiveThemePowerTotemBonuses() {
@@ -353,6 +356,7 @@ void LevelController::start() {
 void LevelController::update() {
     const float dt = engine::Time::deltaTime();
     MainCharacterController* vehicle = Gval::mainCharacterController.get();
+    MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get();
 
     // the start area's ground on the second frame
     if (DelayedStartTerrainChunkInstantiationFrameCount > 0 && DelayedStartTerrainChunkInstantiationFrameCount-- == 1)
@@ -378,8 +382,18 @@ void LevelController::update() {
     // the start countdown ignores slow motion and a stopped clock
     if (!runStarted) {
         startDelay -= engine::Time::unscaledDeltaTime();
+        // the get-ready group fades out between 1.5 s and 0.5 s before the start
+        engine::GameObject* getReady = hud ? hud->Image_get_ready.get() : nullptr;
+        if (getReady) {
+            const float alpha = startDelay - 0.5f;
+            engine::Transform* g = getReady->transform();
+            const engine::Color tints[4] = {{0, 0, 0, alpha}, {1, 1, 1, alpha}, {1, 1, 1, alpha}, {1, 1, 1, alpha}};
+            for (int i = 0; i < 4 && i < g->childCount(); ++i)
+                if (auto* graphic = g->getChild(i)->gameObject()->getComponent<engine::Graphic>()) graphic->setColor(tints[i]);
+        }
         if (startDelay < 0) {
             runStarted = true;
+            if (getReady) engine::destroy(getReady);
             if (vehicle) {
                 if (vehicle->isItemActive(Gval::SKILLTYPE::Item_Spring_Jump))
                     vehicle->controlCharacter(Gval::MovementMode::Jump, vehicle->targetOffset, 50, 10);
@@ -398,7 +412,10 @@ void LevelController::update() {
     }
 
     Main* main = Main::instance.get();
-    if (!gameEnded && main && main->GamePlayValues) main->GamePlayValues->distance_travelled = int(vehicleZ());
+    if (!gameEnded && main && main->GamePlayValues) {
+        main->GamePlayValues->distance_travelled = int(vehicleZ());
+        if (hud) hud->UpdateScoreIndicator();
+    }
 
     // the music sources travel with the vehicle
     if (AudioLoading* audio = AudioLoading::instance.get())
@@ -459,6 +476,7 @@ void LevelController::CheckNewRecord() {
     int record = slot(IV::RecordScore);
     if (record >= main->GamePlayValues->score) return;
     main->GamePlayValues->previousHighScore = record;
+    if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get()) hud->ShowNewRecordEvent();
     main->GamePlayValues->new_highscore = true;
     if (AudioLoading* audio = AudioLoading::instance.get())
         audio->playAudioInSpot(vehicleZ() * Main::ForwardVector, AudioResLoad::SOUNDEFFCLIPS::menu_trumpets, 0.25f, false);
