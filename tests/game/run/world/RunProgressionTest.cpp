@@ -61,8 +61,12 @@ TEST_F(RunProgressionTest, BossOfTheRunByFearFactorNextThemeAndCoolDown) {
 
         EXPECT_EQ(run->CanSpawnBoss, c.expect != None);
         EXPECT_EQ(run->FirstTimeBossLoot, c.expect == First);
-        if (c.expect == None) EXPECT_EQ(run->SpawnBossTime, 60);
-        if (c.expect == First) EXPECT_EQ(run->SpawnBossTime, 25);
+        if (c.expect == None) {
+            EXPECT_EQ(run->SpawnBossTime, 60);
+        }
+        if (c.expect == First) {
+            EXPECT_EQ(run->SpawnBossTime, 25);
+        }
         if (c.expect == Repeat) {
             EXPECT_GE(run->SpawnBossTime, 25);
             EXPECT_LE(run->SpawnBossTime, 50);
@@ -157,7 +161,9 @@ TEST_F(RunProgressionTest, ThemeMissionsOfTheCurrentStepWithTheirKeptProgress) {
         main->userData->setInt(IV::Progress_THEME_WOODS, value);
         startRun(T::WOODS);
         EXPECT_EQ(TaskHandler::instance->GamePlay_ThemeBasedTasksEnabled, value < 6);
-        if (value < 6) EXPECT_TRUE(TaskHandler::instance->ThemeBasedTasks.tasks.empty());
+        if (value < 6) {
+            EXPECT_TRUE(TaskHandler::instance->ThemeBasedTasks.tasks.empty());
+        }
         h.reset();
     }
 }

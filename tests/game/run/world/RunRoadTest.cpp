@@ -14,6 +14,7 @@
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/TaskHandler.h"
+#include "game/run/actors/Camera_GameMode.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/LevelTemplate.h"
 #include "game/ui/framework/TutorialAsset.h"
