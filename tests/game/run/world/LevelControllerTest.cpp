@@ -123,8 +123,7 @@ TEST_F(LevelControllerTest, WorldLookValuesArePushedEveryFrame) {
 }
 
 TEST_F(LevelControllerTest, HudFadesTheGetReadyGroupScoresAndShowsTheRecord) {
-    boot();
-    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_game_characters);
+    addMenuHub();
     main->userData->setInt(UserData::IntValues::RecordScore, 100000);
     startRun(Gval::THEME::CITY);
     MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get();
@@ -162,8 +161,7 @@ TEST_F(LevelControllerTest, HudFadesTheGetReadyGroupScoresAndShowsTheRecord) {
 TEST_F(LevelControllerTest, MineWeeklyHuntMakesAKoinOnlyRunWithDiamonds) {
     for (Gval::THEME theme : {Gval::THEME::MINE, Gval::THEME::WOODS}) {
         SCOPED_TRACE(engine::enumName(theme));
-        boot();
-        GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_game_characters);
+        addMenuHub();
         TaskBase::Task hunt;
         hunt.taskType = Gval::TaskType::COLLECTMAPPEACES;
         hunt.completionMax = 3;

@@ -211,7 +211,7 @@ namespace {
 class RunCountAndTutorialTest : public runtest::RunFixture {};
 
 TEST_F(RunCountAndTutorialTest, ReturningRunsCountAndTheTutorialRunForcesItsSettings) {
-    boot();
+    addMenuHub();
     Analytics::Analytics_Session = std::make_shared<Analytics::SessionStatistics>();
     startRun(Gval::THEME::WOODS, 3);
     EXPECT_EQ(main->userData->getInt(UserData::IntValues::RunCount), 4);
@@ -220,7 +220,7 @@ TEST_F(RunCountAndTutorialTest, ReturningRunsCountAndTheTutorialRunForcesItsSett
     EXPECT_TRUE(main->AllowAllMovementInputs);
     h.reset();
 
-    boot();
+    addMenuHub();
     Analytics::Analytics_Session = std::make_shared<Analytics::SessionStatistics>();
     auto tutorial = std::make_shared<TutorialAsset>();
     tutorial->tutorialType = Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY;

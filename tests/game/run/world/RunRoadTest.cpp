@@ -177,7 +177,8 @@ TEST_F(DailyLetterTest, AnOpenLetterTaskPlacesTheLetterAtTheSpecialItemDistance)
     follow->setPosition(engine::Vector3(0, 0, at - 20));
     h->step(12);
     EXPECT_TRUE(letterChunks().empty());  // not before the distance
-    follow->setPosition(engine::Vector3(0, 0, at + 1));
+    // the next chunk laid past the distance carries it
+    follow->setPosition(engine::Vector3(0, 0, at + 400));
     ASSERT_TRUE(h->stepUntil([&] { return !letterChunks().empty(); }, 20));
     ASSERT_EQ(letterChunks().size(), 1u);
     engine::GameObject* letter = letterChunks()[0]->LetterInstance.get();
@@ -185,7 +186,7 @@ TEST_F(DailyLetterTest, AnOpenLetterTaskPlacesTheLetterAtTheSpecialItemDistance)
     EXPECT_EQ(letter->layer(), engine::LayerMask::nameToLayer("Collec"));
     EXPECT_TRUE(letter->getComponent<engine::SphereCollider>()->isTrigger());
     EXPECT_EQ(letter->transform()->getChild(1)->gameObject()->getComponent<engine::Text>()->text(), "I");
-    EXPECT_GT(run->SpecialItemSpawnDistance, at + 1);  // the next one comes later
+    EXPECT_GT(run->SpecialItemSpawnDistance, at + 400);  // the next one comes later
 }
 
 } // namespace
