@@ -256,6 +256,20 @@ def buddy(kind):
         {"$type": "ObjectGlobalInfo", "globalType": kind}, {"$type": "SecondaryCharacterController"}]}
 
 
+def pickup(name, radius, children=()):
+    # a pickup is a trigger on the collectables' layer; its behaviour comes with the pickups' code
+    return {"name": name, "layer": "Collec", "components": [
+        {"$type": "SphereCollider", "isTrigger": True, "center": vec(0, radius, 0), "radius": radius}],
+        "children": list(children)}
+
+
+def letter():
+    # child 1 shows the daily word's letter
+    return pickup("Collectable_Letter", 1.5, [
+        {"name": "Model", "components": [{"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}]},
+        {"name": "Letter", "position": vec(0, 1.5, 0), "components": [{"$type": "RectTransform"}, {"$type": "Text"}]}])
+
+
 def theme_table():
     entries = [{"themeType": "NONE", "objectDefinitions": []}]
     for theme in THEMES:
@@ -288,6 +302,10 @@ def files():
             "name": "Terrain_Chunk_Underground", "active": False,
             "components": [{"$type": "ChunkScript", "DoNotDestroy": True, "myChunkType": "UNDERGROUND"}]},
         "Prefabs/Characters/Character_Bear.json": buddy("Character_Bear"),
+        "Prefabs/General/Koin.json": pickup("Koin", 1),
+        "Prefabs/General/Collectable_Letter.json": letter(),
+        "Prefabs/General/Collectable_Diamond.json": pickup("Collectable_Diamond", 1.5, [
+            {"name": "Model", "components": [{"$type": "MeshFilter", "mesh": "Sphere"}, {"$type": "MeshRenderer"}]}]),
         # the weekly hunt's enemies, placed in any theme
         "Prefabs/Characters/Enemy_Explorer.json": hunter("Enemy_Explorer"),
         "Prefabs/Characters/Enemy_Conquistador.json": hunter("Enemy_Conquistador"),

@@ -41,6 +41,7 @@
 #include "game/net/PacketHandler.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/NotificationLog.h"
+#include "game/progression/ProgressAsset.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/CharacterInfoAsset.h"
@@ -664,4 +665,72 @@ void Main::addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int po
     if (!item) return;
     DB::addUpgradePointsForItem(item->globalType, points);
     if (!item->databaseValues) item->databaseValues = DB::getItemStats(item->globalType);
+}
+
+// ---- theme bosses, fear factor and theme tasks ----
+
+float Main::GetThemeFearFactor(Gval::THEME theme) const {
+    if (theme < Gval::THEME::WOODS || theme > Gval::THEME::FILMSET || !userData) return 0;
+    return float(userData->getInt(IV(int(IV::FearFactor_WOODS) + int(theme) - int(Gval::THEME::WOODS))));
+}
+
+int Main::ThemesUnlockedCount() const {
+    int n = 0;
+    for (Gval::THEME t : {Gval::THEME::WOODS, Gval::THEME::CITY, Gval::THEME::PARK, Gval::THEME::WASTELAND,
+                          Gval::THEME::FILMSET})
+        if (GetThemeProgressDataValue(t) >= 0) ++n;
+    return n;
+}
+
+std::shared_ptr<CharacterInfoAsset> Main::GetBossAsset(Gval::THEME theme) const {
+    if (!ResLoad::instance || !ResLoad::instance->themeAssetObjects) return nullptr;
+    const auto& themes = ResLoad::instance->themeAssetObjects->themeObjectDefinitions;
+    if (int(theme) < 0 || size_t(theme) >= themes.size()) return nullptr;
+    const auto& objects = themes[size_t(theme)].objectDefinitions;
+    const size_t bossSlot = size_t(Gval::BLOCKERTYPE::Boss_Object);
+    if (bossSlot >= objects.size() || objects[bossSlot].globalType == Gval::GLOBALTYPE::None) return nullptr;
+    return engine::Resources::load<CharacterInfoAsset>("XFiles/Bosses/" + engine::enumName(objects[bossSlot].globalType));
+}
+
+bool Main::IsBossAvailableOnThemeForNextThemeUnlock(Gval::THEME theme) const {
+    if (theme == Gval::THEME::MINE) return false;
+    if (GetThemeFearFactor(theme) < float(GetThemeFearFactorMaxValue(theme))) return false;
+    std::shared_ptr<CharacterInfoAsset> boss = GetBossAsset(theme);
+    return boss && GetThemeProgressDataValue(boss->SpecialThemeBonus) < 0;
+}
+
+bool Main::BossDefeatedAndAvailableOnThemeByRandom(Gval::THEME theme) const {
+    if (theme == Gval::THEME::MINE) return false;
+    std::shared_ptr<CharacterInfoAsset> boss = GetBossAsset(theme);
+    if (!boss) return false;
+    if (theme == Gval::THEME::WASTELAND) return int(GetThemeFearFactor(theme)) >= GetThemeFearFactorMaxValue(theme);
+    return GetThemeProgressDataValue(boss->SpecialThemeBonus) >= 0;
+}
+
+bool Main::IsBossUnBroken(Gval::THEME theme) const {
+    std::optional<IV> s = UserData::findIntSlot("Boss_NextAvailableTime_" + engine::enumName(theme));
+    if (!s || !userData) return false;
+    return userData->getInt(*s) <= NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch();
+}
+
+std::vector<TaskBase::Task> Main::GetThemeTasksFromAsset(int /*progress*/, Gval::THEME theme) const {
+    // the progress is read again here: the caller's copy may be older than the slot
+    const int step = GetThemeProgressDataValue(theme);
+    if (!ResLoad::instance || !ResLoad::instance->progressAsset || step < 0) return {};
+    int n = 0;
+    for (const auto& target : ResLoad::instance->progressAsset->progressTargets) {
+        if (target.themeFlow.empty() || target.themeFlow[0].theme != theme) continue;
+        if (n++ == step) return target.tasks;
+    }
+    return {};
+}
+
+void Main::UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vector<TaskBase::Task>& tasks) const {
+    if (!userData) return;
+    for (size_t i = 0; i < tasks.size() && i < 3; ++i) {
+        std::optional<IV> s = UserData::findIntSlot("TaskProgress" + std::to_string(i + 1) + engine::enumName(theme));
+        if (!s) continue;
+        tasks[i].progress = userData->getInt(*s);
+        if (tasks[i].progress >= tasks[i].completionMax) tasks[i].completed = true;
+    }
 }

@@ -16,6 +16,7 @@
 #include "game/frame/Gval.h"
 #include "game/frame/Loc.h"
 #include "game/playerdata/UserData.h"
+#include "game/progression/TaskBase.h"
 #include "game/run/world/LevelTemplate.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ struct AccountData;
 class ADHandler;
 class AppsflyerInit;
 class CharacterData;
+class CharacterInfoAsset;
 class DummyEventSystem;
 class Highscores;
 class ItemAsset;
@@ -237,6 +239,26 @@ public:
     // theme at -1 opens at 0); at 5 (6 for CITY and WASTELAND) or more the theme's mission vehicle is
     // unlocked. Any value that is not one of the six themes does nothing.
     void IncreaseThemeProgressValue(Gval::THEME theme);
+    // The theme's fear-factor slot; 0 for a value that is no playable theme.
+    float GetThemeFearFactor(Gval::THEME theme) const;
+    // How many of WOODS, CITY, PARK, WASTELAND and FILMSET are open (progress 0 or more).
+    int ThemesUnlockedCount() const;
+    // The boss of the theme: "XFiles/Bosses/" + the kind the theme maps its boss slot to; none
+    // when the theme has no boss or its asset is missing.
+    std::shared_ptr<CharacterInfoAsset> GetBossAsset(Gval::THEME theme) const;
+    // The first fight: the fear factor is full and the theme the boss's defeat opens is still locked.
+    bool IsBossAvailableOnThemeForNextThemeUnlock(Gval::THEME theme) const;
+    // The repeat fight: the theme the boss's defeat opens is already open (WASTELAND: its fear
+    // factor is full). Whether the boss's cool-down has passed is IsBossUnBroken's question.
+    bool BossDefeatedAndAvailableOnThemeByRandom(Gval::THEME theme) const;
+    // True when the theme's boss cool-down deadline is not later than the server time.
+    bool IsBossUnBroken(Gval::THEME theme) const;
+    // The tasks of the theme's current progress step: among the progress steps whose theme flow
+    // starts with the theme, the one at the theme's progress value; empty when there is none.
+    std::vector<TaskBase::Task> GetThemeTasksFromAsset(int progress, Gval::THEME theme) const;
+    // The first three tasks take their progress from the theme's "TaskProgress" slots; one that
+    // reaches its maximum is completed.
+    void UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vector<TaskBase::Task>& tasks) const;
 
 private:
     // Unlocks the vehicle named "Vehicle_" + the theme when the slot holds 5 or more and the vehicle is

@@ -6,15 +6,15 @@
 #include "engine/content/Asset.h"
 #include "game/progression/RewardsAsset.h"
 #include "game/progression/TaskBase.h"
+#include "game/run/world/LevelTemplate.h"
 
 class ProgressAsset : public engine::Asset {
 public:
     // One step: its tasks, the theme flow it runs and its reward.
     struct ProgressTargetsAndRewards {
         std::vector<TaskBase::Task> tasks;
-        // The step's theme flow. Plain values for now: the level template's theme-flow entries
-        // take their place once the level templates exist.
-        std::vector<int> themeFlow;
+        // The step's theme flow; its first entry names the theme the step belongs to.
+        std::vector<LevelTemplate::THEMEFLOW> themeFlow;
         RewardsAsset::RewardInfo reward;
     };
 

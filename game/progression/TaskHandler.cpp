@@ -35,6 +35,18 @@ void TaskHandler::EngagementHandlerDailyEvents(const nlohmann::json& answer) {
     if (!answer.is_object() || !answer.contains("eventParams") || !answer.contains("parameters")) return;
 }
 
+ProgressAsset::ProgressTargetsAndRewards TaskHandler::GetCurrentActiveWeeklyHunt() const {
+    if (!Main::instance || !Main::instance->userData || !ResLoad::instance) return {};
+    const UserData& ud = *Main::instance->userData;
+    const int series = ud.getInt(UserData::IntValues::WeeklyHuntsProgressAssetIndex);
+    const int step = ud.getInt(UserData::IntValues::WeeklyHuntsProgressIndex);
+    const auto& hunts = ResLoad::instance->WeeklyHuntsProgress;
+    if (series < 0 || size_t(series) >= hunts.size() || !hunts[size_t(series)]) return {};
+    const auto& steps = hunts[size_t(series)]->progressTargets;
+    if (step < 0 || size_t(step) >= steps.size()) return {};
+    return steps[size_t(step)];
+}
+
 ENGINE_REGISTER(TaskHandler) {
     t.base<engine::Behaviour>();
 }

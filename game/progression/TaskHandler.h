@@ -8,6 +8,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/progression/ProgressAsset.h"
 #include "game/progression/TaskBase.h"
 
 class TaskHandler : public engine::Behaviour {
@@ -38,4 +39,9 @@ public:
     // The answer to the "DailyEvent" engagement. One without "eventParams" or "parameters" changes
     // nothing; the daily events built from a full answer come with the daily events themselves.
     void EngagementHandlerDailyEvents(const nlohmann::json& answer);
+
+    // The current weekly-hunt step: the series at the slot WeeklyHuntsProgressAssetIndex, its step at
+    // WeeklyHuntsProgressIndex. Its first task names the hunted kind. An index outside the authored
+    // series gives an empty step.
+    ProgressAsset::ProgressTargetsAndRewards GetCurrentActiveWeeklyHunt() const;
 };

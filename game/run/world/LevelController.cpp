@@ -14,6 +14,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/Main.h"
@@ -224,14 +225,25 @@ void LevelController::awake() {
         SpawnWeeklyHuntEnemyDistance = float(engine::Random::range(500, 3000));
     }
 
-    if (main && main->GamePlayValues && slot(IV::Feature_FearFactor_Enabled) == 1 && g) {
-        main->GamePlayValues->FearFactorIncValue = g->MultiplierDailyFearFactorBonus * 2.0f;
-        if (auto fear = playableTheme(CurrentTheme) ? UserData::findIntSlot("FearFactor_" + engine::enumName(CurrentTheme))
-                                                    : std::nullopt) {
-            main->GamePlayValues->FearFactorCurrentTheme = slot(*fear);
-            main->GamePlayValues->fearFactorMaxedOut =
-                main->GamePlayValues->FearFactorCurrentTheme >= main->GetThemeFearFactorMaxValue(CurrentTheme);
+    // the theme's missions of its current progress step, with the progress kept so far
+    if (main && tasks) {
+        const int progress = main->GetThemeProgressDataValue(CurrentTheme);
+        if (progress < 6) {
+            tasks->ThemeBasedTasks.tasks = main->GetThemeTasksFromAsset(progress, CurrentTheme);
+            main->UpdateThemeBasedTaskValuesDuringGameplay(CurrentTheme, tasks->ThemeBasedTasks.tasks);
+            tasks->GamePlay_ThemeBasedTasksEnabled = true;
+        } else {
+            tasks->GamePlay_ThemeBasedTasksEnabled = false;
         }
+    }
+
+    // the fear this run adds to the theme; a player with one open theme gains it three times as fast
+    if (main && main->GamePlayValues && slot(IV::Feature_FearFactor_Enabled) == 1 && g) {
+        Main::GamePlayData& run = *main->GamePlayValues;
+        run.FearFactorIncValue = g->MultiplierDailyFearFactorBonus * 2.0f;
+        if (main->ThemesUnlockedCount() == 1) run.FearFactorIncValue *= 3.0f;
+        run.FearFactorCurrentTheme = int(main->GetThemeFearFactor(CurrentTheme));
+        run.fearFactorMaxedOut = run.FearFactorCurrentTheme >= main->GetThemeFearFactorMaxValue(CurrentTheme);
         IncreaseFearFactorValue = true;
     }
 
@@ -260,8 +272,27 @@ void LevelController::awake() {
 }
 
 void LevelController::CheckBossAvailability() {
-    // the boss of a theme comes with the progression of themes; until then a run has none unless
-    // a boss asset is given to it
+    Main* main = Main::instance.get();
+    if (!main) return;
+    if (main->IsBossAvailableOnThemeForNextThemeUnlock(CurrentTheme)) {
+        // the first fight: it comes soon, announced and in slow motion
+        SpawnBossTime = 25;
+        CanSpawnBoss = true;
+        BossAsset = main->GetBossAsset(CurrentTheme);
+        if (BossAsset && !BossAsset->dialogs.empty())
+            if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get())
+                hud->ShowBossBubble(Loc::getString(BossAsset->dialogs[0]));
+        main->slowDownTime(0.05f, 15, 3);
+        FirstTimeBossLoot = true;
+    } else if (main->BossDefeatedAndAvailableOnThemeByRandom(CurrentTheme) && main->IsBossUnBroken(CurrentTheme)) {
+        // a repeat fight, once the boss's cool-down has passed
+        if (auto boss = main->GetBossAsset(CurrentTheme)) {
+            BossAsset = boss;
+            CanSpawnBoss = true;
+            FirstTimeBossLoot = false;
+            SpawnBossTime = engine::Random::range(25.0f, 50.0f);
+        }
+    }
 }
 
 void LevelController::InstantiateAndSetPlayerCharacter() {
@@ -306,6 +337,8 @@ void LevelController::CheckDailyBonuses() {
         default: break;
         }
     }
+    // the HUD applies the tasks' start bonuses; it may make this a koin-only run
+    if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get()) hud->SetStartBonuses();
 }
 
 void LevelController::CheckActiveThemePowerTotemBonuses() {
@@ -323,6 +356,7 @@ void LevelController::start() {
 void LevelController::update() {
     const float dt = engine::Time::deltaTime();
     MainCharacterController* vehicle = Gval::mainCharacterController.get();
+    MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get();
 
     // the start area's ground on the second frame
     if (DelayedStartTerrainChunkInstantiationFrameCount > 0 && DelayedStartTerrainChunkInstantiationFrameCount-- == 1)
@@ -348,8 +382,18 @@ void LevelController::update() {
     // the start countdown ignores slow motion and a stopped clock
     if (!runStarted) {
         startDelay -= engine::Time::unscaledDeltaTime();
+        // the get-ready group fades out between 1.5 s and 0.5 s before the start
+        engine::GameObject* getReady = hud ? hud->Image_get_ready.get() : nullptr;
+        if (getReady) {
+            const float alpha = startDelay - 0.5f;
+            engine::Transform* g = getReady->transform();
+            const engine::Color tints[4] = {{0, 0, 0, alpha}, {1, 1, 1, alpha}, {1, 1, 1, alpha}, {1, 1, 1, alpha}};
+            for (int i = 0; i < 4 && i < g->childCount(); ++i)
+                if (auto* graphic = g->getChild(i)->gameObject()->getComponent<engine::Graphic>()) graphic->setColor(tints[i]);
+        }
         if (startDelay < 0) {
             runStarted = true;
+            if (getReady) engine::destroy(getReady);
             if (vehicle) {
                 if (vehicle->isItemActive(Gval::SKILLTYPE::Item_Spring_Jump))
                     vehicle->controlCharacter(Gval::MovementMode::Jump, vehicle->targetOffset, 50, 10);
@@ -368,7 +412,10 @@ void LevelController::update() {
     }
 
     Main* main = Main::instance.get();
-    if (!gameEnded && main && main->GamePlayValues) main->GamePlayValues->distance_travelled = int(vehicleZ());
+    if (!gameEnded && main && main->GamePlayValues) {
+        main->GamePlayValues->distance_travelled = int(vehicleZ());
+        if (hud) hud->UpdateScoreIndicator();
+    }
 
     // the music sources travel with the vehicle
     if (AudioLoading* audio = AudioLoading::instance.get())
@@ -429,6 +476,7 @@ void LevelController::CheckNewRecord() {
     int record = slot(IV::RecordScore);
     if (record >= main->GamePlayValues->score) return;
     main->GamePlayValues->previousHighScore = record;
+    if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get()) hud->ShowNewRecordEvent();
     main->GamePlayValues->new_highscore = true;
     if (AudioLoading* audio = AudioLoading::instance.get())
         audio->playAudioInSpot(vehicleZ() * Main::ForwardVector, AudioResLoad::SOUNDEFFCLIPS::menu_trumpets, 0.25f, false);

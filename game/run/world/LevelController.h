@@ -129,6 +129,7 @@ public:
     // ---- boost meter (its chests and the balloon wave come with their own code) ----
     float boostValue = 0;
     bool boostChestAvailable = false;
+    Gval::GLOBALTYPE ForceCertainBoostSpawn = Gval::GLOBALTYPE::None;  // the next boost chest gives this boost
     bool BalloonFlyEnemies = false;
     float LastBalloonEnemySpawnedTime = 1, LastBalloonEnemySpawnedResetTime = 0.75f;
     Gval::GLOBALTYPE EnemyType = Gval::GLOBALTYPE::None;

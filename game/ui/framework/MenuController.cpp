@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/frame/Main.h"
 #include "game/progression/NotificationLog.h"
+#include "game/services/Analytics.h"
 #include "game/ui/framework/GUIPanels.h"
 
 void MenuController::ShowMenu(bool enable) {
@@ -77,5 +78,9 @@ ENGINE_REGISTER(MenuController) {
 }
 
 void MenuController::IncreaseRunCount() {
-    if (Main::instance && Main::instance->userData) Main::instance->userData->modifyInt(UserData::IntValues::RunCount, 1);
+    if (!Main::instance || !Main::instance->userData) return;
+    UserData& ud = *Main::instance->userData;
+    ud.modifyInt(UserData::IntValues::RunCount, 1);
+    // the analytics session reports the same count
+    if (Analytics::Analytics_Session) Analytics::Analytics_Session->runCount = ud.getInt(UserData::IntValues::RunCount);
 }

@@ -2,7 +2,10 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+#include "game/run/actors/CharacterData.h"
 #include "game/run/world/LevelController.h"
+#include "game/run/world/LevelTemplate.h"
 #include "game/ui/framework/TutorialAsset.h"
 
 void TutorialSettings::awake() { instance = this; }
@@ -40,5 +43,24 @@ ENGINE_REGISTER(TutorialSettings) {
 
 void TutorialSettings::tutorialInitialSettings(Gval::TUTORIALTYPE type) {
     if (type != Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY) return;
-    if (LevelController* run = LevelController::instance.get()) run->RandomLevelPeaces = false;
+    LevelController* run = LevelController::instance.get();
+    Main* main = Main::instance.get();
+    if (run) {
+        run->levelBlocks = ResLoad::loadPrefab("Level/Tutorial_Level");
+        if (run->levelBlocks)
+            if (auto* level = run->levelBlocks->getComponent<LevelTemplate>(); level && !level->themeFlow.empty())
+                if (ResLoad::instance && ResLoad::instance->generalConfigsAsset)
+                    level->themeFlow[0].theme = ResLoad::instance->generalConfigsAsset->DefaultTheme;
+        run->RandomLevelPeaces = false;
+        run->ForceCertainBoostSpawn = Gval::GLOBALTYPE::Boost_Fists;
+        run->PreventSpeedIncreaseAndDeathDuringTutorial = true;
+    }
+    if (main) {
+        main->AllowAllMovementInputs = false;
+        auto fanBox = main->dictVehicles.find(Gval::GLOBALTYPE::Vehicle_FanBox);
+        if (fanBox != main->dictVehicles.end() && fanBox->second) {
+            if (instance) instance->vehicleBeforeTutorial = main->selectedVehicle;
+            main->selectedVehicle = fanBox->second;
+        }
+    }
 }

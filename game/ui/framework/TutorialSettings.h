@@ -10,6 +10,7 @@
 #include "game/frame/Gval.h"
 #include "game/frame/Loc.h"
 
+class CharacterData;
 class TutorialAsset;
 
 class TutorialSettings : public engine::Behaviour {
@@ -32,7 +33,9 @@ public:
     static void SetTutorialCompleted(Loc::ID id);
     // The bit of a step, or 0 when the menu tutorial has no such step.
     static int tutorialBit(Loc::ID id);
-    // The run's settings for a tutorial run: the first gameplay tutorial lays its level's chunks in
-    // their authored order.
+    // The run's settings for the first gameplay tutorial: its own level in the default theme, laid in
+    // authored order, the fists as the first boost, limited steering, the fan box as the vehicle
+    // (the player's choice is kept in vehicleBeforeTutorial), no speed-up and no death.
     static void tutorialInitialSettings(Gval::TUTORIALTYPE type);
+    std::shared_ptr<CharacterData> vehicleBeforeTutorial;
 };

@@ -1,9 +1,57 @@
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
+#include <cmath>
+
+#include "engine/loop/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+#include "game/progression/TaskHandler.h"
+#include "game/run/world/LevelController.h"
 
 void MenuCanvas_game_characters::ShowFearMaxedOut() { fearMaxedOutShown = true; }
 
+void MenuCanvas_game_characters::ShowBossBubble(const std::string& text) {
+    bossBubbleText = text;
+    bossBubbleTimeLeft = 3;
+}
+
+void MenuCanvas_game_characters::UpdateScoreIndicator() {
+    LevelController* run = LevelController::instance.get();
+    Main* main = Main::instance.get();
+    if (!main || !main->GamePlayValues || (run && run->KoinCollectingOnly)) return;
+    Main::GamePlayData& r = *main->GamePlayValues;
+    // each term is truncated on its own, the koins before and after the multiplier
+    const float m = 1 + r.Score_increase;
+    auto term = [](float v) { return int(std::trunc(v)); };
+    r.score = term(m * float(r.objects_knockedout) * 100) + term(m * float(r.knockouts) * 80) +
+              term(m * float(term(r.currency_reward * 4))) + term(m * float(r.distance_travelled)) +
+              term(m * float(r.balloon_enemypoints)) + term(m * float(r.bosses_knockedout) * 5000);
+}
+
+void MenuCanvas_game_characters::SetStartBonuses() {
+    LevelController* run = LevelController::instance.get();
+    TaskHandler* tasks = TaskHandler::instance.get();
+    if (!run || !tasks || LevelController::CurrentTheme != Gval::THEME::MINE) return;
+    bool hunt = false;
+    for (const auto& t : tasks->weeklyPlayerEventTasks.tasks)
+        if (t.taskType == Gval::TaskType::COLLECTMAPPEACES || t.taskType == Gval::TaskType::DEFEATBOSSES) hunt = true;
+    if (!hunt) return;
+    run->KoinCollectingOnly = true;
+    run->Collectable_Diamond = ResLoad::loadPrefab("General/Collectable_Diamond");
+    run->Flying_resource_gamePlay_Diamond = ResLoad::loadPrefab("Menu/flying_resource_gamePlay_Diamond");
+}
+
+void MenuCanvas_game_characters::ShowNewRecordEvent() { newRecordShown = true; }
+
+void MenuCanvas_game_characters::update() {
+    if (bossBubbleTimeLeft <= 0) return;
+    bossBubbleTimeLeft -= engine::Time::deltaTime();
+    if (bossBubbleTimeLeft <= 0) bossBubbleText.clear();
+}
+
 ENGINE_REGISTER(MenuCanvas_game_characters) {
     t.base<GUIPanelBase>();
+    t.field("Image_get_ready", &MenuCanvas_game_characters::Image_get_ready);
 }

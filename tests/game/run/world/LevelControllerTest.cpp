@@ -6,12 +6,16 @@
 #include <cmath>
 
 #include "engine/render/Shader.h"
+#include "engine/ui/Graphic.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/TaskHandler.h"
 #include "game/run/actors/Camera_GameMode.h"
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SecondaryCharacterController.h"
 #include "game/run/world/CurveAsset.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "tests/game/run/world/RunFixture.h"
 
 using engine::Shader;
@@ -116,6 +120,67 @@ TEST_F(LevelControllerTest, WorldLookValuesArePushedEveryFrame) {
     EXPECT_EQ(Shader::getGlobalFloat("_FogOffset"), 1234);
     EXPECT_EQ(Shader::getGlobalColor("_FogColor"), curve->_FogColor);
     curve->_FogOffset = 2000;
+}
+
+TEST_F(LevelControllerTest, HudFadesTheGetReadyGroupScoresAndShowsTheRecord) {
+    addMenuHub();
+    main->userData->setInt(UserData::IntValues::RecordScore, 100000);
+    startRun(Gval::THEME::CITY);
+    MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(hud->Image_get_ready);
+    engine::Transform* group = hud->Image_get_ready->transform();
+    h->step(59);  // one second of the two: alpha 0.5
+    const float alpha = run->startDelay - 0.5f;
+    EXPECT_NEAR(alpha, 0.5f, 0.05f);
+    EXPECT_EQ(group->getChild(0)->gameObject()->getComponent<engine::Graphic>()->color(), engine::Color(0, 0, 0, alpha));
+    EXPECT_EQ(group->getChild(3)->gameObject()->getComponent<engine::Graphic>()->color(), engine::Color(1, 1, 1, alpha));
+    ASSERT_TRUE(h->stepUntil([&] { return run->runStarted; }, 90));
+    h->step();
+    EXPECT_FALSE(hud->Image_get_ready);  // gone once the run starts
+
+    // every term of the score is truncated on its own
+    Main::GamePlayData& r = *main->GamePlayValues;
+    r.Score_increase = 0.25f;
+    r.objects_knockedout = 3;
+    r.knockouts = 1;
+    r.currency_reward = 10.3f;
+    r.balloon_enemypoints = 7;
+    r.bosses_knockedout = 1;
+    h->step();
+    const int distance = r.distance_travelled;
+    EXPECT_EQ(r.score, 375 + 100 + 51 + int(1.25f * float(distance)) + 8 + 6250);
+    EXPECT_FALSE(hud->newRecordShown);
+    main->userData->setInt(UserData::IntValues::RecordScore, 10);
+    h->step();
+    EXPECT_TRUE(hud->newRecordShown);
+    EXPECT_TRUE(r.new_highscore);
+    EXPECT_EQ(r.previousHighScore, 10);
+}
+
+TEST_F(LevelControllerTest, MineWeeklyHuntMakesAKoinOnlyRunWithDiamonds) {
+    for (Gval::THEME theme : {Gval::THEME::MINE, Gval::THEME::WOODS}) {
+        SCOPED_TRACE(engine::enumName(theme));
+        addMenuHub();
+        TaskBase::Task hunt;
+        hunt.taskType = Gval::TaskType::COLLECTMAPPEACES;
+        hunt.completionMax = 3;
+        TaskHandler::instance->weeklyPlayerEventTasks.tasks = {hunt};
+        main->userData->setInt(UserData::IntValues::Progress_THEME_MINE, 0);
+        startRun(theme);
+        const bool mine = theme == Gval::THEME::MINE;
+        EXPECT_EQ(run->KoinCollectingOnly, mine);
+        EXPECT_EQ(bool(run->Collectable_Diamond), mine);
+        if (mine) {
+            EXPECT_GE(run->SpecialItemSpawnDistance, 3000);
+            EXPECT_LE(run->SpecialItemSpawnDistance, 3999);
+            // no score in a koin-only run
+            main->GamePlayValues->currency_reward = 50;
+            h->step();
+            EXPECT_EQ(main->GamePlayValues->score, 0);
+        }
+        h.reset();
+    }
 }
 
 TEST(CurveAssetTest, KoinAngleStaysWithinOneTurn) {

@@ -16,6 +16,8 @@
 #include "game/run/world/ChunkScript.h"
 #include "game/run/world/LevelController.h"
 #include "game/ui/framework/EventHandler.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
 #include "tests/support/Harness.h"
 
 namespace runtest {
@@ -30,6 +32,17 @@ protected:
         ASSERT_TRUE(Main::instance);
         main = Main::instance.get();
         EventHandler::currentTutorialAsset.reset();
+    }
+
+    // The menu hub a run meets after the menu scene: the hub and the panel manager on one kept
+    // object, with the in-run HUD open.
+    void addMenuHub() {
+        if (!h) boot();
+        engine::GameObject* hub = engine::GameObject::create("MenuController");
+        hub->addComponent<MenuController>();
+        hub->addComponent<GUIPanels>();
+        engine::dontDestroyOnLoad(hub);
+        GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_game_characters);
     }
 
     // Loads the run scene for the theme; the run controller is set up when this returns.

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/TaskHandler.h"
+#include "game/run/actors/Camera_GameMode.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/LevelTemplate.h"
 #include "game/ui/framework/TutorialAsset.h"
@@ -136,6 +141,52 @@ TEST_F(RunRoadTest, TheNewPlayersFirstRunLaysTheTutorialInOrder) {
     for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], int((i + 1) % size_t(n))) << "chunk " << i;
     for (ChunkScript* c : chunks()) EXPECT_EQ(c->mirrorObjectsValue, 1);  // never mirrored in a tutorial
     EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0) << (h->logs().empty() ? "" : h->logs()[0].text);
+}
+
+} // namespace
+
+namespace {
+
+class DailyLetterTest : public runtest::RunFixture {};
+
+// The first daily letter waits for the chunk laid once the vehicle passes SpecialItemSpawnDistance.
+TEST_F(DailyLetterTest, AnOpenLetterTaskPlacesTheLetterAtTheSpecialItemDistance) {
+    boot();
+    TaskHandler* tasks = TaskHandler::instance.get();
+    ASSERT_TRUE(tasks);
+    TaskBase::Task letters;
+    letters.taskType = Gval::TaskType::COLLECTLETTERS;
+    letters.completionMax = 5;
+    letters.progress = 2;
+    tasks->dailyPlayerEventTasks.tasks = {letters};
+    tasks->DailyWord = "KOINS";
+    startRun(Gval::THEME::WOODS);
+    ASSERT_EQ(run->Daily_COLLECTLETTERS_active_index, 0);
+    ASSERT_TRUE(run->Collectable_Letter_Object);
+    const float at = run->SpecialItemSpawnDistance;
+    EXPECT_GE(at, 7 * 200);
+    EXPECT_LE(at, 7 * 299);
+
+    auto letterChunks = [&] {
+        std::vector<ChunkScript*> out;
+        for (ChunkScript* c : chunks())
+            if (c->LetterInstance) out.push_back(c);
+        return out;
+    };
+    engine::Transform* follow = run->Camera_GameModeScript->Camera_follow_object->transform();
+    follow->setPosition(engine::Vector3(0, 0, at - 20));
+    h->step(12);
+    EXPECT_TRUE(letterChunks().empty());  // not before the distance
+    // the next chunk laid past the distance carries it
+    follow->setPosition(engine::Vector3(0, 0, at + 400));
+    ASSERT_TRUE(h->stepUntil([&] { return !letterChunks().empty(); }, 20));
+    ASSERT_EQ(letterChunks().size(), 1u);
+    engine::GameObject* letter = letterChunks()[0]->LetterInstance.get();
+    EXPECT_EQ(letter->transform()->parent(), letterChunks()[0]->transform());
+    EXPECT_EQ(letter->layer(), engine::LayerMask::nameToLayer("Collec"));
+    EXPECT_TRUE(letter->getComponent<engine::SphereCollider>()->isTrigger());
+    EXPECT_EQ(letter->transform()->getChild(1)->gameObject()->getComponent<engine::Text>()->text(), "I");
+    EXPECT_GT(run->SpecialItemSpawnDistance, at + 400);  // the next one comes later
 }
 
 } // namespace
