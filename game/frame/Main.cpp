@@ -665,3 +665,21 @@ void Main::addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int po
     DB::addUpgradePointsForItem(item->globalType, points);
     if (!item->databaseValues) item->databaseValues = DB::getItemStats(item->globalType);
 }
+
+int Main::GetItemCount(Gval::GLOBALTYPE item) {
+    auto s = UserData::findIntSlot(engine::enumName(item));
+    return s && userData ? userData->getInt(*s) : 0;
+}
+
+void Main::AddAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount) {
+    if (auto s = UserData::findIntSlot(engine::enumName(item)); s && userData) userData->modifyInt(*s, amount);
+}
+
+void Main::RemoveAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount) { AddAmountOfItemsInStock(item, -amount); }
+
+bool Main::OneItemOnInventory() {
+    if (!ResLoad::instance) return false;
+    for (const auto& a : ResLoad::instance->itemAssets)
+        if (a && GetItemCount(a->globalType) > 0) return true;
+    return false;
+}

@@ -203,6 +203,12 @@ public:
     void addNewItem(const std::shared_ptr<ItemAsset>& item);
     // Adds the points to the item's stored stats; an item without stored values gets its record.
     void addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int points);
+    // The item stock: the int slot named like the item kind. No bounds: a removal may go below 0.
+    int GetItemCount(Gval::GLOBALTYPE item);
+    void AddAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount);
+    void RemoveAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount);
+    // Some loaded item is in stock.
+    bool OneItemOnInventory();
     Gval::THEME GetSelectedTheme();
     // The run's theme flow: the selected theme, 555 chunks a pass.
     std::vector<LevelTemplate::THEMEFLOW> setCorrectTheme();
