@@ -141,12 +141,11 @@ TEST_F(TaskHandlerTest, ThemeMissionsSkipTheMineTheSwitchesAndAKnockedOutVehicle
     run->AddProgressToThemeMissions = true;
 
     ObjectGlobalInfo* info = Gval::mainCharacterController ? Gval::mainCharacterController->myObjectGlobalInfo.get() : nullptr;
-    if (info) {
-        info->killed = true;
-        report();
-        EXPECT_EQ(t->progress, 0) << "knocked out";
-        info->killed = false;
-    }
+    ASSERT_TRUE(info);
+    info->killed = true;
+    report();
+    EXPECT_EQ(t->progress, 0) << "knocked out";
+    info->killed = false;
     report();
     EXPECT_EQ(t->progress, 1);
 }
