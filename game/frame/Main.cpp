@@ -713,7 +713,7 @@ bool Main::IsBossUnBroken(Gval::THEME theme) const {
     return userData->getInt(*s) <= NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch();
 }
 
-std::vector<TaskBase::Task> Main::GetThemeTasksFromAsset(int /*progress*/, Gval::THEME theme) const {
+std::vector<std::shared_ptr<TaskBase::Task>> Main::GetThemeTasksFromAsset(int /*progress*/, Gval::THEME theme) const {
     // the progress is read again here: the caller's copy may be older than the slot
     const int step = GetThemeProgressDataValue(theme);
     if (!ResLoad::instance || !ResLoad::instance->progressAsset || step < 0) return {};
@@ -725,12 +725,32 @@ std::vector<TaskBase::Task> Main::GetThemeTasksFromAsset(int /*progress*/, Gval:
     return {};
 }
 
-void Main::UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vector<TaskBase::Task>& tasks) const {
+void Main::UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vector<std::shared_ptr<TaskBase::Task>>& tasks) const {
     if (!userData) return;
     for (size_t i = 0; i < tasks.size() && i < 3; ++i) {
         std::optional<IV> s = UserData::findIntSlot("TaskProgress" + std::to_string(i + 1) + engine::enumName(theme));
-        if (!s) continue;
-        tasks[i].progress = userData->getInt(*s);
-        if (tasks[i].progress >= tasks[i].completionMax) tasks[i].completed = true;
+        if (!s || !tasks[i]) continue;
+        tasks[i]->progress = userData->getInt(*s);
+        if (tasks[i]->progress >= tasks[i]->completionMax) tasks[i]->completed = true;
     }
+}
+
+// ---- item stock ----
+
+int Main::GetItemCount(Gval::GLOBALTYPE item) {
+    auto s = UserData::findIntSlot(engine::enumName(item));
+    return s && userData ? userData->getInt(*s) : 0;
+}
+
+void Main::AddAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount) {
+    if (auto s = UserData::findIntSlot(engine::enumName(item)); s && userData) userData->modifyInt(*s, amount);
+}
+
+void Main::RemoveAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount) { AddAmountOfItemsInStock(item, -amount); }
+
+bool Main::OneItemOnInventory() {
+    if (!ResLoad::instance) return false;
+    for (const auto& a : ResLoad::instance->itemAssets)
+        if (a && GetItemCount(a->globalType) > 0) return true;
+    return false;
 }

@@ -205,6 +205,12 @@ public:
     void addNewItem(const std::shared_ptr<ItemAsset>& item);
     // Adds the points to the item's stored stats; an item without stored values gets its record.
     void addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int points);
+    // The item stock: the int slot named like the item kind. No bounds: a removal may go below 0.
+    int GetItemCount(Gval::GLOBALTYPE item);
+    void AddAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount);
+    void RemoveAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount);
+    // Some loaded item is in stock.
+    bool OneItemOnInventory();
     Gval::THEME GetSelectedTheme();
     // The run's theme flow: the selected theme, 555 chunks a pass.
     std::vector<LevelTemplate::THEMEFLOW> setCorrectTheme();
@@ -255,10 +261,10 @@ public:
     bool IsBossUnBroken(Gval::THEME theme) const;
     // The tasks of the theme's current progress step: among the progress steps whose theme flow
     // starts with the theme, the one at the theme's progress value; empty when there is none.
-    std::vector<TaskBase::Task> GetThemeTasksFromAsset(int progress, Gval::THEME theme) const;
+    std::vector<std::shared_ptr<TaskBase::Task>> GetThemeTasksFromAsset(int progress, Gval::THEME theme) const;
     // The first three tasks take their progress from the theme's "TaskProgress" slots; one that
     // reaches its maximum is completed.
-    void UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vector<TaskBase::Task>& tasks) const;
+    void UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vector<std::shared_ptr<TaskBase::Task>>& tasks) const;
 
 private:
     // Unlocks the vehicle named "Vehicle_" + the theme when the slot holds 5 or more and the vehicle is

@@ -14,9 +14,13 @@ ENGINE_REGISTER_AS(ItemAsset::ItemStat, "ItemAsset::ItemStat") {
 
 ENGINE_REGISTER(ItemAsset) {
     t.base<engine::Asset>();
+    t.field("prefab", &ItemAsset::prefab);
+    t.field("stats", &ItemAsset::stats);
+    t.field("itemName", &ItemAsset::itemName);
+    t.field("itemDescription", &ItemAsset::itemDescription);
     t.field("globalType", &ItemAsset::globalType);
     t.field("itemType", &ItemAsset::itemType);
-    t.field("stats", &ItemAsset::stats);
+    t.field("current_flat_value", &ItemAsset::current_flat_value);
 }
 
 float ItemAsset::ItemStat::getFlatValue(int levelIndex) const {
@@ -26,6 +30,12 @@ float ItemAsset::ItemStat::getFlatValue(int levelIndex) const {
 }
 
 int ItemAsset::getLevelIndex() const { return databaseValues ? databaseValues->levelIndex : 0; }
+
+void ItemAsset::increaseLevel() {
+    if (databaseValues) databaseValues->levelIndex += 1;
+}
+
+int ItemAsset::upgradePointsforLevel(int levelIndex) { return int(uint32_t(5) << (uint32_t(levelIndex) & 31u)); }
 
 void ItemAsset::resetPlayerValues() {
     databaseValues.reset();

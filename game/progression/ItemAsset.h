@@ -7,8 +7,12 @@
 
 #include "engine/content/Asset.h"
 #include "game/frame/Gval.h"
+#include "game/frame/Loc.h"
 #include "game/playerdata/Jobs.h"
 
+namespace engine {
+class GameObject;
+}
 class SkillAsset;
 
 class ItemAsset : public engine::Asset {
@@ -23,14 +27,22 @@ public:
         float getFlatValue(int levelIndex) const;
     };
 
-    Gval::GLOBALTYPE globalType = Gval::GLOBALTYPE::None;
-    Gval::ITEMTYPE itemType = Gval::ITEMTYPE::NONE;
+    std::shared_ptr<engine::GameObject> prefab;  // the model shown for the item
     std::vector<ItemStat> stats;
+    Loc::ID itemName = Loc::ID::loc_none;
+    Loc::ID itemDescription = Loc::ID::loc_none;
+    Gval::GLOBALTYPE globalType = Gval::GLOBALTYPE::None;  // also names the item's stock slot
+    Gval::ITEMTYPE itemType = Gval::ITEMTYPE::NONE;
     bool equipped = false;                          // set by an inventory
+    float current_flat_value = 0;                   // authored; nothing reads it
     std::shared_ptr<Jobs::ItemStats> databaseValues;  // the player's stored values; none while not owned
 
     // The level index of the stored values, 0 without them.
     int getLevelIndex() const;
+    // One level up for the stored values (nothing without them).
+    void increaseLevel();
+    // The upgrade points the next level asks at a level index: 5, 10, 20 ... (5 << level).
+    static int upgradePointsforLevel(int levelIndex);
 
     // The asset is shared by every player of the process: before another account starts, it
     // forgets this one's stored values and equipped mark (the start-up sets them anew).

@@ -1,6 +1,7 @@
 #pragma once
 // An authored progress series: the theme progress steps, or one weekly hunt's weeks.
 
+#include <memory>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -12,7 +13,7 @@ class ProgressAsset : public engine::Asset {
 public:
     // One step: its tasks, the theme flow it runs and its reward.
     struct ProgressTargetsAndRewards {
-        std::vector<TaskBase::Task> tasks;
+        std::vector<std::shared_ptr<TaskBase::Task>> tasks;  // shared with the run's theme missions
         // The step's theme flow; its first entry names the theme the step belongs to.
         std::vector<LevelTemplate::THEMEFLOW> themeFlow;
         RewardsAsset::RewardInfo reward;

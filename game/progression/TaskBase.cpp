@@ -1,13 +1,125 @@
 #include "game/progression/TaskBase.h"
 
+#include <algorithm>
+
+#include "engine/content/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+#include "game/progression/PlayerTasks.h"
+#include "game/progression/TaskHandler.h"
+#include "game/run/world/LevelController.h"
+#include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/services/Analytics.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER_AS(TaskBase::Task, "TaskBase::Task") {
     using T = TaskBase::Task;
     t.field("taskType", &T::taskType);
     t.field("targetGType", &T::targetGType);
+    t.field("targetRewardType", &T::targetRewardType);
+    t.field("descriptionID", &T::descriptionID);
     t.field("completionMax", &T::completionMax);
     t.field("userDataType", &T::userDataType);
     t.field("progress", &T::progress);
+    t.field("taskid", &T::taskid);
     t.field("completed", &T::completed);
+    t.field("claimed", &T::claimed);
+}
+
+ENGINE_REGISTER(TaskBase) {
+    t.base<engine::Asset>();
+}
+
+namespace {
+
+MenuCanvas_game_characters* hud() {
+    return dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters));
+}
+
+void queueHomeViewPanel(Gval::GUIPANEL panel) {
+    if (MenuController* m = MenuController::instance.get()) m->OpenThisGUIPanelNextTimePlayerGoesToHomeView(panel);
+}
+
+std::shared_ptr<engine::Sprite> preloadedSprite(ResLoad::PreloadedGameResourceId id) {
+    LevelController* run = LevelController::instance.get();
+    PreloadedRuntimeResources* preloaded = run ? run->PreloadedRuntimeResourcesScript.get() : nullptr;
+    return preloaded ? preloaded->GetPreloadedSprite(id) : nullptr;
+}
+
+} // namespace
+
+void TaskBase::Task::setCurrentProgress(int value) { progress = std::min(value, completionMax); }
+
+void TaskBase::Task::addToCurrentProgress(int progressToAdd) {
+    progress = std::min(progress + progressToAdd, completionMax);
+}
+
+void TaskBase::Task::setClaimed(int) { claimed = true; }
+
+void TaskBase::Task::setCompleted(int taskIndex) {
+    completed = true;
+    if (Main::gameState != Gval::GAMESTATE::Game) return;
+    TaskHandler* handler = TaskHandler::instance.get();
+    if (!handler || !handler->ThemeBasedTasks) return;
+    const auto& tasks = handler->ThemeBasedTasks->tasks;
+    MenuCanvas_game_characters* h = hud();
+    // the last of the theme's missions: its own toast first, the single one after it
+    if (TaskHandler::areAllTasksCompleted(tasks)) {
+        if (h) h->ShowAllMissionsCompleted();
+        queueHomeViewPanel(Gval::GUIPANEL::MenuCanvas_themeinfo);
+    }
+    if (h && taskIndex >= 0 && size_t(taskIndex) < tasks.size() && tasks[size_t(taskIndex)])
+        h->ShowMissionComplete(tasks[size_t(taskIndex)]->taskType);
+}
+
+void TaskBase::Task::SetEventCompletedAndUnclaimed() {
+    progress = int(TaskProgressMarker::COMPLETED_UNCLAIMED);
+    completed = true;
+    if (Analytics::Analytics_Session) Analytics::Analytics_Session->event_completed += 1;
+    if (Main::gameState != Gval::GAMESTATE::Game) return;
+
+    std::shared_ptr<engine::Sprite> picture;
+    Gval::GUIPANEL panel = Gval::GUIPANEL::MenuCanvas_events;
+    switch (taskType) {
+    case Gval::TaskType::COLLECTLETTERS: {
+        int vehicle = Main::instance && Main::instance->userData
+                          ? Main::instance->userData->getInt(UserData::IntValues::DailyRewardVehicle)
+                          : 0;
+        picture = engine::Resources::load<engine::Sprite>("VehicleIcons/" + engine::enumName(Gval::GLOBALTYPE(vehicle)));
+        break;
+    }
+    case Gval::TaskType::COLLECTMAPPEACES:
+        picture = preloadedSprite(ResLoad::PreloadedGameResourceId::map_MINE);
+        panel = Gval::GUIPANEL::MenuCanvas_weekly_missions;
+        break;
+    case Gval::TaskType::COLLECTBOOSTTYPES:
+        picture = engine::Resources::load<engine::Sprite>("GeneralImages/" + engine::enumName(targetGType));
+        break;
+    default: break;
+    }
+    // the daily theme task shows no toast
+    if (taskType != Gval::TaskType::DAILYTHEME)
+        if (MenuCanvas_game_characters* h = hud()) h->ShowEventCompleted(picture);
+    queueHomeViewPanel(panel);
+}
+
+std::string TaskBase::Task::getDescription() const {
+    using L = Loc::ID;
+    switch (taskType) {
+    case Gval::TaskType::REACHDISTANCE: return Loc::getString(L::text_task_reachdistance);
+    case Gval::TaskType::KNOCKOUTHUNTERS: return Loc::getString(L::text_task_knockouthunters);
+    case Gval::TaskType::GETSCORE: return Loc::getString(L::text_task_getscore);
+    case Gval::TaskType::COLLECTKOINS: return Loc::getString(L::text_task_collectkoins);
+    case Gval::TaskType::THROWHUNTERS: return Loc::getString(L::text_task_throwhunters);
+    case Gval::TaskType::DESTROYOBJECTWITHTHROWNHUNTER:
+        return Loc::getString(L::text_task_destroyobjectswiththrownhunters);
+    case Gval::TaskType::DESTROYOBJECTS: return Loc::getString(L::text_task_destroyobjects);
+    case Gval::TaskType::COLLECTPOWERUPS: return Loc::getString(L::text_task_collectpowerups);
+    case Gval::TaskType::DAILYTHEME: return Loc::getString(L::text_task_crashphotos);
+    default: return "";
+    }
 }

@@ -1,14 +1,171 @@
 #include "game/progression/TaskHandler.h"
 
+#include <algorithm>
+
+#include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/run/actors/ObjectGlobalInfo.h"
+#include "game/run/world/LevelController.h"
+#include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "game/services/SocialMediaGooglePlay.h"
 #include "game/services/SocialMediaManager.h"
 
-void TaskHandler::awake() { instance = this; }
+void TaskHandler::awake() {
+    for (auto* list : {&playerTasks, &dailyPlayerEventTasks, &weeklyPlayerEventTasks, &ThemeBasedTasks})
+        if (!*list) *list = std::make_shared<PlayerTasks>();
+    DailyWord.clear();
+    WaitRetryDDNAEngageTime = 5;
+    instance = this;  // a later handler replaces an earlier one
+}
+
+void TaskHandler::update() {
+    // the events panel sets the wait back to 5 whenever it asks again
+    if (!RetryDDNAEngage) return;
+    WaitRetryDDNAEngageTime -= engine::Time::deltaTime();
+    if (WaitRetryDDNAEngageTime <= 0) RetryDDNAEngage = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// theme missions
+
+void TaskHandler::tryUpdateTaskProgress(Gval::TaskType taskType, Gval::GLOBALTYPE targetType, int progressAdd) {
+    LevelController* run = LevelController::instance.get();
+    if (!run || !run->AddProgressToThemeMissions) return;
+    MainCharacterController* vehicle = Gval::mainCharacterController.get();
+    ObjectGlobalInfo* info = vehicle ? vehicle->myObjectGlobalInfo.get() : nullptr;
+    if (info && info->killed) return;
+    // in a run the mine has no theme missions
+    if (Main::gameState == Gval::GAMESTATE::Game && Main::instance && Main::instance->userData &&
+        Main::instance->userData->getInt(UserData::IntValues::Selected_THEME) == int(Gval::THEME::MINE))
+        return;
+    TryUpdateThemeTasksProgress(taskType, targetType, progressAdd);
+}
+
+void TaskHandler::TryUpdateThemeTasksProgress(Gval::TaskType taskType, Gval::GLOBALTYPE targetType, int progressAdd) {
+    if (!GamePlay_ThemeBasedTasksEnabled || !ThemeBasedTasks) return;
+    // a mission without a target counts every target
+    for (size_t i = 0; i < ThemeBasedTasks->tasks.size(); ++i) {
+        const TaskPtr& task = ThemeBasedTasks->tasks[i];
+        if (!task || task->taskType != taskType) continue;
+        if (task->targetGType == Gval::GLOBALTYPE::None || task->targetGType == targetType)
+            UpdateThemeTasksProgress(int(i), progressAdd, true);
+    }
+}
+
+void TaskHandler::UpdateThemeTasksProgress(int taskIndex, int progress, bool addProgress) {
+    if (progress < 0 || !ThemeBasedTasks || taskIndex < 0 || size_t(taskIndex) >= ThemeBasedTasks->tasks.size()) return;
+    const TaskPtr task = ThemeBasedTasks->tasks[size_t(taskIndex)];
+    if (!task) return;
+    if (addProgress) progress += task->progress;
+    if (task->progress >= progress) return;
+    task->progress = std::min(progress, task->completionMax);
+    if (progress >= task->completionMax && !task->completed) task->setCompleted(taskIndex);
+}
+
+// ---------------------------------------------------------------------------------------------
+// daily events and the weekly hunt
+
+void TaskHandler::tryUpdateEventProgress(Gval::TaskType taskType, Gval::GLOBALTYPE targetType, int progressAdd,
+                                         int directIndex) {
+    Main* main = Main::instance.get();
+    if (main && main->GetSelectedTheme() == Gval::THEME::MINE) return;
+
+    if (taskType == Gval::TaskType::COLLECTMAPPEACES) {
+        if (!weeklyPlayerEventTasks || weeklyPlayerEventTasks->tasks.empty()) return;
+        TaskPtr hunt = weeklyPlayerEventTasks->tasks[0];
+        if (!hunt || hunt->progress < 0) return;
+        UpdateEventProgress(hunt, progressAdd, true);
+        if (main && main->userData) main->userData->setInt(UserData::IntValues::Progress_Weekly_Map_Peace_Collect, hunt->progress);
+        // every piece shows the hunt's toast, the last one after its completion toast
+        if (auto* hud = dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters))) {
+            LevelController* run = LevelController::instance.get();
+            PreloadedRuntimeResources* preloaded = run ? run->PreloadedRuntimeResourcesScript.get() : nullptr;
+            hud->ShowEventCompleted(preloaded ? preloaded->GetPreloadedSprite(ResLoad::PreloadedGameResourceId::Icon_Weekly_Hunts)
+                                              : nullptr);
+        }
+        return;
+    }
+
+    if (!dailyPlayerEventTasks) return;
+    auto& daily = dailyPlayerEventTasks->tasks;
+    if (directIndex >= 0) {
+        if (size_t(directIndex) >= daily.size() || !daily[size_t(directIndex)]) return;
+        TaskPtr task = daily[size_t(directIndex)];
+        if (targetType != Gval::GLOBALTYPE::None && targetType != task->targetGType) return;
+        UpdateEventProgress(task, progressAdd, true);
+        return;
+    }
+    // a specific target counts only for tasks with exactly that target
+    for (size_t i = 0; i < daily.size(); ++i) {
+        TaskPtr task = daily[i];
+        if (!task || task->taskType != taskType) continue;
+        if (targetType != Gval::GLOBALTYPE::None && task->targetGType != targetType) continue;
+        UpdateEventProgress(task, progressAdd, true);
+    }
+}
+
+void TaskHandler::UpdateEventProgress(const TaskPtr& task, int progress, bool addProgress) {
+    if (!task || progress < 0) return;
+    if (addProgress) progress += task->progress;
+    if (task->progress < 0 || task->progress >= progress) return;
+    task->progress = std::min(progress, task->completionMax);
+    if (progress >= task->completionMax && !task->completed) task->SetEventCompletedAndUnclaimed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// questions
+
+bool TaskHandler::areAllTasksCompleted(const std::vector<TaskPtr>& tasks) {
+    if (tasks.empty()) return false;
+    return std::all_of(tasks.begin(), tasks.end(), [](const TaskPtr& t) { return !t || t->completed; });
+}
+
+int TaskHandler::getHowManyTasksAreCompleted(const std::vector<TaskPtr>& tasks) {
+    return int(std::count_if(tasks.begin(), tasks.end(), [](const TaskPtr& t) { return t && t->completed; }));
+}
+
+int TaskHandler::getReadyToClaimCount() const { return playerTasks ? getHowManyTasksAreCompleted(playerTasks->tasks) : 0; }
+
+int TaskHandler::GetDailyLetterProgress() const {
+    if (dailyPlayerEventTasks)
+        for (const auto& t : dailyPlayerEventTasks->tasks)
+            if (t && t->taskType == Gval::TaskType::COLLECTLETTERS) return t->progress;
+    return 0;
+}
+
+TaskHandler::TaskPtr TaskHandler::GetDailyVehicleTask() const {
+    if (dailyPlayerEventTasks)
+        for (const auto& t : dailyPlayerEventTasks->tasks)
+            if (t && t->taskType == Gval::TaskType::BONUSVEHICLERUN) return t;
+    return nullptr;
+}
+
+Gval::BONUSRUNSTATUS TaskHandler::GetBonusRunStatus(Gval::GLOBALTYPE globalType) const {
+    TaskPtr task = GetDailyVehicleTask();
+    if (!task || !ResLoad::getVehicleData(task->targetGType) || globalType != task->targetGType)
+        return Gval::BONUSRUNSTATUS::NONE;
+    return task->progress >= 0 ? Gval::BONUSRUNSTATUS::BONUSRUNSLEFT : Gval::BONUSRUNSTATUS::BONUSRUNSCOMPLETED;
+}
+
+bool TaskHandler::IsDailyChallengeUnclaimed() const {
+    if (dailyPlayerEventTasks)
+        for (const auto& t : dailyPlayerEventTasks->tasks)
+            if (t && t->progress == int(TaskProgressMarker::COMPLETED_UNCLAIMED)) return true;
+    return false;
+}
+
+bool TaskHandler::AreAllDailyChallengesCompleted() const {
+    if (!dailyPlayerEventTasks) return true;
+    const auto& daily = dailyPlayerEventTasks->tasks;
+    return std::all_of(daily.begin(), daily.end(), [](const TaskPtr& t) { return t && t->progress < 0; });
+}
 
 void TaskHandler::onDestroy() {
     if (instance.get() == this) instance.reset();
@@ -24,7 +181,7 @@ void TaskHandler::EngagementHandlerWeeklyMissions(const nlohmann::json& answer) 
     Main::WaitingDDNARequest = false;
     bool wellFormed = answer.is_object() && answer.contains("parameters") && answer["parameters"].is_object();
     if (wellFormed || !Main::instance || !Main::instance->userData) return;
-    weeklyPlayerEventTasks.tasks.clear();
+    if (weeklyPlayerEventTasks) weeklyPlayerEventTasks->tasks.clear();
     UserData& ud = *Main::instance->userData;
     if (ResLoad::instance && ResLoad::instance->generalConfigsAsset)
         ud.setInt(UserData::IntValues::WeeklyHuntEnemy_Available_Theme, int(ResLoad::instance->generalConfigsAsset->DefaultTheme));
@@ -49,4 +206,8 @@ ProgressAsset::ProgressTargetsAndRewards TaskHandler::GetCurrentActiveWeeklyHunt
 
 ENGINE_REGISTER(TaskHandler) {
     t.base<engine::Behaviour>();
+    t.field("playerTasks", &TaskHandler::playerTasks);
+    t.field("dailyPlayerEventTasks", &TaskHandler::dailyPlayerEventTasks);
+    t.field("weeklyPlayerEventTasks", &TaskHandler::weeklyPlayerEventTasks);
+    t.field("ThemeBasedTasks", &TaskHandler::ThemeBasedTasks);
 }

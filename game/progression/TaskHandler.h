@@ -1,6 +1,7 @@
 #pragma once
 // The task manager: the theme missions, the daily events and the weekly missions.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,24 +10,56 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/progression/ProgressAsset.h"
+#include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskBase.h"
 
 class TaskHandler : public engine::Behaviour {
 public:
-    struct TaskList {
-        std::vector<TaskBase::Task> tasks;
-    };
+    using TaskPtr = std::shared_ptr<TaskBase::Task>;
 
     static inline engine::Ref<TaskHandler> instance;
 
-    TaskList dailyPlayerEventTasks;
-    TaskList weeklyPlayerEventTasks;
-    TaskList ThemeBasedTasks;
+    // The authored lists; one left out gets an empty list of its own at creation.
+    std::shared_ptr<PlayerTasks> playerTasks;             // the general missions
+    std::shared_ptr<PlayerTasks> dailyPlayerEventTasks;   // the day's events
+    std::shared_ptr<PlayerTasks> weeklyPlayerEventTasks;  // entry 0 is the weekly hunt
+    std::shared_ptr<PlayerTasks> ThemeBasedTasks;         // the current theme's missions in a run
     std::string DailyWord;
-    bool GamePlay_ThemeBasedTasksEnabled = false;
+    Gval::THEME DailyRewardTheme = Gval::THEME::NONE;
+    Gval::THEME DailyDDNAReceivedTheme = Gval::THEME::NONE;
+    bool RetryDDNAEngage = false;            // the events panel asked the engagement again
+    float WaitRetryDDNAEngageTime = 5;       // seconds before it may ask again
+    bool GamePlay_ThemeBasedTasksEnabled = false;  // the theme's missions count in this run
+    bool NewWeekStarted = false;
 
     void awake() override;
+    void update() override;
     void onDestroy() override;
+
+    // ---- progress ----
+    // Theme missions: only while the run adds to them, the vehicle is not knocked out and, in a
+    // run, the theme is not the mine.
+    void tryUpdateTaskProgress(Gval::TaskType taskType, Gval::GLOBALTYPE targetType, int progressAdd);
+    // Every theme mission of the kind whose target is None or targetType gains progressAdd.
+    void TryUpdateThemeTasksProgress(Gval::TaskType taskType, Gval::GLOBALTYPE targetType, int progressAdd);
+    void UpdateThemeTasksProgress(int taskIndex, int progress, bool addProgress);
+    // Daily events and the weekly hunt (map pieces); nothing in the mine. A directIndex of 0 or
+    // more names the daily task; otherwise every daily task of the kind counts, and a target other
+    // than None counts only for tasks with exactly that target.
+    void tryUpdateEventProgress(Gval::TaskType taskType, Gval::GLOBALTYPE targetType, int progressAdd, int directIndex);
+    // Progress of one event task; a task holding a marker takes none.
+    void UpdateEventProgress(const TaskPtr& task, int progress, bool addProgress);
+
+    // ---- questions ----
+    // False for no entries; an empty entry counts as completed.
+    static bool areAllTasksCompleted(const std::vector<TaskPtr>& tasks);
+    static int getHowManyTasksAreCompleted(const std::vector<TaskPtr>& tasks);
+    int getReadyToClaimCount() const;
+    int GetDailyLetterProgress() const;
+    TaskPtr GetDailyVehicleTask() const;
+    Gval::BONUSRUNSTATUS GetBonusRunStatus(Gval::GLOBALTYPE globalType) const;
+    bool IsDailyChallengeUnclaimed() const;
+    bool AreAllDailyChallengesCompleted() const;
 
     // When the game-services account is signed in, activates the platform and authenticates its
     // local user.

@@ -17,6 +17,7 @@ public:
     // Counters of the current play session.
     struct SessionStatistics {
         int runCount = 0;
+        int event_completed = 0;  // event tasks completed this session
         double coinsGained = 0;
         double coinsUsed = 0;
         int disconnected_from_server = 0;

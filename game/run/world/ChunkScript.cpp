@@ -191,9 +191,10 @@ void ChunkScript::InstantiateEnemies(LevelTemplate*) {
         if (generic) {
             // once per run a ground-level slot past the hunt's distance takes the weekly-hunt enemy
             TaskHandler* tasks = TaskHandler::instance.get();
-            Gval::GLOBALTYPE hunt = tasks && !tasks->weeklyPlayerEventTasks.tasks.empty()
-                                        ? tasks->weeklyPlayerEventTasks.tasks[0].targetGType
-                                        : Gval::GLOBALTYPE::None;
+            const auto weekly = tasks && tasks->weeklyPlayerEventTasks && !tasks->weeklyPlayerEventTasks->tasks.empty()
+                                    ? tasks->weeklyPlayerEventTasks->tasks[0]
+                                    : nullptr;
+            Gval::GLOBALTYPE hunt = weekly ? weekly->targetGType : Gval::GLOBALTYPE::None;
             if (run && run->SpawnWeeklyHuntEnemy &&
                 (hunt == Gval::GLOBALTYPE::Enemy_Explorer || hunt == Gval::GLOBALTYPE::Enemy_Conquistador) &&
                 vehicleZ() > run->SpawnWeeklyHuntEnemyDistance && slot.localPosition.y < 0.5f) {
@@ -262,8 +263,10 @@ void ChunkScript::SpawnLetter() {
     TaskHandler* tasks = TaskHandler::instance.get();
     if (Extra_positions.empty() || !run || !tasks || !run->Collectable_Letter_Object) return;
     int task = run->Daily_COLLECTLETTERS_active_index;
-    if (task < 0 || size_t(task) >= tasks->dailyPlayerEventTasks.tasks.size()) return;
-    int progress = tasks->dailyPlayerEventTasks.tasks[size_t(task)].progress;
+    if (task < 0 || !tasks->dailyPlayerEventTasks || size_t(task) >= tasks->dailyPlayerEventTasks->tasks.size() ||
+        !tasks->dailyPlayerEventTasks->tasks[size_t(task)])
+        return;
+    int progress = tasks->dailyPlayerEventTasks->tasks[size_t(task)]->progress;
     if (progress < 0 || progress >= int(tasks->DailyWord.size())) return;
     engine::GameObject* letter =
         engine::instantiate(run->Collectable_Letter_Object, transform()->position(), engine::Quaternion::Euler(0, 180, 0));

@@ -217,10 +217,13 @@ void LevelController::awake() {
         SpecialItemSpawnDistance = float((12 - int(tasks->DailyWord.size())) * engine::Random::range(200, 300));
 
     // the weekly-hunt enemy waits somewhere along this run
-    if (tasks && !tasks->weeklyPlayerEventTasks.tasks.empty() &&
+    const auto weekly = tasks && tasks->weeklyPlayerEventTasks && !tasks->weeklyPlayerEventTasks->tasks.empty()
+                            ? tasks->weeklyPlayerEventTasks->tasks[0]
+                            : nullptr;
+    if (weekly &&
         NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() >= slot(IV::Next_WeeklyHuntEnemy_Available_Time) &&
         slot(IV::WeeklyHuntEnemy_Available) == 1 && int(CurrentTheme) == slot(IV::WeeklyHuntEnemy_Available_Theme) &&
-        !tasks->weeklyPlayerEventTasks.tasks[0].completed && !EventHandler::currentTutorialAsset) {
+        !weekly->completed && !EventHandler::currentTutorialAsset) {
         SpawnWeeklyHuntEnemy = true;
         SpawnWeeklyHuntEnemyDistance = float(engine::Random::range(500, 3000));
     }
@@ -229,8 +232,9 @@ void LevelController::awake() {
     if (main && tasks) {
         const int progress = main->GetThemeProgressDataValue(CurrentTheme);
         if (progress < 6) {
-            tasks->ThemeBasedTasks.tasks = main->GetThemeTasksFromAsset(progress, CurrentTheme);
-            main->UpdateThemeBasedTaskValuesDuringGameplay(CurrentTheme, tasks->ThemeBasedTasks.tasks);
+            if (!tasks->ThemeBasedTasks) tasks->ThemeBasedTasks = std::make_shared<PlayerTasks>();
+            tasks->ThemeBasedTasks->tasks = main->GetThemeTasksFromAsset(progress, CurrentTheme);
+            main->UpdateThemeBasedTaskValuesDuringGameplay(CurrentTheme, tasks->ThemeBasedTasks->tasks);
             tasks->GamePlay_ThemeBasedTasksEnabled = true;
         } else {
             tasks->GamePlay_ThemeBasedTasksEnabled = false;
@@ -325,11 +329,11 @@ void LevelController::InstantiateAndSetPlayerCharacter() {
 
 void LevelController::CheckDailyBonuses() {
     TaskHandler* tasks = TaskHandler::instance.get();
-    if (!tasks) return;
-    const auto& daily = tasks->dailyPlayerEventTasks.tasks;
+    if (!tasks || !tasks->dailyPlayerEventTasks) return;
+    const auto& daily = tasks->dailyPlayerEventTasks->tasks;
     for (size_t i = 0; i < daily.size(); ++i) {
-        if (daily[i].progress < 0) continue;
-        switch (daily[i].taskType) {
+        if (!daily[i] || daily[i]->progress < 0) continue;
+        switch (daily[i]->taskType) {
         case Gval::TaskType::COLLECTKOINS: Daily_COLLECTKOIN_active_index = int(i); break;
         case Gval::TaskType::REACHDISTANCE: Daily_REACHDISTANCE_active_index = int(i); break;
         case Gval::TaskType::COLLECTPOWERUPS: Daily_COLLECTPOWERUPS_active_index = int(i); break;

@@ -64,8 +64,10 @@ void PreloadedRuntimeResources::PreloadResources_Objects() {
 
 void PreloadedRuntimeResources::PreloadSpecialObjects() {
     TaskHandler* tasks = TaskHandler::instance.get();
-    if (!tasks || tasks->weeklyPlayerEventTasks.tasks.empty()) return;
-    Gval::GLOBALTYPE target = tasks->weeklyPlayerEventTasks.tasks[0].targetGType;
+    if (!tasks || !tasks->weeklyPlayerEventTasks || tasks->weeklyPlayerEventTasks->tasks.empty() ||
+        !tasks->weeklyPlayerEventTasks->tasks[0])
+        return;
+    Gval::GLOBALTYPE target = tasks->weeklyPlayerEventTasks->tasks[0]->targetGType;
     if (target != Gval::GLOBALTYPE::Enemy_Explorer && target != Gval::GLOBALTYPE::Enemy_Conquistador) return;
     if (PreloadedDict_Objects.count(target)) return;
     if (auto t = ResLoad::loadPrefab("Characters/" + engine::enumName(target))) PreloadedDict_Objects[target] = t;

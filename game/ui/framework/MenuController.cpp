@@ -72,6 +72,11 @@ void MenuController::clearMenuEffects() {
         engine::destroy(fx->transform()->getChild(i)->gameObject());
 }
 
+void MenuController::OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL panel) {
+    if (homeViewPanelQueue[0] == Gval::GUIPANEL::None || homeViewPanelQueue[0] == panel) homeViewPanelQueue[0] = panel;
+    else homeViewPanelQueue[1] = panel;
+}
+
 ENGINE_REGISTER(MenuController) {
     t.base<engine::Behaviour>();
     t.field("menuEffects", &MenuController::menuEffects);

@@ -39,4 +39,9 @@ public:
 
     // Removes the flying items and notices of the effects layer.
     void clearMenuEffects();
+
+    // The panels the next home view opens, in two places: a panel goes first when the first place
+    // is empty or holds it already, else second (replacing what was there).
+    Gval::GUIPANEL homeViewPanelQueue[2] = {Gval::GUIPANEL::None, Gval::GUIPANEL::None};
+    void OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL panel);
 };

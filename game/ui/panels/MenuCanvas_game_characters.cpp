@@ -35,8 +35,10 @@ void MenuCanvas_game_characters::SetStartBonuses() {
     TaskHandler* tasks = TaskHandler::instance.get();
     if (!run || !tasks || LevelController::CurrentTheme != Gval::THEME::MINE) return;
     bool hunt = false;
-    for (const auto& t : tasks->weeklyPlayerEventTasks.tasks)
-        if (t.taskType == Gval::TaskType::COLLECTMAPPEACES || t.taskType == Gval::TaskType::DEFEATBOSSES) hunt = true;
+    if (tasks->weeklyPlayerEventTasks)
+        for (const auto& t : tasks->weeklyPlayerEventTasks->tasks)
+            if (t && (t->taskType == Gval::TaskType::COLLECTMAPPEACES || t->taskType == Gval::TaskType::DEFEATBOSSES))
+                hunt = true;
     if (!hunt) return;
     run->KoinCollectingOnly = true;
     run->Collectable_Diamond = ResLoad::loadPrefab("General/Collectable_Diamond");
@@ -49,6 +51,16 @@ void MenuCanvas_game_characters::update() {
     if (bossBubbleTimeLeft <= 0) return;
     bossBubbleTimeLeft -= engine::Time::deltaTime();
     if (bossBubbleTimeLeft <= 0) bossBubbleText.clear();
+}
+
+void MenuCanvas_game_characters::ShowAllMissionsCompleted() { toasts.push_back({Toast::Kind::AllMissions, {}, {}}); }
+
+void MenuCanvas_game_characters::ShowMissionComplete(Gval::TaskType type) {
+    toasts.push_back({Toast::Kind::Mission, type, {}});
+}
+
+void MenuCanvas_game_characters::ShowEventCompleted(std::shared_ptr<engine::Sprite> picture) {
+    toasts.push_back({Toast::Kind::Event, Gval::TaskType::NONE, std::move(picture)});
 }
 
 ENGINE_REGISTER(MenuCanvas_game_characters) {

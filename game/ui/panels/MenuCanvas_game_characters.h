@@ -1,13 +1,17 @@
 #pragma once
 // The in-run HUD panel.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/frame/Gval.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {
 class GameObject;
+class Sprite;
 }
 
 class MenuCanvas_game_characters : public GUIPanelBase {
@@ -32,4 +36,19 @@ public:
     bool newRecordShown = false;
 
     void update() override;
+
+    // One completion toast: a theme mission (with its kind), all of the theme's missions, or an
+    // event with its picture (none: the general daily-event icon).
+    struct Toast {
+        enum class Kind { Mission, AllMissions, Event };
+        Kind kind = Kind::Event;
+        Gval::TaskType mission = Gval::TaskType::NONE;
+        std::shared_ptr<engine::Sprite> picture;
+    };
+    // Toasts in the order they were raised, oldest first.
+    std::vector<Toast> toasts;
+
+    void ShowAllMissionsCompleted();
+    void ShowMissionComplete(Gval::TaskType type);
+    void ShowEventCompleted(std::shared_ptr<engine::Sprite> picture);
 };

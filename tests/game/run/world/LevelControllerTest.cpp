@@ -165,7 +165,7 @@ TEST_F(LevelControllerTest, MineWeeklyHuntMakesAKoinOnlyRunWithDiamonds) {
         TaskBase::Task hunt;
         hunt.taskType = Gval::TaskType::COLLECTMAPPEACES;
         hunt.completionMax = 3;
-        TaskHandler::instance->weeklyPlayerEventTasks.tasks = {hunt};
+        TaskHandler::instance->weeklyPlayerEventTasks->tasks = {std::make_shared<TaskBase::Task>(hunt)};
         main->userData->setInt(UserData::IntValues::Progress_THEME_MINE, 0);
         startRun(theme);
         const bool mine = theme == Gval::THEME::MINE;

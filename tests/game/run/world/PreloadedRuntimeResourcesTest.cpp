@@ -42,12 +42,12 @@ TEST_F(PreloadedRuntimeResourcesTest, TheThemesKindsLoadOnceAndTheLastEnemyKindI
     EXPECT_EQ(run->EnemyType, GT::Enemy_Hunter);
 
     // the weekly hunt's enemy comes even though no theme lists it
-    TaskBase::Task hunt;
-    hunt.targetGType = GT::Enemy_Explorer;
-    TaskHandler::instance->weeklyPlayerEventTasks.tasks = {hunt};
+    auto hunt = std::make_shared<TaskBase::Task>();
+    hunt->targetGType = GT::Enemy_Explorer;
+    TaskHandler::instance->weeklyPlayerEventTasks->tasks = {hunt};
     pre()->PreloadResources_Objects();
     park = saved;
-    TaskHandler::instance->weeklyPlayerEventTasks.tasks.clear();
+    TaskHandler::instance->weeklyPlayerEventTasks->tasks.clear();
     EXPECT_TRUE(pre()->GetPreloadedObject(GT::Enemy_Explorer));
 }
 

@@ -109,14 +109,14 @@ TEST_F(RunProgressionTest, FearGainedInARunTriplesWithOneOpenTheme) {
     EXPECT_EQ(main->GetThemeFearFactor(T::LAST), 0);
 }
 
-TaskBase::Task task(Gval::TaskType type, int max) {
-    TaskBase::Task t;
-    t.taskType = type;
-    t.completionMax = max;
+std::shared_ptr<TaskBase::Task> task(Gval::TaskType type, int max) {
+    auto t = std::make_shared<TaskBase::Task>();
+    t->taskType = type;
+    t->completionMax = max;
     return t;
 }
 
-ProgressAsset::ProgressTargetsAndRewards step(T theme, std::vector<TaskBase::Task> tasks) {
+ProgressAsset::ProgressTargetsAndRewards step(T theme, std::vector<std::shared_ptr<TaskBase::Task>> tasks) {
     ProgressAsset::ProgressTargetsAndRewards s;
     s.tasks = std::move(tasks);
     s.themeFlow.push_back({theme, 555, 555});
@@ -142,15 +142,16 @@ TEST_F(RunProgressionTest, ThemeMissionsOfTheCurrentStepWithTheirKeptProgress) {
     TaskHandler* tasks = TaskHandler::instance.get();
     ASSERT_TRUE(tasks);
     EXPECT_TRUE(tasks->GamePlay_ThemeBasedTasksEnabled);
-    const auto& got = tasks->ThemeBasedTasks.tasks;
+    ASSERT_TRUE(tasks->ThemeBasedTasks);
+    const auto& got = tasks->ThemeBasedTasks->tasks;
     ASSERT_EQ(got.size(), 4u);  // the second WOODS step, not the CITY one between
-    EXPECT_EQ(got[0].taskType, Gval::TaskType::REACHDISTANCE);
-    EXPECT_EQ(got[0].progress, 120);
-    EXPECT_FALSE(got[0].completed);
-    EXPECT_EQ(got[1].progress, 50);
-    EXPECT_TRUE(got[1].completed);
-    EXPECT_EQ(got[2].progress, 3);
-    EXPECT_EQ(got[3].progress, 0);  // only three tasks keep progress
+    EXPECT_EQ(got[0]->taskType, Gval::TaskType::REACHDISTANCE);
+    EXPECT_EQ(got[0]->progress, 120);
+    EXPECT_FALSE(got[0]->completed);
+    EXPECT_EQ(got[1]->progress, 50);
+    EXPECT_TRUE(got[1]->completed);
+    EXPECT_EQ(got[2]->progress, 3);
+    EXPECT_EQ(got[3]->progress, 0);  // only three tasks keep progress
     h.reset();
 
     // a theme past its last step has no missions in the run; one past the authored steps gets none
@@ -162,7 +163,7 @@ TEST_F(RunProgressionTest, ThemeMissionsOfTheCurrentStepWithTheirKeptProgress) {
         startRun(T::WOODS);
         EXPECT_EQ(TaskHandler::instance->GamePlay_ThemeBasedTasksEnabled, value < 6);
         if (value < 6) {
-            EXPECT_TRUE(TaskHandler::instance->ThemeBasedTasks.tasks.empty());
+            EXPECT_TRUE(TaskHandler::instance->ThemeBasedTasks->tasks.empty());
         }
         h.reset();
     }
@@ -175,7 +176,7 @@ TEST_F(RunProgressionTest, CurrentWeeklyHuntStepFromTheTwoIndexSlots) {
         for (Gval::GLOBALTYPE kind : {a, b}) {
             ProgressAsset::ProgressTargetsAndRewards s;
             s.tasks.push_back(task(Gval::TaskType::KNOCKOUTHUNTERS, 3));
-            s.tasks.back().targetGType = kind;
+            s.tasks.back()->targetGType = kind;
             p->progressTargets.push_back(s);
         }
         return p;
@@ -199,7 +200,7 @@ TEST_F(RunProgressionTest, CurrentWeeklyHuntStepFromTheTwoIndexSlots) {
             EXPECT_TRUE(hunt.tasks.empty());
         } else {
             ASSERT_FALSE(hunt.tasks.empty());
-            EXPECT_EQ(hunt.tasks[0].targetGType, c.hunted);
+            EXPECT_EQ(hunt.tasks[0]->targetGType, c.hunted);
         }
     }
 }

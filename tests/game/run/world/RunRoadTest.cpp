@@ -158,7 +158,7 @@ TEST_F(DailyLetterTest, AnOpenLetterTaskPlacesTheLetterAtTheSpecialItemDistance)
     letters.taskType = Gval::TaskType::COLLECTLETTERS;
     letters.completionMax = 5;
     letters.progress = 2;
-    tasks->dailyPlayerEventTasks.tasks = {letters};
+    tasks->dailyPlayerEventTasks->tasks = {std::make_shared<TaskBase::Task>(letters)};
     tasks->DailyWord = "KOINS";
     startRun(Gval::THEME::WOODS);
     ASSERT_EQ(run->Daily_COLLECTLETTERS_active_index, 0);

@@ -1,0 +1,324 @@
+// Task progress: theme missions and events by kind and target, the completed-unclaimed marker
+// and the HUD toasts it raises.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+#include "game/progression/PlayerTasks.h"
+#include "game/progression/TaskHandler.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/run/actors/ObjectGlobalInfo.h"
+#include "game/services/Analytics.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
+#include "tests/game/run/world/RunFixture.h"
+
+using GT = Gval::GLOBALTYPE;
+using TT = Gval::TaskType;
+using IV = UserData::IntValues;
+using Toast = MenuCanvas_game_characters::Toast;
+
+namespace {
+
+std::shared_ptr<TaskBase::Task> task(TT kind, GT target, int max, int progress = 0) {
+    auto t = std::make_shared<TaskBase::Task>(kind, target, max, false, false);
+    t->progress = progress;
+    return t;
+}
+
+class TaskHandlerTest : public runtest::RunFixture {
+protected:
+    TaskHandler& handler() { return *TaskHandler::instance; }
+    MenuCanvas_game_characters* hud() {
+        GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_game_characters);
+        return dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters));
+    }
+    // In a run of the theme, with the HUD open and its toasts cleared.
+    void inRun(Gval::THEME theme) {
+        startRun(theme);
+        ASSERT_TRUE(TaskHandler::instance);
+        Main::gameState = Gval::GAMESTATE::Game;
+        run->AddProgressToThemeMissions = true;
+        // the panel hub and the menu hub come with the menu scene, which this run skipped
+        if (!GUIPanels::instance) engine::GameObject::create("Panels")->addComponent<GUIPanels>();
+        if (!MenuController::instance) engine::GameObject::create("Menu")->addComponent<MenuController>();
+        ASSERT_TRUE(MenuController::instance);
+        ASSERT_TRUE(hud());
+        hud()->toasts.clear();
+        handler().GamePlay_ThemeBasedTasksEnabled = true;
+    }
+    // Booted into the menu state, the theme selected.
+    void inMenu(Gval::THEME theme) {
+        boot();
+        ASSERT_TRUE(TaskHandler::instance);
+        if (!MenuController::instance) engine::GameObject::create("Menu")->addComponent<MenuController>();
+        Main::gameState = Gval::GAMESTATE::MainMenu;
+        main->userData->setInt(IV::Selected_THEME, int(theme));
+    }
+};
+
+TEST_F(TaskHandlerTest, ThemeMissionProgressByKindAndTarget) {
+    inRun(Gval::THEME::CITY);
+    struct Row {
+        TT kind;
+        GT target;
+        TT reported;
+        GT reportedTarget;
+        int amount, expected;
+    };
+    const Row rows[] = {
+        {TT::DESTROYOBJECTS, GT::None, TT::DESTROYOBJECTS, GT::None, 1, 1},
+        {TT::DESTROYOBJECTS, GT::None, TT::DESTROYOBJECTS, GT::Vehicle_FanBox, 2, 2},  // no target: any counts
+        {TT::DESTROYOBJECTS, GT::Vehicle_FanBox, TT::DESTROYOBJECTS, GT::Vehicle_FanBox, 2, 2},
+        {TT::DESTROYOBJECTS, GT::Vehicle_FanBox, TT::DESTROYOBJECTS, GT::None, 2, 0},  // only its own target
+        {TT::DESTROYOBJECTS, GT::None, TT::COLLECTKOINS, GT::None, 3, 0},              // another kind
+        {TT::COLLECTKOINS, GT::None, TT::COLLECTKOINS, GT::None, 0, 0},
+        {TT::COLLECTKOINS, GT::None, TT::COLLECTKOINS, GT::None, -4, 0},
+        {TT::COLLECTKOINS, GT::None, TT::COLLECTKOINS, GT::None, 500, 10},  // stops at the maximum
+    };
+    for (const Row& r : rows) {
+        auto t = task(r.kind, r.target, 10);
+        handler().ThemeBasedTasks->tasks = {t};
+        handler().tryUpdateTaskProgress(r.reported, r.reportedTarget, r.amount);
+        EXPECT_EQ(t->progress, r.expected) << engine::enumName(r.kind) << "/" << engine::enumName(r.target) << " <- "
+                                           << engine::enumName(r.reported) << "/" << engine::enumName(r.reportedTarget)
+                                           << " " << r.amount;
+        EXPECT_EQ(t->completed, r.expected == 10);
+    }
+}
+
+TEST_F(TaskHandlerTest, ThemeMissionsCompleteWithToastsAndTheLastQueuesThePanel) {
+    inRun(Gval::THEME::CITY);
+    auto koins = task(TT::COLLECTKOINS, GT::None, 5), smash = task(TT::DESTROYOBJECTS, GT::None, 2);
+    handler().ThemeBasedTasks->tasks = {koins, smash};
+    MenuController::instance->homeViewPanelQueue[0] = Gval::GUIPANEL::None;
+
+    handler().tryUpdateTaskProgress(TT::COLLECTKOINS, GT::None, 7);
+    EXPECT_EQ(koins->progress, 5);
+    EXPECT_TRUE(koins->completed);
+    ASSERT_EQ(hud()->toasts.size(), 1u);
+    EXPECT_EQ(hud()->toasts[0].kind, Toast::Kind::Mission);
+    EXPECT_EQ(hud()->toasts[0].mission, TT::COLLECTKOINS);
+    EXPECT_EQ(MenuController::instance->homeViewPanelQueue[0], Gval::GUIPANEL::None);
+
+    // a completed mission keeps its count and raises nothing again
+    handler().tryUpdateTaskProgress(TT::COLLECTKOINS, GT::None, 1);
+    EXPECT_EQ(hud()->toasts.size(), 1u);
+
+    // the last one: the all-missions toast first, then its own
+    hud()->toasts.clear();
+    handler().tryUpdateTaskProgress(TT::DESTROYOBJECTS, GT::None, 2);
+    ASSERT_EQ(hud()->toasts.size(), 2u);
+    EXPECT_EQ(hud()->toasts[0].kind, Toast::Kind::AllMissions);
+    EXPECT_EQ(hud()->toasts[1].mission, TT::DESTROYOBJECTS);
+    EXPECT_EQ(MenuController::instance->homeViewPanelQueue[0], Gval::GUIPANEL::MenuCanvas_themeinfo);
+}
+
+TEST_F(TaskHandlerTest, ThemeMissionsSkipTheMineTheSwitchesAndAKnockedOutVehicle) {
+    inRun(Gval::THEME::CITY);
+    auto t = task(TT::THROWHUNTERS, GT::None, 10);
+    handler().ThemeBasedTasks->tasks = {t};
+    auto report = [&] { handler().tryUpdateTaskProgress(TT::THROWHUNTERS, GT::None, 1); };
+
+    main->userData->setInt(IV::Selected_THEME, int(Gval::THEME::MINE));
+    report();
+    EXPECT_EQ(t->progress, 0) << "the mine";
+    main->userData->setInt(IV::Selected_THEME, int(Gval::THEME::CITY));
+
+    handler().GamePlay_ThemeBasedTasksEnabled = false;
+    report();
+    EXPECT_EQ(t->progress, 0) << "theme missions off";
+    handler().GamePlay_ThemeBasedTasksEnabled = true;
+
+    run->AddProgressToThemeMissions = false;
+    report();
+    EXPECT_EQ(t->progress, 0) << "the run adds nothing";
+    run->AddProgressToThemeMissions = true;
+
+    ObjectGlobalInfo* info = Gval::mainCharacterController ? Gval::mainCharacterController->myObjectGlobalInfo.get() : nullptr;
+    ASSERT_TRUE(info);
+    info->killed = true;
+    report();
+    EXPECT_EQ(t->progress, 0) << "knocked out";
+    info->killed = false;
+    report();
+    EXPECT_EQ(t->progress, 1);
+}
+
+TEST_F(TaskHandlerTest, EventProgressByKindTargetAndIndex) {
+    inMenu(Gval::THEME::CITY);
+    struct Row {
+        TT kind;
+        GT target;
+        int start;
+        TT reported;
+        GT reportedTarget;
+        int directIndex, amount, expected;
+    };
+    const Row rows[] = {
+        {TT::COLLECTKOINS, GT::None, 0, TT::COLLECTKOINS, GT::None, -1, 3, 3},
+        {TT::COLLECTBOOSTTYPES, GT::Boost_Jetpack, 0, TT::COLLECTBOOSTTYPES, GT::Boost_Jetpack, -1, 1, 1},
+        {TT::COLLECTBOOSTTYPES, GT::Boost_Jetpack, 0, TT::COLLECTBOOSTTYPES, GT::None, -1, 1, 1},  // None: any target
+        {TT::COLLECTBOOSTTYPES, GT::None, 0, TT::COLLECTBOOSTTYPES, GT::Boost_Jetpack, -1, 1, 0},  // exact target only
+        {TT::COLLECTBOOSTTYPES, GT::Boost_Underground, 0, TT::COLLECTBOOSTTYPES, GT::Boost_Jetpack, -1, 1, 0},
+        {TT::DRAWGACHA, GT::None, 0, TT::COLLECTKOINS, GT::None, -1, 1, 0},
+        {TT::COLLECTLETTERS, GT::None, 2, TT::COLLECTLETTERS, GT::None, 0, 1, 3},  // by index, whatever the kind
+        {TT::DRAWGACHA, GT::None, 2, TT::COLLECTLETTERS, GT::None, 0, 1, 3},
+        {TT::COLLECTLETTERS, GT::Vehicle_FanBox, 2, TT::COLLECTLETTERS, GT::Boost_Jetpack, 0, 1, 2},
+        {TT::COLLECTKOINS, GT::None, 4, TT::COLLECTKOINS, GT::None, -1, 0, 4},
+        {TT::COLLECTKOINS, GT::None, 4, TT::COLLECTKOINS, GT::None, -1, -3, 4},
+        {TT::COLLECTKOINS, GT::None, -1, TT::COLLECTKOINS, GT::None, -1, 2, -1},  // the marker holds
+        {TT::COLLECTKOINS, GT::None, -2, TT::COLLECTKOINS, GT::None, 0, 2, -2},
+        {TT::COLLECTKOINS, GT::None, 8, TT::COLLECTKOINS, GT::None, -1, 1, 9},
+        {TT::COLLECTKOINS, GT::None, 8, TT::COLLECTKOINS, GT::None, -1, 50, -1},  // the maximum: the marker
+    };
+    for (const Row& r : rows) {
+        auto t = task(r.kind, r.target, 10, r.start);
+        handler().dailyPlayerEventTasks->tasks = {t};
+        handler().tryUpdateEventProgress(r.reported, r.reportedTarget, r.amount, r.directIndex);
+        EXPECT_EQ(t->progress, r.expected) << engine::enumName(r.kind) << "/" << engine::enumName(r.target) << " <- "
+                                           << engine::enumName(r.reported) << "/" << engine::enumName(r.reportedTarget)
+                                           << " at " << r.directIndex << " +" << r.amount;
+    }
+
+    // the mine takes no event progress
+    main->userData->setInt(IV::Selected_THEME, int(Gval::THEME::MINE));
+    auto t = task(TT::COLLECTKOINS, GT::None, 10);
+    handler().dailyPlayerEventTasks->tasks = {t};
+    handler().tryUpdateEventProgress(TT::COLLECTKOINS, GT::None, 1, -1);
+    handler().tryUpdateEventProgress(TT::COLLECTKOINS, GT::None, 1, 0);
+    EXPECT_EQ(t->progress, 0);
+}
+
+TEST_F(TaskHandlerTest, EventCompletionMarksAndToastsOnlyInARun) {
+    inRun(Gval::THEME::CITY);
+    Analytics::Analytics_Session = std::make_shared<Analytics::SessionStatistics>();
+    struct Row {
+        TT kind;
+        GT target;
+        bool toast;
+        Gval::GUIPANEL panel;
+    };
+    const Row rows[] = {
+        {TT::COLLECTKOINS, GT::None, true, Gval::GUIPANEL::MenuCanvas_events},
+        {TT::COLLECTBOOSTTYPES, GT::Boost_Jetpack, true, Gval::GUIPANEL::MenuCanvas_events},
+        {TT::DAILYTHEME, GT::None, false, Gval::GUIPANEL::MenuCanvas_events},
+    };
+    int completed = 0;
+    for (const Row& r : rows) {
+        hud()->toasts.clear();
+        MenuController::instance->homeViewPanelQueue[0] = Gval::GUIPANEL::None;
+        auto t = task(r.kind, r.target, 2, 1);
+        handler().dailyPlayerEventTasks->tasks = {t};
+        handler().tryUpdateEventProgress(r.kind, r.target, 1, -1);
+        EXPECT_EQ(t->progress, int(TaskProgressMarker::COMPLETED_UNCLAIMED)) << engine::enumName(r.kind);
+        EXPECT_TRUE(t->completed);
+        EXPECT_EQ(Analytics::Analytics_Session->event_completed, ++completed);
+        ASSERT_EQ(hud()->toasts.size(), r.toast ? 1u : 0u) << engine::enumName(r.kind);
+        if (r.toast) {
+            EXPECT_EQ(hud()->toasts[0].kind, Toast::Kind::Event);
+        }
+        EXPECT_EQ(MenuController::instance->homeViewPanelQueue[0], r.panel);
+        EXPECT_TRUE(handler().IsDailyChallengeUnclaimed());
+    }
+
+    // outside a run: the marker and the count, but no toast and no panel
+    Main::gameState = Gval::GAMESTATE::MainMenu;
+    hud()->toasts.clear();
+    MenuController::instance->homeViewPanelQueue[0] = Gval::GUIPANEL::None;
+    auto draw = task(TT::DRAWGACHA, GT::None, 1);
+    handler().dailyPlayerEventTasks->tasks = {draw};
+    handler().tryUpdateEventProgress(TT::DRAWGACHA, GT::None, 1, -1);
+    EXPECT_EQ(draw->progress, -1);
+    EXPECT_EQ(Analytics::Analytics_Session->event_completed, completed + 1);
+    EXPECT_TRUE(hud()->toasts.empty());
+    EXPECT_EQ(MenuController::instance->homeViewPanelQueue[0], Gval::GUIPANEL::None);
+    Analytics::Analytics_Session.reset();
+}
+
+TEST_F(TaskHandlerTest, MapPiecesCountOnTheWeeklyHuntWithAToastEach) {
+    inRun(Gval::THEME::CITY);
+    auto hunt = task(TT::COLLECTMAPPEACES, GT::Enemy_Explorer, 2);
+    handler().weeklyPlayerEventTasks->tasks = {hunt};
+    auto daily = task(TT::COLLECTMAPPEACES, GT::None, 5);
+    handler().dailyPlayerEventTasks->tasks = {daily};
+
+    handler().tryUpdateEventProgress(TT::COLLECTMAPPEACES, GT::None, 1, -1);
+    EXPECT_EQ(hunt->progress, 1);
+    EXPECT_EQ(main->userData->getInt(IV::Progress_Weekly_Map_Peace_Collect), 1);
+    EXPECT_EQ(hud()->toasts.size(), 1u);
+    EXPECT_EQ(daily->progress, 0);  // only the weekly hunt takes pieces
+
+    // the last piece: the completion toast, then the hunt's own
+    hud()->toasts.clear();
+    handler().tryUpdateEventProgress(TT::COLLECTMAPPEACES, GT::None, 1, -1);
+    EXPECT_EQ(hunt->progress, -1);
+    EXPECT_EQ(main->userData->getInt(IV::Progress_Weekly_Map_Peace_Collect), -1);
+    EXPECT_EQ(hud()->toasts.size(), 2u);
+    EXPECT_EQ(MenuController::instance->homeViewPanelQueue[0], Gval::GUIPANEL::MenuCanvas_weekly_missions);
+
+    // a marker ends it: no slot write, no toast
+    hud()->toasts.clear();
+    main->userData->setInt(IV::Progress_Weekly_Map_Peace_Collect, -2);
+    handler().tryUpdateEventProgress(TT::COLLECTMAPPEACES, GT::None, 1, -1);
+    EXPECT_EQ(main->userData->getInt(IV::Progress_Weekly_Map_Peace_Collect), -2);
+    EXPECT_TRUE(hud()->toasts.empty());
+}
+
+TEST_F(TaskHandlerTest, ListQuestions) {
+    inMenu(Gval::THEME::CITY);
+    using Tasks = std::vector<std::shared_ptr<TaskBase::Task>>;
+    auto done = task(TT::COLLECTKOINS, GT::None, 1);
+    done->completed = true;
+    EXPECT_FALSE(TaskHandler::areAllTasksCompleted({}));
+    EXPECT_TRUE(TaskHandler::areAllTasksCompleted(Tasks{nullptr, nullptr}));
+    EXPECT_TRUE(TaskHandler::areAllTasksCompleted(Tasks{done, nullptr}));
+    EXPECT_FALSE(TaskHandler::areAllTasksCompleted(Tasks{done, task(TT::COLLECTKOINS, GT::None, 1)}));
+    EXPECT_EQ(TaskHandler::getHowManyTasksAreCompleted(Tasks{done, nullptr, done}), 2);
+
+    auto& daily = handler().dailyPlayerEventTasks->tasks;
+    daily.clear();
+    EXPECT_TRUE(handler().AreAllDailyChallengesCompleted());
+    EXPECT_FALSE(handler().IsDailyChallengeUnclaimed());
+    EXPECT_EQ(handler().GetDailyLetterProgress(), 0);
+    daily = {task(TT::COLLECTLETTERS, GT::None, 5, 3), task(TT::COLLECTKOINS, GT::None, 5, -2)};
+    EXPECT_EQ(handler().GetDailyLetterProgress(), 3);
+    EXPECT_FALSE(handler().AreAllDailyChallengesCompleted());
+    daily[0]->progress = -1;
+    EXPECT_TRUE(handler().AreAllDailyChallengesCompleted());
+    EXPECT_TRUE(handler().IsDailyChallengeUnclaimed());
+    daily.push_back(nullptr);
+    EXPECT_FALSE(handler().AreAllDailyChallengesCompleted());  // an empty entry is no finished task
+
+    // an empty entry takes the next task; a full list grows
+    PlayerTasks list;
+    auto a = task(TT::GETSCORE, GT::None, 1), b = task(TT::GETSCORE, GT::None, 2);
+    list.AddTask(a);
+    list.tasks.push_back(nullptr);
+    list.tasks.push_back(a);
+    list.AddTask(b);
+    EXPECT_EQ(list.tasks, (Tasks{a, b, a}));
+    list.AddTask(b);
+    EXPECT_EQ(list.tasks.size(), 4u);
+}
+
+TEST_F(TaskHandlerTest, BonusRunStatusOnlyForTheDailyVehicle) {
+    inMenu(Gval::THEME::CITY);
+    auto& daily = handler().dailyPlayerEventTasks->tasks;
+    daily = {task(TT::BONUSVEHICLERUN, GT::Vehicle_FanBox, 3)};
+    ASSERT_EQ(handler().GetDailyVehicleTask(), daily[0]);
+    main->currentVehicles.clear();
+    EXPECT_EQ(handler().GetBonusRunStatus(GT::Vehicle_FanBox), Gval::BONUSRUNSTATUS::NONE);  // not owned
+    main->currentVehicles = {std::make_shared<CharacterData>(GT::Vehicle_FanBox)};
+    EXPECT_EQ(handler().GetBonusRunStatus(GT::Vehicle_FanBox), Gval::BONUSRUNSTATUS::BONUSRUNSLEFT);
+    daily[0]->progress = -1;
+    EXPECT_EQ(handler().GetBonusRunStatus(GT::Vehicle_FanBox), Gval::BONUSRUNSTATUS::BONUSRUNSCOMPLETED);
+    EXPECT_EQ(handler().GetBonusRunStatus(GT::Character_Bear), Gval::BONUSRUNSTATUS::NONE);
+}
+
+} // namespace

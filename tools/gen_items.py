@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes the item assets the game loads: content/XFiles/Items, Abilities, PowerTotems and
+EventBonuses, one file per kind.
+
+The kinds come from Gval::GLOBALTYPE in game/frame/Gval.h by their prefix (Item_, Ability_,
+PowerTotem_, Bonus_); a kind's type and stats come from the tables below, and a kind the tables do
+not name stops the script, so a new kind is given its values here first. With --check nothing is
+written: the exit code is 1 when a committed file differs from what this script writes or a
+generated folder holds a file it does not write.
+Run from anywhere: python3 tools/gen_items.py [--check]
+"""
+
+import json
+import os
+import sys
+
+from enum_members import enum_members
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+XFILES = os.path.join(ROOT, "content", "XFiles")
+
+
+def stat(kind, flat, per_level=1.0):
+    return {"statType": kind, "flatValue": flat, "increasePerLevel": per_level}
+
+
+# folder, kind prefix, item type, and the stats of each kind
+GROUPS = [
+    ("Items", "Item_", "CONSUMABLE", {
+        "Item_Permanent_JumpStart_Rocket_01": [stat("Time", 3)],
+        "Item_Permanent_JumpStart_Rocket_02": [stat("Time", 5)],
+        "Item_Permanent_Shield_01": [stat("Time", 1)],
+        "Item_Throw_Hunters_Spawn_Extra_HP": [stat("Health", 1)],
+        "Item_Jump_Spring_01": [stat("Time", 3)],
+        "Item_Koin_Increase_01": [stat("Koin_Inc", 10, 1.1)],
+        "Item_Score_Increase_01": [stat("Reward", 10, 1.1)],
+        "Item_Boost_Increase_01": [stat("Time", 2, 1.1)],
+        "Item_Repair_Damage_01": [stat("Health", 1)],
+        "Item_BlownUpEnemy_01": [stat("Damage", 1)],
+    }),
+    ("Abilities", "Ability_", "ABILITY", {
+        "Ability_Knock_Object_With_Hunter": [stat("Damage", 1, 1.1)],
+        "Ability_Knock_Object_With_Hunter_Spawn_Koins": [stat("Koin_Inc", 5, 1.1)],
+        "Ability_Throw_Hunters_Medium_Force": [stat("Damage", 2, 1.1)],
+        "Ability_Character_Flyes_Further": [stat("Time", 1, 1.1)],
+        "Ability_Throw_Hunters_Causes_Extra_Score": [stat("Reward", 50, 1.1)],
+    }),
+    ("PowerTotems", "PowerTotem_", "EXTRASTAT", {
+        "PowerTotem_WOODS": [stat("Koin_Inc", 5)],
+        "PowerTotem_CITY": [stat("Reward", 5)],
+        "PowerTotem_PARK": [stat("Time", 5)],
+        "PowerTotem_FILMSET": [stat("Health", 1)],
+        "PowerTotem_WASTELAND": [stat("FearFactor", 5)],
+    }),
+    ("EventBonuses", "Bonus_", "EXTRASTAT", {
+        "Bonus_Score_Increase_01": [stat("Reward", 10)],
+        "Bonus_Koin_Increase_01": [stat("Koin_Inc", 2)],
+        "Bonus_Powerup_Increase_01": [stat("Time", 10)],
+        "Bonus_Koin_Increase_02": [stat("Koin_Inc", 3)],
+    }),
+]
+
+
+def outputs():
+    kinds = [name for name, _ in enum_members(os.path.join(ROOT, "game", "frame", "Gval.h"), "GLOBALTYPE")]
+    files = {}
+    for folder, prefix, item_type, stats in GROUPS:
+        for kind in kinds:
+            if not kind.startswith(prefix):
+                continue
+            if kind not in stats:
+                sys.exit(f"gen_items.py: {kind} has no stats in the {folder} table")
+            asset = {"$type": "ItemAsset", "globalType": kind, "itemType": item_type, "stats": stats[kind]}
+            files[os.path.join(XFILES, folder, kind + ".json")] = json.dumps(asset, indent=2) + "\n"
+    return files
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    files = outputs()
+    stale = []
+    for path, text in files.items():
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except FileNotFoundError:
+            same = False
+        if same:
+            continue
+        stale.append(path)
+        if not check:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    for folder, _, _, _ in GROUPS:
+        d = os.path.join(XFILES, folder)
+        for name in sorted(os.listdir(d)) if os.path.isdir(d) else []:
+            path = os.path.join(d, name)
+            if path not in files:
+                stale.append(path)
+                if not check:
+                    os.remove(path)
+    if check and stale:
+        for path in stale:
+            print("gen_items.py: out of date:", os.path.relpath(path, ROOT))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
