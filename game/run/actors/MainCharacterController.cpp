@@ -16,12 +16,10 @@ ENGINE_REGISTER(MainCharacterController) {
     t.field("speed", &MainCharacterController::speed);
     t.field("speedBuffReductionSpeed", &MainCharacterController::speedBuffReductionSpeed);
     t.field("itemPositions", &MainCharacterController::itemPositions);
-    t.field("extraTransforms", &MainCharacterController::extraTransforms);
 }
 
 void MainCharacterController::awake() {
-    CharacterBase::awake();
-    myObjectGlobalInfo = getComponent<ObjectGlobalInfo>();
+    setCommonAwakeSettings(Gval::GLOBALTYPE_FLAG::Vehicle);
 }
 
 void MainCharacterController::update() {
@@ -57,4 +55,9 @@ bool MainCharacterController::isItemActive(Gval::SKILLTYPE) { return false; }
 void MainCharacterController::ForceVehiclePositionToMiddleLane() {
     current_X_axel_position = 0;
     targetOffset.x = 0;
+}
+
+void MainCharacterController::finishJump() {
+    moveFlagClear(Gval::MovementMode::Jump);
+    moveFlagClear(Gval::MovementMode::Air);
 }
