@@ -25,7 +25,6 @@ void MainCharacterController::awake() {
 void MainCharacterController::update() {
     // the offset fades towards 0 from either side
     speedBuffValue = engine::Mathf::MoveTowards(speedBuffValue, 0, speedBuffReductionSpeed * engine::Time::deltaTime());
-    currentCameraSpeed = currentSpeed();
 }
 
 void MainCharacterController::lateUpdate() {

@@ -17,7 +17,7 @@ public:
     float speedBuffReductionSpeed = 10;  // how fast the offset fades, in units per second per second
     engine::Vector3 targetOffset;     // the lane target; x is the lane
     float current_X_axel_position = 0;
-    float currentCameraSpeed = 0;     // the current forward speed in units per second
+    float currentCameraSpeed = 0;     // the run speed, written by the follow body
     engine::Ref<engine::GameObject> itemPositions;  // child 0 marks where collected items show
     bool DeathByFalling = false;
     bool trailOn = false;             // the trail is playing
