@@ -24,6 +24,7 @@
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/actors/RagdollController.h"
+#include "game/run/actors/SecondaryCharacterController.h"
 #include "game/frame/UpgradeAsset.h"
 #include "tests/support/Harness.h"
 
@@ -280,6 +281,40 @@ TEST(CharacterBaseTest, ARagdollLivesItsLifetimeThenGoes) {
     EXPECT_TRUE(ref);
     h->step(20);
     EXPECT_FALSE(ref);
+}
+
+}  // namespace
+
+namespace {
+
+// The buddy catches a ragdoll in a boss fight only when it is a knocked-out actor's: one it threw
+// itself (kind None) stays where it is.
+TEST(CharacterBaseTest, TheBuddyCatchesOnlyAnActorsRagdoll) {
+    auto h = booted();
+    GameObject* buddyObj = GameObject::create("buddy");
+    auto* buddy = buddyObj->addComponent<SecondaryCharacterController>();
+    GameObject* hand = GameObject::create("hand");
+    hand->transform()->setParent(buddyObj->transform(), false);
+    hand->transform()->setLocalPosition(Vector3(0, 2, 1));
+    buddy->extraTransforms = {GameObject::create("m0"), GameObject::create("m1"), hand};
+
+    auto t = CharacterBase::loadRagdollTemplate(Kind::Enemy_Hunter);
+    GameObject* thrown = engine::instantiate(t, Vector3(0, 0, 40), engine::Quaternion::identity());
+    thrown->getComponent<ObjectGlobalInfo>()->globalType = Kind::None;
+    buddy->GrabHoldOfBossDefeatObject(thrown);
+    EXPECT_EQ(thrown->transform()->parent(), nullptr);
+
+    GameObject* knocked = engine::instantiate(t, Vector3(0, 0, 40), engine::Quaternion::identity());
+    buddy->GrabHoldOfBossDefeatObject(knocked);
+    EXPECT_EQ(knocked->transform()->parent(), hand->transform());
+    EXPECT_EQ(knocked->getComponent<RagdollController>()->draggingUndergroundEnabledTime, 10);
+    h->step(1);
+    EXPECT_TRUE(knocked->getComponentsInChildren<engine::Rigidbody>().empty()) << "it rides in the hand";
+
+    // the hand holds one thing at a time
+    GameObject* another = engine::instantiate(t, Vector3(0, 0, 40), engine::Quaternion::identity());
+    buddy->GrabHoldOfBossDefeatObject(another);
+    EXPECT_EQ(another->transform()->parent(), nullptr);
 }
 
 }  // namespace
