@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -315,6 +317,62 @@ TEST(CharacterBaseTest, TheBuddyCatchesOnlyAnActorsRagdoll) {
     GameObject* another = engine::instantiate(t, Vector3(0, 0, 40), engine::Quaternion::identity());
     buddy->GrabHoldOfBossDefeatObject(another);
     EXPECT_EQ(another->transform()->parent(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The rider's animator gets one trigger for a move the vehicle is not already in; the jetpack
+// keeps it from jumping.
+TEST(CharacterBaseTest, TheRiderTakesATriggerOnlyForAMoveTheVehicleIsNotIn) {
+    testsupport::TempContent content;
+    content.write("Scenes/build.json", R"({"scenes": ["Start"]})");
+    content.write("Scenes/Start.json", R"({"objects": []})");
+    content.write("Anim/Rider.json", R"({"$type": "AnimatorController",
+        "parameters": [{"name": "lean"}, {"name": "drive", "type": "Trigger"}, {"name": "headdown", "type": "Trigger"},
+                       {"name": "jump", "type": "Trigger"}, {"name": "air", "type": "Trigger"},
+                       {"name": "jumpramp", "type": "Trigger"}, {"name": "jumplookcamera", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "states": [{"name": "Drive", "loop": true}]}]})");
+    testsupport::Harness::Options o;
+    o.contentRoot = content.root();
+    testsupport::Harness h(o);
+    Gval::initialize();
+    const char* triggers[] = {"drive", "headdown", "jump", "air", "jumpramp", "jumplookcamera"};
+    auto* animator = GameObject::create("rider")->addComponent<engine::Animator>();
+    animator->setController(engine::Resources::load<engine::AnimatorController>("Anim/Rider"));
+    ASSERT_TRUE(animator->hasController());
+    auto* v = GameObject::create("vehicle")->addComponent<MainCharacterController>();
+    Gval::mainCharacterController = v;
+
+    using M = Gval::MovementMode;
+    struct Case { M vehicleFlags; M move; bool ramp, big; const char* fired; };
+    const Case cases[] = {
+        {M::Nothing, M::Left, false, false, "drive"},
+        {M::Left, M::Left, false, false, nullptr},
+        {M::Left, M::Right, false, false, "drive"},
+        {M::Nothing, M::HeadDown, false, false, "headdown"},
+        {M::HeadDown, M::HeadDown, false, false, nullptr},
+        {M::Nothing, M::Jump, false, false, "jump"},
+        {M::JetPack, M::Jump, false, false, nullptr},
+        {M::Jump, M::Air, false, false, "air"},
+        {M::JetPack, M::Air, false, false, nullptr},
+        {M::Nothing, M::JetPack, false, false, nullptr},
+        {M::Nothing, M::Jump, true, false, "jumpramp"},
+        {M::Nothing, M::Jump, true, true, "jumplookcamera"},
+        {M::JetPack, M::Jump, true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::enumName(c.move)) + (c.ramp ? " ramp" : ""));
+        for (const char* t : triggers) animator->resetTrigger(t);
+        v->moveMode = c.vehicleFlags;
+        if (c.ramp) CharacterBase::setRiderAnimationsRampJump(animator, c.move, 0.25f, c.big);
+        else CharacterBase::setRiderAnimations(animator, c.move, 0.25f);
+        EXPECT_FLOAT_EQ(animator->getFloat("lean"), 0.25f);
+        for (const char* t : triggers) EXPECT_EQ(animator->getBool(t), c.fired && std::string(c.fired) == t) << t;
+        animator->setFloat("lean", 0);
+    }
+    Gval::mainCharacterController.reset();
 }
 
 }  // namespace
