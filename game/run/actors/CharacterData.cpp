@@ -2,6 +2,14 @@
 
 #include "game/frame/Main.h"
 #include "game/progression/ItemAsset.h"
+#include "game/run/actors/EnemyController.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/frame/UpgradeAsset.h"
+
+namespace {
+UserData* userData() { return Main::instance ? Main::instance->userData.get() : nullptr; }
+uint8_t plusOne(uint8_t v) { return v == 255 ? uint8_t(255) : uint8_t(v + 1); }
+}  // namespace
 
 CharacterData::CharacterData() : CharacterData(Gval::GLOBALTYPE::None) {}
 
@@ -29,9 +37,36 @@ float CharacterData::getBaseStatFlatValue(Gval::STATTYPE stat) const {
 
 void CharacterData::increaseVehicleLevelByOne(uint8_t pointsToRemove) {
     if (!serverData || !Main::instance || !Main::instance->userData) return;
-    uint8_t level = serverData->value == 255 ? uint8_t(255) : uint8_t(serverData->value + 1);
-    Main::instance->userData->setVehicleLevel(serverData, level, pointsToRemove);
+    Main::instance->userData->setVehicleLevel(serverData, plusOne(serverData->value), pointsToRemove);
     characterLevel = serverData->value;
+}
+
+int CharacterData::getUpradePoints() const { return serverData ? serverData->value2 : 0; }
+
+void CharacterData::increaseCharacterLevelByOne(uint8_t pointsToRemove) {
+    UserData* ud = userData();
+    if (!serverData || !ud) return;
+    ud->setCharacterLevel(serverData, plusOne(serverData->value), pointsToRemove);
+}
+
+void CharacterData::addVehicleUpgradePoints(uint8_t points) {
+    if (UserData* ud = userData(); ud && serverData) ud->addVehicleUpgradePoints(serverData, points);
+}
+
+void CharacterData::addCharacterUpgradePoints(uint8_t points) {
+    if (UserData* ud = userData(); ud && serverData) ud->addCharacterUpgradePoints(serverData, points);
+}
+
+void CharacterData::increaseVehicleUsageCountByOne() {
+    if (UserData* ud = userData(); ud && serverData) ud->setVehicleUsageCount(serverData, plusOne(serverData->value3));
+}
+
+void CharacterData::UpgradeToMaxLevel() {
+    if (!isUnlocked()) setUnlocked(std::shared_ptr<CharacterData>(std::shared_ptr<CharacterData>(), this));
+    const auto* table = characterInfoAsset ? characterInfoAsset->UpgradeValues.get() : nullptr;
+    if (!table) return;
+    const int steps = int(table->Stats.size()) - characterLevel;
+    for (int i = 0; i < steps; ++i) increaseVehicleLevelByOne(uint8_t(getUpradePoints()));
 }
 
 namespace {
@@ -52,7 +87,7 @@ void CharacterData::setUnlocked(const std::shared_ptr<CharacterData>& data) {
         data->serverData = ud.addVehicleLevel(data->globalType, 1);
         data->setCharacterLevel(1);
     } else if (data->characterInfoAsset && data->characterInfoAsset->Playable_Character) {
-        ud.addCharacterLevel(data->globalType, 1);
+        data->serverData = ud.addCharacterLevel(data->globalType, 1);
     }
 }
 

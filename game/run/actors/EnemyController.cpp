@@ -3,13 +3,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/Main.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
+#include "game/run/world/LevelController.h"
 
 ENGINE_REGISTER(EnemyController) {
-    t.base<engine::Behaviour>();
+    t.base<CharacterBase>();
     t.field("generalBlockerType", &EnemyController::generalBlockerType);
-    t.field("extraTransforms", &EnemyController::extraTransforms);
 }
+
+void EnemyController::awake() { setCommonAwakeSettings(Gval::GLOBALTYPE_FLAG::Enemy); }
 
 bool EnemyController::UpdateHealth(float /*Health_change*/, engine::GameObject* hittingObject,
                                    engine::Vector3 /*impactDirection*/, float /*hitSpeed*/) {
@@ -20,6 +23,11 @@ bool EnemyController::UpdateHealth(float /*Health_change*/, engine::GameObject* 
     return true;
 }
 
-void EnemyController::killCharacter(engine::Vector3 /*collisionDirection*/, engine::GameObject* /*killer*/) {
-    if (ObjectGlobalInfo* info = getComponent<ObjectGlobalInfo>()) info->killed = true;
+void EnemyController::killCharacter(engine::Vector3 collisionDirection, engine::GameObject* killer) {
+    if (ObjectGlobalInfo* info = getComponent<ObjectGlobalInfo>()) info->deactivate();
+    // a kind without a ragdoll template simply leaves none; the knock-out counts all the same
+    CreateRagdoll_Enemy(killer, collisionDirection, 5000, 30);
+    if (LevelController* run = LevelController::instance.get()) run->UpdateBoostValue(4, false);
+    if (Main* m = Main::instance.get(); m && m->GamePlayValues) m->GamePlayValues->knockouts += 1;
+    engine::destroy(gameObject());
 }

@@ -16,18 +16,15 @@ ENGINE_REGISTER(MainCharacterController) {
     t.field("speed", &MainCharacterController::speed);
     t.field("speedBuffReductionSpeed", &MainCharacterController::speedBuffReductionSpeed);
     t.field("itemPositions", &MainCharacterController::itemPositions);
-    t.field("extraTransforms", &MainCharacterController::extraTransforms);
 }
 
 void MainCharacterController::awake() {
-    CharacterBase::awake();
-    myObjectGlobalInfo = getComponent<ObjectGlobalInfo>();
+    setCommonAwakeSettings(Gval::GLOBALTYPE_FLAG::Vehicle);
 }
 
 void MainCharacterController::update() {
     // the offset fades towards 0 from either side
     speedBuffValue = engine::Mathf::MoveTowards(speedBuffValue, 0, speedBuffReductionSpeed * engine::Time::deltaTime());
-    currentCameraSpeed = currentSpeed();
 }
 
 void MainCharacterController::lateUpdate() {
@@ -57,4 +54,9 @@ bool MainCharacterController::isItemActive(Gval::SKILLTYPE) { return false; }
 void MainCharacterController::ForceVehiclePositionToMiddleLane() {
     current_X_axel_position = 0;
     targetOffset.x = 0;
+}
+
+void MainCharacterController::finishJump() {
+    moveFlagClear(Gval::MovementMode::Jump);
+    moveFlagClear(Gval::MovementMode::Air);
 }

@@ -8,12 +8,13 @@
 #include "game/run/world/LevelController.h"
 
 ENGINE_REGISTER(SecondaryCharacterController) {
-    t.base<engine::Behaviour>();
+    t.base<CharacterBase>();
     t.field("anim", &SecondaryCharacterController::anim);
 }
 
 void SecondaryCharacterController::awake() {
     if (!anim) anim = getComponentInChildren<engine::Animator>();
+    setCommonAwakeSettings(Gval::GLOBALTYPE_FLAG::Player);
     LevelController* run = LevelController::instance.get();
     ObjectGlobalInfo* info = getComponent<ObjectGlobalInfo>();
     if (run && info) run->buddiesOnRideList.push_back(info);
@@ -22,4 +23,9 @@ void SecondaryCharacterController::awake() {
 void SecondaryCharacterController::startRun() {
     startRunTriggered = true;
     if (engine::Animator* a = anim.get()) a->setTrigger(Gval::anim_startrun);
+}
+
+void SecondaryCharacterController::TriggerThrow(bool) {
+    throwing = true;
+    if (engine::Animator* a = anim.get()) a->setTrigger(Gval::anim_throw);
 }

@@ -257,6 +257,18 @@ void LevelController::awake() {
         if (ObjectGlobalInfo* buddy = buddiesOnRideList[0].get())
             SecondaryCharacterConrollerScript = buddy->getComponent<SecondaryCharacterController>();
 
+    // the crash ragdolls of the rider and the vehicle, made now and kept hidden until a crash
+    if (!buddiesOnRideList.empty())
+        if (engine::GameObject* r = CharacterBase::CreateRagdoll_Player(buddiesOnRideList[0].get(), nullptr, {}, true)) {
+            r->setActive(false);
+            PreloadedCharacterRagdoll = r;
+        }
+    if (MainCharacterController* v = Gval::mainCharacterController.get())
+        if (engine::GameObject* r = nullptr; CharacterBase::CreateRagdoll_Vehicle(v->myObjectGlobalInfo.get(), nullptr, {}, true, r)) {
+            r->setActive(false);
+            PreloadedVehicleRagdoll = r;
+        }
+
     // the crash cameras are switched on once here and off on the first frame
     for (const auto& c : CineMachineObjects)
         if (c) c->setActive(true);

@@ -121,7 +121,7 @@ TEST(ProjectToolsTest, SpawnPlaceMovesToTheSideFacingThePlayer) {
     auto make = [](const std::string& name, Vector3 pos, float radius) {
         GameObject* go = GameObject::create(name);
         go->transform()->setPosition(pos);
-        auto* c = go->addComponent<CharacterBase>();
+        CharacterBase* c = go->addComponent<EnemyController>();  // any actor will do
         c->characterRadious = radius;
         return c;
     };
@@ -145,8 +145,8 @@ TEST(ProjectToolsTest, SpawnPlaceMovesToTheSideFacingThePlayer) {
         EXPECT_NEAR(place.z, c.place.z, 1e-5f);
     }
     EXPECT_TRUE(h.logged(
-        "OVERLAPPING findBetterSpawnPlace_from_Square i am: player (CharacterBase) overlappingTarget: target "
-        "(CharacterBase)"));
+        "OVERLAPPING findBetterSpawnPlace_from_Square i am: player (EnemyController) overlappingTarget: target "
+        "(EnemyController)"));
 }
 
 TEST(ProjectToolsTest, ButtonAvailability) {

@@ -1,0 +1,144 @@
+// The run speed of the follow body, the run camera trailing it by its presets, and the shake.
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/ResLoad.h"
+#include "game/run/actors/Camera_GameMode.h"
+#include "game/run/actors/Camera_follow_object.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/run/actors/cameraShake.h"
+#include "tests/game/run/world/RunFixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+class RunCameraTest : public runtest::RunFixture {
+protected:
+    void begin() {
+        boot(1.0 / 50.0);  // one physics step a frame
+        startRun(Gval::THEME::WOODS);
+        vehicle = Gval::mainCharacterController.get();
+        cam = run->Camera_GameModeScript.get();
+        ASSERT_TRUE(vehicle && cam && cam->Camera_follow_object);
+        follow = cam->Camera_follow_object->getComponent<Camera_follow_object>();
+        ASSERT_TRUE(follow);
+        g = ResLoad::instance->generalConfigsAsset.get();
+    }
+    // Holds the distance speed-up at a value and the cap at another.
+    void tune(float inc, float cap) {
+        g->GameSpeedIncreaseCurve = engine::AnimationCurve({{0, inc}, {100000, inc}});
+        g->MaxGameSpeed = cap;
+    }
+    MainCharacterController* vehicle = nullptr;
+    Camera_GameMode* cam = nullptr;
+    Camera_follow_object* follow = nullptr;
+    GeneralConfigsAsset* g = nullptr;
+};
+
+// The buff counts once inside the cap and once more outside it.
+TEST_F(RunCameraTest, TheRunSpeedFollowsTheCurveTheCapAndTheBuffTwiceBelowTheCap) {
+    begin();
+    struct Case { float base, inc, cap, buff, gameSpeed, target; };
+    const Case cases[] = {
+        {20, 5, 40, -4, 21, 17},   // below the cap: the buff of -4 lowers the target by 8
+        {38, 5, 40, 3, 40, 43},    // capped: the buff counts once
+        {20, 5, 40, 0, 25, 25},    // no buff: the target is the speed
+        {10, 0, 40, -15, 0, -15},  // the capped part never goes below 0
+    };
+    run->runStarted = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base + c.buff);
+        tune(c.inc, c.cap);
+        follow->originalGameSpeed = c.base;
+        vehicle->setSpeedBuffValue(c.buff, 0);  // held, not fading
+        h->step(120);
+        EXPECT_FLOAT_EQ(follow->gameSpeed, c.gameSpeed);
+        EXPECT_NEAR(run->vehicleSpeed, c.target, 1e-3);
+        EXPECT_FLOAT_EQ(vehicle->currentCameraSpeed, run->vehicleSpeed);
+        EXPECT_FLOAT_EQ(run->GameSpeedWithoutReduceBuff, std::min(c.base + c.inc, c.cap)) << "never holds the buff";
+    }
+}
+
+TEST_F(RunCameraTest, TheJetPackRaisesTheSpeedLessWithABoss) {
+    begin();
+    tune(0, 40);
+    follow->originalGameSpeed = 20;
+    run->runStarted = true;
+    vehicle->moveFlagSet(Gval::MovementMode::JetPack);
+    h->step(100);
+    EXPECT_NEAR(follow->gameSpeed, 20 + 35, 1e-3);
+    EXPECT_NEAR(run->GameSpeedWithoutReduceBuff, 20, 1e-6) << "the offset is not in it either";
+    run->BossObject = engine::GameObject::create("boss");
+    h->step(100);
+    EXPECT_NEAR(follow->gameSpeed, 20 + 27, 1e-3);
+}
+
+// In a headless run the follow body moves at the run speed, the vehicle holds its z on it and the
+// camera trails it by the active preset's distance.
+TEST_F(RunCameraTest, TheVehicleRidesTheFollowBodyAndTheCameraTrailsIt) {
+    begin();
+    tune(0, 160);
+    h->stepUntil([&] { return run->runStarted; }, 600);
+    ASSERT_TRUE(run->runStarted);
+    h->stepUntil([&] { return vehicle->speedBuffValue == 0; }, 1000);
+    h->step(200);
+    engine::Transform* body = follow->transform();
+    const float z0 = body->position().z;
+    h->step(50);
+    // 50 physics steps of 0.02 s, give or take the one the frame clock's rounding may shift
+    EXPECT_NEAR(body->position().z - z0, run->vehicleSpeed, run->vehicleSpeed * 0.02f + 1e-3);
+    EXPECT_NEAR(run->vehicleSpeed, follow->gameSpeed, 1e-2);
+    EXPECT_GT(run->vehicleSpeed, 0);
+    EXPECT_FLOAT_EQ(vehicle->transform()->position().z, body->position().z);
+
+    // normal preset: its distance plus half the lift of an untouched screen (3 × 2.5 × 0.02 = 0.15)
+    const float rear = cam->cameraSettings[0].readDistance + 0.075f;
+    EXPECT_NEAR(body->position().z - cam->transform()->position().z, rear, 1e-2);
+    EXPECT_NEAR(cam->transform()->position().y,
+                vehicle->transform()->position().y + cam->cameraSettings[0].cameraLookHeight_closeground + 0.15f, 1e-2);
+
+    // a level zone's preset, then the jetpack halfway up: halfway between its two presets
+    cam->setCameraSetting(1);
+    h->step(300);
+    EXPECT_NEAR(body->position().z - cam->transform()->position().z, cam->cameraSettings[1].readDistance + 0.075f, 1e-2);
+    cam->setCameraSetting(3);
+    vehicle->moveFlagSet(Gval::MovementMode::JetPack);
+    Vector3 p = vehicle->transform()->position();
+    vehicle->transform()->setPosition(Vector3(p.x, 20, p.z));
+    h->step(300);
+    const float half = (cam->cameraSettings[3].readDistance + cam->cameraSettings[4].readDistance) / 2;
+    EXPECT_NEAR(body->position().z - cam->transform()->position().z, half + 0.075f, 1e-2);
+    const float tiltHalf =
+        (cam->cameraSettings[3].axelExtraRotations_closeground.x + cam->cameraSettings[4].axelExtraRotations_closeground.x) / 2;
+    EXPECT_NEAR(cam->currentTargetRotation.x, tiltHalf, 1e-2);
+}
+
+TEST_F(RunCameraTest, AShakeRestartsItsTimeAndEndsWithASlowReturnHome) {
+    begin();
+    cameraShake* shake = cam->getComponent<cameraShake>();
+    h->step(150);  // started, and past the first idle stretch
+    ASSERT_TRUE(shake && shake->child);
+    engine::Transform* camera = shake->child.get();
+    const Vector3 home = camera->localPosition();
+
+    shake->shakeCamera(vehicle->gameObject(), 0.4f, 0.65f, 35, 20, true, nullptr);
+    EXPECT_EQ(shake->ShakeSpeed, 35);
+    h->step(5);
+    EXPECT_GT((camera->localPosition() - home).magnitude(), 0) << "it moved";
+    EXPECT_LE((camera->localPosition() - home).magnitude(), 0.65f + 1e-4) << "within the shake's sphere";
+    shake->shakeCamera(vehicle->gameObject(), true, nullptr);  // again while it runs: the time starts over
+    EXPECT_EQ(shake->ElapsedTime, 0);
+    h->step(19);
+    EXPECT_LT(shake->ElapsedTime, shake->ShakeTime);
+    h->step(2);
+    EXPECT_EQ(shake->ShakeSpeed, 0.5f) << "the return speed";
+    h->step(200);
+    EXPECT_NEAR((camera->localPosition() - home).magnitude(), 0, 1e-4);
+}
+
+}  // namespace

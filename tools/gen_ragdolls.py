@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Writes the ragdoll template of every kind that can be knocked out or crash: each hunter, the
+rider, each vehicle and each boss, under content/Prefabs/Ragdolls/.
+
+Hunters, riders and vehicles are named by their kind with "_ragdoll", bosses with "_Ragdoll".
+A figure (hunter, rider, boss) is a model holder whose bones are boxes on the ragdoll layer; its
+hips are the spine the kick pushes, and its bone list and mass are filled as the game's template
+preparation fills them. A vehicle is a set of loose parts (body and four wheels) that the crash
+throws apart; it has no bones.
+
+With --check nothing is written: the exit code is 1 when a committed file differs from what the
+script would write.
+
+Run from anywhere: python3 tools/gen_ragdolls.py [--check]
+"""
+
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT = os.path.join(ROOT, "content")
+
+HUNTERS = ["Enemy_Hunter", "Enemy_Repairman", "Enemy_Tourist", "Enemy_Wasteland_Dude", "Enemy_Miner",
+           "Enemy_Film_Crew_Man", "Enemy_Explorer", "Enemy_Conquistador"]
+RIDERS = ["Character_Bear"]
+VEHICLES = ["Vehicle_FanBox"]
+BOSSES = ["Boss_WOODS", "Boss_CITY", "Boss_PARK", "Boss_WASTELAND", "Boss_FILMSET"]
+
+# A figure's bones below its model holder: name, parent, local position, box size, mass.
+BONES = [
+    ("Hips", None, (0, 1.0, 0), (1.0, 0.6, 0.6), 30),
+    ("Chest", "Hips", (0, 0.7, 0), (1.1, 0.8, 0.6), 30),
+    ("Head", "Chest", (0, 0.8, 0), (0.6, 0.6, 0.6), 10),
+    ("Arm_L", "Chest", (-0.8, 0.2, 0), (0.6, 0.3, 0.3), 5),
+    ("Arm_R", "Chest", (0.8, 0.2, 0), (0.6, 0.3, 0.3), 5),
+    ("Leg_L", "Hips", (-0.3, -0.6, 0), (0.35, 0.8, 0.35), 10),
+    ("Leg_R", "Hips", (0.3, -0.6, 0), (0.35, 0.8, 0.35), 10),
+]
+
+VEHICLE_PARTS = [("Body", (0, 1, 0), (3, 1.5, 4), "Cube"), ("Wheel_FL", (-1.6, 0.5, 1.4), (0.4, 1, 1), "Cylinder"),
+                 ("Wheel_FR", (1.6, 0.5, 1.4), (0.4, 1, 1), "Cylinder"),
+                 ("Wheel_RL", (-1.6, 0.5, -1.4), (0.4, 1, 1), "Cylinder"),
+                 ("Wheel_RR", (1.6, 0.5, -1.4), (0.4, 1, 1), "Cylinder")]
+
+
+def f(v):
+    return [float(x) for x in v]
+
+
+def bone_path(name):
+    path = [name]
+    parents = {b[0]: b[1] for b in BONES}
+    while parents[path[0]]:
+        path.insert(0, parents[path[0]])
+    return "Model/" + "/".join(path)
+
+
+def bone(name, scale):
+    _, _, pos, size, mass = next(b for b in BONES if b[0] == name)
+    return {"name": name, "layer": "Ragdoll", "position": f(p * scale for p in pos),
+            "components": [{"$type": "Rigidbody", "mass": float(mass)},
+                           {"$type": "BoxCollider", "size": f(s * scale for s in size)},
+                           {"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}],
+            "children": [bone(b[0], scale) for b in BONES if b[1] == name]}
+
+
+def figure(kind, suffix, lifetime, scale=1.0):
+    # bones in hierarchy order, as the template preparation lists them
+    order = []
+
+    def walk(parent):
+        for b in BONES:
+            if b[1] == parent:
+                order.append(b[0])
+                walk(b[0])
+    walk(None)
+    return {"name": kind + suffix, "layer": "Ragdoll", "components": [
+        {"$type": "ObjectGlobalInfo", "globalType": kind, "spine": {"$ref": bone_path("Hips")},
+         "generalObjects": [{"$ref": bone_path(b)} for b in order], "ragdollMass": float(sum(b[4] for b in BONES))},
+        {"$type": "RagdollController", "draggingUndergroundEnabledTime": float(lifetime),
+         "rigidBodies": [{"$ref": bone_path(b), "component": "Rigidbody"} for b in order]}],
+        "children": [{"name": "Model", "children": [bone(b[0], scale) for b in BONES if b[1] is None]}]}
+
+
+def vehicle(kind):
+    parts = [{"name": n, "layer": "Ragdoll", "position": f(p),
+              "components": [{"$type": "Rigidbody", "mass": 20.0}, {"$type": "BoxCollider", "size": f(s)},
+                             {"$type": "MeshFilter", "mesh": mesh}, {"$type": "MeshRenderer"}]}
+             for n, p, s, mesh in VEHICLE_PARTS]
+    return {"name": kind + "_ragdoll", "layer": "Ragdoll", "components": [
+        {"$type": "ObjectGlobalInfo", "globalType": kind, "ragdollMass": 100.0},
+        {"$type": "RagdollController", "draggingUndergroundEnabledTime": 0.0,
+         "rigidBodies": [{"$ref": p[0], "component": "Rigidbody"} for p in VEHICLE_PARTS]}],
+        "children": parts}
+
+
+def files():
+    out = {}
+    for kind in HUNTERS:
+        out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = figure(kind, "_ragdoll", 3)
+    # the crash ragdolls stay for the end of the run
+    for kind in RIDERS:
+        out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = figure(kind, "_ragdoll", 0)
+    for kind in VEHICLES:
+        out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = vehicle(kind)
+    for kind in BOSSES:
+        out["Prefabs/Ragdolls/%s_Ragdoll.json" % kind] = figure(kind, "_Ragdoll", 0, 1.5)
+    return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for path, text in files().items():
+        full = os.path.join(CONTENT, path)
+        old = None
+        if os.path.exists(full):
+            with open(full, encoding="utf-8") as fh:
+                old = fh.read()
+        if old == text:
+            continue
+        if check:
+            stale.append(path)
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as fh:
+            fh.write(text)
+    if stale:
+        print("out of date: " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
