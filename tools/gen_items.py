@@ -14,6 +14,7 @@ import json
 import os
 import sys
 
+from content_files import sync
 from enum_members import enum_members
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -78,20 +79,7 @@ def outputs():
 def main():
     check = "--check" in sys.argv[1:]
     files = outputs()
-    stale = []
-    for path, text in files.items():
-        try:
-            with open(path, encoding="utf-8") as f:
-                same = f.read() == text
-        except FileNotFoundError:
-            same = False
-        if same:
-            continue
-        stale.append(path)
-        if not check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
+    stale = sync(files, check)
     for folder, _, _, _ in GROUPS:
         d = os.path.join(XFILES, folder)
         for name in sorted(os.listdir(d)) if os.path.isdir(d) else []:

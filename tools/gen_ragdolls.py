@@ -18,6 +18,8 @@ import json
 import os
 import sys
 
+from content_files import sync
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 
@@ -111,22 +113,8 @@ def files():
 
 def main():
     check = "--check" in sys.argv[1:]
-    stale = []
-    for path, text in files().items():
-        full = os.path.join(CONTENT, path)
-        old = None
-        if os.path.exists(full):
-            with open(full, encoding="utf-8") as fh:
-                old = fh.read()
-        if old == text:
-            continue
-        if check:
-            stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as fh:
-            fh.write(text)
-    if stale:
+    stale = sync(files(), check, CONTENT)
+    if check and stale:
         print("out of date: " + ", ".join(stale))
         return 1
     return 0
