@@ -1,6 +1,7 @@
 """Writes the files a content generator makes, or, to check them, only says which differ."""
 
 import os
+import sys
 
 
 def sync(files, check, root=""):
@@ -21,3 +22,14 @@ def sync(files, check, root=""):
             with open(full, "w", encoding="utf-8") as f:
                 f.write(text)
     return stale
+
+
+def run(files, root=""):
+    """A generator's command line: writes its files, or with --check says which are out of date
+    (exit status 1)."""
+    check = "--check" in sys.argv[1:]
+    stale = sync(files, check, root)
+    if check and stale:
+        print("out of date: " + ", ".join(stale))
+        return 1
+    return 0

@@ -21,7 +21,7 @@ import os
 import random
 import sys
 
-from content_files import sync
+from content_files import run
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -334,14 +334,5 @@ def files():
     return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
 
 
-def main():
-    check = "--check" in sys.argv[1:]
-    stale = sync(files(), check, CONTENT)
-    if check and stale:
-        print("out of date: " + ", ".join(stale))
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(files(), CONTENT))

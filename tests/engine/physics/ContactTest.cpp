@@ -14,15 +14,7 @@ using testsupport::Harness;
 
 namespace {
 
-struct ContactTest : ::testing::Test {
-    PhysicsHarness ph;
-    Harness& h = ph.h;
-    void SetUp() override { stepCounter() = 0; }
-    // Runs frames until `steps` fixed steps have happened.
-    void runSteps(int steps) {
-        ASSERT_TRUE(h.stepUntil([&] { return stepCounter() >= steps; }, steps * 3 + 10));
-    }
-};
+struct ContactTest : SteppedPhysicsTest {};
 
 std::vector<std::string> whats(const Recorder* r) {
     std::vector<std::string> out;

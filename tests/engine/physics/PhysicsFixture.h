@@ -1,6 +1,8 @@
 #pragma once
 // Small scene builders and a contact recorder shared by the physics tests.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -102,5 +104,15 @@ inline engine::Rigidbody* body(engine::GameObject* go, bool kinematic, bool grav
     rb->setUseGravity(gravity);
     return rb;
 }
+
+// A physics test that counts fixed steps from 0 and runs frames until so many have happened.
+struct SteppedPhysicsTest : ::testing::Test {
+    PhysicsHarness ph;
+    testsupport::Harness& h = ph.h;
+    void SetUp() override { stepCounter() = 0; }
+    void runSteps(int steps) {
+        ASSERT_TRUE(h.stepUntil([&] { return stepCounter() >= steps; }, steps * 3 + 10));
+    }
+};
 
 } // namespace physicstest

@@ -17,14 +17,7 @@ using testsupport::Harness;
 
 namespace {
 
-struct TimingTest : ::testing::Test {
-    PhysicsHarness ph;
-    Harness& h = ph.h;
-    void SetUp() override { stepCounter() = 0; }
-    void runSteps(int steps) {
-        ASSERT_TRUE(h.stepUntil([&] { return stepCounter() >= steps; }, steps * 3 + 10));
-    }
-};
+struct TimingTest : SteppedPhysicsTest {};
 
 std::vector<std::string> whats(const Recorder* r) {
     std::vector<std::string> out;
