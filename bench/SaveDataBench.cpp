@@ -30,6 +30,15 @@ std::vector<std::int64_t> values64() {
 }
 
 template <class T>
+std::vector<T> valuesOf() {
+    if constexpr (sizeof(T) == 4) {
+        return values32();
+    } else {
+        return values64();
+    }
+}
+
+template <class T>
 void writeAll(Network::ByteData& bd, const std::vector<T>& values) {
     for (T v : values) {
         if constexpr (sizeof(T) == 4) {
@@ -40,43 +49,30 @@ void writeAll(Network::ByteData& bd, const std::vector<T>& values) {
     }
 }
 
-template <class T>
-void BM_CodecWrite(benchmark::State& state) {
-    std::vector<T> values;
-    if constexpr (sizeof(T) == 4) {
-        values = values32();
-    } else {
-        values = values64();
-    }
-    Network::ByteData bd;
-    bd.m_data = std::make_shared<Network::ByteArray>(int(values.size() * sizeof(T)));
-    for (auto _ : state) {
-        bd.m_data->Clear();
+// The values one write at a time, or (Run) through the run writers that the save-data block uses for
+// its ints and longs.
+template <class T, bool Run>
+void writeValues(Network::ByteData& bd, const std::vector<T>& values) {
+    if constexpr (!Run) {
         writeAll(bd, values);
-        benchmark::DoNotOptimize(bd.m_data->arr->data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(values.size() * sizeof(T)));
-}
-BENCHMARK_TEMPLATE(BM_CodecWrite, std::int32_t);
-BENCHMARK_TEMPLATE(BM_CodecWrite, std::int64_t);
-
-template <class T>
-void BM_CodecRead(benchmark::State& state) {
-    Network::ByteData w;
-    w.m_data = std::make_shared<Network::ByteArray>(kValues * int(sizeof(T)));
-    if constexpr (sizeof(T) == 4) {
-        writeAll(w, values32());
+    } else if constexpr (sizeof(T) == 4) {
+        bd.writeInt32s(values);
     } else {
-        writeAll(w, values64());
+        bd.writeInt64s(values);
     }
-    Network::ByteData r;
-    r.m_readData = w.m_data->arr;
-    std::int64_t sum = 0;
-    for (auto _ : state) {
-        r.m_pos = 0;
-        r.m_length = std::int32_t(r.m_readData->size());
-        r.m_valid = true;
+}
+
+template <class T, bool Run>
+void readValues(Network::ByteData& r, std::vector<T>& out, std::int64_t& sum) {
+    if constexpr (Run) {
+        if constexpr (sizeof(T) == 4) {
+            r.readInt32s(out);
+        } else {
+            r.readInt64s(out);
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    } else {
         for (int i = 0; i < kValues; ++i) {
             if constexpr (sizeof(T) == 4) {
                 sum += r.readInt32();
@@ -86,64 +82,54 @@ void BM_CodecRead(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(kValues * sizeof(T)));
 }
-BENCHMARK_TEMPLATE(BM_CodecRead, std::int32_t);
-BENCHMARK_TEMPLATE(BM_CodecRead, std::int64_t);
 
-// The same values through the codec's run writers and readers, which the save-data block uses for its
-// ints and longs.
-template <class T>
-void BM_CodecWriteRun(benchmark::State& state) {
-    std::vector<T> values;
-    if constexpr (sizeof(T) == 4) {
-        values = values32();
-    } else {
-        values = values64();
-    }
+template <class T, bool Run>
+void codecWrite(benchmark::State& state) {
+    const std::vector<T> values = valuesOf<T>();
     Network::ByteData bd;
     bd.m_data = std::make_shared<Network::ByteArray>(int(values.size() * sizeof(T)));
     for (auto _ : state) {
         bd.m_data->Clear();
-        if constexpr (sizeof(T) == 4) {
-            bd.writeInt32s(values);
-        } else {
-            bd.writeInt64s(values);
-        }
+        writeValues<T, Run>(bd, values);
         benchmark::DoNotOptimize(bd.m_data->arr->data());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(values.size() * sizeof(T)));
 }
-BENCHMARK_TEMPLATE(BM_CodecWriteRun, std::int32_t);
-BENCHMARK_TEMPLATE(BM_CodecWriteRun, std::int64_t);
 
-template <class T>
-void BM_CodecReadRun(benchmark::State& state) {
+template <class T, bool Run>
+void codecRead(benchmark::State& state) {
     Network::ByteData w;
     w.m_data = std::make_shared<Network::ByteArray>(kValues * int(sizeof(T)));
-    if constexpr (sizeof(T) == 4) {
-        writeAll(w, values32());
-    } else {
-        writeAll(w, values64());
-    }
+    writeAll(w, valuesOf<T>());
     Network::ByteData r;
     r.m_readData = w.m_data->arr;
     std::vector<T> out(kValues);
+    std::int64_t sum = 0;
     for (auto _ : state) {
         r.m_pos = 0;
         r.m_length = std::int32_t(r.m_readData->size());
         r.m_valid = true;
-        if constexpr (sizeof(T) == 4) {
-            r.readInt32s(out);
-        } else {
-            r.readInt64s(out);
-        }
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
+        readValues<T, Run>(r, out, sum);
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(kValues * sizeof(T)));
 }
+
+template <class T>
+void BM_CodecWrite(benchmark::State& state) { codecWrite<T, false>(state); }
+template <class T>
+void BM_CodecRead(benchmark::State& state) { codecRead<T, false>(state); }
+template <class T>
+void BM_CodecWriteRun(benchmark::State& state) { codecWrite<T, true>(state); }
+template <class T>
+void BM_CodecReadRun(benchmark::State& state) { codecRead<T, true>(state); }
+BENCHMARK_TEMPLATE(BM_CodecWrite, std::int32_t);
+BENCHMARK_TEMPLATE(BM_CodecWrite, std::int64_t);
+BENCHMARK_TEMPLATE(BM_CodecRead, std::int32_t);
+BENCHMARK_TEMPLATE(BM_CodecRead, std::int64_t);
+BENCHMARK_TEMPLATE(BM_CodecWriteRun, std::int32_t);
+BENCHMARK_TEMPLATE(BM_CodecWriteRun, std::int64_t);
 BENCHMARK_TEMPLATE(BM_CodecReadRun, std::int32_t);
 BENCHMARK_TEMPLATE(BM_CodecReadRun, std::int64_t);
 
