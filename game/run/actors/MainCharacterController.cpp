@@ -20,7 +20,12 @@ ENGINE_REGISTER(MainCharacterController) {
 
 void MainCharacterController::awake() {
     setCommonAwakeSettings(Gval::GLOBALTYPE_FLAG::Vehicle);
+    onCreated();
 }
+
+void MainCharacterController::start() { onFirstEnabled(); }
+
+void MainCharacterController::fixedUpdate() {}
 
 void MainCharacterController::update() {
     // the offset fades towards 0 from either side
@@ -48,6 +53,10 @@ void MainCharacterController::setTrail(bool on) { trailOn = on; }
 void MainCharacterController::controlCharacter(Gval::MovementMode, engine::Vector3 target, float, float) {
     targetOffset = target;
 }
+
+bool MainCharacterController::UpdateHealth(float, engine::GameObject*, engine::Vector3, float) { return false; }
+
+void MainCharacterController::killCharacter(engine::Vector3, engine::GameObject*) {}
 
 bool MainCharacterController::isItemActive(Gval::SKILLTYPE) { return false; }
 

@@ -1,43 +1,113 @@
 #pragma once
-// The player vehicle. For now it rides the run camera's follow object down the road: it keeps the
-// follow object's z and stays in its lane; the follow body gives it the run's speed. Steering, jumps, hits and
-// crashes come with the vehicle's own code.
+// The player vehicle. It rides the run camera's follow object down the road, steers between the
+// three lanes, jumps, ducks, takes hits and crashes (MainCharacterController.cpp); its set-up from
+// the vehicle record, the item models on its mounts and the body's posture are in
+// MainCharacterControllerBody.cpp.
 
 #include <vector>
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "game/run/actors/CharacterBase.h"
 
+namespace engine {
+class BoxCollider;
+class ParticleSystem;
+}  // namespace engine
+class JumpAnimationCurve;
 class ObjectGlobalInfo;
+class RotateObject;
+class SecondaryCharacterController;
 
 class MainCharacterController : public CharacterBase {
 public:
-    float speed = 60;                 // forward speed in units per second
-    float speedBuffReductionSpeed = 10;  // how fast the offset fades, in units per second per second
-    engine::Vector3 targetOffset;     // the lane target; x is the lane
+    // ---- movement, hits and crash (MainCharacterController.cpp) ----
+    float speed = 60;                      // set from the record when first enabled
+    float speedBuffReductionSpeed = 1;     // decay rate of speedBuffValue
+    engine::Vector3 targetOffset;          // the lane target; x is the lane
     float current_X_axel_position = 0;
-    float currentCameraSpeed = 0;     // the run speed, written by the follow body
-    engine::Ref<engine::GameObject> itemPositions;  // child 0 marks where collected items show
+    float currentCameraSpeed = 24;         // the run speed, written by the follow body
     bool DeathByFalling = false;
-    bool trailOn = false;             // the trail is playing
+    bool trailOn = false;                  // the trail is playing
+    engine::Vector3 targetMovePoint;
+    engine::Vector3 turningDir{0, 0, 1};
+    Gval::MovementMode SavedMoveMode = Gval::MovementMode::Nothing;
+    float BounceRecoveryTime = 0.15f;
+    float currentGroundLevel = 0.5f;
+    engine::Ref<engine::GameObject> groundLevelTarget;
+    engine::Vector3 terrainNormal;
+    float startJumpYLevel = 0;
+    float turnSpeedMultiplyer = 0.004f;
+    float YPositionMoveSpeed = 7;
+    float HeadDownTime = 1;
+    engine::Vector3 originalBoxColliderSize, originalBoxColliderCenter;
+    engine::Quaternion originalRotation = engine::Quaternion::identity();
+    bool DroppingDown = false;
+    bool FlyingOverBigGap = false;
+    engine::Ref<JumpAnimationCurve> JumpAnimationCurveScript;
+    engine::Ref<engine::BoxCollider> MyBoxCollider;
+    engine::Ref<SecondaryCharacterController> SecondaryCharacterControllerScript;
+    // hits and health
+    bool invulnerable = false;
+    float lastZposition = 0;
+    float invulnerabilityDistance = 10;
+    bool flipCarOver = false;
+    engine::Quaternion targetCarFlipRotation = engine::Quaternion::identity();
 
     void awake() override;
+    void start() override;
     void update() override;
+    void fixedUpdate() override;
     void lateUpdate() override;
 
-    // The vehicle's current forward speed: its speed with the fading offset.
-    float currentSpeed() const { return speed + speedBuffValue; }
     void setSpeedBuffValue(float value, float reductionSpeed);
     void setTrail(bool on);
-    // Starts a movement of that mode towards the target; for now only the lane target is kept.
-    void controlCharacter(Gval::MovementMode mode, engine::Vector3 target, float distance, float jumpHeight);
-    // True when one of the vehicle's active items has that skill type; no items are active yet.
+    // The one command entry of the vehicle.
+    void controlCharacter(Gval::MovementMode mode, engine::Vector3 movePoint, float distance, float jumpHeight);
+    // True when one of the vehicle's active items has that skill type; a true answer spends 1.
     bool isItemActive(Gval::SKILLTYPE type);
     void ForceVehiclePositionToMiddleLane();
-    // The jump is over: the vehicle is back on the ground.
     void finishJump();
-    // Hits and the crash come with the vehicle's own handling; for now it takes none.
-    bool UpdateHealth(float, engine::GameObject*, engine::Vector3, float) override { return false; }
-    void killCharacter(engine::Vector3, engine::GameObject*) override {}
+    bool UpdateHealth(float healthChange, engine::GameObject* hittingObject, engine::Vector3 impactDirection,
+                      float hitSpeed) override;
+    void killCharacter(engine::Vector3 collisionPosition, engine::GameObject* killer) override;
+
+    // ---- set-up, item models and posture (MainCharacterControllerBody.cpp) ----
+    engine::Ref<engine::GameObject> itemPositions;  // the item mount with its numbered slots
+    std::vector<engine::Ref<engine::GameObject>> trailParticleSystems;
+    bool cutoff_particleffects = false;
+    std::vector<engine::Ref<RotateObject>> leftSideWheels, rightSideWheels;
+    engine::Ref<engine::GameObject> JetPackPosition;
+    std::vector<engine::Ref<engine::GameObject>> extraParticleSystems;
+    engine::Vector3 rotationAngle;          // x: the body pitch in degrees
+    float leanValue = 0;
+    float jumpNoseTiltMultiplyer = 150;
+    float tiltSpeedMultiplyaer = 1.25f;
+    float afterFlipAngleInc = 0;
+    engine::Vector3 FlattenedScale{1.15f, 0.65f, 1};
+    float OriginalBuddyLocalPosition = 0;
+    engine::Ref<engine::ParticleSystem> landingEffect;
+    engine::Vector3 zeroVector;
+
+    // The creation steps (shadow, duck effect, collider sizes, seat height); called from awake.
+    void onCreated();
+    // The first-enable steps (stats, landing effect, ability items, fallback vehicle, HUD); called
+    // from start.
+    void onFirstEnabled();
+    // Mounts the model of an item in its slot and returns it.
+    engine::GameObject* equipItemModel(Gval::GLOBALTYPE globalType, bool playeffect);
+    void setCharacterAnimation(Gval::MovementMode movementFlag, float value);
+    void setWheelsRotation(Gval::MovementMode movementFlag);
+    static void loopThroughWheelRotations(const std::vector<engine::Ref<RotateObject>>& wheels, float wheelSpeed);
+    void releaseRagdolls() {}
+    // Pitch, tilt, rider lean and wheels from the step's move; called by the physics step before
+    // the direction flags are set.
+    void updatePosture(float dt);
+    // The duck's squash and body height; part of the per-frame step.
+    void updateBodySquash();
+    // Sets DroppingDown and plays the landing; part of the per-frame step.
+    void updateLanding();
+    // Lays the shadow flat at its height; after every per-frame step.
+    void layShadowFlat();
 };
