@@ -62,6 +62,10 @@ GROUPS = [
 ]
 
 
+# The groups whose items run a skill; the event bonuses only add to a run's record.
+SKILLED = {"Items", "Abilities", "PowerTotems"}
+
+
 def outputs():
     kinds = [name for name, _ in enum_members(os.path.join(ROOT, "game", "frame", "Gval.h"), "GLOBALTYPE")]
     files = {}
@@ -71,7 +75,11 @@ def outputs():
                 continue
             if kind not in stats:
                 sys.exit(f"gen_items.py: {kind} has no stats in the {folder} table")
-            asset = {"$type": "ItemAsset", "globalType": kind, "itemType": item_type, "stats": stats[kind]}
+            kind_stats = [dict(s) for s in stats[kind]]
+            if folder in SKILLED:
+                # what the item does when it runs: its first stat's skill (tools/gen_characters.py)
+                kind_stats[0]["skillAsset"] = {"$asset": "XFiles/Skills/" + kind}
+            asset = {"$type": "ItemAsset", "globalType": kind, "itemType": item_type, "stats": kind_stats}
             files[os.path.join(XFILES, folder, kind + ".json")] = json.dumps(asset, indent=2) + "\n"
     return files
 

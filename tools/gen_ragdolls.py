@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the ragdoll template of every kind that can be knocked out or crash: each hunter, the
-rider, each vehicle and each boss, under content/Prefabs/Ragdolls/.
+"""Writes the ragdoll template of every kind that can be knocked out or crash: each hunter, each
+rider, each vehicle and each theme boss, under content/Prefabs/Ragdolls/. The hunters, riders and
+vehicles are the Enemy_, Character_ and Vehicle_ members of Gval::GLOBALTYPE (without the four
+rarity groups Vehicle_COMMON to Vehicle_LEGENDARY).
 
 Hunters, riders and vehicles are named by their kind with "_ragdoll", bosses with "_Ragdoll".
 A figure (hunter, rider, boss) is a model holder whose bones are boxes on the ragdoll layer; its
@@ -19,14 +21,12 @@ import os
 import sys
 
 from content_files import run
+from enum_members import enum_members
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 
-HUNTERS = ["Enemy_Hunter", "Enemy_Repairman", "Enemy_Tourist", "Enemy_Wasteland_Dude", "Enemy_Miner",
-           "Enemy_Film_Crew_Man", "Enemy_Explorer", "Enemy_Conquistador"]
-RIDERS = ["Character_Bear"]
-VEHICLES = ["Vehicle_FanBox"]
+VEHICLE_GROUPS = {"Vehicle_COMMON", "Vehicle_RARE", "Vehicle_EPIC", "Vehicle_LEGENDARY"}
 BOSSES = ["Boss_WOODS", "Boss_CITY", "Boss_PARK", "Boss_WASTELAND", "Boss_FILMSET"]
 
 # A figure's bones below its model holder: name, parent, local position, box size, mass.
@@ -97,14 +97,19 @@ def vehicle(kind):
         "children": parts}
 
 
+def kinds(prefix):
+    names = [n for n, _ in enum_members(os.path.join(ROOT, "game", "frame", "Gval.h"), "GLOBALTYPE")]
+    return [n for n in names if n.startswith(prefix) and n not in VEHICLE_GROUPS]
+
+
 def files():
     out = {}
-    for kind in HUNTERS:
+    for kind in kinds("Enemy_"):
         out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = figure(kind, "_ragdoll", 3)
     # the crash ragdolls stay for the end of the run
-    for kind in RIDERS:
+    for kind in kinds("Character_"):
         out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = figure(kind, "_ragdoll", 0)
-    for kind in VEHICLES:
+    for kind in kinds("Vehicle_"):
         out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = vehicle(kind)
     for kind in BOSSES:
         out["Prefabs/Ragdolls/%s_Ragdoll.json" % kind] = figure(kind, "_Ragdoll", 0, 1.5)

@@ -303,7 +303,6 @@ def files():
         "Prefabs/Objects/SPECIAL_CHUNKS/Terrain_Chunk_Underground.json": {
             "name": "Terrain_Chunk_Underground", "active": False,
             "components": [{"$type": "ChunkScript", "DoNotDestroy": True, "myChunkType": "UNDERGROUND"}]},
-        "Prefabs/Characters/Character_Bear.json": buddy("Character_Bear"),
         "Prefabs/General/Koin.json": pickup("Koin", 1),
         "Prefabs/General/Collectable_Letter.json": letter(),
         "Prefabs/General/Collectable_Diamond.json": pickup("Collectable_Diamond", 1.5, [
