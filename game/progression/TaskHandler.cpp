@@ -8,6 +8,7 @@
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/PlayerAchievements.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/world/LevelController.h"
@@ -175,6 +176,24 @@ void TaskHandler::ActivateGooglePlayGamesSocialPlatform() {
     SocialMediaManager* sm = SocialMediaManager::instance.get();
     if (!sm || !sm->gplay || !sm->gplay->loggedIn()) return;
     engine::Sdk::gameServices().signIn(true, [](bool) {});
+}
+
+bool TaskHandler::IsUpdateNeededForSocialPlatform(Loc::ID achiid, double progress) {
+    for (const auto& info : PlayerAchievementsList) {
+        if (!info || info->LocId != achiid) continue;
+        if (info->Achi.completed || progress <= info->Achi.percentCompleted) return false;
+        info->Achi.percentCompleted = progress;
+        return true;
+    }
+    return false;
+}
+
+void TaskHandler::TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID achiid, double progress) {
+    const ResLoad* r = ResLoad::instance.get();
+    const std::string serviceId =
+        r && r->PlayerAchievements ? r->PlayerAchievements->GetSocialPlatformAchiId(achiid) : std::string("none");
+    if (!IsUpdateNeededForSocialPlatform(achiid, progress) || serviceId == "none") return;
+    engine::Sdk::gameServices().reportAchievementProgress(serviceId, progress, [](bool) {});
 }
 
 void TaskHandler::EngagementHandlerWeeklyMissions(const nlohmann::json& answer) {

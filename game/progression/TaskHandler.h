@@ -1,6 +1,7 @@
 #pragma once
 // The task manager: the theme missions, the daily events and the weekly missions.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/frame/Loc.h"
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskBase.h"
@@ -16,6 +18,22 @@
 class TaskHandler : public engine::Behaviour {
 public:
     using TaskPtr = std::shared_ptr<TaskBase::Task>;
+
+    // The game-services platform's record of one achievement, as last loaded, raised by every
+    // progress sent since.
+    struct Achievement {
+        std::string id;                // the platform's achievement id
+        double percentCompleted = 0;   // 0 to 100
+        bool completed = false;
+        std::int64_t lastReportedDate = 0;
+    };
+    // One achievement of the platform with the game's own id for it (loc_none when the platform's
+    // id is not in the authored list).
+    struct PlayerAchievementInfo {
+        PlayerAchievementInfo(Achievement achi, Loc::ID locId) : Achi(std::move(achi)), LocId(locId) {}
+        Achievement Achi;
+        Loc::ID LocId = Loc::ID::loc_none;
+    };
 
     static inline engine::Ref<TaskHandler> instance;
 
@@ -31,6 +49,8 @@ public:
     float WaitRetryDDNAEngageTime = 5;       // seconds before it may ask again
     bool GamePlay_ThemeBasedTasksEnabled = false;  // the theme's missions count in this run
     bool NewWeekStarted = false;
+    // The player's achievements as the platform last gave them; empty until they are loaded.
+    std::vector<std::shared_ptr<PlayerAchievementInfo>> PlayerAchievementsList;
 
     void awake() override;
     void update() override;
@@ -64,6 +84,14 @@ public:
     // When the game-services account is signed in, activates the platform and authenticates its
     // local user.
     void ActivateGooglePlayGamesSocialPlatform();
+
+    // ---- achievements ----
+    // True when progress (a percentage) is above the kept percentage of a loaded, not completed
+    // achievement; the kept percentage then becomes progress. False for an achievement not loaded.
+    bool IsUpdateNeededForSocialPlatform(Loc::ID achiid, double progress);
+    // Sends a rising progress to the platform; the same or a lower one, or one for an achievement
+    // without a platform id, is not sent. Reports before the achievements are loaded are dropped.
+    void TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID achiid, double progress);
 
     // The answer to the "WeeklyMissions" engagement: ends the frame controller's wait. A malformed
     // answer (no "parameters" object) empties the weekly list and turns the weekly hunt off in the

@@ -1,7 +1,10 @@
 #include "game/run/actors/CharacterData.h"
 
+#include <algorithm>
+
 #include "game/frame/Main.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/TaskHandler.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/frame/UpgradeAsset.h"
@@ -77,6 +80,15 @@ std::shared_ptr<ItemAsset> baseItem(const CharacterData& data) {
     if (!data.inventory || data.inventory->equippedItems.empty()) return nullptr;
     return data.inventory->equippedItems[0];
 }
+// The share of vehicles unlocked, as the all-vehicles achievement's progress.
+void reportVehicleUnlocks() {
+    TaskHandler* tasks = TaskHandler::instance.get();
+    const auto& vehicles = Main::instance->currentVehicles;
+    if (!tasks || vehicles.empty()) return;
+    const auto unlocked = std::count_if(vehicles.begin(), vehicles.end(), [](const auto& v) { return v && v->isUnlocked(); });
+    tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_unlockallvehicles,
+                                                              100.0 * double(unlocked) / double(vehicles.size()));
+}
 }  // namespace
 
 void CharacterData::setUnlocked(const std::shared_ptr<CharacterData>& data) {
@@ -86,6 +98,7 @@ void CharacterData::setUnlocked(const std::shared_ptr<CharacterData>& data) {
     if (isVehicleRecord(*data)) {
         data->serverData = ud.addVehicleLevel(data->globalType, 1);
         data->setCharacterLevel(1);
+        reportVehicleUnlocks();
     } else if (data->characterInfoAsset && data->characterInfoAsset->Playable_Character) {
         data->serverData = ud.addCharacterLevel(data->globalType, 1);
     }

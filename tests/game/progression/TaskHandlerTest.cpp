@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/sdk/SdkCall.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/ItemAsset.h"
+#include "game/progression/PlayerAchievements.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
+#include "game/run/actors/CharacterData.h"
+#include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/services/Analytics.h"
@@ -322,3 +328,97 @@ TEST_F(TaskHandlerTest, BonusRunStatusOnlyForTheDailyVehicle) {
 }
 
 } // namespace
+
+namespace {
+
+// Achievements go to the platform only as a rising percentage of a loaded, open achievement.
+class AchievementReportTest : public runtest::RunFixture {
+protected:
+    using Info = TaskHandler::PlayerAchievementInfo;
+    void SetUp() override {
+        boot();
+        ASSERT_TRUE(TaskHandler::instance);
+    }
+    // The platform's record of an achievement as loaded.
+    void loaded(Loc::ID id, const std::string& serviceId, double percent, bool completed = false) {
+        TaskHandler::Achievement a;
+        a.id = serviceId;
+        a.percentCompleted = percent;
+        a.completed = completed;
+        TaskHandler::instance->PlayerAchievementsList.push_back(std::make_shared<Info>(a, id));
+    }
+    std::vector<engine::SdkCall> reports() const { return h->standInCalls("gameServices", "reportAchievementProgress"); }
+};
+
+TEST_F(AchievementReportTest, OnlyARisingProgressOfAnOpenLoadedAchievementIsSent) {
+    struct Case { const char* what; double kept; bool completed; bool inList; double progress; bool sent; double keptAfter; };
+    const Case cases[] = {
+        {"lower", 50, false, true, 40, false, 50},     {"higher", 50, false, true, 60, true, 60},
+        {"the same", 50, false, true, 50, false, 50},  {"completed", 100, true, true, 100, false, 100},
+        {"completed, lower kept", 20, true, true, 90, false, 20},
+        {"not loaded", 0, false, false, 60, false, 0},
+    };
+    TaskHandler& t = *TaskHandler::instance;
+    const Loc::ID id = Loc::ID::achi_crashxtimes;
+    const std::string serviceId = ResLoad::instance->PlayerAchievements->GetSocialPlatformAchiId(id);
+    ASSERT_NE(serviceId, "none");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.PlayerAchievementsList.clear();
+        if (c.inList) loaded(id, serviceId, c.kept, c.completed);
+        const size_t before = reports().size();
+        t.TryUpdateProgressPlayerAchievementToSocialPlatform(id, c.progress);
+        const auto sent = reports();
+        ASSERT_EQ(sent.size(), before + (c.sent ? 1 : 0));
+        if (c.sent) {
+            EXPECT_EQ(sent.back().args["id"], serviceId);
+            EXPECT_EQ(sent.back().args["percent"], c.progress);
+        }
+        if (c.inList) {
+            EXPECT_EQ(t.PlayerAchievementsList[0]->Achi.percentCompleted, c.keptAfter);
+        }
+    }
+
+    // an achievement without a platform id is never sent, though its kept percentage rises
+    t.PlayerAchievementsList.clear();
+    loaded(Loc::ID::loc_none, "unknown", 10);
+    const size_t before = reports().size();
+    t.TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::loc_none, 70);
+    EXPECT_EQ(reports().size(), before);
+    EXPECT_EQ(t.PlayerAchievementsList[0]->Achi.percentCompleted, 70);
+}
+
+// Unlocking a vehicle reports the share of vehicles unlocked to the all-vehicles achievement.
+TEST_F(AchievementReportTest, AVehicleUnlockReportsTheShareOfVehiclesUnlocked) {
+    const std::string serviceId =
+        ResLoad::instance->PlayerAchievements->GetSocialPlatformAchiId(Loc::ID::achi_unlockallvehicles);
+    loaded(Loc::ID::achi_unlockallvehicles, serviceId, 0);
+    main->currentVehicles.clear();
+    main->dictVehicles.clear();
+    for (int i = 0; i < 40; ++i) {
+        auto d = std::make_shared<CharacterData>(GT::Vehicle_FanBox);
+        auto item = std::make_shared<ItemAsset>();
+        item->globalType = GT::Vehicle_FanBox;
+        if (i < 11) item->databaseValues = std::make_shared<Jobs::ItemStats>(GT::Vehicle_FanBox, 1, 0);
+        d->inventory->equip(item);
+        d->characterInfoAsset = std::make_shared<CharacterInfoAsset>();
+        main->currentVehicles.push_back(d);
+    }
+    main->dictVehicles[GT::Vehicle_FanBox] = main->currentVehicles[20];
+    const size_t before = reports().size();
+    CharacterData::setUnlocked(main->currentVehicles[20]);
+    const auto sent = reports();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().args["id"], serviceId);
+    EXPECT_EQ(sent.back().args["percent"], 30.0) << "12 of 40";
+
+    // a rider's unlock reports nothing
+    auto rider = std::make_shared<CharacterData>(GT::Character_Fox);
+    rider->inventory->equip(std::make_shared<ItemAsset>());
+    rider->characterInfoAsset = std::make_shared<CharacterInfoAsset>();
+    rider->characterInfoAsset->Playable_Character = true;
+    CharacterData::setUnlocked(rider);
+    EXPECT_EQ(reports().size(), before + 1);
+}
+
+}  // namespace
