@@ -124,6 +124,10 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
 }
 
+Matrix4x4 Camera::cullingMatrix() const {
+    return customCulling_ ? cullingMatrix_ : projectionMatrix() * worldToCameraMatrix();
+}
+
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform* t = transform();
     Matrix4x4 m = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();

@@ -74,6 +74,11 @@ public:
     // World to camera space, where the camera looks along -z (the OpenGL convention).
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
+    // What the camera decides visibility by: projection × world-to-camera, unless a matrix was
+    // set (a shader that moves vertices may want a wider volume than the one drawn).
+    Matrix4x4 cullingMatrix() const;
+    void setCullingMatrix(const Matrix4x4& m) { cullingMatrix_ = m; customCulling_ = true; }
+    void resetCullingMatrix() { customCulling_ = false; }
 
     // Draws this camera now into its target.
     void render();
@@ -86,6 +91,8 @@ private:
     Vector3 toLocal(const Vector3& world) const;
     Vector3 toWorld(const Vector3& local) const;
     float aspectOverride_ = 0.0f;
+    Matrix4x4 cullingMatrix_;
+    bool customCulling_ = false;
 };
 
 } // namespace engine

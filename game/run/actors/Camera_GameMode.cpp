@@ -102,6 +102,14 @@ void Camera_GameMode::start() {
         if (transform()->childCount() > 0)
             if (auto* cam = transform()->getChild(0)->gameObject()->getComponent<engine::Camera>()) cam->backgroundColor = fog;
     }
+    // The curved-world shader lifts far objects into view: the camera keeps what is up to twice
+    // as high in its volume, so nothing it lifts in is culled.
+    if (transform()->childCount() > 0)
+        if (auto* cam = transform()->getChild(0)->gameObject()->getComponent<engine::Camera>()) {
+            engine::Matrix4x4 projection = cam->projectionMatrix();
+            projection(1, 1) *= 0.5f;
+            cam->setCullingMatrix(projection * cam->worldToCameraMatrix());
+        }
     if (lastTheme == Gval::THEME::MINE) {
         if (Panorama) Panorama->setActive(false);
     } else {

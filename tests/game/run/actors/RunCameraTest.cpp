@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/EnumNames.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/Loading.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/Camera_GameMode.h"
 #include "game/run/actors/Camera_follow_object.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/cameraShake.h"
+#include "game/run/world/CurveAsset.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace {
@@ -20,8 +27,10 @@ using engine::Vector3;
 class RunCameraTest : public runtest::RunFixture {
 protected:
     void begin() {
-        boot(1.0 / 50.0);  // one physics step a frame
-        startRun(Gval::THEME::WOODS);
+        if (!run) {
+            boot(1.0 / 50.0);  // one physics step a frame
+            startRun(Gval::THEME::WOODS);
+        }
         vehicle = Gval::mainCharacterController.get();
         cam = run->Camera_GameModeScript.get();
         ASSERT_TRUE(vehicle && cam && cam->Camera_follow_object);
@@ -116,6 +125,83 @@ TEST_F(RunCameraTest, TheVehicleRidesTheFollowBodyAndTheCameraTrailsIt) {
     const float tiltHalf =
         (cam->cameraSettings[3].axelExtraRotations_closeground.x + cam->cameraSettings[4].axelExtraRotations_closeground.x) / 2;
     EXPECT_NEAR(cam->currentTargetRotation.x, tiltHalf, 1e-2);
+}
+
+// With the shipped speeds the start's slow-down, counted twice, still leaves the run moving
+// forward on every step.
+TEST_F(RunCameraTest, TheShippedSpeedsMoveTheRunForwardFromItsFirstStep) {
+    boot(1.0 / 50.0);
+    // the records, as the start-up builds them, give the vehicle its base speed
+    Loading::setVehicleDatas();
+    Loading::setCharacterDatas();
+    main->userData->setInt(UserData::IntValues::Selected_THEME, int(Gval::THEME::WOODS));
+    main->userData->setInt(UserData::IntValues::RunCount, 3);
+    ASSERT_TRUE(main->selectedVehicle && main->selectedVehicle->characterInfoAsset);
+    engine::SceneManager::loadScene("Level");
+    h->step();
+    run = LevelController::instance.get();
+    ASSERT_TRUE(run);
+    begin();
+    ASSERT_TRUE(vehicle->myData && vehicle->myData->characterInfoAsset);
+    h->stepUntil([&] { return run->runStarted; }, 600);
+    ASSERT_TRUE(run->runStarted);
+    EXPECT_EQ(follow->originalGameSpeed, vehicle->myData->characterInfoAsset->characterLevelValues.speed);
+    ASSERT_LT(vehicle->speedBuffValue, 0) << "the run starts slowed down";
+    engine::Transform* body = follow->transform();
+    float z = body->position().z;
+    for (int frame = 0; frame < 300; ++frame) {
+        h->step();
+        SCOPED_TRACE(frame);
+        ASSERT_GE(run->vehicleSpeed, 0);
+        ASSERT_GE(body->position().z, z) << "the follow body never drifts back";
+        z = body->position().z;
+    }
+    EXPECT_GT(run->vehicleSpeed, 0);
+}
+
+// The backdrop stands far ahead, below the road, and the fog and the sky take the theme's
+// colour; the mine has no backdrop. The camera keeps what the curved world lifts into view.
+TEST_F(RunCameraTest, TheBackdropAndFogFollowTheTheme) {
+    using T = Gval::THEME;
+    struct Case { T theme; const char* fog; bool backdrop; };
+    const Case cases[] = {{T::WOODS, "CITYPARKWOODS", true},     {T::CITY, "CITYPARKWOODS", true},
+                          {T::PARK, "CITYPARKWOODS", true},      {T::WASTELAND, "WASTELANDFILMSET", true},
+                          {T::FILMSET, "WASTELANDFILMSET", true}, {T::MINE, "MINE", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::enumName(c.theme));
+        h.reset();
+        boot(1.0 / 50.0);
+        startRun(c.theme);
+        h->step(2);
+        cam = run->Camera_GameModeScript.get();
+        vehicle = Gval::mainCharacterController.get();
+        ASSERT_TRUE(cam && vehicle && cam->Panorama);
+        const GeneralConfigsAsset& g = *ResLoad::instance->generalConfigsAsset;
+        const engine::Color fog = std::string(c.fog) == "MINE"       ? g.FogColor_MINE
+                                  : std::string(c.fog) == "WASTELANDFILMSET" ? g.FogColor_WASTELANDFILMSET
+                                                                              : g.FogColor_CITYPARKWOODS;
+        EXPECT_EQ(cam->lastTheme, c.theme);
+        EXPECT_EQ(ResLoad::instance->curve->_FogColor, fog);
+        auto* camera = cam->transform()->getChild(0)->gameObject()->getComponent<engine::Camera>();
+        ASSERT_TRUE(camera);
+        EXPECT_EQ(camera->backgroundColor, fog);
+        EXPECT_EQ(cam->Panorama->activeSelf(), c.backdrop);
+        if (c.backdrop) {
+            const Vector3 at = cam->Panorama->transform()->position();
+            EXPECT_NEAR(at.x, vehicle->transform()->position().x * 0.5f, 1e-3);
+            EXPECT_NEAR(at.y, -150, 1e-3);
+            EXPECT_NEAR(at.z, cam->transform()->position().z + 269, 0.5f);
+        }
+        // the culling volume is the camera's volume at the start with its vertical scale halved:
+        // taking that projection off leaves a rigid world-to-camera move (unit rows)
+        engine::Matrix4x4 halved = camera->projectionMatrix();
+        halved(1, 1) *= 0.5f;
+        const engine::Matrix4x4 view = halved.inverse() * camera->cullingMatrix();
+        for (int row = 0; row < 3; ++row) {
+            const float len = std::sqrt(view(row, 0) * view(row, 0) + view(row, 1) * view(row, 1) + view(row, 2) * view(row, 2));
+            EXPECT_NEAR(len, 1, 1e-3) << row;
+        }
+    }
 }
 
 TEST_F(RunCameraTest, AShakeRestartsItsTimeAndEndsWithASlowReturnHome) {
