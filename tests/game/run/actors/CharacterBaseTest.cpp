@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -27,6 +29,7 @@
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/actors/RagdollController.h"
 #include "game/run/actors/SecondaryCharacterController.h"
+#include "game/run/world/StopRigidBodyAtYLevel.h"
 #include "game/frame/UpgradeAsset.h"
 #include "tests/support/Harness.h"
 
@@ -373,6 +376,101 @@ TEST(CharacterBaseTest, TheRiderTakesATriggerOnlyForAMoveTheVehicleIsNotIn) {
         animator->setFloat("lean", 0);
     }
     Gval::mainCharacterController.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The buddy takes a knocked-out hunter into its hand: the hunter keeps only its looks, tilts
+// back by 33 degrees and rides along; the throw follows unless the vehicle flies the jetpack.
+TEST(CharacterBaseTest, TheBuddyGrabsAHunterIntoItsHandAndThrowsOutsideTheJetPack) {
+    auto h = booted();
+    auto* vehicle = GameObject::create("vehicle")->addComponent<MainCharacterController>();
+    Gval::mainCharacterController = vehicle;
+    for (bool jetPack : {false, true}) {
+        SCOPED_TRACE(jetPack ? "in the jetpack" : "on the road");
+        if (jetPack) vehicle->moveFlagSet(Gval::MovementMode::JetPack);
+        GameObject* buddyObj = GameObject::create("buddy");
+        buddyObj->transform()->setPosition(Vector3(0, 3, 100));
+        auto* buddy = buddyObj->addComponent<SecondaryCharacterController>();
+        GameObject* hand = GameObject::create("hand");
+        hand->transform()->setParent(buddyObj->transform(), false);
+        hand->transform()->setLocalPosition(Vector3(1, 2, 0.5f));
+        buddy->extraTransforms = {GameObject::create("m0"), GameObject::create("m1"), hand};
+
+        GameObject* hunterObj = GameObject::create("hunter");
+        hunterObj->transform()->setPosition(Vector3(10, 0, 120));
+        hunterObj->transform()->setRotation(engine::Quaternion::Euler(0, 90, 0));
+        hunterObj->addComponent<ObjectGlobalInfo>()->globalType = Kind::Enemy_Hunter;
+        hunterObj->addComponent<engine::Rigidbody>();
+        hunterObj->addComponent<engine::SphereCollider>();
+        hunterObj->addComponent<engine::Animator>();
+        auto* hunter = hunterObj->addComponent<EnemyController>();
+        const engine::Quaternion tilted = hunterObj->transform()->rotation() * engine::Quaternion::Euler(-33, 0, 0);
+
+        hunter->GrabHoldOfEnemyCharacter(buddy);
+        EXPECT_LT((hunterObj->transform()->position() - hand->transform()->position()).magnitude(), 1e-4f);
+        h->step(1);  // its parts go at the end of the frame
+        EXPECT_EQ(hunterObj->transform()->parent(), hand->transform());
+        EXPECT_LT(engine::Quaternion::Angle(hunterObj->transform()->rotation(), tilted), 0.01f);
+        EXPECT_FALSE(hunterObj->getComponent<engine::Rigidbody>());
+        EXPECT_FALSE(hunterObj->getComponent<engine::SphereCollider>());
+        EXPECT_FALSE(hunterObj->getComponent<engine::Animator>());
+        EXPECT_FALSE(hunterObj->getComponent<EnemyController>());
+        EXPECT_TRUE(hunterObj->getComponent<ObjectGlobalInfo>()) << "its identity stays";
+        EXPECT_EQ(buddy->throwing, !jetPack);
+
+        const Vector3 held = hunterObj->transform()->position() - hand->transform()->position();
+        buddyObj->transform()->setPosition(Vector3(0, 3, 130));
+        EXPECT_LT((hunterObj->transform()->position() - hand->transform()->position() - held).magnitude(), 1e-4f)
+            << "it rides along";
+    }
+}
+
+// The showroom scraps a vehicle into its parts: each falls under the stage with gravity, the
+// showroom's drag, on the UI layer, and stops at the model's height; a kind without a ragdoll
+// gives none.
+TEST(CharacterBaseTest, TheMenuScrapsAVehicleIntoPartsThatFlyUpAndOut) {
+    auto h = booted();
+    GameObject* stage = GameObject::create("stage");
+    GameObject* model = GameObject::create("model");
+    model->transform()->setPosition(Vector3(5, 2, 0));
+    auto* info = model->addComponent<ObjectGlobalInfo>();
+    info->globalType = Kind::Vehicle_FanBox;
+
+    GameObject* scrap = CharacterBase::CreateRagdoll_Vehicle_Menu(info, stage, Vector3::forward());
+    ASSERT_TRUE(scrap);
+    EXPECT_EQ(scrap->transform()->parent(), stage->transform());
+    EXPECT_LT((scrap->transform()->position() - model->transform()->position()).magnitude(), 1e-4f);
+    engine::Transform* root = scrap->transform();
+    ASSERT_GT(root->childCount(), 1);
+    std::vector<Vector3> before;
+    for (int i = 0; i < root->childCount(); ++i) {
+        GameObject* part = root->getChild(i)->gameObject();
+        SCOPED_TRACE(part->name());
+        auto* body = part->getComponent<engine::Rigidbody>();
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(body->useGravity());
+        EXPECT_EQ(body->drag(), 1);
+        EXPECT_EQ(body->angularDrag(), 1);
+        EXPECT_EQ(part->layer(), Gval::layer_UI);
+        auto* stop = part->getComponent<StopRigidBodyAtYLevel>();
+        ASSERT_TRUE(stop);
+        EXPECT_EQ(stop->groundLevel, 2);
+        before.push_back(part->transform()->position());
+    }
+    h->step(3);
+    for (int i = 0; i < root->childCount(); ++i) {
+        // the wheels sit off the model's centre: their push carries them outwards
+        const Vector3 out = before[size_t(i)] - model->transform()->position();
+        if (std::abs(out.x) + std::abs(out.z) < 0.5f) continue;
+        const Vector3 v = root->getChild(i)->gameObject()->getComponent<engine::Rigidbody>()->velocity();
+        EXPECT_GT(out.x * v.x + out.z * v.z, 0) << root->getChild(i)->gameObject()->name() << " flies outwards";
+    }
+
+    info->globalType = Kind::Koin;  // no ragdoll of its own
+    EXPECT_EQ(CharacterBase::CreateRagdoll_Vehicle_Menu(info, stage, Vector3::forward()), nullptr);
 }
 
 }  // namespace
