@@ -47,6 +47,14 @@ void MenuCanvas_game_characters::SetStartBonuses() {
 
 void MenuCanvas_game_characters::ShowNewRecordEvent() { newRecordShown = true; }
 
+void MenuCanvas_game_characters::ShowStartBonuses() {
+    Main* main = Main::instance.get();
+    if (!main || !main->GamePlayValues) return;
+    const Main::GamePlayData& r = *main->GamePlayValues;
+    auto shown = [](float v) { return v > 0 ? v : 0.0f; };
+    startBonusesShown = {shown(r.Koin_increase), shown(r.Score_increase), shown(r.Boost_Time_increase)};
+}
+
 void MenuCanvas_game_characters::update() {
     if (bossBubbleTimeLeft <= 0) return;
     bossBubbleTimeLeft -= engine::Time::deltaTime();

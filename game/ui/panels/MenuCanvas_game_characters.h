@@ -34,6 +34,12 @@ public:
     // The new-record notice.
     void ShowNewRecordEvent();
     bool newRecordShown = false;
+    // Shows the run's koin, score and boost-time start bonuses that are above 0.
+    void ShowStartBonuses();
+    struct StartBonuses {
+        float koin = 0, score = 0, boostTime = 0;  // 0: not shown
+    };
+    StartBonuses startBonusesShown;
 
     void update() override;
 
