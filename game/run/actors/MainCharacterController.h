@@ -14,13 +14,15 @@
 namespace engine {
 class BoxCollider;
 class ParticleSystem;
-template <class T>
-class TypeBuilder;
 }  // namespace engine
 class JumpAnimationCurve;
 class ObjectGlobalInfo;
 class RotateObject;
 class SecondaryCharacterController;
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
 
 class MainCharacterController : public CharacterBase {
 public:

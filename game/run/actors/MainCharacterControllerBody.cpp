@@ -201,8 +201,10 @@ void MainCharacterController::onFirstEnabled() {
         SecondaryCharacterControllerScript =
             run->buddiesOnRideList[0]->gameObject()->getComponent<SecondaryCharacterController>();
 
-    if (MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr)
+    if (MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr) {
+        hud->UpdateHealthIndicator(health, maxHealth);
         hud->ShowStartBonuses();
+    }
 }
 
 void MainCharacterController::item_skillCallBackDel(GameObject*) {}
