@@ -12,10 +12,12 @@
 #include "engine/core/Quaternion.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/run/actors/CharacterData.h"
@@ -23,6 +25,7 @@
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillExecuter.h"
 #include "game/run/world/RotateObject.h"
+#include "game/run/world/VehicleItem.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace {
@@ -112,6 +115,24 @@ TEST_F(VehicleBodyTest, ItemModelsTakeTheFirstFreeSlotOfTheirRangeElseSlotZero) 
         EXPECT_LT(Vector3::Distance(m->transform()->position(), slots->getChild(c.slot)->position()), 1e-4f);
     }
     EXPECT_EQ(vehicle->itemPositions->transform()->childCount(), 10);
+}
+
+// In the showroom an item's model wears the display material; in a run it keeps its own.
+TEST_F(VehicleBodyTest, InTheShowroomAnItemModelWearsTheDisplayMaterial) {
+    enabled();
+    auto display = ResLoad::instance->generalConfigsAsset->Vehicle_Display_VertexLit;
+    ASSERT_TRUE(display);
+    for (Gval::GAMESTATE state : {Gval::GAMESTATE::Game, Gval::GAMESTATE::MainMenu}) {
+        SCOPED_TRACE(int(state));
+        Main::gameState = state;
+        GameObject* m = vehicle->equipItemModel(G::Item_Permanent_Shield_01, false);
+        ASSERT_TRUE(m);
+        auto* item = m->getComponent<VehicleItem>();
+        ASSERT_TRUE(item && item->model);
+        auto* r = item->model->getComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->sharedMaterial() == display, state == Gval::GAMESTATE::MainMenu);
+    }
 }
 
 // A locked vehicle without bonus runs drives this run and leaves the fan box for the next one.
