@@ -16,6 +16,7 @@ ENGINE_REGISTER(MainCharacterController) {
     t.field("speed", &MainCharacterController::speed);
     t.field("speedBuffReductionSpeed", &MainCharacterController::speedBuffReductionSpeed);
     t.field("itemPositions", &MainCharacterController::itemPositions);
+    MainCharacterController::registerBodyFields(t);
 }
 
 void MainCharacterController::awake() {

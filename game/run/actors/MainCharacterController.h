@@ -19,6 +19,10 @@ class JumpAnimationCurve;
 class ObjectGlobalInfo;
 class RotateObject;
 class SecondaryCharacterController;
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
 
 class MainCharacterController : public CharacterBase {
 public:
@@ -89,6 +93,7 @@ public:
     float OriginalBuddyLocalPosition = 0;
     engine::Ref<engine::ParticleSystem> landingEffect;
     engine::Vector3 zeroVector;
+    bool trailIsAvailable = false;          // the template has a trail to play
 
     // The creation steps (shadow, duck effect, collider sizes, seat height); called from awake.
     void onCreated();
@@ -110,4 +115,8 @@ public:
     void updateLanding();
     // Lays the shadow flat at its height; after every per-frame step.
     void layShadowFlat();
+    // The end of an ability item's skill: its model leaves the vehicle.
+    void item_skillCallBackDel(engine::GameObject* t);
+    // The template fields of the mounts, wheels and trails, registered with the vehicle's type.
+    static void registerBodyFields(engine::TypeBuilder<MainCharacterController>& t);
 };

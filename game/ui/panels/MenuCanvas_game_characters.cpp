@@ -30,6 +30,14 @@ void MenuCanvas_game_characters::UpdateScoreIndicator() {
               term(m * float(r.balloon_enemypoints)) + term(m * float(r.bosses_knockedout) * 5000);
 }
 
+void MenuCanvas_game_characters::ShowStartBonuses() {
+    Main* main = Main::instance.get();
+    if (!main || !main->GamePlayValues) return;
+    const Main::GamePlayData& r = *main->GamePlayValues;
+    auto shown = [](float v) { return v > 0 ? v : 0.0f; };
+    startBonusesShown = {shown(r.Koin_increase), shown(r.Score_increase), shown(r.Boost_Time_increase)};
+}
+
 void MenuCanvas_game_characters::SetStartBonuses() {
     LevelController* run = LevelController::instance.get();
     TaskHandler* tasks = TaskHandler::instance.get();
@@ -46,6 +54,8 @@ void MenuCanvas_game_characters::SetStartBonuses() {
 }
 
 void MenuCanvas_game_characters::ShowNewRecordEvent() { newRecordShown = true; }
+
+void MenuCanvas_game_characters::UpdateHealthIndicator(float value, float) { healthBarFill = value / 5; }
 
 void MenuCanvas_game_characters::update() {
     if (bossBubbleTimeLeft <= 0) return;

@@ -31,9 +31,18 @@ public:
     // The start bonuses of the open tasks: in the mine, a weekly map-pieces or boss hunt makes the
     // run a koin-only run with diamonds in place of letters.
     void SetStartBonuses();
+    // Shows the run's koin, score and boost-time start bonuses that are above 0.
+    void ShowStartBonuses();
+    struct StartBonuses {
+        float koin = 0, score = 0, boostTime = 0;  // 0: not shown
+    };
+    StartBonuses startBonusesShown;
     // The new-record notice.
     void ShowNewRecordEvent();
     bool newRecordShown = false;
+    // The health bar: its fill is value / 5.
+    void UpdateHealthIndicator(float value, float maxValue);
+    float healthBarFill = 1;
 
     void update() override;
 

@@ -1,0 +1,9 @@
+#include "game/run/world/VehicleItem.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER(VehicleItem) {
+    t.base<engine::Behaviour>();
+    t.field("model", &VehicleItem::model);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Marks an item's model template: `model` is the object that shows the item, the one the
+// showroom dresses in its display material.
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+class VehicleItem : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> model;
+};
