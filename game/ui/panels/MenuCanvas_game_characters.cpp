@@ -47,6 +47,8 @@ void MenuCanvas_game_characters::SetStartBonuses() {
 
 void MenuCanvas_game_characters::ShowNewRecordEvent() { newRecordShown = true; }
 
+void MenuCanvas_game_characters::UpdateHealthIndicator(float value, float) { healthBarFill = value / 5; }
+
 void MenuCanvas_game_characters::update() {
     if (bossBubbleTimeLeft <= 0) return;
     bossBubbleTimeLeft -= engine::Time::deltaTime();

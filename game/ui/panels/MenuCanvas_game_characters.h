@@ -34,6 +34,9 @@ public:
     // The new-record notice.
     void ShowNewRecordEvent();
     bool newRecordShown = false;
+    // The health bar: its fill is value / 5.
+    void UpdateHealthIndicator(float value, float maxValue);
+    float healthBarFill = 1;
 
     void update() override;
 
