@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "game/run/actors/MainCharacterController.h"
 #include "tests/game/run/actors/InputFixture.h"
 
 namespace {
@@ -179,6 +180,28 @@ TEST_F(InputGestureTest, AFrameWithoutTouchesEndsTheLostPressesAsCancelled) {
     EXPECT_TRUE(commands.empty()) << "a lost touch clicks nothing";
     h->tap(100, 50);
     EXPECT_EQ(commands.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The gestures reach the real vehicle as its commands: lanes to the left and right, a jump.
+TEST_F(InputGestureTest, SwipesSteerTheVehicle) {
+    begin();
+    main->jumpByInput = true;
+    MainCharacterController* vehicle = Gval::mainCharacterController.get();
+    ASSERT_TRUE(vehicle);
+    h->step(20);  // past the moment after the start in which the vehicle takes no command
+    const auto B = TouchPhase::Began, M = TouchPhase::Moved;
+    EXPECT_EQ(play({{at(0, B, 0, 0)}, {at(0, M, -3, 0)}}), 1);
+    h->step(60);
+    EXPECT_FLOAT_EQ(vehicle->targetOffset.x, -10) << "the left lane";
+    EXPECT_EQ(play({{at(0, B, 0, 0)}, {at(0, M, 3, 0)}}), 1);
+    h->step(60);
+    EXPECT_GT(vehicle->targetOffset.x, -10) << "to the right";
+    EXPECT_EQ(play({{at(0, B, 0, 0)}, {at(0, M, 0, 3)}}), 1);
+    EXPECT_TRUE(vehicle->moveFlagCheck(Gval::MovementMode::Jump)) << "the swipe up jumps";
 }
 
 }  // namespace
