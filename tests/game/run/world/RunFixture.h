@@ -41,10 +41,11 @@ public:
 
 class RunFixture : public ::testing::Test {
 protected:
-    void boot(double frameTime = 1.0 / 60.0) {
+    void boot(double frameTime = 1.0 / 60.0, uint32_t seed = 12345) {
         testsupport::Harness::Options o;
         o.boot = true;
         o.frameTime = frameTime;
+        o.seed = seed;
         h = std::make_unique<testsupport::Harness>(o);
         ASSERT_TRUE(Main::instance);
         main = Main::instance.get();
