@@ -313,7 +313,7 @@ def obstacle(kind, generic):
     if generic == LARGE:
         # a large obstacle is hit through its body part ("bc"), which smashes the whole of it
         part = {"name": "Body", "layer": "Blocker", "tag": "bc", "components": [
-            collider, {"$type": "Blocker_Child", "parentBlockerScript": {"$ref": kind, "component": "Blocker"},
+            collider, {"$type": "Blocker_Child", "parentBlockerScript": {"$ref": ".", "component": "Blocker"},
                        "blockerChildExtents": extents}] + looks}
         return {"name": kind, "layer": "Blocker", "components": [
             {"$type": "ObjectGlobalInfo", "globalType": kind}, blocker], "children": [part]}
