@@ -63,6 +63,15 @@ SHARED_OBJECTS = {RAMP: "Object_TakeOff_Ramp_60_FOREST", DIVIDER: "Object_Road_D
 # Collider size (x, y, z) of each generic kind's objects.
 SIZES = {SMALL: (6, 3, 3), LARGE: (8, 8, 6), JUMP: (8, 1.5, 2), RAMP: (8, 3, 12), DIVIDER: (1, 2, 30),
          MOVING: (6, 4, 10)}
+# Solid obstacles cost health on any contact; the others bounce a vehicle that grazes their side.
+# A ramp is no obstacle at all: it is driven up and launches the vehicle from its jump point.
+SOLID = {LARGE, MOVING}
+# How far the jump point at the top of a take-off ramp throws the vehicle: over the river of a gap.
+RAMP_JUMP_DISTANCE = 90
+# The road's surface: ground boxes have their top at this height.
+ROAD_TOP = 0.5
+# The river of a gap chunk, in chunk coordinates: no ground between these two z.
+GAP_START, GAP_END = -28, 40
 
 # The chunks of the level template: kind, how many, and their difficulties in turn.
 CHUNK_PLAN = [
@@ -72,6 +81,9 @@ CHUNK_PLAN = [
     ("DYNAMICVEHICLES", [20, 25, 50, 75]),
     ("GAP", [10, 25, 60]),
 ]
+
+# Static chunks with a ramp onto a raised block, by difficulty.
+RAISED_CHUNKS = [15, 55]
 
 # Decoration bands of a ground (one per entry of ThemeLayoutChangeDistances).
 BANDS = 4
@@ -115,7 +127,7 @@ def chunk_rows(kind, difficulty, rng):
         # take-off ramps in every lane before the river, then a quiet landing
         for x in LANES:
             blockers.append(slot(RAMP, x, 0, -40))
-        blockers.append(slot(SMALL, rng.choice(LANES), 0, 70))
+        blockers.append(slot(SMALL, rng.choice(LANES), 0, 85))
         return blockers, enemies
     for i, z in enumerate(zs):
         if kind == "STATIC" or i % 2 == 0:
@@ -138,7 +150,48 @@ def chunk_rows(kind, difficulty, rng):
     return blockers, enemies
 
 
-def chunk(name, kind, difficulty, z, blockers, enemies, terrain):
+def ground_box(name, z0, z1):
+    """A piece of the road's collider from z0 to z1 (chunk coordinates), its top at ROAD_TOP."""
+    return {"name": name, "layer": "Terrain", "position": vec(0, 0, (z0 + z1) / 2),
+            "components": [{"$type": "BoxCollider", "center": vec(0, ROAD_TOP - 0.5, 0), "size": vec(40, 1, z1 - z0)}]}
+
+
+def chunk_ground(kind):
+    """The ground colliders of a chunk: one box the chunk stretches to its length, or, over the
+    river of a gap, a piece before it and one after it (the first child then has no collider, so
+    it keeps its size)."""
+    if kind != "GAP":
+        return [{"name": "Ground", "layer": "Terrain", "scale": vec(1, 1, CHUNK_LENGTH + 1),
+                 "components": [{"$type": "BoxCollider", "center": vec(0, ROAD_TOP - 0.5, 0), "size": vec(40, 1, 1)}]}]
+    half = CHUNK_LENGTH / 2 + 0.5
+    return [{"name": "River", "position": vec(0, 0, (GAP_START + GAP_END) / 2)},
+            ground_box("Ground_Before", -half, GAP_START), ground_box("Ground_After", GAP_END, half)]
+
+
+def raised_block(path, z0, z1, height, x=0, width=8):
+    """A ramp in a lane leading onto a raised block ("terb") of the same height: driven up, it is
+    ground; met from the side below its top it is a wall. Ramp and block share a parent, the block
+    first; path is the parent's path in the template."""
+    ramp_len = 12
+    block = {"name": "Block", "layer": "Blocker", "tag": "terb", "position": vec(x, 0, (z0 + z1) / 2),
+             "components": [{"$type": "BoxCollider", "center": vec(0, height / 2, 0), "size": vec(width, height, z1 - z0)},
+                            {"$type": "Blocker_Child", "blockerChildExtents": vec(width / 2, height / 2, (z1 - z0) / 2)},
+                            {"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}]}
+    ramp = {"name": "Ramp", "layer": "Terrain", "position": vec(x, 0, z0 - ramp_len / 2),
+            "components": [{"$type": "BoxCollider", "center": vec(0, height / 2, 0), "size": vec(width, height, ramp_len)},
+                           {"$type": "Ramp", "highgroundObject": {"$ref": path + "/Block"}},
+                           {"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}]}
+    return [block, ramp]
+
+
+def side_walls(length):
+    """Terrain walls ("ter") along both sides of the road, outside the lanes' limits."""
+    return [{"name": "Wall_%s" % side, "layer": "Blocker", "tag": "ter", "position": vec(sign * 18, 0, 0),
+             "components": [{"$type": "BoxCollider", "center": vec(0, 3, 0), "size": vec(2, 6, length)}]}
+            for side, sign in (("Left", -1), ("Right", 1))]
+
+
+def chunk(name, kind, difficulty, z, blockers, enemies, terrain, extra=()):
     """One inactive chunk template under the level template."""
     return {
         "name": name,
@@ -157,12 +210,21 @@ def chunk(name, kind, difficulty, z, blockers, enemies, terrain):
             "enemiesInfoArray": enemies,
         }],
         "children": [
-            {"name": "Terrain", "children": [
-                {"name": "Ground", "layer": "Terrain", "scale": vec(1, 1, CHUNK_LENGTH + 1),
-                 "components": [{"$type": "BoxCollider", "center": vec(0, -0.5, 0), "size": vec(40, 1, 1)}]}]},
+            {"name": "Terrain", "children": chunk_ground(kind)},
             {"name": "Blockers", "components": [{"$type": "RuntimeStaticBatchingForChildren"}]},
-        ] + [{"name": "spawnpos_%d" % i, "position": vec(LANES[i], 1, -50 + 50 * i)} for i in range(3)],
+        ] + [{"name": "spawnpos_%d" % i, "position": vec(LANES[i], 1, -50 + 50 * i)} for i in range(3)] + list(extra),
     }
+
+
+def raised_chunk(name, difficulty, z):
+    """A static chunk with a ramp onto a raised block in the middle lane, walled at the sides;
+    the outer lanes hold a row of small obstacles each, so a vehicle drives over the block or round
+    it."""
+    rng = random.Random(name)
+    blockers = [slot(SMALL, rng.choice([-10, 10]), 0, -80), slot(SMALL, rng.choice([-10, 10]), 0, 60)]
+    parts = raised_block(name + "/Raised", -40, 20, 3)
+    extra = [{"name": "Raised", "children": parts}] + side_walls(CHUNK_LENGTH)
+    return chunk(name, "STATIC", difficulty, z, blockers, [], "Terrain_Chunk_200_01_", extra)
 
 
 def level_template():
@@ -176,6 +238,9 @@ def level_template():
             terrain = "Terrain_Chunk_River_200_01_" if kind == "GAP" else "Terrain_Chunk_200_01_"
             z += CHUNK_LENGTH
             children.append(chunk(name, kind, difficulty, z, blockers, enemies, terrain))
+    for i, difficulty in enumerate(RAISED_CHUNKS):
+        z += CHUNK_LENGTH
+        children.append(raised_chunk("Chunk_RAISED_%02d" % (i + 1), difficulty, z))
     return {"name": "Level_Blocks", "components": [{"$type": "LevelTemplate"}], "children": children}
 
 
@@ -234,10 +299,26 @@ def decoration(theme, k):
 
 def obstacle(kind, generic):
     sx, sy, sz = SIZES[generic]
+    collider = {"$type": "BoxCollider", "center": vec(0, sy / 2, 0), "size": vec(sx, sy, sz)}
+    extents = vec(sx / 2, sy / 2, sz / 2)
+    looks = [{"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}]
+    if generic == RAMP:
+        # driven up, then the jump point on its top throws the vehicle
+        point = {"name": "JumpPoint", "layer": "Jumppoint", "position": vec(0, sy, sz / 2 - 1),
+                 "components": [{"$type": "BoxCollider", "isTrigger": True, "center": vec(0, 0.5, 0), "size": vec(sx, 1, 2)},
+                                {"$type": "JumpPoint", "distance": RAMP_JUMP_DISTANCE}]}
+        return {"name": kind, "layer": "Blocker", "components": [
+            {"$type": "ObjectGlobalInfo", "globalType": kind}, collider] + looks, "children": [point]}
+    blocker = {"$type": "Blocker", "solidBlocker": generic in SOLID, "blockerExtents": extents}
+    if generic == LARGE:
+        # a large obstacle is hit through its body part ("bc"), which smashes the whole of it
+        part = {"name": "Body", "layer": "Blocker", "tag": "bc", "components": [
+            collider, {"$type": "Blocker_Child", "parentBlockerScript": {"$ref": ".", "component": "Blocker"},
+                       "blockerChildExtents": extents}] + looks}
+        return {"name": kind, "layer": "Blocker", "components": [
+            {"$type": "ObjectGlobalInfo", "globalType": kind}, blocker], "children": [part]}
     return {"name": kind, "layer": "Blocker", "components": [
-        {"$type": "ObjectGlobalInfo", "globalType": kind},
-        {"$type": "BoxCollider", "center": vec(0, sy / 2, 0), "size": vec(sx, sy, sz)},
-        {"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}]}
+        {"$type": "ObjectGlobalInfo", "globalType": kind}, collider, blocker] + looks}
 
 
 def hunter(kind):

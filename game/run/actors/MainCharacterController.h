@@ -13,8 +13,10 @@
 
 namespace engine {
 class BoxCollider;
+class Collider;
 class ParticleSystem;
 }  // namespace engine
+class Blocker;
 class JumpAnimationCurve;
 class ObjectGlobalInfo;
 class RotateObject;
@@ -64,19 +66,49 @@ public:
     void update() override;
     void fixedUpdate() override;
     void lateUpdate() override;
+    void onTriggerEnter(engine::Collider* other) override;
 
     void setSpeedBuffValue(float value, float reductionSpeed);
     void setTrail(bool on);
     // The one command entry of the vehicle.
     void controlCharacter(Gval::MovementMode mode, engine::Vector3 movePoint, float distance, float jumpHeight);
+    void controlCharacter(Gval::MovementMode mode) { controlCharacter(mode, engine::Vector3(), 0, 0); }
+    void controlCharacter(Gval::MovementMode mode, engine::Vector3 movePoint) { controlCharacter(mode, movePoint, 0, 0); }
     // True when one of the vehicle's active items has that skill type; a true answer spends 1.
     bool isItemActive(Gval::SKILLTYPE type);
+    // Both act on the run's vehicle, whichever object they are called on.
     void ForceVehiclePositionToMiddleLane();
+    void ForceVehiclePositionToHigherYPosition(float yPos);
+    // Ends a running jump; nothing without one.
     void finishJump();
+    // The ground probe: the ground under the vehicle, or a death by falling.
+    void CheckTerrainHeight();
+    // A change of health; true only when this call killed the vehicle.
     bool UpdateHealth(float healthChange, engine::GameObject* hittingObject, engine::Vector3 impactDirection,
                       float hitSpeed) override;
+    // The crash; no killer for a fall. Once the vehicle is dead a second call does nothing.
     void killCharacter(engine::Vector3 collisionPosition, engine::GameObject* killer) override;
+    void killCharacter_Debug();
+    // The obstacle rules for a touched object: true when the contact costs health; BlockerScript
+    // is the obstacle they found, if any.
+    bool blockerCausesDamage(engine::GameObject* other, Blocker*& BlockerScript);
+    // The HUD's health bar, at most 5.
+    void showHPIndication(int value, engine::GameObject* indicator, bool reduce);
+    // Per-frame extras: the car flip after a hit.
+    void Skidlark_Updates();
 
+private:
+    void startJump(float distance, float jumpHeight);
+    void duck();
+    void sideBounce(float s);
+    void playBounceEffect(int slot);
+    void dieByFalling();
+    engine::GameObject* followObject() const;
+    // The fists boost and its model, which come with the boosts.
+    bool fistsBoostRunning() const;
+    engine::GameObject* fistsModel() const;
+
+public:
     // ---- set-up, item models and posture (MainCharacterControllerBody.cpp) ----
     engine::Ref<engine::GameObject> itemPositions;  // the item mount with its numbered slots
     std::vector<engine::Ref<engine::GameObject>> trailParticleSystems;

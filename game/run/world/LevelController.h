@@ -162,6 +162,11 @@ public:
     void SpawnBoss();
     void skillDelegateCall(const SkillAsset& skill);
     void UpdateBoostValue(float value, bool resetValue);
+    // The end of the run after a crash: the vehicle stops, the crash camera and light come on and
+    // the continue offer opens a few frames later. No killer after a fall.
+    void EndLevel(engine::GameObject* killer);
+    // The vehicle drives on after a crash, in the middle lane and slowed for a moment.
+    void ContinueRun();
 
     // ---- chunk choice ----
     void SetChunkLists();

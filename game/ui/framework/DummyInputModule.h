@@ -4,4 +4,14 @@
 
 #include "engine/scene/Behaviour.h"
 
-class DummyInputModule : public engine::Behaviour {};
+namespace engine {
+class GameObject;
+class PointerEventData;
+}  // namespace engine
+
+class DummyInputModule : public engine::Behaviour {
+public:
+    // Sends pointer exit to what the pointer left and pointer enter to what it is now over (null:
+    // it left everything), and makes newEnter the record's entered element.
+    static void pHandlePointerExitAndEnter(engine::PointerEventData& data, engine::GameObject* newEnter);
+};

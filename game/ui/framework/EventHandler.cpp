@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/frame/Main.h"
+#include "game/run/actors/InputHandler.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/TutorialAsset.h"
 
@@ -52,6 +53,7 @@ bool EventHandler::firstRunTutorialActive() {
 void EventHandler::resetStaticState() {
     currentTutorialAsset.reset();
     currentEvent = Loc::ID::loc_none;
+    currentTutorialEvent = TutorialAsset::TutorialEvent();
     eventsBlocked = false;
     inputBlocked = false;
 }
@@ -62,9 +64,12 @@ void EventHandler::eventReceivedTarget(Loc::ID command, const std::string& arg, 
     if (eventsBlocked || inputBlocked) return;
     auto it = table().find(command);
     currentEvent = command;
-    if (it == table().end()) return;
-    Handler h = it->second;  // a handler may replace its own entry
-    h(arg, target);
+    if (it != table().end()) {
+        Handler h = it->second;  // a handler may replace its own entry
+        h(arg, target);
+    }
+    // A finger landing later in this frame belongs to the press that sent the command.
+    if (InputHandler* input = InputHandler::instance.get()) input->inputUsedForFrame = true;
 }
 
 void EventHandler::setHandler(Loc::ID command, Handler handler) { table()[command] = std::move(handler); }

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "game/frame/Loc.h"
+#include "game/ui/framework/TutorialAsset.h"
 
 namespace engine {
 class GameObject;
 }
-class TutorialAsset;
 
 class EventHandler {
 public:
@@ -20,6 +20,8 @@ public:
 
     // The tutorial that drives the game now, or none; a tutorial is active while it is set.
     static inline std::shared_ptr<TutorialAsset> currentTutorialAsset;
+    // The tutorial step that is current; its tuto_id is loc_none when there is none.
+    static inline TutorialAsset::TutorialEvent currentTutorialEvent;
     // The command that ran last.
     static inline Loc::ID currentEvent = Loc::ID::loc_none;
     static inline bool eventsBlocked = false;
@@ -28,7 +30,8 @@ public:
     // Delivers a command through the table.
     static void eventReceived(Loc::ID command, const std::string& arg);
     // Drops the command while events or input are blocked; otherwise records it and runs its
-    // handler. A command without a handler does nothing.
+    // handler. A command that is not dropped, with or without a handler, marks the touch input as
+    // used for the rest of the frame.
     static void eventReceivedTarget(Loc::ID command, const std::string& arg, engine::GameObject* target);
 
     // The table: the frame's own commands are there from the start; other subsystems add theirs.

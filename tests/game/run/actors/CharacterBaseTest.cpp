@@ -128,9 +128,11 @@ TEST(CharacterBaseTest, MoveFlagsSetAndClearBits) {
     v->moveFlagClear(M::Jump);
     EXPECT_FALSE(v->moveFlagCheck(M::Jump));
     EXPECT_TRUE(v->moveFlagCheck(M::Left));
+    // the jump's end clears the jump, nothing else
     v->moveFlagSet(M::Jump | M::Air);
     v->JumpDoneDel(false);
-    EXPECT_FALSE(v->moveFlagCheck(M::Jump | M::Air));
+    EXPECT_FALSE(v->moveFlagCheck(M::Jump));
+    EXPECT_TRUE(v->moveFlagCheck(M::Air));
 }
 
 // Every kind that can be knocked out or crash has its ragdoll, under the name the look-up uses.

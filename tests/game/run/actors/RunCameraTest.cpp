@@ -91,10 +91,11 @@ TEST_F(RunCameraTest, TheJetPackRaisesTheSpeedLessWithABoss) {
 // camera trails it by the active preset's distance.
 TEST_F(RunCameraTest, TheVehicleRidesTheFollowBodyAndTheCameraTrailsIt) {
     begin();
+    carryVehicle();
     tune(0, 160);
     h->stepUntil([&] { return run->runStarted; }, 600);
     ASSERT_TRUE(run->runStarted);
-    h->stepUntil([&] { return vehicle->speedBuffValue == 0; }, 1000);
+    vehicle->setSpeedBuffValue(0, 0);  // a carried vehicle's start buff does not fade by itself
     h->step(200);
     engine::Transform* body = follow->transform();
     const float z0 = body->position().z;

@@ -49,9 +49,10 @@ TEST_F(LevelControllerTest, OneChunkAFrameOnceTheVehicleNearsTheNewest) {
     h->step();
     ASSERT_EQ(chunks().size(), 3u);
     EXPECT_EQ(chunks().back()->transform()->position().z, 600);
-    // far past the newest chunk: still one chunk a frame
-    run->Camera_GameModeScript->Camera_follow_object->transform()->setPosition(engine::Vector3(0, 0, 1000));
-    h->step();
+    // far past the newest chunk: still one chunk a frame (the vehicle is carried there, it does
+    // not drive before the countdown ends)
+    Gval::mainCharacterController->setEnabled(false);
+    Gval::transform_player->transform()->setPosition(engine::Vector3(0, 0.5f, 1000));
     h->step();
     EXPECT_EQ(chunks().back()->transform()->position().z, 800);
     h->step();

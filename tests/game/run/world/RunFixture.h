@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/Time.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Main.h"
+#include "game/run/actors/Camera_GameMode.h"
 #include "game/run/actors/CharacterData.h"
+#include "game/run/actors/CharacterBase.h"
 #include "game/run/world/ChunkScript.h"
 #include "game/run/world/LevelController.h"
 #include "game/ui/framework/EventHandler.h"
@@ -22,12 +25,27 @@
 
 namespace runtest {
 
+// Carries the switched-off vehicle on the follow body, for tests of the road and the camera that
+// need a vehicle moving at the run speed but none that steers, takes hits or falls into gaps.
+class CarryVehicle : public engine::Behaviour {
+public:
+    void fixedUpdate() override {
+        engine::GameObject* v = Gval::transform_player.get();
+        if (!v) return;
+        const engine::Vector3 p = v->transform()->position();
+        v->transform()->setPosition(engine::Vector3(p.x, p.y, transform()->position().z));
+        // its start buff would fade in its own step, which does not run now
+        if (auto* c = v->getComponent<CharacterBase>()) c->speedBuffValue = 0;
+    }
+};
+
 class RunFixture : public ::testing::Test {
 protected:
-    void boot(double frameTime = 1.0 / 60.0) {
+    void boot(double frameTime = 1.0 / 60.0, uint32_t seed = 12345) {
         testsupport::Harness::Options o;
         o.boot = true;
         o.frameTime = frameTime;
+        o.seed = seed;
         h = std::make_unique<testsupport::Harness>(o);
         ASSERT_TRUE(Main::instance);
         main = Main::instance.get();
@@ -56,6 +74,12 @@ protected:
         h->step();
         run = LevelController::instance.get();
         ASSERT_TRUE(run);
+    }
+
+    // The vehicle stops driving itself and rides the follow body (see CarryVehicle).
+    void carryVehicle() {
+        Gval::transform_player->getComponent<CharacterBase>()->setEnabled(false);
+        run->Camera_GameModeScript->Camera_follow_object->addComponent<CarryVehicle>();
     }
 
     void TearDown() override {

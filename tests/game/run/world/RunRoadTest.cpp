@@ -41,6 +41,7 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
         startRun(theme);
         MainCharacterController* vehicle = Gval::mainCharacterController.get();
         ASSERT_TRUE(vehicle);
+        carryVehicle();
 
         std::vector<Laid> log;
         size_t maxLive = 0, maxChunks = 0;
@@ -173,7 +174,9 @@ TEST_F(DailyLetterTest, AnOpenLetterTaskPlacesTheLetterAtTheSpecialItemDistance)
             if (c->LetterInstance) out.push_back(c);
         return out;
     };
-    engine::Transform* follow = run->Camera_GameModeScript->Camera_follow_object->transform();
+    // the vehicle is carried to the places (it does not drive before the countdown ends)
+    Gval::mainCharacterController->setEnabled(false);
+    engine::Transform* follow = Gval::transform_player->transform();
     follow->setPosition(engine::Vector3(0, 0, at - 20));
     h->step(12);
     EXPECT_TRUE(letterChunks().empty());  // not before the distance

@@ -1,0 +1,54 @@
+#pragma once
+// A run on the shipped road with the vehicle driving itself: jumps allowed, the lane-change rate
+// set, the countdown over.
+
+#include <gtest/gtest.h>
+
+#include "engine/content/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/LayerMask.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/ResLoad.h"
+#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/run/actors/ObjectGlobalInfo.h"
+#include "tests/game/run/world/RunFixture.h"
+
+namespace runtest {
+
+class VehicleFixture : public RunFixture {
+protected:
+    // The lane-change rate the tests drive with: a change of one lane takes about a fifth of a
+    // second at the start speed.
+    static constexpr float kTurnSpeed = 100;
+
+    void drive(Gval::THEME theme = Gval::THEME::WOODS, uint32_t seed = 12345) {
+        boot(1.0 / 50.0, seed);  // one physics step a frame
+        main->userData->setInt(UserData::IntValues::Selected_THEME, int(theme));
+        main->userData->setInt(UserData::IntValues::RunCount, 3);
+        // the fan box with its kind's record, as the start-up loading gives it
+        main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
+        main->selectedVehicle->characterInfoAsset =
+            engine::Resources::load<CharacterInfoAsset>("XFiles/Vehicles/Vehicle_FanBox");
+        ASSERT_TRUE(main->selectedVehicle->characterInfoAsset);
+        main->selectedCharacter = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Character_Bear);
+        engine::SceneManager::loadScene("Level");
+        h->step();
+        run = LevelController::instance.get();
+        ASSERT_TRUE(run);
+        vehicle = Gval::mainCharacterController.get();
+        ASSERT_TRUE(vehicle);
+        main->jumpByInput = true;
+        vehicle->myData->characterInfoAsset->characterLevelValues.turnSpeed = kTurnSpeed;
+        ASSERT_TRUE(h->stepUntil([&] { return run->runStarted; }, 600));
+    }
+
+    bool dead() const { return vehicle->myObjectGlobalInfo && vehicle->myObjectGlobalInfo->killed; }
+    float z() const { return vehicle->transform()->position().z; }
+    float x() const { return vehicle->transform()->position().x; }
+    float y() const { return vehicle->transform()->position().y; }
+
+    MainCharacterController* vehicle = nullptr;
+};
+
+} // namespace runtest
