@@ -40,8 +40,9 @@ float hueDistance(engine::Color a, engine::Color32 b) {
 
 class RunPictureTest : public runtest::RunFixture {
 protected:
+    // Frames of 1/20 s: the run gets under way in fewer drawn frames.
     void openWindow() {
-        boot();
+        boot(1.0 / 20.0);
         engine::WindowOptions o;
         o.width = 270;
         o.height = 480;
@@ -72,7 +73,7 @@ protected:
     // The pixel where a world point shows, bent down by the curved world as the shader bends it
     // (false when it is off the picture).
     bool pixelAt(engine::Vector3 world, engine::Color32& out) const {
-        engine::Camera* cam = engine::Camera::main();
+        engine::Camera* cam = view ? view : engine::Camera::main();
         float depth = cam->worldToCameraMatrix().MultiplyPoint3x4(world).z;
         float d = std::max(0.0f, -depth - engine::Shader::getGlobalFloat("_Offset"));
         float bend = engine::Shader::getGlobalFloat("_CurveEffect") * d * d /
@@ -87,6 +88,7 @@ protected:
         return true;
     }
     engine::Window* window = nullptr;
+    engine::Camera* view = nullptr;  // the camera the picture is measured by (null: the main one)
     std::vector<uint8_t> pixels;
 };
 
@@ -96,7 +98,7 @@ TEST_F(RunPictureTest, EveryThemesRunShowsItsRoadItsSkyAndItsObstaclesApart) {
         SCOPED_TRACE(engine::enumName(theme));
         startRun(theme);
         hideLoadingScreen();
-        h->step(660);  // the stand-in vehicle is under way, with the first obstacles ahead
+        h->step(220);  // 11 s: the stand-in vehicle is under way, with the first obstacles ahead
         take(std::string("run-") + std::string(engine::enumName(theme)));
         engine::Camera* cam = engine::Camera::main();
         ASSERT_TRUE(cam);
@@ -138,6 +140,29 @@ TEST_F(RunPictureTest, EveryThemesRunShowsItsRoadItsSkyAndItsObstaclesApart) {
         EXPECT_GT(difference(block, sky), 60);
         EXPECT_GT(difference(block, ground), 60);
     }
+}
+
+TEST_F(RunPictureTest, TheMenuShowsItsShowroomUnderTheSky) {
+    openWindow();
+    engine::SceneManager::loadScene("MainMenu");
+    h->step(2);
+    hideLoadingScreen();
+    take("menu");
+    engine::GameObject* camObject = engine::GameObject::find("Main Camera_player");
+    ASSERT_TRUE(camObject);
+    engine::Camera* cam = view = camObject->getComponent<engine::Camera>();
+    ASSERT_TRUE(cam);
+    engine::GameObject* platform = engine::GameObject::find("Platform");
+    engine::GameObject* lawn = engine::GameObject::find("Lawn");
+    ASSERT_TRUE(platform && lawn);
+    engine::Color32 sky, stand, grass;
+    ASSERT_TRUE(pixelAt(engine::Vector3(0, 12, 60), sky));
+    ASSERT_TRUE(pixelAt(platform->transform()->position() + engine::Vector3(0, 0, -1.7f), stand));
+    ASSERT_TRUE(pixelAt(engine::Vector3(-3, 0, 6), grass));
+    EXPECT_LT(difference(sky, engine::Color32(cam->backgroundColor)), 12);
+    EXPECT_GT(difference(stand, sky), 60);
+    EXPECT_GT(difference(grass, sky), 60);
+    EXPECT_GT(difference(stand, grass), 60);
 }
 
 } // namespace
