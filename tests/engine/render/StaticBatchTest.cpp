@@ -14,7 +14,7 @@ using testsupport::Harness;
 
 namespace {
 
-MeshRenderer* piece(const char* name, Transform* parent, Vector3 local, PrimitiveType shape,
+MeshRenderer* meshObject(const char* name, Transform* parent, Vector3 local, PrimitiveType shape,
                     std::shared_ptr<Material> m) {
     GameObject* go = GameObject::create(name);
     go->transform()->setParent(parent, false);
@@ -36,10 +36,10 @@ struct Scenery {
     Scenery() {
         root->transform()->setPosition(Vector3(5, 0, 100));
         root->transform()->setLocalEulerAngles(Vector3(0, 90, 0));
-        rockA = piece("rockA", root->transform(), Vector3(-10, 0, 0), PrimitiveType::Cube, stone);
+        rockA = meshObject("rockA", root->transform(), Vector3(-10, 0, 0), PrimitiveType::Cube, stone);
         holder->transform()->setParent(root->transform(), false);
-        rockB = piece("rockB", holder->transform(), Vector3(10, 1, 20), PrimitiveType::Cube, stone);
-        post = piece("post", holder->transform(), Vector3(0, 0, 40), PrimitiveType::Cylinder, wood);
+        rockB = meshObject("rockB", holder->transform(), Vector3(10, 1, 20), PrimitiveType::Cube, stone);
+        post = meshObject("post", holder->transform(), Vector3(0, 0, 40), PrimitiveType::Cylinder, wood);
         GameObject* empty = GameObject::create("empty");
         empty->transform()->setParent(root->transform(), false);
         empty->addComponent<MeshRenderer>()->setSharedMaterial(stone);
