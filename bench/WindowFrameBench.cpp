@@ -89,6 +89,7 @@ void BM_RunFrameInWindow(benchmark::State& state) {
     Shader::setGlobalFloat("_ViewDist", 100);
     Shader::setGlobalFloat("_FogPow", 0.5f);
     Shader::setGlobalFloat("_FogMult", 0.01f);
+    Shader::setGlobalFloat("_FogOffset", 2000);
     Shader::setGlobalColor("_FogColor", Color(0.4f, 0.4f, 0.4f, 0.4f));
 
     auto road = material(Color(0.35f, 0.35f, 0.38f));

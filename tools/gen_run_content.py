@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the road of a run: the level template and the tutorial's, the ground pieces of every
-theme, the theme table, the obstacle, hunter, boss and buddy templates, and the per-run preload
-list.
+theme, the theme table, the obstacle, hunter, boss and buddy templates, the per-run preload list,
+and the look: the materials of the roads, verges, decorations, obstacles and pickups.
 
 The road is three lanes at x = -10, 0 and +10. Every chunk is 200 long and is made of rows of
 generic obstacle slots (mapped to each theme's own objects by XFiles/Themes/ThemeAssetObjects), so
@@ -87,6 +87,72 @@ RAISED_CHUNKS = [15, 55]
 
 # Decoration bands of a ground (one per entry of ThemeLayoutChangeDistances).
 BANDS = 4
+
+# The look: each theme's road, verge and decoration colours (r, g, b), one material each under
+# Materials/Run. The road is the middle 32 units; the verge spreads 120 units on either side.
+THEME_LOOK = {
+    "WOODS": {"road": (0.46, 0.36, 0.26), "verge": (0.32, 0.55, 0.24), "deco": [(0.18, 0.42, 0.2), (0.42, 0.3, 0.2)]},
+    "CITY": {"road": (0.26, 0.27, 0.3), "verge": (0.62, 0.62, 0.64), "deco": [(0.78, 0.62, 0.48), (0.48, 0.6, 0.78)]},
+    "PARK": {"road": (0.78, 0.7, 0.52), "verge": (0.42, 0.72, 0.3), "deco": [(0.24, 0.55, 0.24), (0.88, 0.5, 0.62)]},
+    "WASTELAND": {"road": (0.62, 0.46, 0.3), "verge": (0.88, 0.74, 0.5), "deco": [(0.34, 0.56, 0.3), (0.62, 0.42, 0.3)]},
+    "MINE": {"road": (0.36, 0.29, 0.22), "verge": (0.5, 0.4, 0.32), "deco": [(0.58, 0.46, 0.32), (0.3, 0.25, 0.2)]},
+    "FILMSET": {"road": (0.36, 0.34, 0.38), "verge": (0.74, 0.58, 0.46), "deco": [(0.84, 0.3, 0.3), (0.3, 0.5, 0.84)]},
+}
+# Lane lines between the three lanes, the river of a gap ground.
+LANE_LINE = (0.95, 0.93, 0.82)
+WATER = (0.2, 0.46, 0.78)
+# Obstacles by generic kind: bright against every road, so a lane's blocker reads at a glance.
+OBSTACLE_COLOURS = {SMALL: (0.92, 0.46, 0.1), LARGE: (0.78, 0.18, 0.18), JUMP: (0.96, 0.82, 0.2),
+                    RAMP: (0.28, 0.6, 0.92), DIVIDER: (0.94, 0.94, 0.94), MOVING: (0.62, 0.3, 0.82)}
+PICKUP_COLOURS = {"Koin": (1.0, 0.8, 0.1), "Collectable_Diamond": (0.3, 0.9, 1.0), "Collectable_Letter": (1.0, 0.35, 0.62)}
+
+
+def material_path(name):
+    return "Materials/Run/" + name
+
+
+def material(colour):
+    return {"$type": "Material", "shader": "Standard", "color": vec(*colour, 1)}
+
+
+def mesh(shape, material_name):
+    """The components that draw a primitive shape with one of the run's materials."""
+    return [{"$type": "MeshFilter", "mesh": shape},
+            {"$type": "MeshRenderer", "material": {"$asset": material_path(material_name)}}]
+
+
+def materials():
+    out = {}
+    for theme, look in THEME_LOOK.items():
+        out["Road_" + theme] = material(look["road"])
+        out["Verge_" + theme] = material(look["verge"])
+        for k, colour in enumerate(look["deco"]):
+            out["Deco_%s_%d" % (theme, k)] = material(colour)
+    out["LaneLine"] = material(LANE_LINE)
+    out["Water"] = material(WATER)
+    for generic, colour in OBSTACLE_COLOURS.items():
+        out["Obstacle_" + generic[0]] = material(colour)
+    for name, colour in PICKUP_COLOURS.items():
+        out[name] = material(colour)
+    return {material_path(name) + ".json": m for name, m in out.items()}
+
+
+def dressed(template, generic):
+    """An obstacle drawn at its collider's size in its kind's colour: the unit mesh moves from the
+    root onto a "Model" child that fills the box (the root keeps its collider, so the obstacle
+    still hits where it shows)."""
+    for child in template.get("children", []):
+        dressed(child, generic)  # a large obstacle is drawn by its body part
+    comps = template.get("components", [])
+    box = next((c for c in comps if c["$type"] == "BoxCollider"), None)
+    if box is None or not any(c["$type"] == "MeshFilter" for c in comps):
+        return template
+    shape = next(c["mesh"] for c in comps if c["$type"] == "MeshFilter")
+    template["components"] = [c for c in comps if c["$type"] not in ("MeshFilter", "MeshRenderer")]
+    model = {"name": "Model", "position": box["center"], "scale": box["size"],
+             "components": mesh(shape, "Obstacle_" + generic[0])}
+    template["children"] = [model] + template.get("children", [])
+    return template
 
 
 def vec(*v):
@@ -277,11 +343,24 @@ def ground(theme, river):
                             "Positions": [{"$ref": "Layout_%d/%s" % (b, m["name"])} for m in markers]}],
             "children": markers,
         })
-    road = [{"name": "Road", "scale": vec(32, 1, CHUNK_LENGTH), "components": [{"$type": "MeshFilter", "mesh": "Plane"},
-                                                                               {"$type": "MeshRenderer"}]}]
+    # The plane primitive is 10 x 10: scales are a tenth of the sizes. A river ground's road and
+    # verges stop at the river's banks, 20 units either side of the middle.
+    spans = [(-CHUNK_LENGTH / 2, -20), (20, CHUNK_LENGTH / 2)] if river else [(-CHUNK_LENGTH / 2, CHUNK_LENGTH / 2)]
+    road = []
+    for n, (z0, z1) in enumerate(spans):
+        part = "" if len(spans) == 1 else "_%d" % n
+        z, length = (z0 + z1) / 2, (z1 - z0) / 10
+        road.append({"name": "Road" + part, "position": vec(0, 0, z), "scale": vec(3.2, 1, length),
+                     "components": mesh("Plane", "Road_" + theme)})
+        for side in (-1, 1):
+            lr = "L" if side < 0 else "R"
+            road.append({"name": "Verge_" + lr + part, "position": vec(side * 76, -0.05, z), "scale": vec(12, 1, length),
+                         "components": mesh("Plane", "Verge_" + theme)})
+            road.append({"name": "LaneLine_" + lr + part, "position": vec(side * 5, 0.02, z), "scale": vec(0.06, 1, length),
+                         "components": mesh("Plane", "LaneLine")})
     if river:
-        road.append({"name": "River", "position": vec(0, -2, 0), "scale": vec(40, 1, 40),
-                     "components": [{"$type": "MeshFilter", "mesh": "Plane"}, {"$type": "MeshRenderer"}]})
+        road.append({"name": "River", "position": vec(0, -2, 0), "scale": vec(28, 1, 4),
+                     "components": mesh("Plane", "Water")})
     return name, {
         "name": name,
         "active": False,
@@ -293,8 +372,13 @@ def ground(theme, river):
 
 
 def decoration(theme, k):
-    return {"name": "Deco_%s_%d" % (theme, k), "scale": vec(3, 6 + 2 * k, 3),
-            "components": [{"$type": "MeshFilter", "mesh": "Cylinder" if k % 2 == 0 else "Cube"}, {"$type": "MeshRenderer"}]}
+    # cylinders and cubes 2 units tall before scaling stand on the ground: lifted by half their height
+    height = 6 + 2 * k
+    shape = "Cylinder" if k % 2 == 0 else "Cube"
+    lift = height / 2.0 if shape == "Cube" else height
+    return {"name": "Deco_%s_%d" % (theme, k),
+            "children": [{"name": "Model", "position": vec(0, lift, 0), "scale": vec(3, height, 3),
+                          "components": mesh(shape, "Deco_%s_%d" % (theme, k % 2))}]}
 
 
 def obstacle(kind, generic):
@@ -346,10 +430,17 @@ def pickup(name, radius, children=()):
         "children": list(children)}
 
 
+def koin():
+    # a coin standing on its edge, facing the road
+    return pickup("Koin", 1, [{"name": "Model", "position": vec(0, 1, 0), "rotation": vec(90, 0, 0),
+                               "scale": vec(1.6, 0.1, 1.6), "components": mesh("Cylinder", "Koin")}])
+
+
 def letter():
     # child 1 shows the daily word's letter
     return pickup("Collectable_Letter", 1.5, [
-        {"name": "Model", "components": [{"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}]},
+        {"name": "Model", "position": vec(0, 1.5, 0), "scale": vec(2, 2, 0.4),
+         "components": mesh("Cube", "Collectable_Letter")},
         {"name": "Letter", "position": vec(0, 1.5, 0), "components": [{"$type": "RectTransform"}, {"$type": "Text"}]}])
 
 
@@ -384,10 +475,11 @@ def files():
         "Prefabs/Objects/SPECIAL_CHUNKS/Terrain_Chunk_Underground.json": {
             "name": "Terrain_Chunk_Underground", "active": False,
             "components": [{"$type": "ChunkScript", "DoNotDestroy": True, "myChunkType": "UNDERGROUND"}]},
-        "Prefabs/General/Koin.json": pickup("Koin", 1),
+        "Prefabs/General/Koin.json": koin(),
         "Prefabs/General/Collectable_Letter.json": letter(),
         "Prefabs/General/Collectable_Diamond.json": pickup("Collectable_Diamond", 1.5, [
-            {"name": "Model", "components": [{"$type": "MeshFilter", "mesh": "Sphere"}, {"$type": "MeshRenderer"}]}]),
+            {"name": "Model", "position": vec(0, 1.5, 0), "scale": vec(1.8, 1.8, 1.8),
+             "components": mesh("Sphere", "Collectable_Diamond")}]),
         # the weekly hunt's enemies, placed in any theme
         "Prefabs/Characters/Enemy_Explorer.json": hunter("Enemy_Explorer"),
         "Prefabs/Characters/Enemy_Conquistador.json": hunter("Enemy_Conquistador"),
@@ -411,6 +503,13 @@ def files():
                 out["Prefabs/Objects/%s.json" % kind] = obstacle(kind, generic)
     for generic, kind in SHARED_OBJECTS.items():
         out["Prefabs/Objects/%s.json" % kind] = obstacle(kind, generic)
+    out.update(materials())
+    for path, data in out.items():
+        kind = data.get("components", [{}])[0].get("globalType") if isinstance(data, dict) else None
+        generic = next((g for g, k in list(SHARED_OBJECTS.items()) if k == kind), None) or next(
+            (g for t in THEMES for g, k in THEME_OBJECTS[t].items() if k == kind and g not in (ENEMY, BOSS)), None)
+        if generic and path.startswith("Prefabs/Objects/"):
+            dressed(data, generic)
     return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
 
 

@@ -136,7 +136,8 @@ std::shared_ptr<Asset> loadClip(const std::string& file, const std::string&) {
     clip->setName(p.stem().string());
     return clip;
 }
-const bool kRegistered = (Resources::registerLoader(typeid(AudioClip), {".wav", ".ogg"}, loadClip), true);
+const bool kRegistered =
+    (Resources::registerLoader(typeid(AudioClip), {".wav", ".ogg"}, loadClip, "it plays as silence"), true);
 } // namespace
 
 } // namespace engine

@@ -25,6 +25,7 @@ struct LoaderEntry {
     std::type_index type;
     std::vector<std::string> extensions;
     Resources::Loader loader;
+    std::string fallback;
 };
 
 struct State {
@@ -33,6 +34,7 @@ struct State {
     std::unordered_map<std::string, std::shared_ptr<Template>> templates;
     std::unordered_map<std::string, std::shared_ptr<Asset>> files;  // by path|loader type
     std::set<std::string> failed;  // malformed resources: logged once
+    std::set<std::string> missing;  // files named by content and not found: logged once
     std::vector<LoaderEntry> loaders;
 };
 State& state() {
@@ -202,8 +204,9 @@ std::optional<nlohmann::json> Resources::parseJson(const std::string& text, cons
     return std::nullopt;
 }
 
-void Resources::registerLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
-    state().loaders.push_back({type, std::move(extensions), std::move(loader)});
+void Resources::registerLoader(std::type_index type, std::vector<std::string> extensions, Loader loader,
+                               std::string fallback) {
+    state().loaders.push_back({type, std::move(extensions), std::move(loader), std::move(fallback)});
 }
 
 std::shared_ptr<Asset> Resources::loadAsset(std::string_view pathView, std::type_index type) {
@@ -383,6 +386,7 @@ void Resources::clear() {
     s.files.clear();
     s.dataAssets.clear();
     s.failed.clear();
+    s.missing.clear();
 }
 
 size_t Resources::cachedCount() {
@@ -393,7 +397,19 @@ size_t Resources::cachedCount() {
 // ---- asset fields ----
 
 std::shared_ptr<Asset> loadAssetForField(const std::string& path, std::type_index wanted, ReadContext& ctx) {
-    return Resources::loadAsset(path, wanted);
+    auto a = Resources::loadAsset(path, wanted);
+    // A picture or clip that content names and that is not there: said once, by name; the field
+    // stays empty and the game carries on with its plain fallback. The content still loads.
+    if (!a && validPath(path)) {
+        const LoaderEntry* l = loaderFor(wanted);
+        auto& s = state();
+        if (l && Resources::findFile(path, l->extensions).empty() && s.missing.insert(path + "|" + l->type.name()).second) {
+            std::string field = ctx.fieldName();
+            Log::error(ctx.file, field.empty() ? "" : ": field " + field, ": '", path, "' is missing",
+                       l->fallback.empty() ? "" : "; " + l->fallback);
+        }
+    }
+    return a;
 }
 
 std::shared_ptr<GameObject> loadTemplateForField(const std::string& path, ReadContext& ctx) {

@@ -52,9 +52,12 @@ public:
     static std::shared_ptr<AsyncOperation> unloadUnusedAssets();
 
     // Loaders for file-backed asset types (textures, clips...); the first registered type that
-    // the wanted type is or derives from (through the type registry) wins.
+    // the wanted type is or derives from (through the type registry) wins. `fallback` says what
+    // the game does in place of such a file when content names one that is missing ("drawn plain
+    // white"): that is reported once per path, by file and field.
     using Loader = std::function<std::shared_ptr<Asset>(const std::string& file, const std::string& path)>;
-    static void registerLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
+    static void registerLoader(std::type_index type, std::vector<std::string> extensions, Loader loader,
+                               std::string fallback = "");
 
     // The file of a resource path with one of the extensions, or empty.
     static std::string findFile(std::string_view path, const std::vector<std::string>& extensions);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -83,6 +84,58 @@ void fan(std::vector<Vertex>& out, const Matrix4x4& m, const Rect& r, const Rect
     }
 }
 
+// Sliced: the sprite's border corners keep their size, its edges stretch along their side and
+// the centre both ways. Tiled: the same, with the centre and edges repeated at the sprite's size
+// instead of stretched (a picture without a border is one centre, tiled over the whole rect).
+// Sprite pixels map to rect units at 100 pixels per unit; borders wider than the rect shrink
+// together so they meet.
+void slicedGeometry(std::vector<Vertex>& out, const Matrix4x4& m, const Rect& r, const Rect& uv, const Sprite& sp,
+                    bool tiled, const Color& c) {
+    const Rect& px = sp.rect();
+    const Vector4& b = sp.border();
+    float unit = 100.0f / (sp.pixelsPerUnit() > 0 ? sp.pixelsPerUnit() : 100.0f);
+    float bl = b.x * unit, bb = b.y * unit, br = b.z * unit, bt = b.w * unit;
+    if (bl + br > r.width && bl + br > 0) {
+        float k = r.width / (bl + br);
+        bl *= k;
+        br *= k;
+    }
+    if (bb + bt > r.height && bb + bt > 0) {
+        float k = r.height / (bb + bt);
+        bb *= k;
+        bt *= k;
+    }
+    const float xs[4] = {r.xMin(), r.xMin() + bl, r.xMax() - br, r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMin() + bb, r.yMax() - bt, r.yMax()};
+    const float us[4] = {uv.xMin(), uv.xMin() + uv.width * b.x / px.width, uv.xMax() - uv.width * b.z / px.width,
+                         uv.xMax()};
+    const float vs[4] = {uv.yMin(), uv.yMin() + uv.height * b.y / px.height, uv.yMax() - uv.height * b.w / px.height,
+                         uv.yMax()};
+    // The size of one repeat of the middle band, in rect units; never so small that a rect holds
+    // more than a few hundred repeats along a side.
+    float tileW = (px.width - b.x - b.z) * unit, tileH = (px.height - b.y - b.w) * unit;
+    constexpr float kMaxRepeats = 256;
+    tileW = std::max(tileW, (xs[2] - xs[1]) / kMaxRepeats);
+    tileH = std::max(tileH, (ys[2] - ys[1]) / kMaxRepeats);
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            float x0 = xs[i], x1 = xs[i + 1], y0 = ys[j], y1 = ys[j + 1];
+            if (x1 - x0 <= 1e-6f || y1 - y0 <= 1e-6f) continue;
+            bool repeatX = tiled && i == 1 && tileW > 1e-6f, repeatY = tiled && j == 1 && tileH > 1e-6f;
+            float stepX = repeatX ? tileW : x1 - x0, stepY = repeatY ? tileH : y1 - y0;
+            for (float y = y0; y < y1 - 1e-5f; y += stepY) {
+                float h = std::min(stepY, y1 - y), fv = h / stepY;
+                for (float x = x0; x < x1 - 1e-5f; x += stepX) {
+                    float w = std::min(stepX, x1 - x), fu = w / stepX;
+                    // A repeat cut by the rect's edge shows the matching part of the picture.
+                    Rect t(us[i], vs[j], (us[i + 1] - us[i]) * fu, (vs[j + 1] - vs[j]) * fv);
+                    quad(out, m, Rect(x, y, w, h), t, c);
+                }
+            }
+        }
+    }
+}
+
 void imageGeometry(std::vector<Vertex>& out, const Image& img, const Matrix4x4& m, Rect r, Rect uv, const Color& c) {
     if (img.preserveAspect() && img.sprite() && img.sprite()->rect().height > 0 && r.height > 0) {
         float sa = img.sprite()->rect().width / img.sprite()->rect().height;
@@ -93,6 +146,12 @@ void imageGeometry(std::vector<Vertex>& out, const Image& img, const Matrix4x4& 
             float h = r.width / sa;
             r = Rect(r.x, r.y + (r.height - h) * 0.5f, r.width, h);
         }
+    }
+    const Sprite* sp = img.sprite().get();
+    if ((img.type() == Image::Type::Sliced || img.type() == Image::Type::Tiled) && sp && sp->rect().width > 0 &&
+        sp->rect().height > 0) {
+        slicedGeometry(out, m, r, uv, *sp, img.type() == Image::Type::Tiled, c);
+        return;
     }
     if (img.type() != Image::Type::Filled || img.fillAmount() >= 1.0f) {
         quad(out, m, r, uv, c);

@@ -22,8 +22,10 @@ constexpr int kMaxLights = 4;
 constexpr int kKeepFrames = 300;
 
 // The world look: vertices bend away along _CurveDir with the square of their distance in front of
-// the camera (past _Offset), and distance fog mixes in _FogColor as pow(distance × _FogMult,
-// _FogPow), on top of the scene's own fog.
+// the camera (past _Offset), and distance fog mixes in _FogColor as
+// pow(distance² × _FogMult / _FogOffset, _FogPow), on top of the scene's own fog: with the run's
+// values (0.01, 2000, 0.5) it grows evenly with distance, clear near the vehicle and whole at
+// about 450 units, where new chunks appear.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -77,7 +79,7 @@ uniform vec4 uLightColor[4];
 uniform int uFogMode;        // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;     // density, start, end
-uniform vec3 uCurveFog;      // pow, mult, on
+uniform vec3 uCurveFog;      // pow, mult per squared distance, on
 uniform vec4 uCurveFogColor;
 out vec4 fragColor;
 void main() {
@@ -112,7 +114,7 @@ void main() {
             c.rgb = mix(uFogColor.rgb, c.rgb, f);
         }
         if (uCurveFog.z != 0.0) {
-            float g = clamp(pow(max(vDepth, 0.0) * uCurveFog.y, max(uCurveFog.x, 1e-3)), 0.0, 1.0);
+            float g = clamp(pow(vDepth * vDepth * uCurveFog.y, max(uCurveFog.x, 1e-3)), 0.0, 1.0);
             c.rgb = mix(c.rgb, uCurveFogColor.rgb, g * clamp(uCurveFogColor.a * 2.5, 0.0, 1.0));
         }
     }
@@ -317,14 +319,16 @@ void GLDevice::setSceneValues(const std::vector<Light>& lights, const Color& amb
     static const int viewDist = Shader::propertyToID("_ViewDist");
     static const int fogPow = Shader::propertyToID("_FogPow");
     static const int fogMult = Shader::propertyToID("_FogMult");
+    static const int fogOffset = Shader::propertyToID("_FogOffset");
     static const int fogColor = Shader::propertyToID("_FogColor");
     Vector4 cd = Shader::getGlobalVector(curveDir);
     Color cf = Shader::getGlobalColor(fogColor);
-    float mult = Shader::getGlobalFloat(fogMult);
+    float mult = Shader::getGlobalFloat(fogMult), offset = Shader::getGlobalFloat(fogOffset);
+    float perSquare = offset > 0.0f ? mult / offset : mult;  // no offset: the distance² alone
     glUniform4f(loc_.curve, Shader::getGlobalFloat(curveEffect), Shader::getGlobalFloat(curveOffset),
                 Shader::getGlobalFloat(viewDist), 0.0f);
     glUniform4f(loc_.curveDir, cd.x, cd.y, cd.z, cd.w);
-    glUniform3f(loc_.curveFog, Shader::getGlobalFloat(fogPow), mult, mult > 0.0f ? 1.0f : 0.0f);
+    glUniform3f(loc_.curveFog, Shader::getGlobalFloat(fogPow), perSquare, mult > 0.0f ? 1.0f : 0.0f);
     glUniform4f(loc_.curveFogColor, cf.r, cf.g, cf.b, cf.a);
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/Camera.h"
 #include "engine/render/GLCanvasPainter.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -189,13 +192,33 @@ void GLRenderBackend::renderCamera(const Camera& camera, const std::vector<Rende
 
     std::vector<MeshDraw> opaque, transparent;
     std::vector<const Renderer*> quads;  // sprites, trails, lines
+    auto addDraw = [&](std::shared_ptr<Material> material, std::shared_ptr<Mesh> mesh, const Matrix4x4& model,
+                       const Vector3& at) {
+        MeshDraw d;
+        d.materialKeep = std::move(material);
+        d.material = d.materialKeep.get();
+        d.mesh = std::move(mesh);
+        d.model = model;
+        d.distance = Vector3::Distance(eye, at);
+        (isTransparent(d.material) ? transparent : opaque).push_back(std::move(d));
+    };
+    auto meshOf = [](const Renderer* r) -> std::shared_ptr<Mesh> {
+        auto* f = r->gameObject()->getComponent<MeshFilter>();
+        return f ? f->sharedMesh() : nullptr;
+    };
+    // Members of static batches that this camera shows, by batch; drawn after the others are
+    // gathered, as combined meshes where a whole part is shown.
+    std::unordered_map<const StaticBatch*, std::unordered_set<const Renderer*>> batched;
     for (Renderer* r : renderers) {
         if (!r->isVisible()) continue;
         if (!(camera.cullingMask & (1 << (r->gameObject()->layer() & 31)))) continue;
         std::shared_ptr<Mesh> mesh;
         if (dynamic_cast<MeshRenderer*>(r)) {
-            auto* f = r->gameObject()->getComponent<MeshFilter>();
-            if (f) mesh = f->sharedMesh();
+            if (const StaticBatch* b = r->staticBatch().get()) {
+                batched[b].insert(r);
+                continue;
+            }
+            mesh = meshOf(r);
         } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r)) {
             mesh = sk->sharedMesh();  // drawn in its bind pose
         } else {
@@ -203,13 +226,30 @@ void GLRenderBackend::renderCamera(const Camera& camera, const std::vector<Rende
             continue;
         }
         if (!mesh || mesh->vertices().empty()) continue;
-        MeshDraw d;
-        d.materialKeep = r->sharedMaterial();
-        d.material = d.materialKeep.get();
-        d.mesh = std::move(mesh);
-        d.model = r->transform()->localToWorldMatrix();
-        d.distance = Vector3::Distance(eye, r->transform()->position());
-        (isTransparent(d.material) ? transparent : opaque).push_back(std::move(d));
+        addDraw(r->sharedMaterial(), std::move(mesh), r->transform()->localToWorldMatrix(), r->transform()->position());
+    }
+    for (const auto& [batch, shown] : batched) {
+        Transform* root = batch->root.get();
+        Matrix4x4 rootInverse = root ? root->worldToLocalMatrix() : Matrix4x4::identity();
+        for (const StaticBatch::Part& part : batch->parts) {
+            bool whole = root != nullptr;
+            for (const StaticBatch::Member& m : part.members)
+                whole = whole && shown.count(m.renderer.get()) && batch->holds(part, m, rootInverse);
+            if (whole) {
+                const Matrix4x4& model = root->localToWorldMatrix();
+                addDraw(part.material, part.mesh, model, model.MultiplyPoint3x4(part.mesh->bounds().center));
+                continue;
+            }
+            // Part of it is hidden, moved or recoloured: the members still shown draw on their own.
+            for (const StaticBatch::Member& m : part.members) {
+                const Renderer* r = m.renderer.get();
+                if (!r || !shown.count(r) || r->staticBatch().get() != batch) continue;
+                std::shared_ptr<Mesh> mesh = meshOf(r);
+                if (!mesh || mesh->vertices().empty()) continue;
+                addDraw(r->sharedMaterial(), std::move(mesh), r->transform()->localToWorldMatrix(),
+                        r->transform()->position());
+            }
+        }
     }
 
     glEnable(GL_DEPTH_TEST);

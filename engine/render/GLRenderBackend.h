@@ -5,7 +5,9 @@
 // quads; skinned meshes in their bind pose; then the canvases over everything.
 //
 // Opaque draws are grouped by material; small meshes that share a material are moved into world
-// space and drawn together in one call. Transparent draws (a material colour with alpha below 1,
+// space and drawn together in one call. A static batch is drawn as its combined mesh per
+// material while all its members of that material are shown as combined (see StaticBatch).
+// Transparent draws (a material colour with alpha below 1,
 // a transparent render queue, sprites, particles, trails) follow, far to near.
 // A render texture is read back after its camera drew, so Texture2D::readPixels sees the picture.
 // Needs a current context; main thread only.

@@ -15,6 +15,8 @@ namespace engine {
 
 ENGINE_ENUM(ShadowCastingMode, int, Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3);
 
+class StaticBatch;
+
 class Renderer : public Component {
 public:
     Renderer();
@@ -47,6 +49,11 @@ public:
     // The null backend culls nothing: visible while enabled on an active object.
     bool isVisible() const { return isActiveAndEnabled(); }
 
+    // The static batch this renderer was last combined into (null when none); see StaticBatch.
+    const std::shared_ptr<StaticBatch>& staticBatch() const { return staticBatch_; }
+    bool isPartOfStaticBatch() const { return staticBatch_ != nullptr; }
+    void setStaticBatch(std::shared_ptr<StaticBatch> b) { staticBatch_ = std::move(b); }
+
     // Every enabled renderer on an active object, in the order they were enabled.
     static const std::vector<Renderer*>& all();
 
@@ -57,6 +64,7 @@ protected:
     friend struct RendererFields;
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // per slot: the material is this renderer's own copy
+    std::shared_ptr<StaticBatch> staticBatch_;
 };
 
 } // namespace engine

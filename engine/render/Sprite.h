@@ -1,12 +1,15 @@
 #pragma once
 // A rectangle of a texture drawn as a 2D picture. A .png resource loads as a Sprite covering the
-// whole picture with its pivot in the centre.
+// whole picture with its pivot in the centre. Its border (left, bottom, right, top, in pixels)
+// marks the corners and edges that a sliced or tiled image keeps at their size; a picture's
+// border is authored beside it, in "<name>.png.json" as {"border": [left, bottom, right, top]}.
 
 #include <memory>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector4.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -24,6 +27,10 @@ public:
     Vector2 pivot() const { return Vector2(pivot_.x * rect_.width, pivot_.y * rect_.height); }
     Vector2 normalizedPivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Left, bottom, right, top in pixels; (0, 0, 0, 0) when the picture has none.
+    const Vector4& border() const { return border_; }
+    // Refused (logged, border unchanged) when negative or when the sides overlap.
+    bool setBorder(const Vector4& border);
     // Local bounds in world units, around the pivot.
     Bounds bounds() const;
 
@@ -32,6 +39,7 @@ private:
     Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;
+    Vector4 border_;
 };
 
 } // namespace engine

@@ -125,8 +125,9 @@ std::shared_ptr<Asset> loadTexture(const std::string& file, const std::string&) 
 std::shared_ptr<Asset> loadAnyTexture(const std::string&, const std::string& path) {
     return Resources::load<Texture2D>(path);
 }
-const bool kRegistered = (Resources::registerLoader(typeid(Texture2D), {".png"}, loadTexture),
-                          Resources::registerLoader(typeid(Texture), {".png"}, loadAnyTexture), true);
+const bool kRegistered =
+    (Resources::registerLoader(typeid(Texture2D), {".png"}, loadTexture, "it is drawn plain white"),
+     Resources::registerLoader(typeid(Texture), {".png"}, loadAnyTexture, "it is drawn plain white"), true);
 } // namespace
 
 } // namespace engine

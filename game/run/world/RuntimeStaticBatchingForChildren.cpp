@@ -1,5 +1,6 @@
 #include "game/run/world/RuntimeStaticBatchingForChildren.h"
 
+#include "engine/render/StaticBatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
@@ -12,4 +13,7 @@ void RuntimeStaticBatchingForChildren::StaticBatchObjects() {
     batchedObjects.clear();
     for (engine::Transform* c : transform()->children())
         batchedObjects.push_back(c->childCount() > 0 ? c->getChild(0)->gameObject() : c->gameObject());
+    std::vector<engine::GameObject*> members;
+    for (const auto& m : batchedObjects) members.push_back(m.get());
+    batch = engine::StaticBatch::combine(members, gameObject());
 }

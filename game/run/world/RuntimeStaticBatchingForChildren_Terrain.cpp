@@ -1,5 +1,6 @@
 #include "game/run/world/RuntimeStaticBatchingForChildren_Terrain.h"
 
+#include "engine/render/StaticBatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
@@ -10,7 +11,12 @@ void RuntimeStaticBatchingForChildren_Terrain::awake() { MyTransform = transform
 
 void RuntimeStaticBatchingForChildren_Terrain::StaticBatchObjects() {
     batchedObjects.clear();
-    for (engine::Transform* c : transform()->children()) batchedObjects.push_back(c->gameObject());
+    std::vector<engine::GameObject*> members;
+    for (engine::Transform* c : transform()->children()) {
+        batchedObjects.push_back(c->gameObject());
+        members.push_back(c->gameObject());
+    }
+    batch = engine::StaticBatch::combine(members, gameObject());
     // the batch is built: the component itself goes off, never the ground it sits on
     setEnabled(false);
 }

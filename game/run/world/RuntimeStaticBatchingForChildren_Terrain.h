@@ -2,6 +2,7 @@
 // Combines the decorations of a ground piece (its direct children) into one static batch rooted at
 // its own object, then switches itself off: the batch is built once and the ground stays visible.
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class StaticBatch;
 class Transform;
 }
 
@@ -16,6 +18,8 @@ class RuntimeStaticBatchingForChildren_Terrain : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> MyTransform;
     std::vector<engine::Ref<engine::GameObject>> batchedObjects;
+
+    std::shared_ptr<engine::StaticBatch> batch;  // the combined meshes of the last batch (null: none had a mesh)
 
     void awake() override;
     void StaticBatchObjects();

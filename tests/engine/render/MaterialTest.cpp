@@ -107,6 +107,13 @@ struct MaterialContentTest : ::testing::Test {
             "floats": {"_Glossiness": 0.5}, "colors": {"_EmissionColor": "#FF0000"},
             "vectors": {"_Offset": [0, 1, 2, 3]}, "textures": {"_MainTex": {"$asset": "GeneralImages/Road"}}})");
         content.write("Materials/Bad.json", R"({"$type": "Material", "floats": {"_Glossiness": "shiny"}})");
+        content.write("Materials/Lost.json", R"({"$type": "Material", "color": [0, 1, 0],
+            "textures": {"_MainTex": {"$asset": "GeneralImages/Gone"}}})");
+        content.write("Materials/AlsoLost.json", R"({"$type": "Material",
+            "textures": {"_MainTex": {"$asset": "GeneralImages/Gone"}}})");
+        content.write("Prefabs/Sign.json", R"({"name": "Sign", "components": [
+            {"$type": "SpriteRenderer", "sprite": {"$asset": "GeneralImages/NoSign"}},
+            {"$type": "AudioSource", "clip": {"$asset": "Sounds/NoHonk"}}]})");
         content.write("Prefabs/Block.json", R"({"name": "Block", "components": [
             {"$type": "MeshFilter", "mesh": "Cube"},
             {"$type": "MeshRenderer", "material": {"$asset": "Materials/Road"}, "sortingOrder": 3, "shadowCastingMode": "Off"}]})");
@@ -129,6 +136,22 @@ TEST_F(MaterialContentTest, AnAuthoredMaterialReadsItsShaderAndProperties) {
     EXPECT_EQ(Resources::load<Material>("Materials/Bad"), nullptr);
     EXPECT_EQ(h->countLogs(LogLevel::Error, "Bad.json"), 1);
     EXPECT_EQ(h->countLogs(LogLevel::Error, "_Glossiness"), 1);
+}
+
+TEST_F(MaterialContentTest, AMissingPictureOrClipIsSaidOnceByNameAndTheContentStillLoads) {
+    auto m = Resources::load<Material>("Materials/Lost");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->color(), Color(0, 1, 0, 1));
+    EXPECT_EQ(m->mainTexture(), nullptr);  // drawn without a texture: plain
+    EXPECT_TRUE(Resources::load<Material>("Materials/AlsoLost"));
+    EXPECT_EQ(h->countLogs(LogLevel::Error, "GeneralImages/Gone"), 1);
+    EXPECT_TRUE(h->logged("Materials/Lost.json: field textures"));
+    EXPECT_TRUE(h->logged("'GeneralImages/Gone' is missing; it is drawn plain white"));
+
+    ASSERT_TRUE(Resources::load<GameObject>("Prefabs/Sign"));
+    EXPECT_TRUE(h->logged("'GeneralImages/NoSign' is missing; it is drawn plain white"));
+    EXPECT_TRUE(h->logged("'Sounds/NoHonk' is missing; it plays as silence"));
+    EXPECT_EQ(h->countLogs(LogLevel::Error), 3);
 }
 
 TEST_F(MaterialContentTest, ARendererTemplateInstantiatesWithItsMeshAndSharedMaterial) {

@@ -172,3 +172,33 @@ TEST_F(PngContentTest, ABrokenPngLogsItsFileOnceAndLoadsAsNone) {
     EXPECT_EQ(Resources::load<Texture2D>("GeneralImages/Missing"), nullptr);
     EXPECT_EQ(h->countLogs(LogLevel::Error), 1);
 }
+
+TEST_F(PngContentTest, APicturesBorderIsReadFromBesideItAndABadOneIsSaidAndDropped) {
+    struct Case {
+        const char* name;
+        const char* side;  // the text beside the picture; null: none
+        Vector4 border;
+        const char* error;  // what the one error line says; null: no error
+    };
+    const Case cases[] = {
+        {"Plain", nullptr, Vector4(0, 0, 0, 0), nullptr},
+        {"Framed", R"({"border": [1, 1, 1, 2]})", Vector4(1, 1, 1, 2), nullptr},
+        {"Short", R"({"border": [1, 2]})", Vector4(0, 0, 0, 0), "Short.png.json: field border: expected"},
+        {"Wide", R"({"border": [2, 0, 1, 0]})", Vector4(0, 0, 0, 0), "Wide.png.json: field border: does not fit"},
+    };
+    auto png = content.root() + "/GeneralImages/Pic.png";
+    std::string bytes = *Resources::readFile(png);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h->clearLogs();
+        content.write(std::string("GeneralImages/") + c.name + ".png", bytes);
+        if (c.side) content.write(std::string("GeneralImages/") + c.name + ".png.json", c.side);
+        auto sprite = Resources::load<Sprite>(std::string("GeneralImages/") + c.name);
+        ASSERT_TRUE(sprite);  // the picture loads whatever its border says
+        EXPECT_EQ(sprite->border(), c.border);
+        EXPECT_EQ(h->countLogs(LogLevel::Error), c.error ? 1 : 0);
+        if (c.error) {
+            EXPECT_TRUE(h->logged(c.error));
+        }
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontTextMetrics.h"
@@ -119,4 +121,56 @@ TEST(WindowSize, AResizeUpdatesTheScreenAndTheCanvases) {
     EXPECT_FLOAT_EQ(r.width, 200.0f);
     EXPECT_FLOAT_EQ(r.height, 100.0f);
     EXPECT_EQ(s.pixels.size(), 200u * 100u * 4u);
+}
+
+namespace {
+
+// A picture of w x h pixels coloured by a rule on (x, y).
+std::shared_ptr<Texture2D> picture(int w, int h, Color32 (*at)(int x, int y)) {
+    auto tex = std::make_shared<Texture2D>(w, h);
+    std::vector<Color32> px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px.push_back(at(x, y));
+    tex->setPixels32(px);
+    tex->apply();
+    return tex;
+}
+
+} // namespace
+
+TEST(GLCanvasPainterFrames, SlicedImagesKeepTheirCornersAndTiledOnesRepeatCut) {
+    CanvasScene s;
+    ASSERT_NE(s.window, nullptr);
+    // 6 x 6 pixels with a 2-pixel border: red corners, green edges, a blue centre. At 20 pixels
+    // per unit a border pixel is 5 rect units, so the border is 10 units wide.
+    auto framed = picture(6, 6, [](int x, int y) {
+        bool ex = x < 2 || x >= 4, ey = y < 2 || y >= 4;
+        return ex && ey ? Color32(255, 0, 0, 255) : ex || ey ? Color32(0, 255, 0, 255) : Color32(0, 0, 255, 255);
+    });
+    auto frame = Sprite::create(framed, Rect(0, 0, 6, 6), Vector2(0.5f, 0.5f), 20);
+    ASSERT_TRUE(frame->setBorder(Vector4(2, 2, 2, 2)));
+    auto* panel = s.add<Image>("panel", s.canvas->transform(), Vector2(0, 0), Vector2(100, 60));
+    panel->setSprite(frame);
+    panel->setType(Image::Type::Sliced);
+
+    // 4 x 2 pixels, white on the left half, black on the right, no border: tiles 20 x 10 units.
+    auto halves = picture(4, 2, [](int x, int) { return x < 2 ? Color32(255, 255, 255, 255) : Color32(0, 0, 0, 255); });
+    auto* strip = s.add<Image>("strip", s.canvas->transform(), Vector2(0, 100), Vector2(50, 10));
+    strip->setSprite(Sprite::create(halves, Rect(0, 0, 4, 2), Vector2(0.5f, 0.5f), 20));
+    strip->setType(Image::Type::Tiled);
+    s.draw();
+
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255), white(255, 255, 255, 255),
+        black(0, 0, 0, 255);
+    struct Probe {
+        int x, y;
+        Color32 want;
+    };
+    const Probe probes[] = {
+        {4, 4, red},     {95, 55, red},    {4, 30, green}, {50, 4, green}, {95, 30, green}, {50, 55, green},
+        {40, 25, blue},  {50, 30, blue},   {60, 35, blue},  // the centre stretched, the corners kept
+        {5, 105, white}, {15, 105, black}, {25, 105, white}, {35, 105, black},
+        {45, 105, white},  // the last repeat is cut at the rect's edge, not squeezed
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(near(s.at(p.x, p.y), p.want)) << p.x << ", " << p.y;
 }

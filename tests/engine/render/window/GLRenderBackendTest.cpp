@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -125,4 +126,65 @@ TEST(GLRenderBackendFrames, MaterialsBatchAndSpritesDrawTheirTexture) {
     EXPECT_TRUE(near(s.at(int(p.x), int(p.y)), Color32(255, 255, 0, 255)));
     Vector3 b = cam->worldToScreenPoint(Vector3(0.5f, 2, 0));
     EXPECT_TRUE(near(s.at(int(b.x), int(b.y)), Color32(255, 255, 255, 255)));
+}
+
+TEST(GLRenderBackendFrames, AStaticBatchDrawsAsOneMeshPerMaterialUntilAMemberLeavesIt) {
+    WindowScene s;
+    ASSERT_NE(s.window, nullptr);
+    Camera* cam = makeCamera("cam", Vector3(0, 0, -12), CameraClearFlags::SolidColor, Color::black());
+    // A ball of two overlaid spheres: too many vertices to be merged with others on the fly.
+    auto sphere = Mesh::primitive(PrimitiveType::Sphere);
+    auto ball = std::make_shared<Mesh>();
+    std::vector<Vector3> vs = sphere->vertices(), ns = sphere->normals();
+    vs.insert(vs.end(), sphere->vertices().begin(), sphere->vertices().end());
+    ns.insert(ns.end(), sphere->normals().begin(), sphere->normals().end());
+    std::vector<int> tris = sphere->triangles();
+    for (int t : sphere->triangles()) tris.push_back(t + sphere->vertexCount());
+    ball->setVertices(vs);
+    ball->setNormals(ns);
+    ball->setTriangles(tris);
+    ASSERT_GT(ball->vertexCount(), 600);
+    auto red = std::make_shared<Material>(Shader::find("Unlit/Color")), blue = std::make_shared<Material>(Shader::find("Unlit/Color"));
+    red->setColor(Color::red());
+    blue->setColor(Color::blue());
+    GameObject* root = GameObject::create("root");
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 8; ++i) {
+        MeshRenderer* r = makeBox(Vector3(float(i % 4) * 2 - 3, i < 4 ? 2.0f : -2.0f, 0), Color::white());
+        r->gameObject()->getComponent<MeshFilter>()->setSharedMesh(ball);
+        r->setSharedMaterial(i < 4 ? red : blue);
+        r->transform()->setParent(root->transform(), true);
+        balls.push_back(r->gameObject());
+    }
+    auto colourAt = [&](Vector3 world) {
+        Vector3 p = cam->worldToScreenPoint(world);
+        return s.at(int(p.x), int(p.y));
+    };
+    auto* backend = s.window->renderBackend();
+    s.draw();
+    EXPECT_EQ(backend->lastFrameDrawCalls(), 8);
+    auto batch = StaticBatch::combine(balls, root);
+    ASSERT_TRUE(batch);
+    s.draw();
+    EXPECT_EQ(backend->lastFrameDrawCalls(), 2);
+    EXPECT_TRUE(near(colourAt(Vector3(-3, 2, 0)), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(near(colourAt(Vector3(3, -2, 0)), Color32(0, 0, 255, 255)));
+
+    // The batch moves with its root.
+    root->transform()->setPosition(Vector3(0, 1, 0));
+    s.draw();
+    EXPECT_EQ(backend->lastFrameDrawCalls(), 2);
+    EXPECT_TRUE(near(colourAt(Vector3(-3, 3, 0)), Color32(255, 0, 0, 255)));
+    root->transform()->setPosition(Vector3(0, 0, 0));
+
+    // A red ball hidden and a blue one knocked away: those parts draw member by member, without
+    // the hidden ball and with the other where it now is.
+    balls[0]->setActive(false);
+    balls[7]->transform()->setPosition(Vector3(3, -4, 0));
+    s.draw();
+    EXPECT_EQ(backend->lastFrameDrawCalls(), 3 + 4);
+    EXPECT_TRUE(near(colourAt(Vector3(-3, 2, 0)), Color32(0, 0, 0, 255)));
+    EXPECT_TRUE(near(colourAt(Vector3(-1, 2, 0)), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(near(colourAt(Vector3(3, -2, 0)), Color32(0, 0, 0, 255)));
+    EXPECT_TRUE(near(colourAt(Vector3(3, -4, 0)), Color32(0, 0, 255, 255)));
 }

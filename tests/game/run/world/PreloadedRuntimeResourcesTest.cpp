@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/scene/Instantiate.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/TaskHandler.h"
@@ -87,10 +90,20 @@ TEST_F(PreloadedRuntimeResourcesTest, BatchingTakesEachChildsFirstChildAndTheGro
     a1->transform()->setParent(a->transform());
     a2->transform()->setParent(a->transform());
     b->transform()->setParent(root->transform());
+    for (engine::GameObject* o : {a1, a2, b}) {
+        o->addComponent<engine::MeshFilter>()->setSharedMesh(engine::Mesh::primitive(engine::PrimitiveType::Cube));
+        o->addComponent<engine::MeshRenderer>();
+    }
     batch->StaticBatchObjects();
     ASSERT_EQ(batch->batchedObjects.size(), 2u);
     EXPECT_EQ(batch->batchedObjects[0].get(), a1);
     EXPECT_EQ(batch->batchedObjects[1].get(), b);
+    // the members' meshes are combined into one mesh under the holder; the second child stays out
+    ASSERT_TRUE(batch->batch);
+    ASSERT_EQ(batch->batch->parts.size(), 1u);
+    EXPECT_EQ(batch->batch->parts[0].members.size(), 2u);
+    EXPECT_EQ(batch->batch->root.get(), root->transform());
+    EXPECT_FALSE(a2->getComponent<engine::MeshRenderer>()->isPartOfStaticBatch());
 
     // a handed-out ground decorates itself once and batches its decorations, and stays in view
     engine::GameObject* ground = run->GetPooledTerrainChunkGround(Gval::CHUNKTYPE::GENERAL);
@@ -101,6 +114,12 @@ TEST_F(PreloadedRuntimeResourcesTest, BatchingTakesEachChildsFirstChildAndTheGro
     ASSERT_TRUE(terrainBatch);
     EXPECT_FALSE(terrainBatch->enabled());
     EXPECT_FALSE(terrainBatch->batchedObjects.empty());
+    // the road and its decorations are drawn from the ground's combined meshes
+    ASSERT_TRUE(terrainBatch->batch);
+    EXPECT_EQ(terrainBatch->batch->root.get(), ground->transform());
+    size_t members = 0;
+    for (const auto& part : terrainBatch->batch->parts) members += part.members.size();
+    EXPECT_GE(members, 2u);
     EXPECT_EQ(ground->getComponent<Chunk_Terrain_Objects_Randomizer>()->FramesTosetObjectsStatic, 0);
     EXPECT_TRUE(ground->getComponent<Chunk_Terrain_Objects_Randomizer>()->ObjectLayouts.empty());
 }

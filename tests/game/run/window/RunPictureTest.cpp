@@ -1,0 +1,168 @@
+// The game's own content drawn in a window: a run of every theme, checked by its pixels. With
+// SKIDLARK_PICTURES=DIR the pictures are also written there as PNG (the pictures under docs/ are
+// made this way).
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Window.h"
+#include "engine/core/Color32.h"
+#include "engine/core/EnumNames.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
+#include "tests/game/run/world/RunFixture.h"
+
+namespace {
+
+using Theme = Gval::THEME;
+
+int difference(engine::Color32 a, engine::Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// How far apart two colours' hues are: their channels as shares of their sum.
+float hueDistance(engine::Color a, engine::Color32 b) {
+    float sa = a.r + a.g + a.b, sb = float(b.r + b.g + b.b) / 255.0f;
+    if (sa <= 0 || sb <= 0) return 1;
+    return std::fabs(a.r / sa - b.r / 255.0f / sb) + std::fabs(a.g / sa - b.g / 255.0f / sb) +
+           std::fabs(a.b / sa - b.b / 255.0f / sb);
+}
+
+class RunPictureTest : public runtest::RunFixture {
+protected:
+    // Frames of 1/20 s: the run gets under way in fewer drawn frames.
+    void openWindow() {
+        boot(1.0 / 20.0);
+        engine::WindowOptions o;
+        o.width = 270;
+        o.height = 480;
+        o.hidden = true;
+        o.sound = false;
+        auto w = engine::Window::open(o);
+        ASSERT_TRUE(w);
+        window = engine::Window::attach(h->engine(), std::move(w));
+        window->setKeepLastFrame(true);
+    }
+    void TearDown() override {
+        RunFixture::TearDown();
+        engine::Screen::reset();
+    }
+    // The run scene is loaded straight from the start scene here, so the loading screen that the
+    // menu would have faded out is put away by hand.
+    void hideLoadingScreen() {
+        for (engine::Canvas* c : engine::UISystem::get()->canvases())
+            if (c->gameObject()->name() == "Loading Canvas") c->gameObject()->setActive(false);
+    }
+    void take(const std::string& name) {
+        h->step();
+        pixels = window->capture();
+        if (const char* dir = std::getenv("SKIDLARK_PICTURES"))
+            engine::PngFile::writeBytes(std::string(dir) + "/" + name + ".png",
+                                        engine::PngFile::encode(window->width(), window->height(), 4, pixels));
+    }
+    // The pixel where a world point shows, bent down by the curved world as the shader bends it
+    // (false when it is off the picture).
+    bool pixelAt(engine::Vector3 world, engine::Color32& out) const {
+        engine::Camera* cam = view ? view : engine::Camera::main();
+        float depth = cam->worldToCameraMatrix().MultiplyPoint3x4(world).z;
+        float d = std::max(0.0f, -depth - engine::Shader::getGlobalFloat("_Offset"));
+        float bend = engine::Shader::getGlobalFloat("_CurveEffect") * d * d /
+                     std::max(engine::Shader::getGlobalFloat("_ViewDist"), 1.0f);
+        engine::Vector4 dir = engine::Shader::getGlobalVector("_CurveDir");
+        world = world - engine::Vector3(dir.x, dir.y, dir.z) * bend;
+        engine::Vector3 p = cam->worldToScreenPoint(world);
+        int x = int(p.x), y = window->height() - 1 - int(p.y);
+        if (p.z <= 0 || x < 0 || y < 0 || x >= window->width() || y >= window->height()) return false;
+        size_t i = (size_t(y) * size_t(window->width()) + size_t(x)) * 4;
+        out = {pixels[i], pixels[i + 1], pixels[i + 2], 255};
+        return true;
+    }
+    engine::Window* window = nullptr;
+    engine::Camera* view = nullptr;  // the camera the picture is measured by (null: the main one)
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(RunPictureTest, EveryThemesRunShowsItsRoadItsSkyAndItsObstaclesApart) {
+    openWindow();
+    for (Theme theme : {Theme::WOODS, Theme::CITY, Theme::PARK, Theme::WASTELAND, Theme::MINE, Theme::FILMSET}) {
+        SCOPED_TRACE(engine::enumName(theme));
+        startRun(theme);
+        hideLoadingScreen();
+        h->step(220);  // 11 s: the stand-in vehicle is under way, with the first obstacles ahead
+        take(std::string("run-") + std::string(engine::enumName(theme)));
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_TRUE(cam);
+        float camZ = cam->transform()->position().z;
+
+        // the sky: the camera's background, the theme's fog colour
+        engine::Color32 sky = {pixels[size_t(window->width() / 2) * 4], pixels[size_t(window->width() / 2) * 4 + 1],
+                               pixels[size_t(window->width() / 2) * 4 + 2], 255};
+        EXPECT_LT(difference(sky, engine::Color32(cam->backgroundColor)), 12);
+
+        // the road: the middle lane a little ahead, in the road's own colour
+        engine::MeshRenderer* road = nullptr;
+        engine::MeshRenderer* obstacle = nullptr;
+        float obstacleZ = 1e9f;
+        for (engine::Renderer* r : engine::Renderer::all()) {
+            auto* m = dynamic_cast<engine::MeshRenderer*>(r);
+            if (!m || !m->sharedMaterial()) continue;
+            const std::string& name = m->gameObject()->name();
+            if (name == "Road" && !road) road = m;
+            // the nearest obstacle model ahead that shows on the picture
+            engine::Transform* up = m->transform()->parent();
+            float z = m->transform()->position().z;
+            engine::Color32 c;
+            if (name == "Model" && up && up->gameObject()->layer() == engine::LayerMask::nameToLayer("Blocker") && z > camZ + 20 && z < obstacleZ &&
+                pixelAt(m->transform()->position(), c)) {
+                obstacle = m;
+                obstacleZ = z;
+            }
+        }
+        ASSERT_TRUE(road);
+        ASSERT_TRUE(obstacle) << "no obstacle in view";
+        engine::Color32 ground, block;
+        ASSERT_TRUE(pixelAt(engine::Vector3(2.5f, 0, camZ + 24), ground));
+        ASSERT_TRUE(pixelAt(obstacle->transform()->position(), block));
+        EXPECT_LT(hueDistance(road->sharedMaterial()->color(), ground), 0.16f);  // the fog tints it a little
+        EXPECT_LT(hueDistance(obstacle->sharedMaterial()->color(), block),
+                  hueDistance(road->sharedMaterial()->color(), block));
+        EXPECT_GT(difference(ground, sky), 60);
+        EXPECT_GT(difference(block, sky), 60);
+        EXPECT_GT(difference(block, ground), 60);
+    }
+}
+
+TEST_F(RunPictureTest, TheMenuShowsItsShowroomUnderTheSky) {
+    openWindow();
+    engine::SceneManager::loadScene("MainMenu");
+    h->step(2);
+    hideLoadingScreen();
+    take("menu");
+    engine::GameObject* camObject = engine::GameObject::find("Main Camera_player");
+    ASSERT_TRUE(camObject);
+    engine::Camera* cam = view = camObject->getComponent<engine::Camera>();
+    ASSERT_TRUE(cam);
+    engine::GameObject* platform = engine::GameObject::find("Platform");
+    engine::GameObject* lawn = engine::GameObject::find("Lawn");
+    ASSERT_TRUE(platform && lawn);
+    engine::Color32 sky, stand, grass;
+    ASSERT_TRUE(pixelAt(engine::Vector3(0, 12, 60), sky));
+    ASSERT_TRUE(pixelAt(platform->transform()->position() + engine::Vector3(0, 0, -1.7f), stand));
+    ASSERT_TRUE(pixelAt(engine::Vector3(-3, 0, 6), grass));
+    EXPECT_LT(difference(sky, engine::Color32(cam->backgroundColor)), 12);
+    EXPECT_GT(difference(stand, sky), 60);
+    EXPECT_GT(difference(grass, sky), 60);
+    EXPECT_GT(difference(stand, grass), 60);
+}
+
+} // namespace
