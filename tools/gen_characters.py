@@ -59,7 +59,7 @@ VEHICLE_RARITY = {
 }
 VEHICLE_SIZE = {"COMMON": "SMALL", "RARE": "MEDIUM", "EPIC": "MEDIUM", "LEGENDARY": "LARGE"}
 VEHICLE_HEALTH = {"COMMON": 3, "RARE": 4, "EPIC": 5, "LEGENDARY": 6}
-VEHICLE_TURN = {"COMMON": 1.0, "RARE": 1.1, "EPIC": 1.2, "LEGENDARY": 1.3}
+VEHICLE_TURN = {"COMMON": 40.0, "RARE": 44.0, "EPIC": 48.0, "LEGENDARY": 52.0}
 # Upgrade table per rarity, one row per level 1 to 5 with its health and item slots. Going from
 # level L to L + 1 costs the points of row L (counted from 0), so row 0's points are never asked.
 UPGRADE_POINTS = [0, 10, 20, 40, 80]

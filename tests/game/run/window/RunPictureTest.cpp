@@ -103,42 +103,59 @@ TEST_F(RunPictureTest, EveryThemesRunShowsItsRoadItsSkyAndItsObstaclesApart) {
         engine::Camera* cam = engine::Camera::main();
         ASSERT_TRUE(cam);
         float camZ = cam->transform()->position().z;
+        // the vehicle sits in the middle lane in front of the camera: measure past it and beside it
+        const float vehicleZ = Gval::transform_player ? Gval::transform_player->transform()->position().z : camZ;
 
         // the sky: the camera's background, the theme's fog colour
         engine::Color32 sky = {pixels[size_t(window->width() / 2) * 4], pixels[size_t(window->width() / 2) * 4 + 1],
                                pixels[size_t(window->width() / 2) * 4 + 2], 255};
         EXPECT_LT(difference(sky, engine::Color32(cam->backgroundColor)), 12);
 
-        // the road: the middle lane a little ahead, in the road's own colour
+        // the road, seen between the lane lines just past the vehicle, in the road's own colour;
+        // a few places are tried, as a barrier may stand on one of them
         engine::MeshRenderer* road = nullptr;
-        engine::MeshRenderer* obstacle = nullptr;
-        float obstacleZ = 1e9f;
         for (engine::Renderer* r : engine::Renderer::all()) {
             auto* m = dynamic_cast<engine::MeshRenderer*>(r);
-            if (!m || !m->sharedMaterial()) continue;
-            const std::string& name = m->gameObject()->name();
-            if (name == "Road" && !road) road = m;
-            // the nearest obstacle model ahead that shows on the picture
-            engine::Transform* up = m->transform()->parent();
-            float z = m->transform()->position().z;
-            engine::Color32 c;
-            if (name == "Model" && up && up->gameObject()->layer() == engine::LayerMask::nameToLayer("Blocker") && z > camZ + 20 && z < obstacleZ &&
-                pixelAt(m->transform()->position(), c)) {
-                obstacle = m;
-                obstacleZ = z;
+            if (m && m->sharedMaterial() && m->gameObject()->name() == "Road") {
+                road = m;
+                break;
             }
         }
         ASSERT_TRUE(road);
-        ASSERT_TRUE(obstacle) << "no obstacle in view";
-        engine::Color32 ground, block;
-        ASSERT_TRUE(pixelAt(engine::Vector3(2.5f, 0, camZ + 24), ground));
-        ASSERT_TRUE(pixelAt(obstacle->transform()->position(), block));
-        EXPECT_LT(hueDistance(road->sharedMaterial()->color(), ground), 0.16f);  // the fog tints it a little
-        EXPECT_LT(hueDistance(obstacle->sharedMaterial()->color(), block),
-                  hueDistance(road->sharedMaterial()->color(), block));
+        const engine::Color roadColour = road->sharedMaterial()->color();
+        engine::Color32 ground{};
+        float groundHue = 1e9f;
+        for (float x : {2.5f, -2.5f, 7.5f, -7.5f})
+            for (float dz : {8.0f, 14.0f, 20.0f}) {
+                engine::Color32 c;
+                if (pixelAt(engine::Vector3(x, 0, vehicleZ + dz), c) && hueDistance(roadColour, c) < groundHue) {
+                    groundHue = hueDistance(roadColour, c);
+                    ground = c;
+                }
+            }
+        EXPECT_LT(groundHue, 0.16f);  // the fog tints it a little
         EXPECT_GT(difference(ground, sky), 60);
-        EXPECT_GT(difference(block, sky), 60);
-        EXPECT_GT(difference(block, ground), 60);
+
+        // an obstacle ahead shows in its own colour, apart from the road and the sky (one may
+        // stand behind another, so one of those in view is enough)
+        int obstaclesInView = 0;
+        bool obstacleShows = false;
+        for (engine::Renderer* r : engine::Renderer::all()) {
+            auto* m = dynamic_cast<engine::MeshRenderer*>(r);
+            if (!m || !m->sharedMaterial() || m->gameObject()->name() != "Model") continue;
+            engine::Transform* up = m->transform()->parent();
+            float z = m->transform()->position().z;
+            engine::Color32 block;
+            if (!up || up->gameObject()->layer() != engine::LayerMask::nameToLayer("Blocker") ||
+                z < std::max(camZ + 20, vehicleZ + 3) || !pixelAt(m->transform()->position(), block))
+                continue;
+            ++obstaclesInView;
+            if (hueDistance(m->sharedMaterial()->color(), block) < hueDistance(roadColour, block) &&
+                difference(block, sky) > 60 && difference(block, ground) > 60)
+                obstacleShows = true;
+        }
+        ASSERT_GT(obstaclesInView, 0) << "no obstacle in view";
+        EXPECT_TRUE(obstacleShows);
     }
 }
 

@@ -102,7 +102,8 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
         EXPECT_GE(log.size(), 25u);
         // chunks remove themselves 220 behind the vehicle
         EXPECT_LE(maxChunks, 5u);
-        EXPECT_LT(maxLive, liveAtStart + 400);
+        // no leak: what lives stays within the road ahead of the vehicle and the chunks behind it
+        EXPECT_LT(maxLive, liveAtStart * 2);
         EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0) << (h->logs().empty() ? "" : h->logs()[0].text);
         h.reset();
     }
