@@ -7,6 +7,7 @@
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/scene/Object.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/CharacterInfoAsset.h"
@@ -16,13 +17,30 @@
 
 namespace runtest {
 
+// Empties the chunks as they are laid: no obstacles, hunters or raised blocks, so that a test's
+// own objects are the only ones the vehicle meets.
+class EmptyRoad : public engine::Behaviour {
+public:
+    void update() override {
+        LevelController* run = LevelController::instance.get();
+        if (!run || !run->TEMP_LevelPeaces) return;
+        for (engine::Transform* t : run->TEMP_LevelPeaces->transform()->children()) {
+            auto* c = t->gameObject()->getComponent<ChunkScript>();
+            if (!c) continue;
+            c->blockersInfoArray.clear();
+            c->enemiesInfoArray.clear();
+            if (engine::Transform* raised = t->find("Raised")) engine::destroyImmediate(raised->gameObject());
+        }
+    }
+};
+
 class VehicleFixture : public RunFixture {
 protected:
     // The lane-change rate the tests drive with: a change of one lane takes about a fifth of a
     // second at the start speed.
     static constexpr float kTurnSpeed = 100;
 
-    void drive(Gval::THEME theme = Gval::THEME::WOODS, uint32_t seed = 12345) {
+    void drive(Gval::THEME theme = Gval::THEME::WOODS, uint32_t seed = 12345, bool empty = false) {
         boot(1.0 / 50.0, seed);  // one physics step a frame
         main->userData->setInt(UserData::IntValues::Selected_THEME, int(theme));
         main->userData->setInt(UserData::IntValues::RunCount, 3);
@@ -36,11 +54,21 @@ protected:
         h->step();
         run = LevelController::instance.get();
         ASSERT_TRUE(run);
+        if (empty) emptyRoad();
         vehicle = Gval::mainCharacterController.get();
         ASSERT_TRUE(vehicle);
         main->jumpByInput = true;
         vehicle->myData->characterInfoAsset->characterLevelValues.turnSpeed = kTurnSpeed;
         ASSERT_TRUE(h->stepUntil([&] { return run->runStarted; }, 600));
+        h->step(25);  // the slow start fades out
+        ASSERT_GT(vehicle->currentCameraSpeed, 10);
+    }
+
+    // A road without obstacles or gaps, and no boss.
+    void emptyRoad() {
+        run->gameObject()->addComponent<EmptyRoad>();
+        run->BlockChunkTypeSpawn = Gval::CHUNKTYPE::GAP;
+        run->CanSpawnBoss = false;
     }
 
     bool dead() const { return vehicle->myObjectGlobalInfo && vehicle->myObjectGlobalInfo->killed; }
