@@ -42,6 +42,7 @@ protected:
 
     void drive(Gval::THEME theme = Gval::THEME::WOODS, uint32_t seed = 12345, bool empty = false) {
         boot(1.0 / 50.0, seed);  // one physics step a frame
+        addMenuHub();            // with the HUD
         main->userData->setInt(UserData::IntValues::Selected_THEME, int(theme));
         main->userData->setInt(UserData::IntValues::RunCount, 3);
         // the fan box with its kind's record, as the start-up loading gives it
