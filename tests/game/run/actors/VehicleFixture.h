@@ -13,6 +13,7 @@
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
+#include "game/run/actors/VehicleDestruction.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace runtest {
@@ -41,6 +42,14 @@ protected:
     static constexpr float kTurnSpeed = 100;
 
     void drive(Gval::THEME theme = Gval::THEME::WOODS, uint32_t seed = 12345, bool empty = false) {
+        load(theme, seed);
+        if (HasFatalFailure()) return;
+        if (empty) emptyRoad();
+        startDriving();
+    }
+
+    // The run scene is set up; its road is not laid yet.
+    void load(Gval::THEME theme, uint32_t seed) {
         boot(1.0 / 50.0, seed);  // one physics step a frame
         addMenuHub();            // with the HUD
         main->userData->setInt(UserData::IntValues::Selected_THEME, int(theme));
@@ -55,13 +64,16 @@ protected:
         h->step();
         run = LevelController::instance.get();
         ASSERT_TRUE(run);
-        if (empty) emptyRoad();
         vehicle = Gval::mainCharacterController.get();
         ASSERT_TRUE(vehicle);
         main->jumpByInput = true;
         vehicle->myData->characterInfoAsset->characterLevelValues.turnSpeed = kTurnSpeed;
+    }
+
+    // Through the countdown and the slow start.
+    void startDriving() {
         ASSERT_TRUE(h->stepUntil([&] { return run->runStarted; }, 600));
-        h->step(25);  // the slow start fades out
+        h->step(25);
         ASSERT_GT(vehicle->currentCameraSpeed, 10);
     }
 
@@ -70,6 +82,25 @@ protected:
         run->gameObject()->addComponent<EmptyRoad>();
         run->BlockChunkTypeSpawn = Gval::CHUNKTYPE::GAP;
         run->CanSpawnBoss = false;
+    }
+
+    // The body root (entry 2) with its VehicleDestruction and model, for a template without one.
+    VehicleDestruction* bodyRoot() {
+        if (vehicle->extraTransforms.size() < 3) vehicle->extraTransforms.resize(3);
+        if (!vehicle->extraTransforms[2]) {
+            engine::GameObject* body = engine::GameObject::create("Body");
+            body->transform()->setParent(vehicle->transform(), false);
+            vehicle->extraTransforms[2] = body;
+        }
+        engine::GameObject* body = vehicle->extraTransforms[2].get();
+        auto* d = body->getComponent<VehicleDestruction>();
+        if (!d) d = body->addComponent<VehicleDestruction>();
+        if (!d->model) {
+            engine::GameObject* model = engine::GameObject::create("Model");
+            model->transform()->setParent(body->transform(), false);
+            d->model = model;
+        }
+        return d;
     }
 
     bool dead() const { return vehicle->myObjectGlobalInfo && vehicle->myObjectGlobalInfo->killed; }

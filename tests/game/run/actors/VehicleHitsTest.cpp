@@ -179,20 +179,7 @@ TEST_F(VehicleHitsTest, HealthInvulnerabilityAndTheTutorialFloor) {
 // The crash hands the run to its end once, with the vehicle's ragdoll in its place; a second
 // contact in the same step finds the vehicle dead.
 TEST_F(VehicleHitsTest, TheCrashEndsTheRunOnceWithItsRagdoll) {
-    if (vehicle->extraTransforms.size() < 3) vehicle->extraTransforms.resize(3);
-    if (!vehicle->extraTransforms[2]) {
-        engine::GameObject* body = engine::GameObject::create("Body");
-        body->transform()->setParent(vehicle->transform(), false);
-        vehicle->extraTransforms[2] = body;
-    }
-    engine::GameObject* body = vehicle->extraTransforms[2].get();
-    auto* destruction = body->getComponent<VehicleDestruction>();
-    if (!destruction) destruction = body->addComponent<VehicleDestruction>();
-    if (!destruction->model) {
-        engine::GameObject* model = engine::GameObject::create("Model");
-        model->transform()->setParent(body->transform(), false);
-        destruction->model = model;
-    }
+    VehicleDestruction* destruction = bodyRoot();
     ASSERT_TRUE(run->PreloadedVehicleRagdoll);
     ASSERT_FALSE(run->PreloadedVehicleRagdoll->activeSelf());
 
