@@ -96,7 +96,7 @@ TEST_F(VehicleRunTest, AScriptedRunFromTheCountdownToAFall) {
     EXPECT_FALSE(dead());
 
     // a side bounce off the obstacle after the landing: back to the lane it came from, no damage
-    Blocker* side = blockerNear(285);
+    engine::Ref<Blocker> side = blockerNear(285);
     ASSERT_TRUE(side);
     const float obstacleLane = side->transform()->position().x;
     const float from = otherLane(obstacleLane);
@@ -109,6 +109,7 @@ TEST_F(VehicleRunTest, AScriptedRunFromTheCountdownToAFall) {
     swipe(obstacleLane < from ? Mode::Left : Mode::Right);  // dropped during the pause
     EXPECT_FLOAT_EQ(vehicle->targetOffset.x, from);
     EXPECT_FLOAT_EQ(vehicle->health, 3);
+    ASSERT_TRUE(side);
     EXPECT_FALSE(side->destroyed);
     ASSERT_TRUE(settleIn(from));
     vehicle->myData->characterInfoAsset->characterLevelValues.turnSpeed = kTurnSpeed;
@@ -117,12 +118,12 @@ TEST_F(VehicleRunTest, AScriptedRunFromTheCountdownToAFall) {
     ASSERT_TRUE(stepTo(400));
     EXPECT_TRUE(vehicle->moveFlagCheck(Mode::Jump));
     ASSERT_TRUE(h->stepUntil([&] { return !vehicle->moveFlagCheck(Mode::Jump); }, 300));
-    Blocker* front = blockerNear(485);
+    engine::Ref<Blocker> front = blockerNear(485);
     ASSERT_TRUE(front);
     goToLane(front->transform()->position().x);
     ASSERT_TRUE(stepTo(490));
     EXPECT_FLOAT_EQ(vehicle->health, 2);
-    EXPECT_TRUE(front->destroyed);
+    EXPECT_FALSE(front) << "smashed and removed";
     EXPECT_TRUE(vehicle->invulnerable);
 
     // the third gap, out of the way of its obstacle, into the middle lane for the raised block
