@@ -7,14 +7,33 @@
 #include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/scene/Object.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
+#include "game/run/actors/VehicleDestruction.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace runtest {
+
+// Empties the chunks as they are laid: no obstacles, hunters or raised blocks, so that a test's
+// own objects are the only ones the vehicle meets.
+class EmptyRoad : public engine::Behaviour {
+public:
+    void update() override {
+        LevelController* run = LevelController::instance.get();
+        if (!run || !run->TEMP_LevelPeaces) return;
+        for (engine::Transform* t : run->TEMP_LevelPeaces->transform()->children()) {
+            auto* c = t->gameObject()->getComponent<ChunkScript>();
+            if (!c) continue;
+            c->blockersInfoArray.clear();
+            c->enemiesInfoArray.clear();
+            if (engine::Transform* raised = t->find("Raised")) engine::destroyImmediate(raised->gameObject());
+        }
+    }
+};
 
 class VehicleFixture : public RunFixture {
 protected:
@@ -22,8 +41,17 @@ protected:
     // second at the start speed.
     static constexpr float kTurnSpeed = 100;
 
-    void drive(Gval::THEME theme = Gval::THEME::WOODS, uint32_t seed = 12345) {
+    void drive(Gval::THEME theme = Gval::THEME::WOODS, uint32_t seed = 12345, bool empty = false) {
+        load(theme, seed);
+        if (HasFatalFailure()) return;
+        if (empty) emptyRoad();
+        startDriving();
+    }
+
+    // The run scene is set up; its road is not laid yet.
+    void load(Gval::THEME theme, uint32_t seed) {
         boot(1.0 / 50.0, seed);  // one physics step a frame
+        addMenuHub();            // with the HUD
         main->userData->setInt(UserData::IntValues::Selected_THEME, int(theme));
         main->userData->setInt(UserData::IntValues::RunCount, 3);
         // the fan box with its kind's record, as the start-up loading gives it
@@ -40,7 +68,39 @@ protected:
         ASSERT_TRUE(vehicle);
         main->jumpByInput = true;
         vehicle->myData->characterInfoAsset->characterLevelValues.turnSpeed = kTurnSpeed;
+    }
+
+    // Through the countdown and the slow start.
+    void startDriving() {
         ASSERT_TRUE(h->stepUntil([&] { return run->runStarted; }, 600));
+        h->step(25);
+        ASSERT_GT(vehicle->currentCameraSpeed, 10);
+    }
+
+    // A road without obstacles or gaps, and no boss.
+    void emptyRoad() {
+        run->gameObject()->addComponent<EmptyRoad>();
+        run->BlockChunkTypeSpawn = Gval::CHUNKTYPE::GAP;
+        run->CanSpawnBoss = false;
+    }
+
+    // The body root (entry 2) with its VehicleDestruction and model, for a template without one.
+    VehicleDestruction* bodyRoot() {
+        if (vehicle->extraTransforms.size() < 3) vehicle->extraTransforms.resize(3);
+        if (!vehicle->extraTransforms[2]) {
+            engine::GameObject* body = engine::GameObject::create("Body");
+            body->transform()->setParent(vehicle->transform(), false);
+            vehicle->extraTransforms[2] = body;
+        }
+        engine::GameObject* body = vehicle->extraTransforms[2].get();
+        auto* d = body->getComponent<VehicleDestruction>();
+        if (!d) d = body->addComponent<VehicleDestruction>();
+        if (!d->model) {
+            engine::GameObject* model = engine::GameObject::create("Model");
+            model->transform()->setParent(body->transform(), false);
+            d->model = model;
+        }
+        return d;
     }
 
     bool dead() const { return vehicle->myObjectGlobalInfo && vehicle->myObjectGlobalInfo->killed; }
