@@ -41,7 +41,7 @@ VEHICLE_GROUPS = {"Vehicle_" + r for r in RARITIES}
 THEMES = ["WOODS", "CITY", "PARK", "WASTELAND", "MINE", "FILMSET"]
 
 # Every vehicle runs at this base speed; the start of the speed-up curve must stay above half of it.
-VEHICLE_SPEED = 60.0
+VEHICLE_SPEED = 30.0
 
 # Rarity of each vehicle; a vehicle not named here stops the script.
 VEHICLE_RARITY = {

@@ -121,6 +121,9 @@ def mesh(shape, material_name):
             {"$type": "MeshRenderer", "material": {"$asset": material_path(material_name)}}]
 
 
+RAISED = (0.58, 0.6, 0.66)  # raised blocks and the ramps onto them: grey concrete
+
+
 def materials():
     out = {}
     for theme, look in THEME_LOOK.items():
@@ -129,6 +132,7 @@ def materials():
         for k, colour in enumerate(look["deco"]):
             out["Deco_%s_%d" % (theme, k)] = material(colour)
     out["LaneLine"] = material(LANE_LINE)
+    out["Verge_Raised"] = material(RAISED)
     out["Water"] = material(WATER)
     for generic, colour in OBSTACLE_COLOURS.items():
         out["Obstacle_" + generic[0]] = material(colour)
@@ -137,12 +141,12 @@ def materials():
     return {material_path(name) + ".json": m for name, m in out.items()}
 
 
-def dressed(template, generic):
+def dressed(template, generic, material_name=None):
     """An obstacle drawn at its collider's size in its kind's colour: the unit mesh moves from the
     root onto a "Model" child that fills the box (the root keeps its collider, so the obstacle
     still hits where it shows)."""
     for child in template.get("children", []):
-        dressed(child, generic)  # a large obstacle is drawn by its body part
+        dressed(child, generic, material_name)  # a large obstacle is drawn by its body part
     comps = template.get("components", [])
     box = next((c for c in comps if c["$type"] == "BoxCollider"), None)
     if box is None or not any(c["$type"] == "MeshFilter" for c in comps):
@@ -150,7 +154,7 @@ def dressed(template, generic):
     shape = next(c["mesh"] for c in comps if c["$type"] == "MeshFilter")
     template["components"] = [c for c in comps if c["$type"] not in ("MeshFilter", "MeshRenderer")]
     model = {"name": "Model", "position": box["center"], "scale": box["size"],
-             "components": mesh(shape, "Obstacle_" + generic[0])}
+             "components": mesh(shape, material_name or "Obstacle_" + generic[0])}
     template["children"] = [model] + template.get("children", [])
     return template
 
@@ -247,7 +251,7 @@ def raised_block(path, z0, z1, height, x=0, width=8):
             "components": [{"$type": "BoxCollider", "center": vec(0, height / 2, 0), "size": vec(width, height, ramp_len)},
                            {"$type": "Ramp", "highgroundObject": {"$ref": path + "/Block"}},
                            {"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}]}
-    return [block, ramp]
+    return [dressed(block, None, "Verge_Raised"), dressed(ramp, None, "Verge_Raised")]
 
 
 def side_walls(length):

@@ -148,7 +148,7 @@ def vehicle(kind, value):
     wheel = lambda n: {"$ref": "Body/Model/" + n, "component": "RotateObject"}
     return {"name": kind, "layer": "Player", "components": [
         {"$type": "ObjectGlobalInfo", "globalType": kind},
-        {"$type": "MainCharacterController", "health": 3, "speed": 60, "speedBuffReductionSpeed": 15,
+        {"$type": "MainCharacterController", "health": 3, "speed": 30, "speedBuffReductionSpeed": 15,
          "extraTransforms": [{"$ref": "BoostMount"}, {"$ref": "ShowroomSparks"}, {"$ref": "Body"}, None,
                              {"$ref": "Shadow"}, None, {"$ref": "Body/Seat"}, {"$ref": "Body/Duck"}],
          "trailParticleSystems": [{"$ref": "Trail_L"}, {"$ref": "Trail_R"}], "cutoff_particleffects": True,

@@ -59,6 +59,7 @@ protected:
         main->selectedVehicle->characterInfoAsset =
             engine::Resources::load<CharacterInfoAsset>("XFiles/Vehicles/Vehicle_FanBox");
         ASSERT_TRUE(main->selectedVehicle->characterInfoAsset);
+        main->currentVehicles = {main->selectedVehicle};  // the records list the vehicle binds to
         main->selectedCharacter = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Character_Bear);
         engine::SceneManager::loadScene("Level");
         h->step();

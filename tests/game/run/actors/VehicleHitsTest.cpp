@@ -208,6 +208,7 @@ TEST_F(VehicleHitsTest, ASwitchedOffVehicleTakesNoContacts) {
     for (bool on : {false, true}) {
         SCOPED_TRACE(on);
         vehicle->setEnabled(on);
+        h->step();  // a vehicle switched back on first catches up with the follow body
         engine::GameObject* o = obstacle(0, true);
         o->getComponent<engine::BoxCollider>()->setEnabled(true);
         o->transform()->setPosition(vehicle->transform()->position());

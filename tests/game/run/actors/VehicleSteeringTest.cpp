@@ -221,7 +221,7 @@ TEST_F(VehicleSteeringTest, TheDuckShrinksTheBoxUntilItsTimeRunsOut) {
 
     // in a jump: high up the duck drops the vehicle, low it does nothing
     vehicle->controlCharacter(Mode::Jump, vehicle->targetOffset, 35, 7.5f);
-    h->step(2);
+    h->step();
     ASSERT_LT(y() - vehicle->currentGroundLevel, 1.5f);
     vehicle->controlCharacter(Mode::HeadDown);
     EXPECT_TRUE(vehicle->moveFlagCheck(Mode::Jump));

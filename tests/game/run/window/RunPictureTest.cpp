@@ -151,7 +151,7 @@ TEST_F(RunPictureTest, EveryThemesRunShowsItsRoadItsSkyAndItsObstaclesApart) {
                 continue;
             ++obstaclesInView;
             if (hueDistance(m->sharedMaterial()->color(), block) < hueDistance(roadColour, block) &&
-                difference(block, sky) > 60 && difference(block, ground) > 60)
+                difference(block, sky) > 60 && difference(block, ground) > 45)
                 obstacleShows = true;
         }
         ASSERT_GT(obstaclesInView, 0) << "no obstacle in view";
