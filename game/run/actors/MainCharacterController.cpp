@@ -24,6 +24,7 @@
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/EnemyController.h"
+#include "game/run/actors/InputHandler.h"
 #include "game/run/actors/JumpAnimationCurve.h"
 #include "game/run/actors/JumpPoint.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
@@ -36,6 +37,7 @@
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/Ramp.h"
+#include "game/ui/framework/EventHandler.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(MainCharacterController) {
@@ -495,7 +497,12 @@ void MainCharacterController::onTriggerEnter(engine::Collider* other) {
     if (Gval::layer_Blocker & bit) {
         Blocker* b = nullptr;
         const bool damaging = blockerCausesDamage(go, b);
-        if (damaging) {
+        if (fistsBoostRunning()) {
+            // the fists take every obstacle: no damage whatever the rules said
+            effectAt(ResLoad::EffectPrefabs::Game_effect_hit_01, go->transform()->position(), 1);
+        } else if (damaging) {
+            if (r && r->PreventSpeedIncreaseAndDeathDuringTutorial)
+                EventHandler::SetNewTutorialEvent(Loc::ID::tuto_no_worries, false);
             const engine::Vector3 dir = (go->transform()->position() - transform()->position()).normalized();
             UpdateHealth(-1, go, dir, speed);
         }
@@ -610,6 +617,8 @@ void MainCharacterController::sideBounce(float s) {
         controlCharacter(Mode::Forward);
     }
     BounceRecoveryTime = 0.15f;
+    // the swipe in progress is cancelled with the bounce
+    if (InputHandler* input = InputHandler::instance.get()) input->ResetSwipeThresholdValues(nullptr);
 }
 
 void MainCharacterController::playBounceEffect(int slot) {

@@ -75,3 +75,15 @@ void EventHandler::eventReceivedTarget(Loc::ID command, const std::string& arg, 
 void EventHandler::setHandler(Loc::ID command, Handler handler) { table()[command] = std::move(handler); }
 
 bool EventHandler::hasHandler(Loc::ID command) { return table().count(command) != 0; }
+
+void EventHandler::SetNewTutorialEvent(Loc::ID tutorialId, bool) {
+    TutorialAsset::TutorialEvent step;
+    step.tuto_id = tutorialId;
+    if (currentTutorialAsset)
+        for (const auto& e : currentTutorialAsset->myTutorialEvents)
+            if (e.tuto_id == tutorialId) {
+                step = e;
+                break;
+            }
+    currentTutorialEvent = step;
+}

@@ -40,6 +40,11 @@ public:
 
     static bool firstRunTutorialActive();
 
+    // Starts a tutorial step: the current tutorial's step with that id becomes the current step (a
+    // step of its own when the tutorial has none). The in-run tutorial panel comes with the
+    // tutorial's own code; updatePreviousTutorialPanel says whether it is reused.
+    static void SetNewTutorialEvent(Loc::ID tutorialId, bool updatePreviousTutorialPanel);
+
     // Back to no tutorial, no last command and nothing blocked, for the next account; the table of
     // handlers stays. Run by the application reload.
     static void resetStaticState();

@@ -34,11 +34,9 @@ struct Obstacle {
 
 class VehicleBotTest : public runtest::VehicleFixture {
 protected:
-    // The one way the driver acts: a gesture's command, as the swipes send it.
+    // The one way the driver acts: a finger's swipe on the screen.
     void steer(Mode mode) {
-        const GeneralConfigsAsset* g = ResLoad::instance->generalConfigsAsset.get();
-        if (mode == Mode::Jump) vehicle->controlCharacter(mode, vehicle->targetOffset, g->GeneralJumpDistance, g->NormalJumpHeight);
-        else vehicle->controlCharacter(mode, engine::Vector3(), 0, 0);
+        gesture(mode);
     }
 
     // The obstacles whose colliders lie in the strip of x around lane from z0 to z1: anything with

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Resources.h"
+#include "engine/core/Vector2.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
@@ -14,6 +15,7 @@
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/actors/VehicleDestruction.h"
+#include "engine/render/Screen.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace runtest {
@@ -68,6 +70,7 @@ protected:
         vehicle = Gval::mainCharacterController.get();
         ASSERT_TRUE(vehicle);
         main->jumpByInput = true;
+        main->setGameState(Gval::GAMESTATE::Game);  // the touch input steers in a run
         vehicle->myData->characterInfoAsset->characterLevelValues.turnSpeed = kTurnSpeed;
     }
 
@@ -102,6 +105,23 @@ protected:
             d->model = model;
         }
         return d;
+    }
+
+    // A finger's swipe through the harness, as a player makes it: up jumps, down ducks, left and
+    // right change lane. It begins in the middle of the screen and moves 120 pixels in one report,
+    // well past every threshold; the gesture fires on that report, a frame after the touch began.
+    void gesture(Gval::MovementMode mode) {
+        const engine::Vector2 from(float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2);
+        engine::Vector2 by;
+        if (mode == Gval::MovementMode::Jump) by = engine::Vector2(0, 120);
+        else if (mode == Gval::MovementMode::HeadDown) by = engine::Vector2(0, -120);
+        else if (mode == Gval::MovementMode::Left) by = engine::Vector2(-120, 0);
+        else if (mode == Gval::MovementMode::Right) by = engine::Vector2(120, 0);
+        h->touch(0, engine::TouchPhase::Began, from.x, from.y);
+        h->step();
+        h->touch(0, engine::TouchPhase::Moved, from.x + by.x, from.y + by.y);
+        h->step();
+        h->touch(0, engine::TouchPhase::Ended, from.x + by.x, from.y + by.y);
     }
 
     bool dead() const { return vehicle->myObjectGlobalInfo && vehicle->myObjectGlobalInfo->killed; }

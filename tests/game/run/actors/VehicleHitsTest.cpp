@@ -7,10 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
+#include "game/run/actors/InputHandler.h"
 #include "game/run/actors/VehicleDestruction.h"
 #include "game/run/world/Blocker.h"
 #include "game/run/world/Blocker_Child.h"
 #include "game/run/world/Ramp.h"
+#include "game/ui/framework/EventHandler.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
@@ -74,6 +76,7 @@ TEST_F(VehicleHitsTest, ObstacleRulesByDirectionAndState) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         placeAt(r.x, r.moving);
+        InputHandler::instance->SwipeMoveOngoing = true;
         engine::GameObject* o = obstacle(r.obstacleX, r.solid);
         Blocker* found = nullptr;
         EXPECT_EQ(vehicle->blockerCausesDamage(o, found), r.damaging);
@@ -82,6 +85,8 @@ TEST_F(VehicleHitsTest, ObstacleRulesByDirectionAndState) {
         EXPECT_FLOAT_EQ(vehicle->targetOffset.x, r.target);
         // every graze blocks commands for a moment
         EXPECT_FLOAT_EQ(vehicle->BounceRecoveryTime, r.damaging ? -1 : 0.15f);
+        // and cancels the swipe in progress
+        EXPECT_EQ(InputHandler::instance->SwipeMoveOngoing, r.damaging);
         engine::destroyImmediate(o);
     }
 }
@@ -202,6 +207,26 @@ TEST_F(VehicleHitsTest, TheCrashEndsTheRunOnceWithItsRagdoll) {
 }
 
 // A switched-off vehicle takes no contacts; switched on, the same overlap costs health.
+// In the tutorial run a damaging contact shows the "no worries" step; outside it nothing does.
+TEST_F(VehicleHitsTest, ATutorialHitShowsItsStep) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        EventHandler::currentTutorialEvent = TutorialAsset::TutorialEvent();
+        run->PreventSpeedIncreaseAndDeathDuringTutorial = tutorial;
+        placeAt(0, Mode::Forward);
+        h->step();
+        engine::GameObject* o = obstacle(0, false);
+        o->getComponent<engine::BoxCollider>()->setEnabled(true);
+        o->transform()->setPosition(vehicle->transform()->position());
+        h->step(2);
+        EXPECT_TRUE(smashed(o));
+        EXPECT_EQ(EventHandler::currentTutorialEvent.tuto_id, tutorial ? Loc::ID::tuto_no_worries : Loc::ID::loc_none);
+        engine::destroyImmediate(o);
+    }
+    EventHandler::currentTutorialEvent = TutorialAsset::TutorialEvent();
+    run->PreventSpeedIncreaseAndDeathDuringTutorial = false;
+}
+
 TEST_F(VehicleHitsTest, ASwitchedOffVehicleTakesNoContacts) {
     vehicle->health = 3;
     placeAt(0, Mode::Forward);

@@ -22,9 +22,7 @@ using Mode = Gval::MovementMode;
 class VehicleRunTest : public runtest::VehicleFixture {
 protected:
     void swipe(Mode mode) {
-        const GeneralConfigsAsset* g = ResLoad::instance->generalConfigsAsset.get();
-        if (mode == Mode::Jump) vehicle->controlCharacter(mode, vehicle->targetOffset, g->GeneralJumpDistance, g->NormalJumpHeight);
-        else vehicle->controlCharacter(mode, engine::Vector3(), 0, 0);
+        gesture(mode);
     }
     // Steps until the vehicle reaches the z; false when it crashed first.
     bool stepTo(float target) {
