@@ -6,10 +6,13 @@
 #include "game/frame/Main.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/VehicleDestruction.h"
+#include "game/run/world/RotateObject.h"
 
 ENGINE_REGISTER(ThemeVehicleSolidModelSwapper) {
     t.base<engine::Behaviour>();
     t.field("SolidModel", &ThemeVehicleSolidModelSwapper::SolidModel);
+    t.field("LeftSideWheels", &ThemeVehicleSolidModelSwapper::LeftSideWheels);
+    t.field("RightSideWheels", &ThemeVehicleSolidModelSwapper::RightSideWheels);
 }
 
 void ThemeVehicleSolidModelSwapper::start() {
