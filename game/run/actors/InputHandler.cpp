@@ -420,8 +420,8 @@ int InputHandler::TryClickInputListener(Vector3 screenPos, Loc::ID commandId, co
     const int id = ObjectDragList::fingerIdMouse;
     TouchInfo* t = dragList.setNewTouch(nullptr, id, screenPos, Vector3(), GetTime());
     if (!t) return TapNoSlot;
-    auto finish = [this, id](int code) {
-        dragList.removeTouch(id);
+    auto finish = [this](int code) {
+        dragList.removeTouch(ObjectDragList::fingerIdMouse);
         return code;
     };
     engine::Camera* cam = activeCameraComponent();

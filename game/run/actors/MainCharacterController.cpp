@@ -20,6 +20,7 @@
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/ItemAsset.h"
 #include "game/run/actors/Camera_GameMode.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/CharacterInfoAsset.h"
@@ -29,6 +30,8 @@
 #include "game/run/actors/JumpPoint.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/actors/SecondaryCharacterController.h"
+#include "game/run/actors/SkillActivation.h"
+#include "game/run/actors/SkillAsset.h"
 #include "game/run/actors/Smasher.h"
 #include "game/run/actors/VehicleDestruction.h"
 #include "game/run/actors/cameraShake.h"
@@ -425,9 +428,22 @@ void MainCharacterController::setSpeedBuffValue(float value, float reductionSpee
 
 void MainCharacterController::setTrail(bool on) { trailOn = on; }
 
-bool MainCharacterController::isItemActive(Gval::SKILLTYPE) {
-    // the vehicle's items run through the skill executor, which comes with its own code
+bool MainCharacterController::isItemActive(Gval::SKILLTYPE type) {
+    for (const auto& item : activeItems)
+        if (item && item->skillAsset && item->skillAsset->skillType == type) {
+            item->currentDuration -= 1;
+            return true;
+        }
     return false;
+}
+
+void MainCharacterController::removeItem(const std::shared_ptr<SkillActivation>& activation) {
+    if (!activation || !activation->itemAsset) return;
+    for (auto it = activeItems.begin(); it != activeItems.end(); ++it)
+        if (*it && (*it)->itemAsset && (*it)->itemAsset->globalType == activation->itemAsset->globalType) {
+            activeItems.erase(it);
+            return;
+        }
 }
 
 // ---------------------------------------------------------------------------------------------

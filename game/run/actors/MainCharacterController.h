@@ -4,6 +4,7 @@
 // the vehicle record, the item models on its mounts and the body's posture are in
 // MainCharacterControllerBody.cpp.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
@@ -21,6 +22,7 @@ class JumpAnimationCurve;
 class ObjectGlobalInfo;
 class RotateObject;
 class SecondaryCharacterController;
+class SkillActivation;
 namespace engine {
 template <class T>
 class TypeBuilder;
@@ -74,8 +76,13 @@ public:
     void controlCharacter(Gval::MovementMode mode, engine::Vector3 movePoint, float distance, float jumpHeight);
     void controlCharacter(Gval::MovementMode mode) { controlCharacter(mode, engine::Vector3(), 0, 0); }
     void controlCharacter(Gval::MovementMode mode, engine::Vector3 movePoint) { controlCharacter(mode, movePoint, 0, 0); }
-    // True when one of the vehicle's active items has that skill type; a true answer spends 1.
+    // The running items (jump start, shield, spring jump); their routines add and remove them.
+    std::vector<std::shared_ptr<SkillActivation>> activeItems;
+    // True when a running item has that skill type: the first such item loses 1 of its time,
+    // whatever the caller does with the answer (a shield absorbs one hit per unit).
     bool isItemActive(Gval::SKILLTYPE type);
+    // Takes out the first running item of the same kind as the activation's item.
+    void removeItem(const std::shared_ptr<SkillActivation>& activation);
     // Both act on the run's vehicle, whichever object they are called on.
     void ForceVehiclePositionToMiddleLane();
     void ForceVehiclePositionToHigherYPosition(float yPos);

@@ -7,7 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
+#include "game/progression/ItemAsset.h"
 #include "game/run/actors/InputHandler.h"
+#include "game/run/actors/SkillActivation.h"
+#include "game/run/actors/SkillAsset.h"
 #include "game/run/actors/VehicleDestruction.h"
 #include "game/run/world/Blocker.h"
 #include "game/run/world/Blocker_Child.h"
@@ -207,6 +210,32 @@ TEST_F(VehicleHitsTest, TheCrashEndsTheRunOnceWithItsRagdoll) {
 }
 
 // A switched-off vehicle takes no contacts; switched on, the same overlap costs health.
+// A shield of duration 3 absorbs three hits, spending one unit each, also inside an invulnerability
+// window (the shield is asked first); once its routine takes it out, hits count again.
+TEST_F(VehicleHitsTest, AShieldAbsorbsOneHitPerUnitOfItsTime) {
+    vehicle->health = 3;
+    placeAt(0, Mode::Forward);
+    auto shieldItem = std::make_shared<ItemAsset>();
+    shieldItem->globalType = Gval::GLOBALTYPE::Item_Permanent_Shield_01;
+    auto shield = std::make_shared<SkillActivation>(
+        std::make_shared<SkillAsset>(Gval::SKILLTYPE::Item_Shield, 3, 0.0f, 0.0f, 0.0f), shieldItem);
+    ASSERT_FLOAT_EQ(shield->currentDuration, 3);
+    vehicle->activeItems.push_back(shield);
+    const bool invulnerable[] = {false, true, false};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        vehicle->invulnerable = invulnerable[i];
+        EXPECT_FALSE(vehicle->UpdateHealth(-1, nullptr, engine::Vector3(0, 0, 1), 0));
+        EXPECT_FLOAT_EQ(vehicle->health, 3);
+        EXPECT_FLOAT_EQ(shield->currentDuration, 2.0f - float(i));
+    }
+    vehicle->removeItem(shield);
+    EXPECT_TRUE(vehicle->activeItems.empty());
+    vehicle->invulnerable = false;
+    EXPECT_FALSE(vehicle->UpdateHealth(-1, nullptr, engine::Vector3(0, 0, 1), 0));
+    EXPECT_FLOAT_EQ(vehicle->health, 2);
+}
+
 // In the tutorial run a damaging contact shows the "no worries" step; outside it nothing does.
 TEST_F(VehicleHitsTest, ATutorialHitShowsItsStep) {
     for (bool tutorial : {false, true}) {

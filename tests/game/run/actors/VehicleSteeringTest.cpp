@@ -9,6 +9,8 @@
 #include "engine/scene/LayerMask.h"
 #include "game/run/actors/JumpAnimationCurve.h"
 #include "game/run/actors/JumpPoint.h"
+#include "game/run/actors/SkillActivation.h"
+#include "game/run/actors/SkillAsset.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace {
@@ -193,6 +195,26 @@ TEST_F(VehicleSteeringTest, AJumpPointRelaunchesTheVehicle) {
     vehicle->onTriggerEnter(jumpPoint(30));
     EXPECT_FALSE(vehicle->moveFlagCheck(Mode::Jump));
     EXPECT_EQ(vehicle->SavedMoveMode, Mode::Jump);
+}
+
+// With a spring item every jump is twice as long and high, and its end bounces on 60 long and 14
+// high; each query that answers spends one unit of the item's time.
+TEST_F(VehicleSteeringTest, ASpringItemDoublesJumpsAndBouncesOn) {
+    drive(Gval::THEME::WOODS, 12345, true);
+    placeAt(0);
+    auto spring = std::make_shared<SkillActivation>(
+        std::make_shared<SkillAsset>(Gval::SKILLTYPE::Item_Spring_Jump, 10, 0.0f, 0.0f, 0.0f), nullptr);
+    vehicle->activeItems.push_back(spring);
+    vehicle->controlCharacter(Mode::Jump, vehicle->targetOffset, 35, 7.5f);
+    EXPECT_FLOAT_EQ(curve()->distance, 70);
+    EXPECT_FLOAT_EQ(curve()->jumpHeight, 15);
+    EXPECT_FLOAT_EQ(spring->currentDuration, 9);
+    EXPECT_FLOAT_EQ(vehicle->tiltSpeedMultiplyaer, 30.0f / 35);  // from the undoubled distance
+    vehicle->finishJump();
+    EXPECT_TRUE(vehicle->moveFlagCheck(Mode::Jump)) << "the end bounces on";
+    EXPECT_FLOAT_EQ(curve()->distance, 60);
+    EXPECT_FLOAT_EQ(curve()->jumpHeight, 14);
+    EXPECT_FLOAT_EQ(spring->currentDuration, 7) << "one for the end, one for the new jump";
 }
 
 TEST_F(VehicleSteeringTest, TheDuckShrinksTheBoxUntilItsTimeRunsOut) {
