@@ -1,5 +1,5 @@
-// The desktop's way of steering: a mouse drag in the window arrives as a finger's swipe and
-// changes lane; an arrow key makes the same swipe.
+// The desktop's way of steering, through a real window's event queue: a mouse drag arrives as a
+// finger's swipe and changes lane; an arrow key makes the same swipe.
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/input/WindowInput.h"
+#include "engine/app/Window.h"
 #include "engine/render/Screen.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
@@ -19,32 +19,42 @@ class WindowSteeringTest : public runtest::VehicleFixture {
 protected:
     void SetUp() override {
         drive(Gval::THEME::WOODS, 12345, true);
+        engine::WindowOptions o;
+        o.width = 270;
+        o.height = 480;
+        o.hidden = true;
+        o.sound = false;
+        auto w = engine::Window::open(o);
+        ASSERT_TRUE(w);
+        window = engine::Window::attach(h->engine(), std::move(w));
         h->step(20);  // past the moment after the start in which the vehicle takes no command
     }
-    // The window's events for a window the size of the screen, as SDL delivers them (y down).
-    void send(SDL_Event e) {
-        input.handle(e, engine::Screen::width(), engine::Screen::height(), engine::Screen::width(), engine::Screen::height());
+    void TearDown() override {
+        VehicleFixture::TearDown();
+        engine::Screen::reset();
     }
-    void mouseButton(bool down, int x, int y) {
+    // Events go into SDL's queue, where the window reads them at the start of the next frame.
+    static void push(SDL_Event e) { SDL_PushEvent(&e); }
+    static void mouseButton(bool down, int x, int y) {
         SDL_Event e{};
         e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         e.button.button = SDL_BUTTON_LEFT;
         e.button.x = x;
         e.button.y = y;
-        send(e);
+        push(e);
     }
-    void mouseMove(int x, int y) {
+    static void mouseMove(int x, int y) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;
         e.motion.x = x;
         e.motion.y = y;
-        send(e);
+        push(e);
     }
-    engine::WindowInput input;
+    engine::Window* window = nullptr;
 };
 
 TEST_F(WindowSteeringTest, AMouseDragChangesLane) {
-    const int cx = engine::Screen::width() / 2, cy = engine::Screen::height() / 2;
+    const int cx = 135, cy = 240;  // the middle of the window, in its own units
     mouseButton(true, cx, cy);
     h->step();
     mouseMove(cx - 60, cy);
@@ -68,7 +78,7 @@ TEST_F(WindowSteeringTest, AnArrowKeyChangesLane) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_RIGHT;
-    send(e);
+    push(e);
     h->step(4);
     EXPECT_FLOAT_EQ(vehicle->targetOffset.x, 10);
 }
