@@ -7,8 +7,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/LayerMask.h"
 #include "game/frame/AudioResLoad.h"
+#include "game/run/world/Blocker.h"
 #include "game/run/world/CheckObjectUnderForFallDown.h"
 #include "game/run/world/Chest_Ability_Throw_Hunters_Spawn_Extra_HP.h"
 #include "game/run/world/Collebtable_Koin.h"
@@ -53,7 +55,7 @@ protected:
     engine::GameObject* spawn(const char* path, Vector3 at) {
         auto t = ResLoad::loadPrefab(path);
         EXPECT_TRUE(t) << path;
-        return t ? engine::instantiate(t, at, engine::Quaternion::identity()) : nullptr;
+        return t ? engine::instantiate(t.get(), at, engine::Quaternion::identity()) : nullptr;
     }
 
     Main::GamePlayData& record() { return *main->GamePlayValues; }
@@ -216,6 +218,11 @@ TEST_F(PickupsTest, LettersAndPropsGlideToTheSurfaceBelowOnceTheirSupportIsGone)
         EXPECT_FLOAT_EQ(prop->NewTerrainLevel, -1);
         h->step();   // frame 23
         EXPECT_FLOAT_EQ(prop->NewTerrainLevel, r.settlesAt);
+        // the letter checked on its 7th frame and then looks again every 23rd: on frame 30
+        h->step(6);
+        EXPECT_FLOAT_EQ(letter->NewTerrainLevel, -1);
+        h->step();
+        EXPECT_FLOAT_EQ(letter->NewTerrainLevel, r.settlesAt);
         h->step(40);
         EXPECT_FLOAT_EQ(prop->transform()->position().y, r.settlesAt);
         EXPECT_FLOAT_EQ(letter->transform()->position().y, r.settlesAt);
