@@ -162,6 +162,22 @@ TEST_F(PickupsTest, TheMagnetPullsKoinsAheadWithinReachAndEveryKoinBehind) {
     EXPECT_EQ(LevelController::HandleKoinPoolSender.size(), listeners - 1);
 }
 
+TEST_F(PickupsTest, AThrownKoinStopsOnceItIsDownNearTheRoad) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    engine::GameObject* go = spawn("General/Koin", Vector3(-400, 10, 0));
+    ASSERT_TRUE(go);
+    auto* body = go->addComponent<engine::Rigidbody>();
+    auto* koin = go->getComponent<Collebtable_Koin>();
+    koin->setAsFallingKoin();
+    ASSERT_TRUE(h->stepUntil([&] { return !koin->fallingKoin; }, 200));
+    const float stoppedAt = body->position().y;
+    EXPECT_LT(stoppedAt, 1.9f);
+    EXPECT_FALSE(body->useGravity());
+    h->step(10);
+    EXPECT_FLOAT_EQ(body->position().y, stoppedAt);
+}
+
 TEST_F(PickupsTest, TheHealthChestSettlesAboveTheGroundAndHealsOnlyTheVehicle) {
     load(Gval::THEME::WOODS, 12345);
     ASSERT_FALSE(HasFatalFailure());
