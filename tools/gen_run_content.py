@@ -427,22 +427,24 @@ def buddy(kind):
         {"$type": "ObjectGlobalInfo", "globalType": kind}, {"$type": "SecondaryCharacterController"}]}
 
 
-def pickup(name, radius, children=()):
-    # a pickup is a trigger on the collectables' layer; its behaviour comes with the pickups' code
+def pickup(name, behaviour, radius, children=()):
+    # a pickup is a trigger on the collectables' layer with the behaviour that credits it
     return {"name": name, "layer": "Collec", "components": [
-        {"$type": "SphereCollider", "isTrigger": True, "center": vec(0, radius, 0), "radius": radius}],
+        {"$type": "SphereCollider", "isTrigger": True, "center": vec(0, radius, 0), "radius": radius},
+        {"$type": behaviour}],
         "children": list(children)}
 
 
 def koin():
     # a coin standing on its edge, facing the road
-    return pickup("Koin", 1, [{"name": "Model", "position": vec(0, 1, 0), "rotation": vec(90, 0, 0),
-                               "scale": vec(1.6, 0.1, 1.6), "components": mesh("Cylinder", "Koin")}])
+    return pickup("Koin", "Collebtable_Koin", 1, [
+        {"name": "Model", "position": vec(0, 1, 0), "rotation": vec(90, 0, 0), "scale": vec(1.6, 0.1, 1.6),
+         "components": mesh("Cylinder", "Koin")}])
 
 
 def letter():
     # child 1 shows the daily word's letter
-    return pickup("Collectable_Letter", 1.5, [
+    return pickup("Collectable_Letter", "Collectable_Letter", 1.5, [
         {"name": "Model", "position": vec(0, 1.5, 0), "scale": vec(2, 2, 0.4),
          "components": mesh("Cube", "Collectable_Letter")},
         {"name": "Letter", "position": vec(0, 1.5, 0), "components": [{"$type": "RectTransform"}, {"$type": "Text"}]}])
@@ -481,7 +483,7 @@ def files():
             "components": [{"$type": "ChunkScript", "DoNotDestroy": True, "myChunkType": "UNDERGROUND"}]},
         "Prefabs/General/Koin.json": koin(),
         "Prefabs/General/Collectable_Letter.json": letter(),
-        "Prefabs/General/Collectable_Diamond.json": pickup("Collectable_Diamond", 1.5, [
+        "Prefabs/General/Collectable_Diamond.json": pickup("Collectable_Diamond", "Collectable_Diamond", 1.5, [
             {"name": "Model", "position": vec(0, 1.5, 0), "scale": vec(1.8, 1.8, 1.8),
              "components": mesh("Sphere", "Collectable_Diamond")}]),
         # the weekly hunt's enemies, placed in any theme

@@ -13,6 +13,7 @@
 #include "game/frame/ResLoad.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/EnemyController.h"
+#include "game/run/world/Collectable_Letter.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/LevelTemplate.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
@@ -117,7 +118,10 @@ void ChunkScript::update() {
             if (frame == 4) showBatch();
             if (frame == 1) {
                 InstantiateEnemies(lt);
-                if (engine::GameObject* letter = LetterInstance.get()) letter->setActive(true);
+                if (engine::GameObject* letter = LetterInstance.get()) {
+                    letter->setActive(true);
+                    if (auto* l = letter->getComponent<Collectable_Letter>()) l->CheckIsObjectOnTopOfAnotherObject();
+                }
             }
         }
         CheckPlayerCloseInstantion();

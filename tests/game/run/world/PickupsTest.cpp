@@ -1,0 +1,288 @@
+// The run's pickups on the shipped templates: what each credits and for whom, the magnet, the
+// health chest, support following, and koins taken by a vehicle driving through them.
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/LayerMask.h"
+#include "game/frame/AudioResLoad.h"
+#include "game/run/world/Blocker.h"
+#include "game/run/world/CheckObjectUnderForFallDown.h"
+#include "game/run/world/Chest_Ability_Throw_Hunters_Spawn_Extra_HP.h"
+#include "game/run/world/Collebtable_Koin.h"
+#include "game/run/world/Collectable_Diamond.h"
+#include "game/run/world/Collectable_Letter.h"
+#include "game/run/world/Collectable_WeeklyHunt.h"
+#include "tests/game/run/actors/VehicleFixture.h"
+
+namespace runtest {
+namespace {
+
+using engine::Vector3;
+
+class PickupsTest : public VehicleFixture {
+protected:
+    // Something on the named layer that can touch a pickup, well off the road.
+    engine::GameObject* toucher(const char* layer, Vector3 at = Vector3(500, 0, 0)) {
+        engine::GameObject* go = engine::GameObject::create(std::string("toucher ") + layer);
+        go->setLayer(engine::LayerMask::nameToLayer(layer));
+        go->transform()->setPosition(at);
+        go->addComponent<engine::BoxCollider>();
+        return go;
+    }
+
+    // A pickup's behaviours meet the toucher's collider, as a trigger contact does.
+    static void touch(engine::GameObject* pickup, engine::GameObject* by) {
+        auto* col = by->getComponent<engine::BoxCollider>();
+        for (auto& c : pickup->components())
+            if (auto* b = dynamic_cast<engine::Behaviour*>(c.get())) b->onTriggerEnter(col);
+    }
+
+    // A static box on the obstacles' layer whose top is at height top.
+    engine::GameObject* support(float x, float top) {
+        engine::GameObject* go = engine::GameObject::create("support");
+        go->setLayer(engine::LayerMask::nameToLayer("Blocker"));
+        go->transform()->setPosition(Vector3(x, top - 0.5f, 0));
+        go->addComponent<engine::BoxCollider>();
+        engine::Physics::syncTransforms();
+        return go;
+    }
+
+    engine::GameObject* spawn(const char* path, Vector3 at) {
+        auto t = ResLoad::loadPrefab(path);
+        EXPECT_TRUE(t) << path;
+        return t ? engine::instantiate(t.get(), at, engine::Quaternion::identity()) : nullptr;
+    }
+
+    Main::GamePlayData& record() { return *main->GamePlayValues; }
+};
+
+TEST_F(PickupsTest, WhatEachPickupCreditsAndForWhom) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    const int diamondValue = ResLoad::instance->generalConfigsAsset->Cost_TryGatcha_Value;
+    struct Row {
+        const char* what;
+        const char* prefab;
+        const char* layer;   // the toucher's layer
+        float koinIncrease;
+        float reward;        // currency_reward gained
+        float atStart;       // currencyAtStart gained
+        int diamonds;
+        bool gone;
+    };
+    const Row rows[] = {
+        {"koin by the vehicle", "General/Koin", "Player", 0, 1, 1, 0, true},
+        {"koin with a koin bonus", "General/Koin", "Player", 0.5f, 1.5f, 1.5f, 0, true},
+        {"koin eaten by the boss", "General/Koin", "Boss", 0, 0, 0, 0, true},
+        {"diamond by the vehicle", "General/Collectable_Diamond", "Player", 0, float(diamondValue), 0, 1, true},
+        {"diamond by anything", "General/Collectable_Diamond", "Object", 0, float(diamondValue), 0, 1, true},
+        {"letter by the vehicle", "General/Collectable_Letter", "Player", 0, 0, 0, 0, true},
+        {"letter left alone by the boss", "General/Collectable_Letter", "Boss", 0, 0, 0, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        record().Koin_increase = r.koinIncrease;
+        const float reward = record().currency_reward, atStart = record().currencyAtStart;
+        const int diamonds = record().DiamondsCollected, inPlay = record().koinsInPlay;
+        engine::GameObject* p = spawn(r.prefab, Vector3(-500, 0, 0));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(record().koinsInPlay - inPlay, p->getComponent<Collebtable_Koin>() ? 1 : 0);
+        engine::GameObject* by = toucher(r.layer);
+        touch(p, by);
+        touch(p, by);  // a second contact in the same step pays nothing more
+        EXPECT_FLOAT_EQ(record().currency_reward - reward, r.reward);
+        EXPECT_FLOAT_EQ(record().currencyAtStart - atStart, r.atStart);
+        EXPECT_EQ(record().DiamondsCollected - diamonds, r.diamonds);
+        EXPECT_EQ(p->destroyPending(), r.gone);
+        engine::destroyImmediate(by);
+        if (!p->destroyPending()) engine::destroyImmediate(p);
+        h->step();
+    }
+}
+
+TEST_F(PickupsTest, AChainOfKoinsWalksThePitchCurveAndGrowsQuieter) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    run->koin_pitch_animation_time = run->koin_volume_reduce_time = 0;
+    const engine::AnimationCurve& curve = ResLoad::instance->generalConfigsAsset->koinPitchCurve;
+    auto clip = AudioResLoad::instance->returnAudioFile(AudioResLoad::SOUNDEFFCLIPS::game_effect_koinget);
+    engine::GameObject* by = toucher("Player");
+    for (int k = 1; k <= 10; ++k) {
+        SCOPED_TRACE(k);
+        engine::GameObject* koin = spawn("General/Koin", Vector3(-500, 0, 0));
+        ASSERT_TRUE(koin);
+        touch(koin, by);
+        EXPECT_NEAR(run->koin_pitch_animation_time, 0.022f * float(k), 1e-5f);
+        if (!clip) continue;
+        // the koin sound just started: the newest source playing the clip at this pitch
+        bool heard = false;
+        for (auto* s : engine::findObjectsOfType<engine::AudioSource>())
+            if (s->clip == clip && std::abs(s->pitch - curve.evaluate(0.022f * float(k))) < 1e-4f &&
+                std::abs(s->volume - (0.14f - float(k) * 0.0009f)) < 1e-5f)
+                heard = true;
+        EXPECT_TRUE(heard);
+    }
+    EXPECT_NEAR(0.14f - run->koin_volume_reduce_time, 0.131f, 1e-5f);
+}
+
+TEST_F(PickupsTest, TheMagnetPullsKoinsAheadWithinReachAndEveryKoinBehind) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    engine::GameObject* target = toucher("Player", Vector3(0, 0, 100));
+    struct Row { float ahead; bool pulled; };
+    const Row rows[] = {{-10, true}, {29, true}, {31, false}};
+    std::vector<Collebtable_Koin*> koins;
+    for (const Row& r : rows) {
+        engine::GameObject* go = spawn("General/Koin", Vector3(5, 0, 100 + r.ahead));
+        ASSERT_TRUE(go);
+        koins.push_back(go->getComponent<Collebtable_Koin>());
+        ASSERT_TRUE(koins.back());
+        koins.back()->moveToPos = true;  // a released koin lets go
+    }
+    // the magnet fires the run's pull event, as its skill does every frame
+    for (auto& [id, handler] : std::map<int, LevelController::KoinPoolSender>(LevelController::HandleKoinPoolSender))
+        handler(target, 30);
+    for (size_t i = 0; i < koins.size(); ++i) {
+        SCOPED_TRACE(rows[i].ahead);
+        EXPECT_EQ(koins[i]->moveToPos, rows[i].pulled);
+    }
+    // a pulled koin closes in on the target, a released one stays
+    const float before = (koins[1]->transform()->position() - target->transform()->position()).magnitude();
+    h->step(5);
+    EXPECT_LT((koins[1]->transform()->position() - target->transform()->position()).magnitude(), before * 0.5f);
+    EXPECT_FLOAT_EQ(koins[2]->transform()->position().z, 131);
+    // a koin gone leaves the event
+    const size_t listeners = LevelController::HandleKoinPoolSender.size();
+    engine::destroyImmediate(koins[2]->gameObject());
+    EXPECT_EQ(LevelController::HandleKoinPoolSender.size(), listeners - 1);
+}
+
+TEST_F(PickupsTest, AThrownKoinStopsOnceItIsDownNearTheRoad) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    engine::GameObject* go = spawn("General/Koin", Vector3(-400, 10, 0));
+    ASSERT_TRUE(go);
+    auto* body = go->addComponent<engine::Rigidbody>();
+    auto* koin = go->getComponent<Collebtable_Koin>();
+    koin->setAsFallingKoin();
+    ASSERT_TRUE(h->stepUntil([&] { return !koin->fallingKoin; }, 200));
+    const float stoppedAt = body->position().y;
+    EXPECT_LT(stoppedAt, 1.9f);
+    EXPECT_FALSE(body->useGravity());
+    h->step(10);
+    EXPECT_FLOAT_EQ(body->position().y, stoppedAt);
+}
+
+TEST_F(PickupsTest, TheHealthChestSettlesAboveTheGroundAndHealsOnlyTheVehicle) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    // over a low block off the road
+    support(300, 1);
+    engine::GameObject* chest = engine::GameObject::create("health chest");
+    chest->transform()->setPosition(Vector3(300, 10, 0));
+    auto* body = chest->addComponent<engine::Rigidbody>();
+    body->setUseGravity(false);
+    body->setIsKinematic(true);
+    auto* c = chest->addComponent<Chest_Ability_Throw_Hunters_Spawn_Extra_HP>();
+    h->stepUntil([&] { return c->inPosition; }, 200);
+    ASSERT_TRUE(c->inPosition);
+    h->step(10);
+    EXPECT_NEAR(chest->transform()->position().y, 3, 0.01f);
+
+    vehicle->health = 2;
+    touch(chest, toucher("Object"));
+    EXPECT_FLOAT_EQ(vehicle->health, 2);
+    EXPECT_FALSE(chest->destroyPending());
+    touch(chest, toucher("Player"));
+    EXPECT_FLOAT_EQ(vehicle->health, 3);
+    EXPECT_TRUE(chest->destroyPending());
+}
+
+TEST_F(PickupsTest, LettersAndPropsGlideToTheSurfaceBelowOnceTheirSupportIsGone) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Row { const char* what; bool lowerBlock; float settlesAt; };
+    const Row rows[] = {{"onto the block below", true, 5}, {"over nothing: height 2", false, 2}};
+    float x = 300;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        x += 50;
+        if (r.lowerBlock) support(x, 3);
+        engine::GameObject* top = support(x, 10.5f);  // a slab from 9.5 to 10.5
+
+        engine::GameObject* l = engine::GameObject::create("letter");
+        l->transform()->setPosition(Vector3(x, 10.5f, 0));
+        auto* letter = l->addComponent<Collectable_Letter>();
+        letter->CheckIsObjectOnTopOfAnotherObject();
+        EXPECT_EQ(letter->ObjectUnderMe.get(), top);
+
+        engine::GameObject* p = engine::GameObject::create("prop");
+        p->transform()->setPosition(Vector3(x, 10.5f, 0));
+        auto* prop = p->addComponent<CheckObjectUnderForFallDown>();
+        h->step(19);
+        EXPECT_FALSE(prop->ObjectUnderMe);  // looks for its support on its 20th frame
+        h->step();
+        EXPECT_EQ(prop->ObjectUnderMe.get(), top);
+
+        engine::destroyImmediate(top);
+        h->step(2);  // frames 21 and 22: no check yet
+        EXPECT_FLOAT_EQ(prop->NewTerrainLevel, -1);
+        h->step();   // frame 23
+        EXPECT_FLOAT_EQ(prop->NewTerrainLevel, r.settlesAt);
+        // the letter checked on its 7th frame and then looks again every 23rd: on frame 30
+        h->step(6);
+        EXPECT_FLOAT_EQ(letter->NewTerrainLevel, -1);
+        h->step();
+        EXPECT_FLOAT_EQ(letter->NewTerrainLevel, r.settlesAt);
+        h->step(40);
+        EXPECT_FLOAT_EQ(prop->transform()->position().y, r.settlesAt);
+        EXPECT_FLOAT_EQ(letter->transform()->position().y, r.settlesAt);
+        EXPECT_TRUE(letter->CheckObjectUnder);
+    }
+}
+
+TEST_F(PickupsTest, AWeeklyHuntPieceIsTakenByTheVehicleOrAThrownHunterAndSmashesObstacles) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Row { const char* layer; bool carrierKilled; bool blockerSmashed; };
+    const Row rows[] = {{"Player", true, false}, {"Ragdoll", true, false}, {"Blocker", false, true},
+                        {"Object", false, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.layer);
+        engine::GameObject* carrier = spawn("Characters/Enemy_Conquistador", Vector3(-300, 0, 0));
+        ASSERT_TRUE(carrier);
+        auto* info = carrier->getComponent<ObjectGlobalInfo>();
+        ASSERT_TRUE(info);
+        engine::GameObject* piece = engine::GameObject::create("map piece");
+        piece->transform()->setParent(carrier->transform(), false);
+        piece->addComponent<Collectable_WeeklyHunt>();
+        engine::GameObject* by = toucher(r.layer);
+        auto* blocker = by->addComponent<Blocker>();
+        touch(piece, by);
+        EXPECT_EQ(info->killed, r.carrierKilled);
+        EXPECT_EQ(blocker->destroyed, r.blockerSmashed);
+        engine::destroyImmediate(by);
+        engine::destroyImmediate(carrier);
+    }
+}
+
+TEST_F(PickupsTest, TheVehicleDrivingThroughKoinsCountsEachOnce) {
+    drive(Gval::THEME::WOODS, 12345, true);
+    ASSERT_FALSE(HasFatalFailure());
+    const float before = record().currency_reward;
+    std::vector<engine::Ref<engine::GameObject>> koins;
+    for (int i = 0; i < 5; ++i) koins.push_back(spawn("General/Koin", Vector3(x(), y(), z() + 40 + 4 * float(i))));
+    const float past = z() + 70;
+    ASSERT_TRUE(h->stepUntil([&] { return z() > past; }, 600));
+    EXPECT_FALSE(dead());
+    EXPECT_FLOAT_EQ(record().currency_reward - before, 5);
+    for (auto& k : koins) EXPECT_TRUE(!k || k->destroyPending());
+}
+
+} // namespace
+} // namespace runtest
