@@ -43,7 +43,6 @@ TEST_F(MovingCarRunTest, AMovingCarDrivesUpItsLaneOnceTheVehicleIsNear) {
     EXPECT_LT(carGone, 0.6f * vehicleGone) << "and the vehicle gains on it";
     EXPECT_FLOAT_EQ(to.x, 10) << "in its lane";
     EXPECT_FLOAT_EQ(to.y, from.y);
-    std::printf("car %.2f/s vehicle %.2f/s run speed %.2f\n", carGone / 2, vehicleGone / 2, run->GameSpeedWithoutReduceBuff);
 }
 
 } // namespace
