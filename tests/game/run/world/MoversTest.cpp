@@ -25,6 +25,7 @@
 #include "game/run/world/PingPongPosition.h"
 #include "game/run/world/PingPongRotation.h"
 #include "game/run/world/PingPongScale.h"
+#include "game/run/world/ReturnOrientation.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -259,6 +260,23 @@ TEST(MoversTest, ThePinningComponentsHoldTheirValueAgainstAPush) {
         EXPECT_LT(Vector3::Distance(follower->transform()->position(), Vector3(-10, 3, 90)), 1e-3f);
         EXPECT_LT(Vector3::Distance(part->transform()->localPosition(), Vector3(1, 2, 3)), 1e-3f);
     }
+}
+
+TEST(MoversTest, AKnockedPartIsBrakedAndOnlyOnceSlowEasesBackToItsPose) {
+    Road road;
+    GameObject* part = GameObject::create("part");
+    part->transform()->setLocalPosition(Vector3(0, 50, 0));
+    auto* body = part->addComponent<engine::Rigidbody>();
+    body->setUseGravity(false);
+    auto* back = part->addComponent<ReturnOrientation>();
+    part->transform()->setLocalRotation(Quaternion::Euler(0, 90, 0));
+    body->setVelocity(Vector3(0, 0, 4));  // fast: braked by 0.2 a step, not yet eased home
+    road.h.step(3);
+    EXPECT_NEAR(body->velocity().z, 3.4f, 0.05f);
+    EXPECT_LT(Quaternion::Angle(part->transform()->localRotation(), Quaternion::Euler(0, 90, 0)), 0.5f);
+    road.h.step(200);
+    EXPECT_LT(body->velocity().magnitude(), 1e-3f);
+    EXPECT_LT(Quaternion::Angle(part->transform()->localRotation(), back->originalLocalRotation), 0.5f);
 }
 
 } // namespace
