@@ -1,10 +1,11 @@
-// The shipped moving car on a live run's road: it waits until the vehicle comes near, then drives
-// on up its lane, slower than the vehicle, which overtakes it.
+// The shipped moving car on a live run's road: it waits until the vehicle comes near, drives on up
+// its lane slower than the vehicle, and sounds the hit when a smash takes its mover away.
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/audio/AudioSource.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/MoveRigidBody.h"
@@ -43,6 +44,27 @@ TEST_F(MovingCarRunTest, AMovingCarDrivesUpItsLaneOnceTheVehicleIsNear) {
     EXPECT_LT(carGone, 0.6f * vehicleGone) << "and the vehicle gains on it";
     EXPECT_FLOAT_EQ(to.x, 10) << "in its lane";
     EXPECT_FLOAT_EQ(to.y, from.y);
+
+    // smashed, it loses its mover: the hit sounds where the vehicle is; a car that goes with its
+    // whole object (a chunk cleared behind) stays silent
+    auto hits = [&] {
+        int n = 0;
+        for (engine::AudioSource* a : engine::findObjectsOfType<engine::AudioSource>())
+            if (a->isPlaying() && a->volume == 0.75f &&
+                engine::Vector3::Distance(a->transform()->position(), vehicle->transform()->position()) < 1)
+                ++n;
+        return n;
+    };
+    const int before = hits();
+    engine::GameObject* other = engine::instantiate(t.get(), engine::Vector3(-10, 0, startZ), engine::Quaternion::identity());
+    engine::destroy(other);
+    engine::destroy(car);
+    h->step();
+    EXPECT_EQ(hits(), before + 1);
+    EXPECT_EQ(o->getComponent<MoveRigidBody>(), nullptr);
+    const float at = o->transform()->position().z;
+    h->step(10);
+    EXPECT_FLOAT_EQ(o->transform()->position().z, at) << "without its mover it stays put";
 }
 
 } // namespace
