@@ -405,8 +405,15 @@ def obstacle(kind, generic):
                        "blockerChildExtents": extents}] + looks}
         return {"name": kind, "layer": "Blocker", "components": [
             {"$type": "ObjectGlobalInfo", "globalType": kind}, blocker], "children": [part]}
+    movers = []
+    if generic == MOVING:
+        # a moving car drives on up the road ahead of the vehicle, slower than it, once the vehicle
+        # comes within sight; its body is carried, not thrown. A step carries it s x min(s, 1) with
+        # s = step x run speed x speed x 0.7: this speed keeps it well below the vehicle's pace.
+        movers = [{"$type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                  {"$type": "MoveRigidBody", "speed": 1.2, "direction": vec(0, 0, 1)}]
     return {"name": kind, "layer": "Blocker", "components": [
-        {"$type": "ObjectGlobalInfo", "globalType": kind}, collider, blocker] + looks}
+        {"$type": "ObjectGlobalInfo", "globalType": kind}, collider, blocker] + movers + looks}
 
 
 def hunter(kind):

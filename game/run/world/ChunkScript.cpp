@@ -15,6 +15,7 @@
 #include "game/run/actors/EnemyController.h"
 #include "game/run/world/Collectable_Letter.h"
 #include "game/run/world/LevelController.h"
+#include "game/run/world/MoveRigidBody.h"
 #include "game/run/world/LevelTemplate.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/RuntimeStaticBatchingForChildren.h"
@@ -170,8 +171,9 @@ void ChunkScript::InstantiateBlockers(LevelTemplate* levelTemplate) {
             p.x *= mirrorObjectsValue;
             engine::GameObject* b = engine::instantiate(t, transform(), false);
             b->transform()->setLocalPositionAndRotation(p, slot.rot);
-            // the non-moving ones go under the batch holder, keeping their place
-            if (batch) b->transform()->setParent(batch->transform(), true);
+            // the non-moving ones go under the batch holder, keeping their place; a moving one
+            // stays under the chunk, as a batch is drawn where it was combined
+            if (batch && !b->getComponent<MoveRigidBody>()) b->transform()->setParent(batch->transform(), true);
             b->setActive(true);
         } else if (levelTemplate) {
             auto it = levelTemplate->allObjectsOnLevelDict.find(slot.globalType);

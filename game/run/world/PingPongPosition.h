@@ -1,7 +1,8 @@
 #pragma once
-// A fist of the fists boost: it turns towards a target, shoots out along its forward axis and
-// comes back to where it rests.
+// A fist of the fists boost: at rest it leans by a random roll; a punch turns it toward its
+// target and shakes it out and back along its forward axis for a moment, then it eases home.
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
@@ -11,14 +12,18 @@ class GameObject;
 
 class PingPongPosition : public engine::Behaviour {
 public:
-    float speed = 0;      // units per second of the punch
-    float punchTime = 0;  // seconds out, then as long back
-    float elapsed = 0;
-    bool punching = false;
-    engine::Vector3 restLocalPosition;
+    float randomMinValue = 0;   // range of the resting roll, degrees
+    float randomMaxValue = 30;
+    engine::Vector3 originalLocalPosition;
+    engine::Quaternion originalLocalRotation;
+    float speed = 20;     // oscillation rate; drawn from 30 to 50 when created
+    float distance = 2;   // oscillation reach; speed / 10 when created
+    engine::Quaternion targetRotation;
+    bool pingpongenabled = false;
+    float pingpongTime = 1;  // seconds of oscillation left
 
     void awake() override;
     void update() override;
-    // Turns towards the target and punches: speed = distance x 5, time = distance / 80.
+    // Punches at the target: turns toward it, speed = distance x 5, for distance / 80 seconds.
     void newPingPong(engine::GameObject* target);
 };

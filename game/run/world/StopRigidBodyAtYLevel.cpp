@@ -7,6 +7,7 @@
 
 ENGINE_REGISTER(StopRigidBodyAtYLevel) {
     t.base<engine::Behaviour>();
+    t.field("groundLevel", &StopRigidBodyAtYLevel::groundLevel);
 }
 
 void StopRigidBodyAtYLevel::update() {
