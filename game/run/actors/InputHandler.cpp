@@ -339,26 +339,14 @@ bool InputHandler::CheckForGraphicsClick(engine::Camera* cam, TouchInfo* touch) 
             engine::ExecuteEvents::executeHierarchy(elementRef.get(), rec, engine::ExecuteEvents::dropHandler);
         }
         rec.lastPress = pressed;
-        rec.eligibleForClick = false;
-        rec.pointerPress = nullptr;
-        rec.rawPointerPress = nullptr;
-        if (rec.pointerDrag && rec.dragging)
-            engine::ExecuteEvents::execute(rec.pointerDrag.get(), rec, engine::ExecuteEvents::endDragHandler);
-        rec.dragging = false;
-        rec.pointerDrag = nullptr;
-        DummyInputModule::pHandlePointerExitAndEnter(rec, nullptr);
-        rec.reset();
+        endPointerRecord(rec);
         break;
     }
     }
     return !hits.empty();
 }
 
-void InputHandler::cancelPointer(TouchInfo& touch) {
-    if (!touch.pointerEventData) return;
-    engine::PointerEventData& rec = *touch.pointerEventData;
-    if (engine::GameObject* pressed = rec.pointerPress.get())
-        engine::ExecuteEvents::execute(pressed, rec, engine::ExecuteEvents::pointerUpHandler);
+void InputHandler::endPointerRecord(engine::PointerEventData& rec) {
     rec.eligibleForClick = false;
     rec.pointerPress = nullptr;
     rec.rawPointerPress = nullptr;
@@ -368,6 +356,14 @@ void InputHandler::cancelPointer(TouchInfo& touch) {
     rec.pointerDrag = nullptr;
     DummyInputModule::pHandlePointerExitAndEnter(rec, nullptr);
     rec.reset();
+}
+
+void InputHandler::cancelPointer(TouchInfo& touch) {
+    if (!touch.pointerEventData) return;
+    engine::PointerEventData& rec = *touch.pointerEventData;
+    if (engine::GameObject* pressed = rec.pointerPress.get())
+        engine::ExecuteEvents::execute(pressed, rec, engine::ExecuteEvents::pointerUpHandler);
+    endPointerRecord(rec);
 }
 
 void InputHandler::ResetSwipeThresholdValues(TouchInfo*) {

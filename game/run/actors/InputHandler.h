@@ -15,6 +15,7 @@
 
 namespace engine {
 class Camera;
+class PointerEventData;
 }
 
 class InputHandler : public engine::Behaviour {
@@ -98,6 +99,8 @@ public:
 private:
     // Ends a touch's UI press as cancelled: pointer up, no click, end of drag, exit.
     void cancelPointer(TouchInfo& touch);
+    // The end of every press: no click any more, the drag ended, the element left, the record reset.
+    static void endPointerRecord(engine::PointerEventData& rec);
     void sendToInterpreter(TouchInfo* touch, engine::TouchPhase phase);
     engine::Ref<engine::GameObject> lastGraphicsElement_;  // the element under the latest UI check
     bool editorMouseDown_ = false;

@@ -20,6 +20,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+#include "tests/game/run/window/HiddenWindow.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace {
@@ -43,14 +44,8 @@ protected:
     // Frames of 1/20 s: the run gets under way in fewer drawn frames.
     void openWindow() {
         boot(1.0 / 20.0);
-        engine::WindowOptions o;
-        o.width = 270;
-        o.height = 480;
-        o.hidden = true;
-        o.sound = false;
-        auto w = engine::Window::open(o);
-        ASSERT_TRUE(w);
-        window = engine::Window::attach(h->engine(), std::move(w));
+        window = runtest::openHiddenWindow(*h, 270, 480);
+        ASSERT_TRUE(window);
         window->setKeepLastFrame(true);
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "engine/app/Window.h"
 #include "engine/render/Screen.h"
 #include "tests/game/run/actors/VehicleFixture.h"
+#include "tests/game/run/window/HiddenWindow.h"
 
 namespace {
 
@@ -19,14 +20,8 @@ class WindowSteeringTest : public runtest::VehicleFixture {
 protected:
     void SetUp() override {
         drive(Gval::THEME::WOODS, 12345, true);
-        engine::WindowOptions o;
-        o.width = 270;
-        o.height = 480;
-        o.hidden = true;
-        o.sound = false;
-        auto w = engine::Window::open(o);
-        ASSERT_TRUE(w);
-        window = engine::Window::attach(h->engine(), std::move(w));
+        window = runtest::openHiddenWindow(*h, 270, 480);
+        ASSERT_TRUE(window);
         h->step(20);  // past the moment after the start in which the vehicle takes no command
     }
     void TearDown() override {
