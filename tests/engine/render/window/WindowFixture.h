@@ -9,6 +9,7 @@
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "tests/support/Harness.h"
+#include "tests/support/HiddenWindow.h"
 
 namespace windowtest {
 
@@ -17,13 +18,7 @@ struct WindowScene {
     engine::Window* window = nullptr;
 
     explicit WindowScene(int w = 120, int hgt = 160) {
-        engine::WindowOptions o;
-        o.width = w;
-        o.height = hgt;
-        o.hidden = true;
-        o.sound = false;
-        auto win = engine::Window::open(o);
-        if (win) window = engine::Window::attach(h.engine(), std::move(win));
+        window = testsupport::openHiddenWindow(h, w, hgt);
     }
     ~WindowScene() { engine::Screen::reset(); }
 

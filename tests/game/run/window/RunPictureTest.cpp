@@ -20,7 +20,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
-#include "tests/game/run/window/HiddenWindow.h"
+#include "tests/support/HiddenWindow.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace {
@@ -44,7 +44,7 @@ protected:
     // Frames of 1/20 s: the run gets under way in fewer drawn frames.
     void openWindow() {
         boot(1.0 / 20.0);
-        window = runtest::openHiddenWindow(*h, 270, 480);
+        window = testsupport::openHiddenWindow(*h, 270, 480);
         ASSERT_TRUE(window);
         window->setKeepLastFrame(true);
     }

@@ -10,7 +10,7 @@
 #include "engine/app/Window.h"
 #include "engine/render/Screen.h"
 #include "tests/game/run/actors/VehicleFixture.h"
-#include "tests/game/run/window/HiddenWindow.h"
+#include "tests/support/HiddenWindow.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class WindowSteeringTest : public runtest::VehicleFixture {
 protected:
     void SetUp() override {
         drive(Gval::THEME::WOODS, 12345, true);
-        window = runtest::openHiddenWindow(*h, 270, 480);
+        window = testsupport::openHiddenWindow(*h, 270, 480);
         ASSERT_TRUE(window);
         h->step(20);  // past the moment after the start in which the vehicle takes no command
     }

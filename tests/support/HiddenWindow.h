@@ -1,5 +1,5 @@
 #pragma once
-// A hidden, silent window of its own size attached to the harness's engine, for the game's window
+// A hidden, silent window of its own size attached to the harness's engine, for the window
 // tests: it draws each frame and reads SDL's event queue at the start of each frame.
 
 #include <memory>
@@ -7,9 +7,9 @@
 #include "engine/app/Window.h"
 #include "tests/support/Harness.h"
 
-namespace runtest {
+namespace testsupport {
 
-inline engine::Window* openHiddenWindow(testsupport::Harness& h, int width, int height) {
+inline engine::Window* openHiddenWindow(Harness& h, int width, int height) {
     engine::WindowOptions o;
     o.width = width;
     o.height = height;
