@@ -4,6 +4,7 @@
 // and the daily letter on its tenth; it starts its koin streaks when the vehicle comes near and
 // removes itself 220 units behind the vehicle. A mirrored chunk negates the x of its generic slots.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
@@ -34,8 +35,11 @@ public:
     Gval::CHUNKTYPE myChunkType = Gval::CHUNKTYPE::GENERAL;
     std::vector<BlockersInfo> blockersInfoArray;
     std::vector<BlockersInfo> enemiesInfoArray;
-    int Amount_Of_Koin_Streaks = 1;
-    float koin_frequency_dist = 7;
+    int Amount_Of_Koin_Streaks = 1;  // how many streaks receive koins; counted down as they are filled
+    float koin_frequency_dist = 7;   // koin spacing along a streak
+    std::vector<engine::Ref<engine::GameObject>> KoinStreaks;   // the chunk's streak objects
+    std::vector<engine::Ref<engine::GameObject>> Koin_Streaks;  // older streaks whose children are the nodes
+    engine::Ref<engine::GameObject> activeKoinStreak;           // the streak being filled
     std::vector<engine::Ref<engine::GameObject>> Extra_positions;
     engine::Ref<engine::GameObject> terrain;               // the ground goes on its pose
     engine::Ref<engine::GameObject> blocker_static_batch;  // holder of the non-moving blockers
@@ -66,6 +70,20 @@ public:
     void SpawnDiamond();
     // An index into Extra_positions, never the one handed out last when there are others.
     int GetExtraSpawnPositionRandomIndex();
+
+    // ---- koin streaks ----
+    // Lays koins along some of the chunk's streaks, once the vehicle is near.
+    void InstantiateKoinsToKoinStreak_BasedOnType();
+    // The older laying over Koin_Streaks; nothing calls it.
+    void InstantiateKoinsToKoinStreak();
+    static std::shared_ptr<engine::GameObject> GetKoinStreakResourcePrefabBasedOnType(Gval::KOINSTREAKTYPES type);
+    void instantiateKoin_gameplay(engine::Vector3 position, engine::GameObject* parent);
+    // authoring operations
+    void FindAndSetAllKoinStreaks();
+    void deleteKoinObjects(const std::vector<engine::Ref<engine::GameObject>>& streaks);
+    void UpdateKoinStreaks_Editor_BasedOnType();
+    void instantiateKoin(engine::Vector3 position, engine::GameObject* parent);
+    static std::vector<engine::GameObject*> getKoinNodesOnly(engine::GameObject* streak);
 
 private:
     void placeSpecialItem(engine::GameObject* item);

@@ -206,7 +206,7 @@ void LevelController::awake() {
                 continue;
             if (boost == Gval::GLOBALTYPE::Boost_Underground && !(runs > 4 || record >= 2500)) continue;
             if (boost == Gval::GLOBALTYPE::Boost_Underground && CurrentTheme == Gval::THEME::MINE) continue;
-            BoostsAvailableList.push_back({boost, 0});
+            BoostsAvailableList.push_back({false, boost});
         }
     }
 
@@ -428,7 +428,9 @@ void LevelController::update() {
     }
 
     Main* main = Main::instance.get();
-    if (!gameEnded && main && main->GamePlayValues) {
+    if (gameEnded) {
+        stepEndOfRun();
+    } else if (main && main->GamePlayValues) {
         main->GamePlayValues->distance_travelled = int(vehicleZ());
         if (hud) hud->UpdateScoreIndicator();
     }
@@ -451,7 +453,9 @@ void LevelController::update() {
     }
 
     // the boss timer runs outside the balloon wave, a boss fight and the underground
-    if (!BalloonFlyEnemies && CanSpawnBoss && playType() != Gval::GAMEPLAYTYPE::BOSS &&
+    if (BalloonFlyEnemies) {
+        stepBalloonWave(dt);
+    } else if (CanSpawnBoss && playType() != Gval::GAMEPLAYTYPE::BOSS &&
         playType() != Gval::GAMEPLAYTYPE::UNDERGROUND) {
         if (SpawnBossTime <= 0) {
             SpawnBoss();
@@ -522,59 +526,6 @@ void LevelController::skillDelegateCall(const SkillAsset& skill) {
     engine::GameObject* target = Gval::transform_player.get();
     for (auto& [id, handler] : std::map<int, KoinPoolSender>(HandleKoinPoolSender))
         if (handler) handler(target, skill.effectRadius);
-}
-
-void LevelController::UpdateBoostValue(float value, bool resetValue) {
-    if (resetValue) {
-        boostValue = 0;
-        boostChestAvailable = false;
-        return;
-    }
-    // the chests that a full meter lays out come with the boost code
-    boostValue += value;
-}
-
-void LevelController::EndLevel(engine::GameObject*) {
-    if (EndCrashSkybox) engine::RenderSettings::setSkybox(EndCrashSkybox);
-    // the first crash camera after a fall, else any of them
-    MainCharacterController* vehicle = Gval::mainCharacterController.get();
-    const bool fell = vehicle && vehicle->DeathByFalling;
-    if (!CineMachineObjects.empty()) {
-        const size_t i = fell ? 0 : size_t(engine::Random::range(0, int(CineMachineObjects.size())));
-        if (engine::GameObject* c = CineMachineObjects[i].get()) c->setActive(true);
-    }
-    gameEnded = true;
-    if (vehicle) vehicle->setEnabled(false);
-    if (Camera_GameMode* cam = Camera_GameModeScript.get()) {
-        cam->setEnabled(false);
-        if (engine::GameObject* light = cam->DirectionalLight_ragdolls.get()) light->setActive(true);
-    }
-    ShowGUIPanelContinueAfterFrames = 3;
-}
-
-void LevelController::ContinueRun() {
-    MainCharacterController* vehicle = Gval::mainCharacterController.get();
-    if (vehicle) {
-        vehicle->setEnabled(true);
-        if (vehicle->extraTransforms.size() > 4 && vehicle->extraTransforms[4]) vehicle->extraTransforms[4]->setActive(true);
-        if (ObjectGlobalInfo* info = vehicle->myObjectGlobalInfo.get()) {
-            info->killed = false;
-            info->setId();
-        }
-        if (vehicle->myData) vehicle->health = vehicle->myData->getBaseStatFlatValue(Gval::STATTYPE::Health);
-    }
-    for (const auto& b : buddiesOnRideList)
-        if (ObjectGlobalInfo* buddy = b.get()) buddy->gameObject()->setActive(true);
-    if (Camera_GameMode* cam = Camera_GameModeScript.get()) cam->setEnabled(true);
-    gameEnded = false;
-    engine::Time::setTimeScale(1);
-    engine::Time::setFixedDeltaTime(0.02f);
-    GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_continue);
-    if (vehicle) {
-        vehicle->finishJump();
-        vehicle->setSpeedBuffValue(-20, 2);
-        vehicle->ForceVehiclePositionToMiddleLane();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Vector3.h"
+#include "engine/loop/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/frame/GeneralConfigsAsset.h"
@@ -25,6 +26,7 @@ class Material;
 class BalloonEnemyGenerator;
 class Camera_GameMode;
 class CharacterInfoAsset;
+class EnemyController;
 class Chunk_Terrain_Objects_Randomizer;
 class LevelTemplate;
 class MenuCanvas_game_characters;
@@ -36,8 +38,8 @@ class LevelController : public engine::Behaviour {
 public:
     // One boost kind allowed in this run.
     struct BoostsSpawnStatus {
-        Gval::GLOBALTYPE boostType = Gval::GLOBALTYPE::None;
-        int spawnedCount = 0;
+        bool IsSpawned = false;  // offered since the list was last cleared
+        Gval::GLOBALTYPE GlobalType = Gval::GLOBALTYPE::None;
     };
     using KoinPoolSender = std::function<void(engine::GameObject* target, float maxDistance)>;
 
@@ -109,6 +111,10 @@ public:
     float koin_pitch_animation_time = 0, koin_volume_reduce_time = 0, hunterhit_pitch_animation_time = 0;
     std::vector<engine::Ref<engine::GameObject>> endCameraFocusObjects;
     float endCameraSidePosition = 1;
+    int CinemachineObjectIndex = 1;          // the crash camera of this crash
+    float EnableCinemachineAfterTime = 0.05f;  // scaled seconds until it takes over; 555 keeps it off
+    engine::Ref<engine::GameObject> Main_Camera_Snapshot;  // picture camera of the chosen crash camera
+    engine::Ref<engine::GameObject> snapShotCanvas;        // the snapshot panel while a picture is taken
 
     // ---- chunk choice and the ground pool ----
     std::vector<int> Chunk_List_LOOT, Chunk_List_STATIC, Chunk_List_DYNAMIC, Chunk_List_DYNAMICVEHICLES, Chunk_List_GAP;
@@ -132,6 +138,9 @@ public:
     Gval::GLOBALTYPE ForceCertainBoostSpawn = Gval::GLOBALTYPE::None;  // the next boost chest gives this boost
     bool BalloonFlyEnemies = false;
     float LastBalloonEnemySpawnedTime = 1, LastBalloonEnemySpawnedResetTime = 0.75f;
+    std::vector<engine::Vector3> BalloonPositionPattern;  // lane positions of the wave's balloons
+    int BalloonPositionPatternIndex = 0;
+    std::vector<engine::Ref<engine::GameObject>> ActiveBalloonObjects;
     Gval::GLOBALTYPE EnemyType = Gval::GLOBALTYPE::None;
 
     // ---- kept here by other run code ----
@@ -161,12 +170,35 @@ public:
     void CheckNewRecord();
     void SpawnBoss();
     void skillDelegateCall(const SkillAsset& skill);
+
+    // ---- boost meter, boost chests and the balloon wave ----
     void UpdateBoostValue(float value, bool resetValue);
+    Gval::GLOBALTYPE GetRandomBoostType(Gval::GLOBALTYPE ignoreBoost);
+    void CheckSpawnBoost(engine::GameObject* chunk);
+    void InitBalloonFlyEnemies();
+    void EndBalloonFlyEnemies();
+    engine::GameObject* BalloonFlyEnemyIntheAir(engine::Vector3 pos, bool ForcePointsBalloon);
+    engine::GameObject* CreateBalloonFlyingEnemyObject(engine::Vector3 pos, EnemyController*& enemy);
+    void CheckBalloonFlyingEnemiesDistanceDestroy();
+
+    // ---- end of a run ----
     // The end of the run after a crash: the vehicle stops, the crash camera and light come on and
     // the continue offer opens a few frames later. No killer after a fall.
     void EndLevel(engine::GameObject* killer);
     // The vehicle drives on after a crash, in the middle lane and slowed for a moment.
     void ContinueRun();
+    // Switches to the look-at crash camera for good.
+    void EnableEndLookAtCinemachineCameraAndDisableOthers();
+    // The crash snapshot: a square picture of the crash scene with a score overlay.
+    engine::Routine TakeRenderTexturePicture();
+
+    // ---- silent removal of blockers ----
+    // Removes the object, or the whole blocker a part belongs to: no effect, sound or count.
+    void ImmediatelyDestroyBlocker(engine::GameObject* object);
+    void CheckBlockerInsideColliderAndDestroyIfOverlap(engine::Vector3 origin, engine::Vector3 halfExtents, int layerMask);
+    void CheckBlockerInsideColliderAndDestroyIfOverlap(engine::Vector3 origin, engine::Vector3 halfExtents);
+    void CheckBlockerInsideColliderAndDestroyIfOverlapIgnoring(engine::Vector3 origin, engine::Vector3 halfExtents,
+                                                               int ignoreObject);
 
     // ---- chunk choice ----
     void SetChunkLists();
@@ -196,6 +228,10 @@ public:
     float vehicleZ() const;
 
 private:
+    // The frame step's parts that have code of their own.
+    void stepBalloonWave(float dt);  // spawning and clean-up while the balloon wave runs
+    void stepEndOfRun();             // the crash view: end delay and command, crash camera, distance
+
     // A content error of the run, logged once per text.
     void contentError(const std::string& text);
     std::vector<std::string> reportedErrors_;
