@@ -18,6 +18,7 @@ class Collider;
 class ParticleSystem;
 }  // namespace engine
 class Blocker;
+class ItemAsset;
 class JumpAnimationCurve;
 class ObjectGlobalInfo;
 class RotateObject;
@@ -83,6 +84,17 @@ public:
     bool isItemActive(Gval::SKILLTYPE type);
     // Takes out the first running item of the same kind as the activation's item.
     void removeItem(const std::shared_ptr<SkillActivation>& activation);
+
+    // ---- boosts (MainCharacterControllerBoost.cpp) ----
+    std::shared_ptr<SkillActivation> activeSkillActivation;  // the running boost, or none
+    // Starts a boost from a boost chest: its model on the boost mount, run by the model's executer.
+    void activateBoost(Gval::GLOBALTYPE boostType);
+    void activateSkill(std::shared_ptr<ItemAsset> itemAsset, engine::GameObject* instance, bool boostEffectEnabled);
+    // The running boost ended; t is its object, removed with it.
+    void skillCallBackDel(engine::GameObject* t);
+    // True while a boost runs whose item is of that kind; any running boost for Boost_Any.
+    bool isSkillActive(Gval::GLOBALTYPE globalType) const;
+
     // Both act on the run's vehicle, whichever object they are called on.
     void ForceVehiclePositionToMiddleLane();
     void ForceVehiclePositionToHigherYPosition(float yPos);
