@@ -463,7 +463,10 @@ def theme_table():
         defs = [{"globalType": "None"} for _ in range(BLOCKERTYPE_COUNT)]
         for generic, kind in list(THEME_OBJECTS[theme].items()) + list(SHARED_OBJECTS.items()):
             defs[generic[1]] = {"globalType": kind}
-        entries.append({"themeType": theme, "objectDefinitions": defs})
+        entry = {"themeType": theme, "objectDefinitions": defs}
+        if theme != "MINE":  # the mine has no power totem
+            entry["TotemType"] = "PowerTotem_" + theme
+        entries.append(entry)
     return {"$type": "ThemeAssetObjects", "themeObjectDefinitions": entries}
 
 
