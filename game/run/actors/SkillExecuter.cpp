@@ -12,6 +12,8 @@
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/run/actors/EnemyController.h"
+#include "game/run/actors/JetPackController.h"
+#include "game/run/enemies/BalloonEnemyGenerator.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillAsset.h"
@@ -65,6 +67,7 @@ void SkillExecuter::ExecuteSkill(std::shared_ptr<SkillActivation> activation, Sk
     case ST::Item_Shield: startRoutine(Item_Shield(activation, callback)); break;
     case ST::Item_Spring_Jump: startRoutine(Item_Spring_Jump(activation)); break;
     case ST::Item_Repair_Damage: startRoutine(Item_Repair_Damage(activation)); break;
+    case ST::Boost_JetPack_Skill: startRoutine(Boost_JetPack_Skill(activation, callback)); break;
     case ST::Boost_SplitKoins_Skill: startRoutine(Boost_SplitKoins_Skill(activation, callback)); break;
     // the run-record bonuses, at once
     case ST::Item_Koin_Increase:
@@ -91,7 +94,7 @@ void SkillExecuter::ExecuteSkill(std::shared_ptr<SkillActivation> activation, Sk
     case ST::ThrownEnemyGivesExtraScore:
         if (record) record->ThrownEnemyGivesExtraScoreValue = int(skill.effectDamage);
         break;
-    // the jetpack and the underground stream start with their own code; the rest do nothing
+    // the underground stream starts with its own code; the rest do nothing
     default: break;
     }
 }
@@ -218,4 +221,41 @@ engine::Routine SkillExecuter::Boost_SplitKoins_Skill(std::shared_ptr<SkillActiv
     }
     if (LevelController* r = run()) r->SplitKoins = false;
     callBack(callback);
+}
+
+engine::Routine SkillExecuter::Boost_JetPack_Skill(std::shared_ptr<SkillActivation> activation,
+                                                   SkillExecuterCallbackDel callback) {
+    engine::Ref<engine::GameObject> jetpack;
+    if (MainCharacterController* v = vehicle()) jetpack = v->ActivateJetpack(activation->instance.get(), true);
+    // the balloon wave's generator flies along
+    if (LevelController* r = run())
+        if (BalloonEnemyGenerator* g = r->BalloonEnemyGeneratorObject.get()) g->MoveObject(true);
+    activation->currentDuration = activation->skillAsset->duration;  // no boost-time bonus
+    while (activation->currentDuration > 2) {
+        activation->currentDuration -= engine::Time::deltaTime();
+        co_await engine::nextFrame();
+    }
+    // the last two seconds wobble
+    if (engine::GameObject* j = jetpack.get())
+        if (auto* c = j->getComponent<JetPackController>()) c->StartWobble();
+    if (MainCharacterController* v = vehicle())
+        if (engine::GameObject* mount = v->JetPackPosition.get())
+            if (mount->transform()->childCount() > 0) {
+                engine::Transform* first = mount->transform()->getChild(0);
+                if (auto* c = first->gameObject()->getComponent<JetPackController>()) c->setEnabled(true);
+                if (first->childCount() > 0 && first->getChild(0)->childCount() > 0)
+                    for (engine::Transform* part : first->getChild(0)->getChild(0)->children())
+                        if (auto* ps = part->gameObject()->getComponent<engine::ParticleSystem>()) ps->pause();
+            }
+    while (activation->currentDuration > 0) {
+        activation->currentDuration -= engine::Time::deltaTime();
+        co_await engine::nextFrame();
+    }
+    if (MainCharacterController* v = vehicle()) v->ActivateJetpack(nullptr, false);
+    if (LevelController* r = run()) r->EndBalloonFlyEnemies();
+    co_await engine::nextFrame();
+    if (engine::GameObject* j = jetpack.get())
+        if (auto* c = j->getComponent<JetPackController>()) c->CrashToGround();
+    // the jetpack stays: it falls to the road on its own
+    if (callback) callback(nullptr);
 }

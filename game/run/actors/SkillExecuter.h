@@ -40,6 +40,7 @@ public:
     engine::Routine Item_Shield(std::shared_ptr<SkillActivation> activation, SkillExecuterCallbackDel callback);
     engine::Routine Item_Spring_Jump(std::shared_ptr<SkillActivation> activation);
     engine::Routine Item_Repair_Damage(std::shared_ptr<SkillActivation> activation);
+    engine::Routine Boost_JetPack_Skill(std::shared_ptr<SkillActivation> activation, SkillExecuterCallbackDel callback);
     engine::Routine Boost_SplitKoins_Skill(std::shared_ptr<SkillActivation> activation,
                                            SkillExecuterCallbackDel callback);
 
