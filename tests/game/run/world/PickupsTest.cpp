@@ -423,6 +423,29 @@ TEST_F(PickupsTest, TheBossLootPaysOnceWhenTouchedOrLeftBehind) {
     }
 }
 
+TEST_F(PickupsTest, TheVehicleDrivingIntoTheBossLootTakesItAndTheChestSmashesWhatItTouches) {
+    drive(Gval::THEME::WOODS, 12345, true);
+    ASSERT_FALSE(HasFatalFailure());
+    const Vector3 at(x(), y(), z() + 200);
+    engine::Ref<engine::GameObject> chest(spawn("General/Collectable_BossLoot", at));
+    ASSERT_TRUE(chest);
+    // once the chest's collider is on (and its sphere has cleared its place), an obstacle inside
+    // its box, above the vehicle's way
+    h->step(55);
+    ASSERT_TRUE(chest);
+    ASSERT_LT(z(), at.z - 20);
+    engine::Ref<Blocker> inside(obstacle(at + Vector3(2.5f, 3.5f, 0)));
+    bool smashed = false;
+    ASSERT_TRUE(h->stepUntil([&] {
+        if (inside && inside->destroyed) smashed = true;
+        return !chest;
+    }, 600));
+    EXPECT_TRUE(smashed);
+    EXPECT_FALSE(dead());
+    EXPECT_EQ(treasureToasts(), 1);
+    EXPECT_LT(z() - at.z, 10);  // taken by the touch, not left behind
+}
+
 TEST_F(PickupsTest, TheHudShowsKoinsScoreLettersAndTheDiamondsFlight) {
     load(Gval::THEME::WOODS, 12345);
     ASSERT_FALSE(HasFatalFailure());
