@@ -40,10 +40,13 @@ void Collectable_WeeklyHunt::onTriggerEnter(engine::Collider* other) {
     engine::GameObject* go = other->gameObject();
     const int layer = go->layer();
     if (layer == Gval::layer_Player || layer == Gval::layer_Ragdoll) {
+        // a carrier already knocked out has been counted: a second contact in the same step is not
+        ObjectGlobalInfo* carrier = objectGlobInfo.get();
+        if (carrier && carrier->killed) return;
         if (TaskHandler* tasks = TaskHandler::instance.get())
             tasks->tryUpdateEventProgress(Gval::TaskType::COLLECTMAPPEACES, Gval::GLOBALTYPE::None, 1, -1);
         if (Enemy_Conquistador* conquistador = Enemy_ConquistadorScript.get()) conquistador->DestroyExtraTransforms();
-        if (ObjectGlobalInfo* carrier = objectGlobInfo.get())
+        if (carrier)
             if (auto* enemy = carrier->getComponent<EnemyController>())
                 enemy->killCharacter(engine::Vector3(0, 0, 1), Gval::transform_player.get());
         return;

@@ -542,6 +542,9 @@ TEST_F(PickupsTest, KoinsLettersAndMapPiecesAdvanceTheirTasks) {
     ASSERT_TRUE(piece);
     touch(piece->gameObject(), by);
     EXPECT_EQ(hunt->progress, 1);
+    // a second contact with the piece of a carrier already knocked out counts nothing
+    touch(piece->gameObject(), by);
+    EXPECT_EQ(hunt->progress, 1);
 }
 
 TEST_F(PickupsTest, AConquistadorKnockedOutForItsPieceLeapsOff) {
