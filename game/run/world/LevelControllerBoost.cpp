@@ -294,7 +294,7 @@ engine::GameObject* LevelController::CreateBalloonFlyingEnemyObject(engine::Vect
 
     if (EnemyController* e = o->getComponent<EnemyController>()) {
         e->DisableMovement();
-        if (engine::Animator* a = e->anim.get()) a->setEnabledFlag(false);
+        if (engine::Animator* a = e->anim.get()) a->setEnabled(false);
         e->setEnabled(false);
         o->transform()->setRotation(backward());
         // the vehicle's jetpack meets it around the balloon
