@@ -6,8 +6,9 @@
   collectables' layer and a box in the boost's colour; the underground boost's chest also carries
   a Boost_Underground_Chest whose EntranceObject stands behind it.
 - Prefabs/Effects/<boost>: the object a boost runs on, mounted on the vehicle when its chest is
-  taken (a Boost_Holder and a SkillExecuter with a small model), for every boost but the
-  underground one, which runs on the run's tunnel ground.
+  taken (a Boost_Holder, a SkillExecuter and a small model that blinks as the boost runs out; the
+  jetpack's also flies), for every boost but the underground one, which runs on the run's tunnel
+  ground.
 - Prefabs/Models/Object_Underground_Entrance_<THEME>: the tunnel entrance of each theme.
 - Prefabs/General/BossFiringPatterns/*: firing patterns whose x values are the road's lanes.
 - Prefabs/General/Balloons/*: the balloons of the balloon wave; the config's
@@ -108,8 +109,15 @@ def chest(kind):
 
 
 def boost_object(kind):
-    return {"name": kind, "components": [{"$type": "Boost_Holder"}, {"$type": "SkillExecuter"}],
-            "children": [model("Model", "Sphere", (0, 1.2, 0), (0.8, 0.8, 0.8), kind)]}
+    # the model blinks in the boost's last seconds; the jetpack's model grows in with its flame
+    # (the model's first child) and is the one that flies
+    components = [{"$type": "Boost_Holder"}, {"$type": "SkillExecuter"},
+                  {"$type": "BlinkBoost", "boostRenderers": [{"$ref": "Model", "component": "MeshRenderer"}]}]
+    body = model("Model", "Sphere", (0, 1.2, 0), (0.8, 0.8, 0.8), kind)
+    if kind == "Boost_Jetpack":
+        components.append({"$type": "JetPackController", "model": {"$ref": "Model"}})
+        body["children"] = [model("Flame", "Cylinder", (0, -0.9, 0), (0.4, 0.6, 0.4), "Flame")]
+    return {"name": kind, "components": components, "children": [body]}
 
 
 def entrance(theme):
@@ -148,6 +156,7 @@ def files():
         out["Prefabs/General/Balloons/%s.json" % name] = balloon(name)
         out[material_path(name) + ".json"] = material(colour)
     out[material_path("String") + ".json"] = material((0.9, 0.9, 0.9))
+    out[material_path("Flame") + ".json"] = material((1.0, 0.45, 0.1))
     out["Prefabs/Effects/Effect_Balloon_Pop.json"] = particles("Effect_Balloon_Pop", (1.0, 0.3, 0.3), 20)
     out["Prefabs/Effects/Boost_Ended.json"] = particles("Boost_Ended", (0.7, 0.7, 1.0), 12)
     return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
