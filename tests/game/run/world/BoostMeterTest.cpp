@@ -539,12 +539,13 @@ TEST_F(BoostMeterTest, TheBalloonWaveSpawnsInLanesAndEndsWithAPop) {
 }
 
 // A run where the meter fills on its own: the chest comes in the newest chunk, the vehicle steers
-// into its lane, the chest homes in and its boost starts.
+// into its lane, the chest homes in, its boost starts and, at its end, the meter runs again.
 TEST_F(BoostMeterTest, HeadlessRunFromTheFullMeterToARunningBoost) {
     boot();
     startRun(Gval::THEME::WOODS, 20);
     carryVehicle();
     run->boostValue = 95;
+    run->ForceCertainBoostSpawn = GT::Boost_Fists;
     ASSERT_TRUE(h->stepUntil([&] { return !liveChests().empty(); }, 60 * 5));
     EXPECT_TRUE(run->boostChestAvailable);
     Boost_Chest* c = liveChests()[0];
@@ -570,6 +571,16 @@ TEST_F(BoostMeterTest, HeadlessRunFromTheFullMeterToARunningBoost) {
     EXPECT_GT(run->vehicleZ(), at.z - 3);  // reached by the vehicle, not timed out
     EXPECT_TRUE(v->isSkillActive(GT::Boost_Any));
     EXPECT_TRUE(v->isSkillActive(kind));
+
+    // the meter stands still while the boost runs and fills again from empty after it
+    const float meter = run->boostValue;
+    h->step(60);
+    EXPECT_FLOAT_EQ(run->boostValue, meter);
+    ASSERT_TRUE(h->stepUntil([&] { return !v->isSkillActive(GT::Boost_Any); }, 60 * 15));
+    EXPECT_LT(run->boostValue, 1);
+    EXPECT_FALSE(run->boostChestAvailable);
+    h->step(60);
+    EXPECT_GT(run->boostValue, 2);
 }
 
 // A run where the chest is never reached: after its 20 s it goes, and the meter fills again.
