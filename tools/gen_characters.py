@@ -301,9 +301,13 @@ def files():
             sys.exit(f"gen_characters.py: {kind} is no Gval::GLOBALTYPE member")
         out["XFiles/Skills/%s.json" % kind] = data
     for kind in BOOSTS:
-        out["XFiles/Boosts/%s.json" % kind] = {
-            "$type": "ItemAsset", "globalType": kind, "itemType": "CONSUMABLE",
-            "stats": [dict(stat("Time", SKILLS[kind]["duration"]), skillAsset=ref("XFiles/Skills/" + kind))]}
+        boost = {"$type": "ItemAsset", "globalType": kind, "itemType": "CONSUMABLE",
+                 "stats": [dict(stat("Time", SKILLS[kind]["duration"]), skillAsset=ref("XFiles/Skills/" + kind))]}
+        # the object the boost runs on (tools/gen_boost_content.py); the underground boost runs on
+        # the run's tunnel ground instead
+        if kind != "Boost_Underground":
+            boost["prefab"] = ref("Prefabs/Effects/" + kind)
+        out["XFiles/Boosts/%s.json" % kind] = boost
     out[RIDER_ANIMATOR + ".json"] = rider_animator()
     return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
 

@@ -31,3 +31,10 @@ void EnemyController::killCharacter(engine::Vector3 collisionDirection, engine::
     if (Main* m = Main::instance.get(); m && m->GamePlayValues) m->GamePlayValues->knockouts += 1;
     engine::destroy(gameObject());
 }
+
+void EnemyController::SetBalloonObjectReference(engine::GameObject* balloon) { BalloonObject = balloon; }
+
+void EnemyController::DestroyBalloonObjectReference() {
+    if (engine::GameObject* b = BalloonObject.get()) engine::destroy(b);
+    BalloonObject.reset();
+}

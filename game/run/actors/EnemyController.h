@@ -15,6 +15,8 @@ class GameObject;
 class EnemyController : public CharacterBase {
 public:
     Gval::BLOCKERTYPE generalBlockerType = Gval::BLOCKERTYPE::None;
+    bool MovementEnabled = true;                   // the hunter walks; off while it hangs from a balloon
+    engine::Ref<engine::GameObject> BalloonObject;  // the balloon that carries it, if any
 
     void awake() override;
     // Knocks the hunter out whatever the size of the change. False, doing nothing, when it is
@@ -24,4 +26,10 @@ public:
     // The knock-out: the identity is gone, the run counts it, a ragdoll flies off and the hunter
     // is removed. Callers check the killed mark first.
     void killCharacter(engine::Vector3 collisionDirection, engine::GameObject* killer) override;
+
+    // The hunter stops walking.
+    void DisableMovement() { MovementEnabled = false; }
+    void SetBalloonObjectReference(engine::GameObject* balloon);
+    // Destroys the balloon that carries the hunter, if it is still there.
+    void DestroyBalloonObjectReference();
 };

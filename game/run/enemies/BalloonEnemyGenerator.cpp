@@ -8,3 +8,5 @@ ENGINE_REGISTER(BalloonEnemyGenerator) {
     t.base<engine::Behaviour>();
     t.field("myRigidbody", &BalloonEnemyGenerator::myRigidbody);
 }
+
+void BalloonEnemyGenerator::MoveObject(bool enable) { MoveObjectEnabled = enable; }

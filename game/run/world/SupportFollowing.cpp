@@ -11,7 +11,6 @@
 namespace supportfollowing {
 namespace {
 constexpr float rayLength = 30;
-constexpr int recheckInterval = 22;
 constexpr float glideSpeed = 50;
 
 bool castDown(engine::Transform* self, engine::RaycastHit& hit) {
@@ -36,7 +35,7 @@ void findSupport(engine::Transform* self, Fields f) {
     }
 }
 
-void step(engine::Transform* self, Fields f, float deltaTime) {
+void step(engine::Transform* self, Fields f, float deltaTime, int recheckInterval) {
     if (f.NewTerrainLevel >= 2 && f.CheckObjectUnder) {
         const engine::Vector3 p = self->position();
         self->setPosition(engine::Vector3::MoveTowards(p, engine::Vector3(p.x, f.NewTerrainLevel, p.z),

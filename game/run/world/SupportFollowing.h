@@ -22,7 +22,7 @@ struct Fields {
 // The start ray: a hit is the support; a miss means the object never follows anything.
 void findSupport(engine::Transform* self, Fields f);
 // One frame: the glide toward the new level at 50 units a second, then the countdown to the next
-// check of the support.
-void step(engine::Transform* self, Fields f, float deltaTime);
+// check of the support; after a check the countdown restarts at recheckInterval.
+void step(engine::Transform* self, Fields f, float deltaTime, int recheckInterval = 22);
 
 }  // namespace supportfollowing

@@ -42,6 +42,8 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
         MainCharacterController* vehicle = Gval::mainCharacterController.get();
         ASSERT_TRUE(vehicle);
         carryVehicle();
+        // no boost chests: the requests of their boosts would change the order of the chunk kinds
+        run->BoostsAvailableList.clear();
 
         std::vector<Laid> log;
         size_t maxLive = 0, maxChunks = 0;
