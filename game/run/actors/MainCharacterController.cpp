@@ -648,12 +648,12 @@ void MainCharacterController::playBounceEffect(int slot) {
     }
 }
 
-bool MainCharacterController::fistsBoostRunning() const {
-    // boosts run through the skill executor, which comes with its own code
-    return false;
-}
+bool MainCharacterController::fistsBoostRunning() const { return isSkillActive(Gval::GLOBALTYPE::Boost_Fists); }
 
-engine::GameObject* MainCharacterController::fistsModel() const { return nullptr; }
+// The running fists boost's model, which carries the Smasher.
+engine::GameObject* MainCharacterController::fistsModel() const {
+    return fistsBoostRunning() ? activeSkillActivation->instance.get() : nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // health and the crash

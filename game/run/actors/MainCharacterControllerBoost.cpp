@@ -76,8 +76,17 @@ void MainCharacterController::activateSkill(std::shared_ptr<ItemAsset> itemAsset
     activeSkillActivation = activation;
     if (SkillExecuter* exec = instance ? instance->getComponent<SkillExecuter>() : nullptr) {
         engine::Ref<MainCharacterController> self = this;
-        exec->ExecuteSkill(activation, [self](engine::GameObject* t) {
-            if (MainCharacterController* v = self.get()) v->skillCallBackDel(t);
+        std::weak_ptr<SkillActivation> mine = activation;
+        exec->ExecuteSkill(activation, [self, mine](engine::GameObject* t) {
+            MainCharacterController* v = self.get();
+            if (!v) return;
+            // a boost that another replaced while it ran ends quietly: the new one keeps its
+            // record, the meter and the camera effect
+            if (v->activeSkillActivation != mine.lock()) {
+                if (t) engine::destroy(t);
+                return;
+            }
+            v->skillCallBackDel(t);
         });
     }
 }

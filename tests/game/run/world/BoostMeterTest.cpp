@@ -382,6 +382,29 @@ TEST_F(BoostMeterTest, AChestInTheVehiclesLaneHomesInAndStartsItsBoost) {
     EXPECT_GT(run->boostValue, 0);
 }
 
+// A boost taken while another runs replaces it; the end of the replaced one then leaves the new
+// one running and the meter frozen.
+TEST_F(BoostMeterTest, TheEndOfAReplacedBoostLeavesTheNewOneRunning) {
+    standingRun();
+    ASSERT_FALSE(HasFatalFailure());
+    vehicle->activateBoost(GT::Boost_Fists);
+    auto first = vehicle->activeSkillActivation;
+    ASSERT_TRUE(first);
+    vehicle->activateBoost(GT::Boost_Magnet);
+    auto second = vehicle->activeSkillActivation;
+    ASSERT_TRUE(second && second != first);
+    run->boostValue = 40;
+    first->currentDuration = 0.01f;
+    h->step(3);
+    EXPECT_EQ(vehicle->activeSkillActivation, second);
+    EXPECT_TRUE(vehicle->isSkillActive(GT::Boost_Magnet));
+    EXPECT_FLOAT_EQ(run->boostValue, 40);
+    second->currentDuration = 0.01f;
+    h->step(3);
+    EXPECT_FALSE(vehicle->activeSkillActivation);
+    EXPECT_FLOAT_EQ(run->boostValue, 0);
+}
+
 TEST_F(BoostMeterTest, TheUndergroundBoostRunsOnTheTunnelGround) {
     standingRun();
     ASSERT_FALSE(HasFatalFailure());
