@@ -4,6 +4,7 @@
 
 #include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
@@ -71,6 +72,11 @@ void MenuCanvas_game_characters::ShowMissionComplete(Gval::TaskType type) {
 
 void MenuCanvas_game_characters::ShowEventCompleted(std::shared_ptr<engine::Sprite> picture) {
     toasts.push_back({Toast::Kind::Event, Gval::TaskType::NONE, std::move(picture)});
+}
+
+void MenuCanvas_game_characters::disableUI_enableSnapshotUI() {
+    for (engine::Transform* child : transform()->children()) child->gameObject()->setActive(false);
+    snapshotFlashStarted = true;
 }
 
 ENGINE_REGISTER(MenuCanvas_game_characters) {
