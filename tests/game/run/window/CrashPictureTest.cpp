@@ -13,6 +13,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+#include "game/run/actors/MainCharacterController.h"
 #include "tests/game/run/world/RunFixture.h"
 #include "tests/support/HiddenWindow.h"
 
