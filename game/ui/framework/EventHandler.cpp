@@ -44,14 +44,17 @@ std::map<Loc::ID, EventHandler::Handler>& EventHandler::table() {
         h[Loc::ID::button_menu] = [](const std::string& arg, engine::GameObject*) {
             if (arg == "skip_end") leaveRun(true);
         };
-        // The continue offer after a crash: the run goes on.
+        // The continue offer after a crash: the run goes on. Outside the crash view there is
+        // nothing to continue.
         h[Loc::ID::button_continue] = [](const std::string&, engine::GameObject*) {
-            if (LevelController* run = LevelController::instance.get()) run->ContinueRun();
+            LevelController* run = LevelController::instance.get();
+            if (run && run->gameEnded) run->ContinueRun();
         };
-        // The crash picture; a run that pays for pictures credits its koins first.
+        // The crash picture; a run that pays for pictures credits its koins first. Only the crash
+        // view is pictured: the picture stops the clock until the run ends.
         h[Loc::ID::button_take_picture] = [](const std::string&, engine::GameObject*) {
             LevelController* run = LevelController::instance.get();
-            if (!run) return;
+            if (!run || !run->gameEnded) return;
             Main* m = Main::instance.get();
             if (m && m->GamePlayValues && m->GamePlayValues->PictureTakenGivesExtraKoinsValue > 0) {
                 m->GamePlayValues->currency_reward += float(m->GamePlayValues->PictureTakenGivesExtraKoinsValue);

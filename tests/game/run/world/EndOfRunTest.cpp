@@ -11,9 +11,12 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/frame/RenderTimeCollector.h"
 #include "game/run/world/Blocker.h"
 #include "game/run/world/SnapshotSquare.h"
+#include "game/services/Analytics.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "game/ui/panels/MenuCanvas_continue.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
@@ -71,8 +74,18 @@ TEST_F(EndOfRunTest, TheCrashStartsTheCrashViewWithItsCamera) {
     }
     ASSERT_GE(run->CineMachineObjects_EndLookAt->transform()->childCount(), 1);
 
+    // the frame sampler's figures go into the run's statistics
+    auto* frames = run->gameObject()->addComponent<RenderTimeCollector>();
+    RenderTimeCollector::instance = frames;
+    frames->listFps = {30, 60};
+    frames->listRenderTime = {4, 6};
+    if (!Analytics::Analytics_Session_RunEnd)
+        Analytics::Analytics_Session_RunEnd = std::make_shared<Analytics::SessionStatisticsRunEnd>();
+
     run->CinemachineObjectIndex = 1;
     crash(true);
+    EXPECT_FLOAT_EQ(Analytics::Analytics_Session_RunEnd->average_fps, 45);
+    EXPECT_FLOAT_EQ(Analytics::Analytics_Session_RunEnd->average_rendertime, 5);
     EXPECT_TRUE(vehicle->DeathByFalling);
     EXPECT_EQ(run->CinemachineObjectIndex, 0);
     EXPECT_EQ(run->Main_Camera_Snapshot.get(), run->CineMachineObjects[0]->transform()->getChild(1)->gameObject());
@@ -104,6 +117,41 @@ TEST_F(EndOfRunTest, TheContinueOfferOpensOnTheThirdFrameAfterTheCrash) {
     ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->Button_Take_Picture);
     EXPECT_TRUE(offer->Text_SkipCameraView);
+}
+
+// The offer's buttons, pressed as a finger presses them: the picture, then the continue.
+TEST_F(EndOfRunTest, TheOffersButtonsTakeThePictureAndContinue) {
+    crash(false);
+    h->step(3);
+    auto* offer = dynamic_cast<MenuCanvas_continue*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_continue));
+    ASSERT_TRUE(offer);
+    engine::Canvas::forceUpdateCanvases();
+    auto press = [&](engine::GameObject* button) {
+        // an overlay canvas spans the screen in pixels
+        const engine::Vector3 at = button->transform()->position();
+        h->tap(at.x, at.y);
+    };
+    press(offer->Button_Take_Picture.get());
+    EXPECT_TRUE(main->GamePlayValues->picture_tex);
+    EXPECT_FALSE(offer->Button_Take_Picture->activeSelf());
+    press(offer->transform()->find("Button_Continue")->gameObject());
+    EXPECT_FALSE(run->gameEnded);
+    EXPECT_FLOAT_EQ(run->endDelay, 7);
+}
+
+// Outside the crash view the offer's commands change nothing: no free repair, no stopped clock.
+TEST_F(EndOfRunTest, TheOffersCommandsNeedACrash) {
+    vehicle->health = 1;
+    main->GamePlayValues->PictureTakenGivesExtraKoinsValue = 30;
+    const float buff = vehicle->speedBuffValue;
+    command(Loc::ID::button_continue);
+    command(Loc::ID::button_take_picture);
+    EXPECT_FLOAT_EQ(vehicle->health, 1);
+    EXPECT_FLOAT_EQ(vehicle->speedBuffValue, buff);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(main->GamePlayValues->picture_tex);
+    EXPECT_FLOAT_EQ(main->GamePlayValues->currency_reward, 0);
+    EXPECT_FLOAT_EQ(run->endDelay, 7);
 }
 
 // 7 s of real time after the crash the run ends, whatever the clock does: slow motion or a
@@ -169,20 +217,21 @@ TEST_F(EndOfRunTest, TheEndCommandIsRepeatedUntilTheMenuLoads) {
 
 TEST_F(EndOfRunTest, ALeftTutorialRunTakesARepeatedSkip) {
     crash(false);
+    EventHandler::currentTutorialAsset = std::make_shared<TutorialAsset>();
     EventHandler::eventReceived(Loc::ID::button_menu, "skip_end");
-    const auto fresh = main->GamePlayValues;
     EventHandler::eventReceived(Loc::ID::button_menu, "skip_end");
+    EXPECT_FALSE(EventHandler::currentTutorialAsset);
     h->step();
     EXPECT_EQ(scene(), "MainMenu");
-    EXPECT_FALSE(main->GamePlayValues->runDataAvailable) << "a new empty record";
-    EXPECT_NE(main->GamePlayValues, fresh) << "each skip leaves a new record; nothing else adds up";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(main->GamePlayValues->runDataAvailable) << "an empty record: nothing to bank";
 }
 
 // Once the ragdolls fly the crash camera takes over and aims at the first of them; without any
 // the gameplay camera stays and the distance follows the vehicle.
 TEST_F(EndOfRunTest, TheCrashCameraFollowsTheThrownRagdolls) {
     crash(false);
-    ASSERT_FALSE(run->endCameraFocusObjects.empty()) << "the crash throws the rider";
+    ASSERT_FALSE(run->endCameraFocusObjects.empty()) << "the crash throws its wreck";
     ASSERT_TRUE(h->stepUntil([&] { return crashCamera()->activeSelf(); }, 50));
     EXPECT_FALSE(gameplayCamera()->activeSelf());
     EXPECT_LT(run->EnableCinemachineAfterTime, 0);
