@@ -1,6 +1,8 @@
 // The end of a run: the crash view with its camera and distance, the continue offer and the end
 // command at their times, the continue that restores the run, and the crash picture.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Color32.h"
@@ -51,6 +53,27 @@ protected:
     engine::GameObject* crashCamera() const { return run->CineMachineObjects[size_t(run->CinemachineObjectIndex)].get(); }
     bool offerOpen() const { return GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_continue); }
     void command(Loc::ID id) { EventHandler::eventReceived(id, ""); }
+
+    // A solid obstacle 40 ahead in the lane at x, and the run until the vehicle has crashed into
+    // it (its last health point); the wall's z.
+    float driveIntoAWall(float laneX) {
+        vehicle->health = 1;
+        vehicle->invulnerable = false;
+        vehicle->BounceRecoveryTime = -1;
+        engine::GameObject* wall = engine::GameObject::create("Wall");
+        wall->setLayer(engine::LayerMask::nameToLayer("Blocker"));
+        auto* box = wall->addComponent<engine::BoxCollider>();
+        box->setSize(engine::Vector3(6, 3, 3));
+        box->setIsTrigger(true);
+        auto* blocker = wall->addComponent<Blocker>();
+        blocker->solidBlocker = true;
+        blocker->blockerExtents = engine::Vector3(3, 1.5f, 1.5f);
+        const float wallZ = z() + 40;
+        wall->transform()->setPosition(engine::Vector3(laneX, 1, wallZ));
+        EXPECT_TRUE(h->stepUntil([&] { return run->gameEnded; }, 300)) << "the vehicle never met the wall";
+        EXPECT_TRUE(dead());
+        return wallZ;
+    }
 
     // Frames of 1/50 s until the end command has left the run (false when it never came).
     int framesUntilTheMenu(int maxFrames) {
@@ -425,21 +448,8 @@ TEST_F(EndOfRunTest, ThePictureOverlayShowsANewRecord) {
 // A headless run on the shipped road: the vehicle drives into a solid obstacle and crashes, the
 // continue offer and the end command come at their frames.
 TEST_F(EndOfRunTest, ADrivenRunCrashesIntoAnObstacleAndEnds) {
-    vehicle->health = 1;
-    vehicle->invulnerable = false;
-    vehicle->BounceRecoveryTime = -1;
-    engine::GameObject* wall = engine::GameObject::create("Wall");
-    wall->setLayer(engine::LayerMask::nameToLayer("Blocker"));
-    auto* box = wall->addComponent<engine::BoxCollider>();
-    box->setSize(engine::Vector3(6, 3, 3));
-    box->setIsTrigger(true);
-    auto* blocker = wall->addComponent<Blocker>();
-    blocker->solidBlocker = true;
-    blocker->blockerExtents = engine::Vector3(3, 1.5f, 1.5f);
-    wall->transform()->setPosition(engine::Vector3(x(), 1, z() + 40));
-
-    ASSERT_TRUE(h->stepUntil([&] { return run->gameEnded; }, 300)) << "the vehicle never met the wall";
-    EXPECT_TRUE(dead());
+    driveIntoAWall(x());
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(vehicle->DeathByFalling);
     // the crash came in this frame's physics step: its frame step was the first after it
     h->step();
@@ -449,6 +459,23 @@ TEST_F(EndOfRunTest, ADrivenRunCrashesIntoAnObstacleAndEnds) {
     const int frames = framesUntilTheMenu(400);
     EXPECT_GE(frames + 3, 350);  // from the crash frame on, the two above included
     EXPECT_LE(frames + 3, 351);
+}
+
+// The same crash in the left lane, continued: the vehicle drives on in the middle lane, past the
+// wall and on down the road.
+TEST_F(EndOfRunTest, ADrivenRunContinuesAfterItsCrash) {
+    vehicle->targetOffset.x = -10;
+    ASSERT_TRUE(h->stepUntil([&] { return std::abs(x() + 10) < 1e-3f; }, 200));
+    const float wallZ = driveIntoAWall(-10);
+    ASSERT_FALSE(HasFatalFailure());
+    h->step(60);
+    ASSERT_TRUE(offerOpen());
+    command(Loc::ID::button_continue);
+    ASSERT_TRUE(h->stepUntil([&] { return z() > wallZ + 150 || dead(); }, 1000));
+    EXPECT_FALSE(dead());
+    EXPECT_NEAR(x(), 0, 1e-3f);
+    EXPECT_FALSE(run->gameEnded);
+    EXPECT_EQ(main->GamePlayValues->distance_travelled, int(z()));
 }
 
 } // namespace
