@@ -269,6 +269,19 @@ TEST_F(EndOfRunTest, TheCrashCameraFollowsTheThrownRagdolls) {
     EXPECT_GT(engine::Vector3::Dot(picture->forward(), toAim), 0.99f);
 }
 
+// The look-at camera takes over for good: the crash cameras go off and stay off, its aim on the rider.
+TEST_F(EndOfRunTest, TheLookAtCameraTakesOverForGood) {
+    crash(false);
+    ASSERT_TRUE(h->stepUntil([&] { return crashCamera()->activeSelf(); }, 50));
+    run->EnableEndLookAtCinemachineCameraAndDisableOthers();
+    engine::GameObject* lookAt = run->CineMachineObjects_EndLookAt.get();
+    EXPECT_TRUE(lookAt->activeSelf());
+    EXPECT_EQ(lookAt->transform()->getChild(0)->position(), run->buddiesOnRideList[0]->transform()->position());
+    h->step(20);
+    for (const auto& c : run->CineMachineObjects) EXPECT_FALSE(c->activeSelf());
+    EXPECT_TRUE(lookAt->activeSelf());
+}
+
 TEST_F(EndOfRunTest, WithoutRagdollsTheGameplayCameraStays) {
     crash(false);
     run->endCameraFocusObjects.clear();
