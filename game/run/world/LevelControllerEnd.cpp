@@ -45,6 +45,7 @@ engine::GameObject* gameplayCamera(const engine::GameObject* holder) {
 
 } // namespace
 
+// The wreck and the rider were thrown by the vehicle's own crash; the end of the run adds no force.
 void LevelController::EndLevel(engine::GameObject*) {
     Camera_GameMode* cam = Camera_GameModeScript.get();
     if (cam && cam->Panorama) cam->Panorama->setActive(false);
