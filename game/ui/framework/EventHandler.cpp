@@ -1,8 +1,11 @@
 #include "game/ui/framework/EventHandler.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/AudioLoading.h"
 #include "game/frame/Main.h"
 #include "game/run/actors/InputHandler.h"
+#include "game/run/world/LevelController.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/TutorialAsset.h"
 
@@ -40,6 +43,30 @@ std::map<Loc::ID, EventHandler::Handler>& EventHandler::table() {
         // Leaving a run without its end panel.
         h[Loc::ID::button_menu] = [](const std::string& arg, engine::GameObject*) {
             if (arg == "skip_end") leaveRun(true);
+        };
+        // The continue offer after a crash: the run goes on. Outside the crash view there is
+        // nothing to continue.
+        h[Loc::ID::button_continue] = [](const std::string&, engine::GameObject*) {
+            LevelController* run = LevelController::instance.get();
+            if (run && run->gameEnded) run->ContinueRun();
+        };
+        // The crash picture; a run that pays for pictures credits its koins first. Only the crash
+        // view is pictured: the picture stops the clock until the run ends.
+        h[Loc::ID::button_take_picture] = [](const std::string&, engine::GameObject*) {
+            LevelController* run = LevelController::instance.get();
+            if (!run || !run->gameEnded) return;
+            Main* m = Main::instance.get();
+            if (m && m->GamePlayValues && m->GamePlayValues->PictureTakenGivesExtraKoinsValue > 0) {
+                m->GamePlayValues->currency_reward += float(m->GamePlayValues->PictureTakenGivesExtraKoinsValue);
+                if (AudioLoading* audio = AudioLoading::instance.get())
+                    if (engine::GameObject* v = Gval::transform_player.get())
+                        audio->playAudioInSpot(v->transform()->position(), AudioResLoad::SOUNDEFFCLIPS::game_effect_koinget, 1, false);
+                if (m->userData) {
+                    using IV = UserData::IntValues;
+                    m->userData->setInt(IV::PowerTotem_FILMSET_SkillUseCount, m->userData->getInt(IV::PowerTotem_FILMSET_SkillUseCount) + 1);
+                }
+            }
+            run->startRoutine(run->TakeRenderTexturePicture());
         };
         return h;
     }();

@@ -99,6 +99,11 @@ void MenuCanvas_game_characters::ShowBossDefeatedTreasure() {
                            clips->returnAudioFile(AudioResLoad::SOUNDEFFCLIPS::game_effect_challengecompleted), 0.5f);
 }
 
+void MenuCanvas_game_characters::disableUI_enableSnapshotUI() {
+    for (engine::Transform* child : transform()->children()) child->gameObject()->setActive(false);
+    snapshotFlashStarted = true;
+}
+
 ENGINE_REGISTER(MenuCanvas_game_characters) {
     t.base<GUIPanelBase>();
     t.field("Image_get_ready", &MenuCanvas_game_characters::Image_get_ready);

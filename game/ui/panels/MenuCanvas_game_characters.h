@@ -71,4 +71,8 @@ public:
     void ShowAllMissionsCompleted();
     void ShowMissionComplete(Gval::TaskType type);
     void ShowEventCompleted(std::shared_ptr<engine::Sprite> picture);
+
+    // The crash picture: the HUD's elements are hidden and the camera flash starts.
+    void disableUI_enableSnapshotUI();
+    bool snapshotFlashStarted = false;
 };
