@@ -316,11 +316,11 @@ def koin_blocked(point, boxes):
 
 
 def streak_layout(name, kind, blockers, extra=()):
-    """The koin streaks of a chunk as (shape, x, z, Amount_Of_Koin_Streaks): shapes that fit
-    between its obstacles, in open lanes. Full rows of jump obstacles get an arc over them and a
-    gap chunk an arc over its river from the top of a take-off ramp; the rest are rows and lane
-    changes wherever they fit. A raised block gets a streak up its ramp and one down from its end.
-    Loot chunks fill every streak, the others one or two."""
+    """The koin streaks of a chunk, as a list of (shape, x, z), and its Amount_Of_Koin_Streaks:
+    shapes that fit between its obstacles, in open lanes. Rows of jump obstacles get an arc over
+    them and a gap chunk an arc over its river from the top of a take-off ramp; the rest are rows
+    and lane changes wherever they fit. A raised block gets a streak up its ramp and one down from
+    its end. Loot chunks fill every streak, the others one or two."""
     rng = random.Random(name + "/koins")
     boxes = obstacle_boxes(blockers, extra)
     streaks = []
@@ -375,10 +375,10 @@ def streak_object(shape, x, z, i):
             "components": [{"$type": "SingleKoinStreak", "KoinStreakType": shape}]}
 
 
-def chunk(name, kind, difficulty, z, blockers, enemies, terrain, extra=(), streaks=None):
-    """One inactive chunk template under the level template. Its koin streaks fit its obstacles
-    unless the caller gives them (shape, x, z, with the amount to fill)."""
-    layout, amount = streaks if streaks is not None else streak_layout(name, kind, blockers, extra)
+def chunk(name, kind, difficulty, z, blockers, enemies, terrain, extra=()):
+    """One inactive chunk template under the level template, with koin streaks that fit its
+    obstacles."""
+    layout, amount = streak_layout(name, kind, blockers, extra)
     streak_children = [streak_object(shape, sx, sz, i) for i, (shape, sx, sz) in enumerate(layout)]
     # a loot chunk also sends the flying koin emitter ahead while it lasts
     emitters = [{"$template": "Prefabs/Level/KoinGenerator"}] if kind == "LOOT" else []

@@ -137,6 +137,33 @@ TEST_F(KoinStreaksTest, EveryShapeHasItsTemplateAndEveryChunkItsStreaks) {
     }
 }
 
+TEST_F(KoinStreaksTest, TheAuthoringViewFindsTheStreaksNamesThemAndPreviewsAndClearsTheirKoins) {
+    engine::GameObject* source = run->levelBlocks->transform()->find("Chunk_LOOT_01")->gameObject();
+    engine::GameObject* copy = engine::instantiate(source);
+    auto* chunk = copy->getComponent<ChunkScript>();
+    const size_t streaks = chunk->KoinStreaks.size();
+    chunk->KoinStreaks.clear();
+    chunk->UpdateKoinStreaks_Editor_BasedOnType();
+    ASSERT_EQ(chunk->KoinStreaks.size(), streaks);
+    for (const auto& s : chunk->KoinStreaks) {
+        SCOPED_TRACE(s->name());
+        EXPECT_EQ(s->name(), engine::enumName(s->getComponent<SingleKoinStreak>()->KoinStreakType));
+        EXPECT_GE(s->transform()->childCount(), 3);
+        EXPECT_EQ(s->transform()->getChild(0)->gameObject()->name(), "Koin");
+    }
+    // a second preview replaces the first
+    const int first = chunk->KoinStreaks[0]->transform()->childCount();
+    chunk->UpdateKoinStreaks_Editor_BasedOnType();
+    EXPECT_EQ(chunk->KoinStreaks[0]->transform()->childCount(), first);
+    h->clearLogs();
+    auto withHole = chunk->KoinStreaks;
+    withHole.push_back(engine::Ref<engine::GameObject>());
+    chunk->deleteKoinObjects(withHole);
+    for (const auto& s : chunk->KoinStreaks) EXPECT_EQ(s->transform()->childCount(), 0);
+    EXPECT_TRUE(h->logged("FIXME: Koin streak was NULL on "));
+    engine::destroyImmediate(copy);
+}
+
 TEST_F(KoinStreaksTest, TheWalkDropsAKoinEverySpacingLiftingOnlyTheStartUntilTheFirstNode) {
     struct Row {
         const char* what;
