@@ -22,6 +22,7 @@ import random
 import sys
 
 from content_files import run
+from gen_koin_streaks import SHAPES as STREAK_SHAPES
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -266,8 +267,126 @@ def side_walls(length):
             for side, sign in (("Left", -1), ("Right", 1))]
 
 
+# How close (x, z) a koin may come to an obstacle's box, and how far a koin must be above an
+# obstacle's top to pass over it.
+KOIN_CLEARANCE = (2, 3)
+KOIN_OVER = 1.5
+# Koin streaks stay inside the chunk by this much.
+STREAK_EDGE = 96
+
+
+def streak_points(shape, x, z):
+    """The koin positions (x, y, z) of a shape placed at (x, z): the polyline sampled every 3.5."""
+    nodes = STREAK_SHAPES[shape]
+    points = []
+    for (ax, ay, az), (bx, by, bz) in zip(nodes, nodes[1:]):
+        length = max(abs(bx - ax), abs(bz - az), 1)
+        n = int(length // 3.5) + 1
+        for i in range(n + 1):
+            t = i / n
+            points.append((x + ax + (bx - ax) * t, ay + (by - ay) * t, z + az + (bz - az) * t))
+    return points
+
+
+def obstacle_boxes(blockers, extra):
+    """The boxes koins keep clear of, as (x, z, size, solid, moving): the chunk's obstacle slots
+    and its raised blocks with their ramps (solid to a koin on the road)."""
+    boxes = []
+    for b in blockers:
+        generic = next(g for g in SIZES if g[0] == b["generalBlockerType"])
+        bx, _, bz = b["localPosition"]
+        boxes.append((bx, bz, SIZES[generic], generic in SOLID, generic == MOVING))
+    for e in extra:
+        for part in e.get("children", []) if e.get("name") == "Raised" else []:
+            px, _, pz = part["position"]
+            boxes.append((px, pz, tuple(part["components"][0]["size"]), True, False))
+    return boxes
+
+
+def koin_blocked(point, boxes):
+    """Whether a koin at point would sit in or on an obstacle. Moving obstacles own their whole
+    lane; a koin high enough above a low obstacle passes over it."""
+    px, py, pz = point
+    if abs(pz) > STREAK_EDGE or abs(px) > LANES[-1]:
+        return True
+    for bx, bz, (sx, sy, sz), solid, moving in boxes:
+        if abs(px - bx) >= sx / 2 + KOIN_CLEARANCE[0]:
+            continue
+        if not moving and abs(pz - bz) >= sz / 2 + KOIN_CLEARANCE[1]:
+            continue
+        if not solid and py >= sy + KOIN_OVER:
+            continue
+        return True
+    return False
+
+
+def streak_layout(name, kind, blockers, extra=()):
+    """The koin streaks of a chunk, as a list of (shape, x, z), and its Amount_Of_Koin_Streaks:
+    shapes that fit between its obstacles, in open lanes. Rows of jump obstacles get an arc over
+    them and a gap chunk an arc over its river from the top of a take-off ramp; the rest are rows
+    and lane changes wherever they fit. A raised block gets a streak up its ramp and one down from
+    its end. Loot chunks fill every streak, the others one or two."""
+    rng = random.Random(name + "/koins")
+    boxes = obstacle_boxes(blockers, extra)
+    streaks = []
+
+    def fits(shape, x, z):
+        if "Middle" in shape and x != 0:
+            return False  # these start in the middle lane
+        points = streak_points(shape, x, z)
+        if any(koin_blocked(p, boxes) for p in points):
+            return False
+        # not across another streak
+        for other in streaks:
+            for ox, _, oz in streak_points(*other):
+                if any(abs(ox - px) < 5 and abs(oz - pz) < 5 for px, _, pz in points):
+                    return False
+        return True
+
+    for e in extra:
+        if e.get("name") == "Raised":
+            block = e["children"][0]
+            bx, _, bz = block["position"]
+            half = block["components"][0]["size"][2] / 2
+            # the shapes' third node is the first on the block, their second the last
+            streaks.append(("StraightToHigh", bx, bz - half - STREAK_SHAPES["StraightToHigh"][2][2] + 2))
+            streaks.append(("StraightToLow", bx, bz + half - STREAK_SHAPES["StraightToLow"][1][2] - 2))
+    if kind == "GAP":
+        ramp_top = max(b["localPosition"][2] for b in blockers if b["generalBlockerType"] == RAMP[0]) + SIZES[RAMP][2] / 2
+        streaks.append(("JumpGapStraight" if rng.random() < 0.5 else "JumpGapMiddleLeftMiddle", 0, ramp_top))
+    jump_rows = sorted({b["localPosition"][2] for b in blockers if b["generalBlockerType"] == JUMP[0]})
+    for row in jump_rows:
+        for shape, ahead in rng.sample([("JumpOverKoinsAfter", 21), ("KoinsBeforeJumpKoinsAfter", 35),
+                                        ("JumpMiddleToLowRight", 21), ("JumpMiddleToLowLeft", 21)], 4):
+            x = 0 if "Middle" in shape else rng.choice(LANES)
+            if fits(shape, x, row - ahead):
+                streaks.append((shape, x, row - ahead))
+                break
+    wanted = 4 if kind == "LOOT" else 3
+    fillers = ["StraightTenRow", "StraightFiveRow", "StraightThreeRow", "MiddleLaneToRightLane", "MiddleLaneToLeftLane"]
+    candidates = [(shape, x, z) for shape in fillers for x in LANES for z in range(-91, 60, 7)]
+    rng.shuffle(candidates)
+    for shape, x, z in candidates:
+        if len(streaks) >= wanted:
+            break
+        if fits(shape, x, z):
+            streaks.append((shape, x, z))
+    amount = len(streaks) if kind == "LOOT" else min(len(streaks), 1 + rng.randrange(2))
+    return streaks, amount
+
+
+def streak_object(shape, x, z, i):
+    return {"name": "KoinStreak_%02d" % i, "tag": "KoinStreak", "position": vec(x, 0, z),
+            "components": [{"$type": "SingleKoinStreak", "KoinStreakType": shape}]}
+
+
 def chunk(name, kind, difficulty, z, blockers, enemies, terrain, extra=()):
-    """One inactive chunk template under the level template."""
+    """One inactive chunk template under the level template, with koin streaks that fit its
+    obstacles."""
+    layout, amount = streak_layout(name, kind, blockers, extra)
+    streak_children = [streak_object(shape, sx, sz, i) for i, (shape, sx, sz) in enumerate(layout)]
+    # a loot chunk also sends the flying koin emitter ahead while it lasts
+    emitters = [{"$template": "Prefabs/Level/KoinGenerator"}] if kind == "LOOT" else []
     return {
         "name": name,
         "active": False,
@@ -283,11 +402,14 @@ def chunk(name, kind, difficulty, z, blockers, enemies, terrain, extra=()):
             "Extra_positions": [{"$ref": name + "/spawnpos_%d" % i} for i in range(3)],
             "blockersInfoArray": blockers,
             "enemiesInfoArray": enemies,
+            "KoinStreaks": [{"$ref": name + "/" + c["name"]} for c in streak_children],
+            "Amount_Of_Koin_Streaks": amount,
         }],
         "children": [
             {"name": "Terrain", "children": chunk_ground(kind)},
             {"name": "Blockers", "components": [{"$type": "RuntimeStaticBatchingForChildren"}]},
-        ] + [{"name": "spawnpos_%d" % i, "position": vec(LANES[i], 1, -50 + 50 * i)} for i in range(3)] + list(extra),
+        ] + [{"name": "spawnpos_%d" % i, "position": vec(LANES[i], 1, -50 + 50 * i)} for i in range(3)] + list(extra)
+        + streak_children + emitters,
     }
 
 

@@ -41,6 +41,8 @@ ENGINE_REGISTER(ChunkScript) {
     t.field("enemiesInfoArray", &ChunkScript::enemiesInfoArray);
     t.field("Amount_Of_Koin_Streaks", &ChunkScript::Amount_Of_Koin_Streaks);
     t.field("koin_frequency_dist", &ChunkScript::koin_frequency_dist);
+    t.field("KoinStreaks", &ChunkScript::KoinStreaks);
+    t.field("Koin_Streaks", &ChunkScript::Koin_Streaks);
     t.field("Extra_positions", &ChunkScript::Extra_positions);
     t.field("terrain", &ChunkScript::terrain);
     t.field("blocker_static_batch", &ChunkScript::blocker_static_batch);
@@ -238,7 +240,8 @@ void ChunkScript::CheckPlayerCloseInstantion() {
         return;
     }
     if (setToSpawnObjectsAfterCertainFrameCount > 2 || bossFight()) return;
-    // the streaks themselves are laid by the koin streak code; the chunk only decides when
+    // done even when the jetpack kept the koins away: a chunk reached in flight stays empty
+    InstantiateKoinsToKoinStreak_BasedOnType();
     koinStreakInstantiated = true;
 }
 

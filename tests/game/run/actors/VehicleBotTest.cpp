@@ -1,7 +1,7 @@
 // A scripted driver on the shipped road: it reads the road ahead through the run world's own
 // queries (the obstacles' colliders and components) and steers through one entry, steer(mode),
-// as a player's gestures would. It gets through 2 km of every theme; a run without input crashes;
-// both repeat exactly for a seed.
+// as a player's gestures would. It gets through 2 km of every theme collecting koins; a run
+// without input crashes; both repeat exactly for a seed.
 
 #include <gtest/gtest.h>
 
@@ -134,6 +134,8 @@ TEST_F(VehicleBotTest, TheDriverGetsThroughTwoKilometresOfEveryTheme) {
             EXPECT_GE(gapsCrossed.size(), 1u);
         }
         EXPECT_GE(main->GamePlayValues->JumpedAmount, int(gapsCrossed.size()));
+        // and it picked up koins on its way
+        EXPECT_GT(main->GamePlayValues->currency_reward, 0);
         gapsCrossed.clear();
         h.reset();
     }

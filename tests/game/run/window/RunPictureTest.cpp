@@ -132,22 +132,32 @@ TEST_F(RunPictureTest, EveryThemesRunShowsItsRoadItsSkyAndItsObstaclesApart) {
         EXPECT_GT(difference(ground, sky), 60);
 
         // an obstacle ahead shows in its own colour, apart from the road and the sky (one may
-        // stand behind another, so one of those in view is enough)
+        // stand behind another, or far off in the fog, or behind koins: one of those in view in
+        // one of a few pictures half a second apart is enough)
         int obstaclesInView = 0;
         bool obstacleShows = false;
-        for (engine::Renderer* r : engine::Renderer::all()) {
-            auto* m = dynamic_cast<engine::MeshRenderer*>(r);
-            if (!m || !m->sharedMaterial() || m->gameObject()->name() != "Model") continue;
-            engine::Transform* up = m->transform()->parent();
-            float z = m->transform()->position().z;
-            engine::Color32 block;
-            if (!up || up->gameObject()->layer() != engine::LayerMask::nameToLayer("Blocker") ||
-                z < std::max(camZ + 20, vehicleZ + 3) || !pixelAt(m->transform()->position(), block))
-                continue;
-            ++obstaclesInView;
-            if (hueDistance(m->sharedMaterial()->color(), block) < hueDistance(roadColour, block) &&
-                difference(block, sky) > 60 && difference(block, ground) > 45)
-                obstacleShows = true;
+        for (int picture = 0; picture < 4 && !obstacleShows; ++picture) {
+            if (picture > 0) {
+                h->step(24);
+                take(std::string("run-") + std::string(engine::enumName(theme)) + "-" + std::to_string(picture));
+                camZ = cam->transform()->position().z;
+            }
+            const float nearZ = std::max(camZ + 20,
+                                         (Gval::transform_player ? Gval::transform_player->transform()->position().z : camZ) + 3);
+            for (engine::Renderer* r : engine::Renderer::all()) {
+                auto* m = dynamic_cast<engine::MeshRenderer*>(r);
+                if (!m || !m->sharedMaterial() || m->gameObject()->name() != "Model") continue;
+                engine::Transform* up = m->transform()->parent();
+                float z = m->transform()->position().z;
+                engine::Color32 block;
+                if (!up || up->gameObject()->layer() != engine::LayerMask::nameToLayer("Blocker") || z < nearZ ||
+                    !pixelAt(m->transform()->position(), block))
+                    continue;
+                ++obstaclesInView;
+                if (hueDistance(m->sharedMaterial()->color(), block) < hueDistance(roadColour, block) &&
+                    difference(block, sky) > 60 && difference(block, ground) > 45)
+                    obstacleShows = true;
+            }
         }
         ASSERT_GT(obstaclesInView, 0) << "no obstacle in view";
         EXPECT_TRUE(obstacleShows);
