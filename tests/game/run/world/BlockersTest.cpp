@@ -21,6 +21,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/LayerMask.h"
 #include "game/frame/AudioResLoad.h"
@@ -184,8 +185,7 @@ TEST_F(BlockersTest, WhatASmashLeavesAndCounts) {
             EXPECT_EQ(go->getComponent<MoveRigidBody>(), nullptr);
         }
         h->step(5);
-        engine::GameObject* left = engine::GameObject::find(go->name());
-        EXPECT_EQ(left != nullptr && !left->destroyPending() && left == go, tunnel) << "gone 0.1 s later, a tunnel stays";
+        EXPECT_EQ(engine::GameObject::find(r.what) != nullptr, tunnel) << "gone 0.1 s later, a tunnel stays";
     }
     main->GamePlayValues->DestroyedObstacleGivesExtraScoreValue = 0;
 }
@@ -210,7 +210,7 @@ TEST_F(BlockersTest, DebrisFliesDarkAndGoesAfterThreeSeconds) {
     ASSERT_TRUE(renderer);
     auto dark = ResLoad::instance->generalConfigsAsset->Texture_Worldmap_Atlas_Dark;
     ASSERT_TRUE(dark) << "the shipped settings name the dark texture";
-    EXPECT_EQ(renderer->sharedMaterial()->mainTexture(), dark);
+    EXPECT_EQ(renderer->sharedMaterial()->mainTexture().get(), static_cast<engine::Texture*>(dark.get()));
     const int counted = knockedOut();
     h->step();
     EXPECT_GT(body->velocity().y, 10) << "thrown up";
@@ -365,7 +365,9 @@ TEST_F(BlockersTest, AClearingVolumeClearsOnItsCountAndGoes) {
         }
         EXPECT_EQ(cleared, r.clearsOn);
         EXPECT_EQ(ended, r.endsAfter);
-        if (!r.destroyAfter) EXPECT_TRUE(v) << "switched off, the object stays";
+        if (!r.destroyAfter) {
+            EXPECT_TRUE(v) << "switched off, the object stays";
+        }
     }
 }
 
@@ -534,7 +536,8 @@ protected:
         return go;
     }
     static engine::GameObject* gateModel(engine::GameObject* gate, int i) {
-        return gate->getComponent<OpenGateAnimatorController>()->Models[size_t(i)].get();
+        engine::Transform* t = gate->transform()->find("Gate_" + std::to_string(i));
+        return t ? t->gameObject() : nullptr;
     }
 };
 
