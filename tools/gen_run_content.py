@@ -209,8 +209,10 @@ def solid_row(rng, z, open_lanes):
     return out
 
 
-# The open lane a gate slot asks for, by its extra values: left, middle, right.
-GATE_LANES = [(0, 0, 1), (0, 1, 0), (1, 0, 0)]
+# The open lane a gate slot asks for, by its extra values: (0, 0, 1) left, (0, 1, 0) middle, (1, 0, 0)
+# right. The shipped gates open the middle lane: it lies next to every lane (a side lane two lanes
+# off means crossing the closed middle gate), and the middle entry is lifted clear of any vehicle.
+GATE_OPEN_MIDDLE = (0, 1, 0)
 # Static and dynamic chunks (by difficulty) whose first row is a gate across the road.
 GATE_CHUNKS = {("STATIC", 20), ("STATIC", 65), ("DYNAMIC", 25), ("DYNAMIC", 60)}
 
@@ -234,7 +236,7 @@ def chunk_rows(kind, difficulty, rng):
     for i, z in enumerate(zs):
         if i == 0 and (kind, difficulty) in GATE_CHUNKS:
             # three gates across the road, one of them open: the slot's values say which
-            blockers.append(slot(GATE, 0, 0, z, rng.choice(GATE_LANES)))
+            blockers.append(slot(GATE, 0, 0, z, GATE_OPEN_MIDDLE))
         elif kind == "STATIC" or i % 2 == 0:
             if rng.random() < 0.3 and difficulty >= 25:
                 # a full row of jump obstacles: jumped, never driven round
