@@ -475,10 +475,31 @@ def gate(kind, blocker):
     models = [{"$ref": "Gate_%d" % i} for i in range(len(LANES))]
     return {"name": kind, "layer": "Blocker", "components": [
         {"$type": "ObjectGlobalInfo", "globalType": kind}, blocker,
+        {"$type": "Animator", "controller": {"$asset": GATE_ANIMATOR}},
         {"$type": "OpenGateAnimatorController", "Models": models},
         {"$type": "RandomObjects", "objectsToRandom": models,
          "OpenGateAnimatorController": {"$ref": ".", "component": "OpenGateAnimatorController"}}],
         "children": lanes}
+
+
+GATE_ANIMATOR = "XFiles/Animators/Gate"
+# The gate's opening by lane: the trigger the gate controller sets and the state it leads to.
+GATE_OPENINGS = [("openleftgate", "OpenLeft"), ("openmiddlegate", "OpenMiddle"), ("openrightgate", "OpenRight")]
+
+
+def gate_animator():
+    """The gates stand closed until the vehicle comes near; then the open lane's opening plays
+    once and the gates stay open."""
+    states = [{"name": "Closed", "length": 1.0, "loop": True}]
+    states += [{"name": state, "length": 0.35, "loop": False,
+                "transitions": [{"to": "Open", "hasExitTime": True, "exitTime": 1, "duration": 0}]}
+               for _, state in GATE_OPENINGS]
+    states.append({"name": "Open", "length": 1.0, "loop": True})
+    return {"$type": "AnimatorController",
+            "parameters": [{"name": trigger, "type": "Trigger"} for trigger, _ in GATE_OPENINGS],
+            "layers": [{"name": "Base Layer", "defaultState": "Closed", "states": states,
+                        "anyStateTransitions": [{"to": state, "conditions": [{"parameter": trigger}], "duration": 0}
+                                                for trigger, state in GATE_OPENINGS]}]}
 
 
 def smash_effect(name, colour):
@@ -589,6 +610,7 @@ def files():
                 out["Prefabs/Objects/%s.json" % kind] = obstacle(kind, generic)
     for generic, kind in SHARED_OBJECTS.items():
         out["Prefabs/Objects/%s.json" % kind] = obstacle(kind, generic)
+    out[GATE_ANIMATOR + ".json"] = gate_animator()
     for name, colour in SMASH_EFFECTS.items():
         out["Prefabs/Effects/%s.json" % name] = smash_effect(name, colour)
     out.update(materials())

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EnumNames.h"
 #include "engine/loop/Time.h"
@@ -548,7 +549,11 @@ TEST_F(GateTest, TheGateOpensItsLaneGrowsInAndEndsByRemovingItsController) {
     engine::GameObject* far = gateAt(Vector3(500, 0, here + 300), Vector3(0, 0, 1), 1);
     engine::GameObject* gate = gateAt(Vector3(500, 0, here + 50), Vector3(0, 0, 1), 1);
     engine::GameObject* mirrored = gateAt(Vector3(600, 0, here + 50), Vector3(0, 0, 1), -1);
-    ASSERT_TRUE(gate && far && mirrored);
+    engine::GameObject* right = gateAt(Vector3(700, 0, here + 50), Vector3(1, 0, 0), 1);
+    ASSERT_TRUE(gate && far && mirrored && right);
+    auto state = [](engine::GameObject* g, const char* name) {
+        return g->getComponent<engine::Animator>()->getCurrentAnimatorStateInfo(0).isName(name);
+    };
     for (int i = 0; i < 3; ++i) EXPECT_EQ(gateModel(gate, i)->transform()->localScale(), Vector3::zero()) << "hidden at first";
     h->step();
     auto* ctl = gate->getComponent<OpenGateAnimatorController>();
@@ -562,6 +567,10 @@ TEST_F(GateTest, TheGateOpensItsLaneGrowsInAndEndsByRemovingItsController) {
 
     h->step(int(0.3f / engine::Time::deltaTime()));
     EXPECT_EQ(gateModel(gate, 1)->transform()->localScale(), Vector3::zero()) << "the short delay";
+    // each gate plays its own lane's opening
+    EXPECT_TRUE(state(gate, "OpenLeft"));
+    EXPECT_TRUE(state(right, "OpenRight"));
+    EXPECT_TRUE(state(far, "Closed"));
     ASSERT_TRUE(h->stepUntil([&] { return !gate->getComponent<OpenGateAnimatorController>(); }, 200));
     EXPECT_FALSE(mirrored->getComponent<OpenGateAnimatorController>());
     for (int i = 1; i < 3; ++i)
@@ -570,6 +579,8 @@ TEST_F(GateTest, TheGateOpensItsLaneGrowsInAndEndsByRemovingItsController) {
     EXPECT_LT(Vector3::Distance(open->localScale(), Vector3(1.2f, 0.25f, 0.6f)), 1e-3f) << "the open gate flattened";
     EXPECT_FLOAT_EQ(open->localPosition().y, 6.2f);
     EXPECT_TRUE(far->getComponent<OpenGateAnimatorController>());
+    EXPECT_TRUE(state(gate, "Open"));
+    EXPECT_TRUE(state(far, "Closed"));
 }
 
 TEST_F(BlockersTest, AChunkSlotHandsItsValuesToWhatItPlaces) {
