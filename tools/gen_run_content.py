@@ -131,6 +131,11 @@ OBSTACLE_COLOURS = {SMALL: (0.92, 0.46, 0.1), LARGE: (0.78, 0.18, 0.18), JUMP: (
                     RAMP: (0.28, 0.6, 0.92), DIVIDER: (0.94, 0.94, 0.94), MOVING: (0.62, 0.3, 0.82),
                     GATE: (0.3, 0.78, 0.42)}
 PICKUP_COLOURS = {"Koin": (1.0, 0.8, 0.1), "Collectable_Diamond": (0.3, 0.9, 1.0), "Collectable_Letter": (1.0, 0.35, 0.62)}
+# The boss's loot chest (body, lid, glow), the weekly hunt's map piece and the conquistador who
+# carries it, with its wooden parts.
+PICKUP_COLOURS.update({"Collectable_BossLoot": (0.55, 0.34, 0.16), "Collectable_BossLoot_Lid": (0.9, 0.72, 0.2),
+                       "Collectable_BossLoot_Glow": (1.0, 0.92, 0.5), "Collectable_WeeklyHunt": (0.94, 0.88, 0.7),
+                       "Enemy_Conquistador": (0.7, 0.7, 0.76), "Enemy_Conquistador_Wood": (0.5, 0.33, 0.18)})
 
 
 def material_path(name):
@@ -551,13 +556,79 @@ def letter():
         {"name": "Letter", "position": vec(0, 1.5, 0), "components": [{"$type": "RectTransform"}, {"$type": "Text"}]}])
 
 
+def boss_loot():
+    # the boss's loot chest: a trigger box that comes on 1 s after the boss leaves it, a kinematic
+    # body so that it meets the obstacles on its flight, the sphere that clears where it lands, and
+    # the chest model (first child) that grows in and spins its lid open on landing. The arc starts
+    # and ends at the road's height and climbs 30 over the middle of the flight.
+    blocker_mask = 1 << 13
+    lid = {"name": "Lid", "position": vec(0, 2.4, -1.2),
+           "components": [{"$type": "RotateObject", "enabled": False, "axis": vec(-1, 0, 0), "speed": 180,
+                           "continuousRotation": False, "stopAfterDegrees": 110}],
+           "children": [{"name": "Model", "position": vec(0, 0.3, 1.2), "scale": vec(4, 0.6, 2.4),
+                         "components": mesh("Cube", "Collectable_BossLoot_Lid")}]}
+    chest = {"name": "Chest", "components": [
+        {"$type": "Boss_Chest", "RotateObjectScript": {"$ref": "Chest/Lid", "component": "RotateObject"},
+         "GlowObject": {"$ref": "Chest/Glow"}}],
+        "children": [
+            {"name": "Body", "position": vec(0, 1.2, 0), "scale": vec(4, 2.4, 2.4),
+             "components": mesh("Cube", "Collectable_BossLoot")},
+            lid,
+            {"name": "Glow", "active": False, "position": vec(0, 2, 0), "scale": vec(5, 5, 5),
+             "components": mesh("Sphere", "Collectable_BossLoot_Glow")}]}
+    return {"name": "Collectable_BossLoot", "layer": "Collec", "components": [
+        {"$type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"$type": "BoxCollider", "isTrigger": True, "center": vec(0, 2, 0), "size": vec(6, 4, 4)},
+        {"$type": "Collectable_BossLoot", "AnimationCurvature": [[0, 0, 0, 120], [0.5, 30, 0, 0], [1, 2, -120, 0]]},
+        {"$type": "DestroyObjectsInsideSphere", "layerMask": blocker_mask, "radious": 14}],
+        "children": [chest]}
+
+
+def koin_burst():
+    # koins bursting out of the opened boss chest
+    return {"name": "Game_Effect_KoinBurst", "components": [
+        {"$type": "ParticleSystem", "duration": 0.6, "loop": False, "startLifetime": 1.2, "startSpeed": 14.0,
+         "startSize": 1.2, "startColor": vec(*PICKUP_COLOURS["Koin"], 1), "playOnAwake": True, "maxParticles": 80,
+         "rateOverTime": 0.0, "bursts": [{"time": 0.0, "count": 60}]}]}
+
+
+def conquistador():
+    # the weekly hunt's conquistador carries a map piece and two wooden parts that break off when
+    # the piece is taken (the wood breaks at the second)
+    h = hunter("Enemy_Conquistador")
+    h["components"].append({"$type": "Enemy_Conquistador", "Model": {"$ref": "Model"},
+                            "ExtraTransforms": [{"$ref": "Shield"}, {"$ref": "Plank"}]})
+    h["children"] += [
+        {"name": "Model", "position": vec(0, 1.5, 0), "scale": vec(1.6, 1.5, 1.6),
+         "components": mesh("Capsule", "Enemy_Conquistador")},
+        {"name": "Shield", "position": vec(-1.2, 1.6, 0.4), "scale": vec(0.3, 1.6, 1.2),
+         "components": mesh("Cube", "Enemy_Conquistador_Wood")},
+        {"name": "Plank", "position": vec(1.2, 2, 0), "scale": vec(0.3, 0.3, 2.6),
+         "components": mesh("Cube", "Enemy_Conquistador_Wood")},
+        pickup("MapPiece", "Collectable_WeeklyHunt", 1.5, [
+            {"name": "Model", "position": vec(0, 1.5, 0), "scale": vec(1.4, 0.1, 1),
+             "components": mesh("Cube", "Collectable_WeeklyHunt")}])]
+    h["children"][-1]["position"] = vec(0, 3.5, 0)
+    return h
+
+
+def conquistador_jump_off():
+    # the knocked-out conquistador leaping off the road where its map piece was
+    return {"name": "ConquistadorJumpOff", "children": [
+        {"name": "Model", "rotation": vec(-30, 0, 0), "scale": vec(1.6, 1.5, 1.6),
+         "components": mesh("Capsule", "Enemy_Conquistador")}]}
+
+
 def theme_table():
     entries = [{"themeType": "NONE", "objectDefinitions": []}]
     for theme in THEMES:
         defs = [{"globalType": "None"} for _ in range(BLOCKERTYPE_COUNT)]
         for generic, kind in list(THEME_OBJECTS[theme].items()) + list(SHARED_OBJECTS.items()):
             defs[generic[1]] = {"globalType": kind}
-        entries.append({"themeType": theme, "objectDefinitions": defs})
+        entry = {"themeType": theme, "objectDefinitions": defs}
+        if theme != "MINE":  # the mine has no power totem
+            entry["TotemType"] = "PowerTotem_" + theme
+        entries.append(entry)
     return {"$type": "ThemeAssetObjects", "themeObjectDefinitions": entries}
 
 
@@ -589,7 +660,10 @@ def files():
              "components": mesh("Sphere", "Collectable_Diamond")}]),
         # the weekly hunt's enemies, placed in any theme
         "Prefabs/Characters/Enemy_Explorer.json": hunter("Enemy_Explorer"),
-        "Prefabs/Characters/Enemy_Conquistador.json": hunter("Enemy_Conquistador"),
+        "Prefabs/Characters/Enemy_Conquistador.json": conquistador(),
+        "Prefabs/General/Collectable_BossLoot.json": boss_loot(),
+        "Prefabs/General/ConquistadorJumpOff.json": conquistador_jump_off(),
+        "Prefabs/Effects/Game_Effect_KoinBurst.json": koin_burst(),
     }
     for theme in THEMES:
         for river in (False, True):

@@ -555,9 +555,9 @@ void DatabaseBase::setStartupError(int32_t error) { core_->startupError.store(er
 
 bool DatabaseBase::stopWorker() {
     Core& core = *core_;
-    // The worker ends after its last pass. A statement still running after a grace time is made to
-    // stop at its next step; statements started after it run normally, so the jobs still waiting
-    // get their last pass, and a write that is merely under way is never cut short.
+    // The worker ends after its last pass. Only a statement still running after a long grace time
+    // is made to stop at its next step: the last pass holds the quit's save, which on a busy
+    // machine can take well over a second and must not be cut short.
     worker_.requestStop();
     if (worker_.join(std::chrono::milliseconds(shutdownGraceMillis))) return true;
     core.db.interrupt();

@@ -190,13 +190,13 @@ public:
     int32_t threadSleepMillis() const;
     void setThreadSleepMillis(int32_t millis);
 
-    // The shutdown: stops the worker after its last pass (a statement still running after 1 s is
+    // The shutdown: stops the worker after its last pass (a statement still running after 4 s is
     // interrupted; the worker gets 5 s in all), closes the connection once the worker has ended
     // and calls quitting(). Also runs on application quit and when the component is destroyed; a
     // second call does nothing.
     void OnApplicationQuitExternal();
     static constexpr int shutdownWaitMillis = 5000;
-    static constexpr int shutdownGraceMillis = 1000;
+    static constexpr int shutdownGraceMillis = 4000;
 
     // ---- client configurations ----
     std::shared_ptr<Jobs::ReadClientConfig> loadClientConfigs(bool executeAutomatically = true);

@@ -197,6 +197,7 @@ void MainCharacterController::Skidlark_Updates() {
     } else {
         afterFlipAngleInc = engine::Mathf::Lerp(afterFlipAngleInc, 0, 2 * dt);
     }
+    checkBoostBlink();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -425,8 +426,6 @@ void MainCharacterController::setSpeedBuffValue(float value, float reductionSpee
     speedBuffValue = value;
     speedBuffReductionSpeed = reductionSpeed;
 }
-
-void MainCharacterController::setTrail(bool on) { trailOn = on; }
 
 bool MainCharacterController::isItemActive(Gval::SKILLTYPE type) {
     for (const auto& item : activeItems)

@@ -168,6 +168,13 @@ public:
     void layShadowFlat();
     // The end of an ability item's skill: its model leaves the vehicle.
     void item_skillCallBackDel(engine::GameObject* t);
+
+    // ---- jetpack and trails (MainCharacterControllerJetpack.cpp) ----
+    // Into flight with the jetpack model (one is made when none is given), or back to the road;
+    // returns the jetpack in use.
+    engine::GameObject* ActivateJetpack(engine::GameObject* rocketInstance, bool enableJetPack);
+    // The running boost's model starts blinking in its last 4 s; part of the per-frame step.
+    void checkBoostBlink();
     // The template fields of the mounts, wheels and trails, registered with the vehicle's type.
     static void registerBodyFields(engine::TypeBuilder<MainCharacterController>& t);
 };

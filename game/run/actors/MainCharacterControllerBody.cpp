@@ -207,8 +207,6 @@ void MainCharacterController::onFirstEnabled() {
     }
 }
 
-void MainCharacterController::item_skillCallBackDel(GameObject*) {}
-
 // ---------------------------------------------------------------------------------------------
 // item models
 

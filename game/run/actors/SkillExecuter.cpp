@@ -1,19 +1,261 @@
 #include "game/run/actors/SkillExecuter.h"
 
+#include "engine/loop/Time.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AudioLoading.h"
+#include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+#include "game/progression/ItemAsset.h"
 #include "game/run/actors/EnemyController.h"
+#include "game/run/actors/JetPackController.h"
+#include "game/run/enemies/BalloonEnemyGenerator.h"
+#include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
+#include "game/run/actors/SkillAsset.h"
+#include "game/run/world/LevelController.h"
+#include "game/run/world/VehicleItem.h"
 
 ENGINE_REGISTER(SkillExecuter) {
     t.base<engine::Behaviour>();
 }
+
+namespace {
+
+using ST = Gval::SKILLTYPE;
+using IV = UserData::IntValues;
+
+Main::GamePlayData* runRecord() { return Main::instance ? Main::instance->GamePlayValues.get() : nullptr; }
+MainCharacterController* vehicle() { return Gval::mainCharacterController.get(); }
+LevelController* run() { return LevelController::instance.get(); }
+
+}  // namespace
 
 void SkillExecuter::awake() {
     EnemyControllerScript = getComponent<EnemyController>();
     myTransform = gameObject();
 }
 
-// The skill types dispatch here; none of them has a routine yet, so a use starts nothing and
-// calls no one back.
-void SkillExecuter::ExecuteSkill(std::shared_ptr<SkillActivation>, SkillExecuterCallbackDel) {}
+void SkillExecuter::callBack(const SkillExecuterCallbackDel& callback) {
+    if (callback) callback(myTransform.get());
+}
+
+void SkillExecuter::ExecuteSkill(std::shared_ptr<SkillActivation> activation, SkillExecuterCallbackDel callback) {
+    if (AudioLoading* audio = AudioLoading::instance.get())
+        if (engine::GameObject* player = Gval::transform_player.get())
+            audio->playAudioInSpot(player->transform()->position(), AudioResLoad::SOUNDEFFCLIPS::game_effect_boost_activated,
+                                   1, false);
+    if (!activation || !activation->skillAsset) return;
+    const SkillAsset& skill = *activation->skillAsset;
+    Main::GamePlayData* record = runRecord();
+
+    // the boost-time bonus of the run's items stretches these three
+    const ST type = skill.skillType;
+    if ((type == ST::Smacker || type == ST::Collector || type == ST::Boost_Slow_Speed_Skill) && record)
+        activation->currentDuration *= 1 + record->Boost_Time_increase / 100;
+
+    switch (type) {
+    case ST::Smacker: startRoutine(Skill_Smacker(activation, callback)); break;
+    case ST::Collector: startRoutine(Skill_Pull_Routine(activation, callback)); break;
+    case ST::Boost_Slow_Speed_Skill: startRoutine(Boost_Slow_Speed_Skill(activation, callback)); break;
+    case ST::Boost_Gain_HP_Skill: startRoutine(Boost_Gain_HP_Skill(activation, callback)); break;
+    case ST::Item_Jump_Start: startRoutine(Item_Jump_Start(activation, callback)); break;
+    case ST::Item_Shield: startRoutine(Item_Shield(activation, callback)); break;
+    case ST::Item_Spring_Jump: startRoutine(Item_Spring_Jump(activation)); break;
+    case ST::Item_Repair_Damage: startRoutine(Item_Repair_Damage(activation)); break;
+    case ST::Boost_JetPack_Skill: startRoutine(Boost_JetPack_Skill(activation, callback)); break;
+    case ST::Boost_SplitKoins_Skill: startRoutine(Boost_SplitKoins_Skill(activation, callback)); break;
+    // the run-record bonuses, at once
+    case ST::Item_Koin_Increase:
+        if (record) record->Koin_increase += skill.effectDamage;
+        break;
+    case ST::Item_Score_Increase:
+        if (record) record->Score_increase += skill.effectDamage / 100;
+        break;
+    case ST::Item_Boost_Time_Increase:
+        if (record) record->Boost_Time_increase += skill.effectDamage;
+        break;
+    case ST::Item_BlownUpEnemy:
+        if (record) record->BlowUpEnemies = true;
+        break;
+    case ST::PictureTakenGivesExtraKoins: {
+        UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+        const int uses = ud ? ud->getInt(IV::PowerTotem_FILMSET_SkillUseCount) : 0;
+        if (record && uses < int(skill.effectRadius)) record->PictureTakenGivesExtraKoinsValue = int(skill.effectDamage);
+        break;
+    }
+    case ST::DestroyedObstacleGivesExtraScore:
+        if (record) record->DestroyedObstacleGivesExtraScoreValue = int(skill.effectDamage);
+        break;
+    case ST::ThrownEnemyGivesExtraScore:
+        if (record) record->ThrownEnemyGivesExtraScoreValue = int(skill.effectDamage);
+        break;
+    // the underground stream starts with its own code; the rest do nothing
+    default: break;
+    }
+}
+
+engine::Routine SkillExecuter::Skill_Smacker(std::shared_ptr<SkillActivation> activation, SkillExecuterCallbackDel callback) {
+    // no gap chunk while the fists are out
+    if (LevelController* r = run()) r->BlockChunkTypeSpawn = Gval::CHUNKTYPE::GAP;
+    while (activation->currentDuration > 0) {
+        activation->currentDuration -= engine::Time::deltaTime();
+        co_await engine::nextFrame();
+    }
+    if (LevelController* r = run())
+        if (r->BlockChunkTypeSpawn == Gval::CHUNKTYPE::GAP) r->BlockChunkTypeSpawn = Gval::CHUNKTYPE::NONE;
+    callBack(callback);
+}
+
+engine::Routine SkillExecuter::Skill_Pull_Routine(std::shared_ptr<SkillActivation> activation,
+                                                  SkillExecuterCallbackDel callback) {
+    while (activation->currentDuration > 0) {
+        activation->currentDuration -= engine::Time::deltaTime();
+        if (LevelController* r = run()) r->skillDelegateCall(*activation->skillAsset);
+        co_await engine::nextFrame();
+    }
+    callBack(callback);
+}
+
+engine::Routine SkillExecuter::Boost_Slow_Speed_Skill(std::shared_ptr<SkillActivation> activation,
+                                                      SkillExecuterCallbackDel callback) {
+    // the vehicle lets the buff fade on its own once this ends
+    while (vehicle() && vehicle()->health > 0 && activation->currentDuration > 0) {
+        activation->currentDuration -= engine::Time::deltaTime();
+        vehicle()->speedBuffValue = -(vehicle()->currentCameraSpeed * activation->skillAsset->val1);
+        co_await engine::nextFrame();
+    }
+    callBack(callback);
+}
+
+engine::Routine SkillExecuter::Boost_Gain_HP_Skill(std::shared_ptr<SkillActivation> activation,
+                                                   SkillExecuterCallbackDel callback) {
+    if (MainCharacterController* v = vehicle())
+        v->UpdateHealth(activation->skillAsset->val1, myTransform.get(), engine::Vector3(), 0);
+    co_await engine::nextFrame();
+    callBack(callback);
+}
+
+engine::Routine SkillExecuter::Item_Jump_Start(std::shared_ptr<SkillActivation> activation, SkillExecuterCallbackDel callback) {
+    // jump-start items run one after another
+    while (vehicle() && vehicle()->isItemActive(ST::Item_Jump_Start)) co_await engine::nextFrame();
+    VehicleItem* item = getComponent<VehicleItem>();
+    if (item)
+        for (const auto& e : item->effects)
+            if (engine::GameObject* g = e.get()) g->setActive(true);
+    if (MainCharacterController* v = vehicle()) v->activeItems.push_back(activation);
+    Main::GamePlayData* record = runRecord();
+    const float distanceToStop = float(record ? record->distance_travelled : 0) + activation->skillAsset->effectRadius;
+    while (runRecord() && vehicle() && distanceToStop > float(runRecord()->distance_travelled)) {
+        vehicle()->speedBuffValue = activation->skillAsset->val1;
+        co_await engine::nextFrame();
+    }
+    if (item)
+        for (const auto& e : item->effects)
+            if (engine::GameObject* g = e.get())
+                if (auto* ps = g->getComponent<engine::ParticleSystem>()) ps->stop();
+    if (MainCharacterController* v = vehicle()) v->removeItem(activation);
+    co_await engine::waitSeconds(1.5f);
+    callBack(callback);
+    co_await engine::nextFrame();
+}
+
+engine::Routine SkillExecuter::Item_Shield(std::shared_ptr<SkillActivation> activation, SkillExecuterCallbackDel callback) {
+    if (MainCharacterController* v = vehicle()) v->activeItems.push_back(activation);
+    // every hit the shield takes spends one unit
+    activation->currentDuration = activation->skillAsset->effectDamage;
+    while (activation->currentDuration > 0) co_await engine::nextFrame();
+    if (MainCharacterController* v = vehicle()) v->removeItem(activation);
+    callBack(callback);
+}
+
+engine::Routine SkillExecuter::Item_Spring_Jump(std::shared_ptr<SkillActivation> activation) {
+    // listed until the run ends: the vehicle's jumps spring while it is
+    if (MainCharacterController* v = vehicle()) v->activeItems.push_back(activation);
+    for (;;) co_await engine::nextFrame();
+}
+
+engine::Routine SkillExecuter::Item_Repair_Damage(std::shared_ptr<SkillActivation> activation) {
+    const SkillAsset& skill = *activation->skillAsset;
+    engine::GameObject* effect = nullptr;
+    if (auto t = ResLoad::loadEffectPrefab(skill.effectPrefabs)) {
+        engine::Vector3 at = Gval::transform_player ? Gval::transform_player->transform()->position() : engine::Vector3();
+        effect = engine::instantiate(t, at, engine::Quaternion::LookRotation(transform()->forward()));
+        effect->setActive(false);
+    }
+    engine::Ref<engine::GameObject> effectRef = effect;
+    float repairTime = skill.val1;
+    float repairStartDelay = skill.val1 * 0.1f;
+    while (vehicle() && vehicle()->health > 0) {
+        MainCharacterController* v = vehicle();
+        repairStartDelay -= engine::Time::deltaTime();
+        if (v->health < v->getMaxHealth() && repairStartDelay < 0) {
+            repairTime -= engine::Time::deltaTime();
+            if (repairTime < 0) {
+                repairTime = skill.val1;
+                repairStartDelay = skill.val1 * 0.1f;
+                v->UpdateHealth(1, myTransform.get(), engine::Vector3(), 0);
+            }
+            if (engine::GameObject* e = effectRef.get()) {
+                e->transform()->setPosition(transform()->position() + engine::Vector3(0, 2, -2));
+                if (engine::GameObject* cam = Main::activeCamera.get()) e->transform()->lookAt(cam->transform()->position());
+                e->setActive(true);
+            }
+        }
+        co_await engine::nextFrame();
+    }
+    if (engine::GameObject* e = effectRef.get()) engine::destroy(e);
+}
+
+engine::Routine SkillExecuter::Boost_SplitKoins_Skill(std::shared_ptr<SkillActivation> activation,
+                                                      SkillExecuterCallbackDel callback) {
+    if (LevelController* r = run()) r->SplitKoins = true;
+    activation->currentDuration = activation->skillAsset->duration;  // no boost-time bonus
+    while (activation->currentDuration > 0) {
+        activation->currentDuration -= engine::Time::deltaTime();
+        co_await engine::nextFrame();
+    }
+    if (LevelController* r = run()) r->SplitKoins = false;
+    callBack(callback);
+}
+
+engine::Routine SkillExecuter::Boost_JetPack_Skill(std::shared_ptr<SkillActivation> activation,
+                                                   SkillExecuterCallbackDel callback) {
+    engine::Ref<engine::GameObject> jetpack;
+    if (MainCharacterController* v = vehicle()) jetpack = v->ActivateJetpack(activation->instance.get(), true);
+    // the balloon wave's generator flies along
+    if (LevelController* r = run())
+        if (BalloonEnemyGenerator* g = r->BalloonEnemyGeneratorObject.get()) g->MoveObject(true);
+    activation->currentDuration = activation->skillAsset->duration;  // no boost-time bonus
+    while (activation->currentDuration > 2) {
+        activation->currentDuration -= engine::Time::deltaTime();
+        co_await engine::nextFrame();
+    }
+    // the last two seconds wobble
+    if (engine::GameObject* j = jetpack.get())
+        if (auto* c = j->getComponent<JetPackController>()) c->StartWobble();
+    if (MainCharacterController* v = vehicle())
+        if (engine::GameObject* mount = v->JetPackPosition.get())
+            if (mount->transform()->childCount() > 0) {
+                engine::Transform* first = mount->transform()->getChild(0);
+                if (auto* c = first->gameObject()->getComponent<JetPackController>()) c->setEnabled(true);
+                if (first->childCount() > 0 && first->getChild(0)->childCount() > 0)
+                    for (engine::Transform* part : first->getChild(0)->getChild(0)->children())
+                        if (auto* ps = part->gameObject()->getComponent<engine::ParticleSystem>()) ps->pause();
+            }
+    while (activation->currentDuration > 0) {
+        activation->currentDuration -= engine::Time::deltaTime();
+        co_await engine::nextFrame();
+    }
+    if (MainCharacterController* v = vehicle()) v->ActivateJetpack(nullptr, false);
+    if (LevelController* r = run()) r->EndBalloonFlyEnemies();
+    co_await engine::nextFrame();
+    if (engine::GameObject* j = jetpack.get())
+        if (auto* c = j->getComponent<JetPackController>()) c->CrashToGround();
+    // the jetpack stays: it falls to the road on its own
+    if (callback) callback(nullptr);
+}

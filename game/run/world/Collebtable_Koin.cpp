@@ -15,6 +15,7 @@
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PickupCredit.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(Collebtable_Koin) {
     t.base<engine::Behaviour>();
@@ -109,11 +110,13 @@ void Collebtable_Koin::onTriggerEnter(engine::Collider* other) {
     if (TaskHandler* tasks = TaskHandler::instance.get())
         tasks->tryUpdateTaskProgress(Gval::TaskType::COLLECTKOINS, Gval::GLOBALTYPE::None, int(value));
 
+    if (MenuCanvas_game_characters* hud = pickupcredit::hud()) hud->UpdateKoinIndicatorImmediately();
     if (run)
         if (engine::GameObject* effect = run->Game_Effect_CollectedKoin.get())
             if (auto* ps = effect->getComponent<engine::ParticleSystem>()) {
                 ps->stop();
                 ps->play();
             }
+    pickupcredit::bumpScore(true);
     engine::destroy(gameObject());
 }

@@ -2,10 +2,15 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
+#include "game/run/world/LevelController.h"
 #include "game/run/world/PickupCredit.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(Collectable_Diamond) {
     t.base<engine::Behaviour>();
@@ -21,5 +26,13 @@ void Collectable_Diamond::onTriggerEnter(engine::Collider*) {
         record->currency_reward += float(value);
         record->DiamondsCollected += 1;
     }
+    // the diamond's icon flies from where it was taken to the HUD's koin counter
+    LevelController* run = LevelController::instance.get();
+    MenuController* menu = MenuController::instance.get();
+    MenuCanvas_game_characters* hud = pickupcredit::hud();
+    engine::Text* counter = hud ? hud->Text_koin_count.get() : nullptr;
+    if (run && menu && counter)
+        menu->instantiateNotificationItem_GamePlay_Diamonds(run->Flying_resource_gamePlay_Diamond.get(), gameObject(),
+                                                            counter->transform());
     engine::destroy(gameObject());
 }

@@ -28,7 +28,12 @@
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SecondaryCharacterController.h"
+#include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillAsset.h"
+#include "game/run/actors/SkillExecuter.h"
+#include "game/progression/ItemAsset.h"
+#include "engine/content/Resources.h"
+#include "engine/core/EnumNames.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
 #include "game/run/enemies/BossController.h"
 #include "game/run/world/ChunkScript.h"
@@ -358,7 +363,20 @@ void LevelController::CheckDailyBonuses() {
 }
 
 void LevelController::CheckActiveThemePowerTotemBonuses() {
-    // a completed totem's skill runs on the totem executer; the skills come with the vehicle's code
+    // every theme's completed totem (level 5 and up) runs its skill on the totem executer
+    ResLoad* r = ResLoad::instance.get();
+    UserData* ud = userData();
+    SkillExecuter* executer = PowerTotemSkillExecuter ? PowerTotemSkillExecuter->getComponent<SkillExecuter>() : nullptr;
+    if (!r || !r->themeAssetObjects || !ud || !executer) return;
+    for (const auto& theme : r->themeAssetObjects->themeObjectDefinitions) {
+        if (theme.TotemType == Gval::GLOBALTYPE::None) continue;
+        const std::string name = engine::enumName(theme.TotemType);
+        const auto levelSlot = engine::enumTryParse<IV>(name);
+        if (!levelSlot || ud->getInt(*levelSlot) < 5) continue;
+        auto item = engine::Resources::load<ItemAsset>("XFiles/PowerTotems/" + name);
+        if (!item || item->stats.empty() || !item->stats[0].skillAsset) continue;  // a missing totem is skipped
+        executer->ExecuteSkill(std::make_shared<SkillActivation>(item->stats[0].skillAsset, item));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

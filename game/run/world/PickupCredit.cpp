@@ -5,6 +5,11 @@
 #include "game/frame/AudioLoading.h"
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/Gval.h"
+#include "game/run/world/Blocker.h"
+#include "game/run/world/Blocker_Child.h"
+#include "game/run/world/LevelController.h"
+#include "game/ui/framework/GamePlayScalingIndication.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 namespace pickupcredit {
 
@@ -24,6 +29,27 @@ void playKoinGet(float volume, float pitch) {
     if (!audio || !clips) return;
     audio->playAudioInSpot(playerPosition(), clips->returnAudioFile(AudioResLoad::SOUNDEFFCLIPS::game_effect_koinget),
                            volume, false, pitch);
+}
+
+MenuCanvas_game_characters* hud() {
+    LevelController* run = LevelController::instance.get();
+    return run ? run->MenuCanvas_game_charactersScript.get() : nullptr;
+}
+
+void bumpScore(bool secondColour) {
+    if (MenuCanvas_game_characters* h = hud())
+        if (GamePlayScalingIndication* score = h->score_game_count.get()) score->triggerEffect(secondColour);
+}
+
+void smashBlocker(engine::GameObject* other) {
+    if (!other) return;
+    const int layer = other->layer();
+    const int bit = layer >= 0 && layer < 32 ? int(1u << layer) : 0;
+    if (!(Gval::layer_Blocker & bit)) return;
+    Blocker* blocker = other->getComponent<Blocker>();
+    if (!blocker)
+        if (auto* part = other->getComponent<Blocker_Child>()) blocker = part->parentBlockerScript.get();
+    if (blocker) blocker->DestroyBlocker();
 }
 
 }  // namespace pickupcredit

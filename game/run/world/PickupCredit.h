@@ -1,8 +1,14 @@
 #pragma once
-// Small lookups the run's pickups share: the run record, the player's place and the pickup sound.
+// Small lookups the run's pickups share: the run record, the player's place, the pickup sound, the
+// run's HUD and the smash of an obstacle a pickup is pushed into.
 
 #include "engine/core/Vector3.h"
 #include "game/frame/Main.h"
+
+namespace engine {
+class GameObject;
+}
+class MenuCanvas_game_characters;
 
 namespace pickupcredit {
 
@@ -12,5 +18,11 @@ Main::GamePlayData* runRecord();
 engine::Vector3 playerPosition();
 // The pickup sound at the player.
 void playKoinGet(float volume, float pitch);
+// The run controller's HUD, or null.
+MenuCanvas_game_characters* hud();
+// The score counter's bump toward its second colour (true) or its first.
+void bumpScore(bool secondColour);
+// When other is on the obstacles' layer, its obstacle (a part standing for its whole) is smashed.
+void smashBlocker(engine::GameObject* other);
 
 }  // namespace pickupcredit

@@ -6,4 +6,5 @@
 ENGINE_REGISTER(VehicleItem) {
     t.base<engine::Behaviour>();
     t.field("model", &VehicleItem::model);
+    t.field("effects", &VehicleItem::effects);
 }

@@ -1,6 +1,12 @@
 #include "game/ui/framework/GUIPanelActions.h"
 
+#include "engine/core/Quaternion.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "game/frame/Main.h"
 
 // The menu hub's object survives scene loads and a second copy of it (the menu scene loaded again)
@@ -21,6 +27,22 @@ int GUIPanelActions::ReturnLeague(int score) {
     if (score > v.LeagueDividerSILVER) return 2;
     if (score > v.LeagueDividerBRONZE) return 1;
     return 0;
+}
+
+void GUIPanelActions::InstantiateLetterToGridLayout(const std::string& letter, bool completedLetter,
+                                                    const engine::GameObject* cellTemplate, engine::Transform* grid) {
+    if (!cellTemplate || !grid) return;
+    engine::GameObject* cell = engine::instantiate(cellTemplate, engine::Vector3(), engine::Quaternion::identity(), grid);
+    if (auto* text = cell->getComponent<engine::Text>()) text->setText(letter);
+    if (!cell->transform()->children().empty()) {
+        engine::GameObject* copy = cell->transform()->children()[0]->gameObject();
+        if (!completedLetter) {
+            engine::destroy(copy);
+        } else if (auto* text = copy->getComponent<engine::Text>()) {
+            text->setText(letter);
+        }
+    }
+    cell->setActive(true);
 }
 
 ENGINE_REGISTER(GUIPanelActions) {

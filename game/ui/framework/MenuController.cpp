@@ -2,13 +2,19 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/frame/Main.h"
 #include "game/progression/NotificationLog.h"
+#include "game/frame/Tools.h"
 #include "game/services/Analytics.h"
+#include "game/ui/framework/NotificationItem.h"
 #include "game/ui/framework/GUIPanels.h"
 
 void MenuController::ShowMenu(bool enable) {
@@ -70,6 +76,34 @@ void MenuController::clearMenuEffects() {
     if (!fx) return;
     for (int i = fx->transform()->childCount() - 1; i >= 0; --i)
         engine::destroy(fx->transform()->getChild(i)->gameObject());
+}
+
+engine::GameObject* MenuController::instantiateNotificationItem_GamePlay_Diamonds(const engine::GameObject* item,
+                                                                                const engine::GameObject* start,
+                                                                                engine::Transform* end) {
+    if (!item) return nullptr;
+    engine::Transform* layer = menuEffects ? menuEffects->transform() : nullptr;
+    // the start object's place on the effects layer's canvas, as the active camera sees it; on
+    // a layer without a canvas, its screen point
+    engine::Vector3 at;
+    const engine::Camera* camera = engine::Camera::main();
+    if (start && camera) {
+        const engine::Vector3 world = start->transform()->position();
+        engine::Canvas* canvas = layer ? layer->gameObject()->getComponentInParent<engine::Canvas>() : nullptr;
+        if (canvas) {
+            const engine::Vector2 p = Tools::WorldToCanvasPosition(
+                canvas, dynamic_cast<const engine::RectTransform*>(canvas->transform()), camera, world);
+            at = engine::Vector3(p.x, p.y, 0);
+        } else {
+            const engine::Vector3 screen = camera->worldToScreenPoint(world);
+            at = engine::Vector3(screen.x, screen.y, 0);
+        }
+    }
+    engine::GameObject* icon = engine::instantiate(item, at, engine::Quaternion::identity(), layer);
+    auto* flight = icon->getComponent<NotificationItem>();
+    if (!flight) flight = icon->addComponent<NotificationItem>();
+    flight->show(NotificationItem::NOTIFICATIONITEMSHOWTYPE::MOVEITEM, end, 0.04f);
+    return icon;
 }
 
 void MenuController::OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL panel) {

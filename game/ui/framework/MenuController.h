@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 class MenuController : public PersistentSingleton<MenuController> {
@@ -36,6 +37,12 @@ public:
     // home targets may show again.
     void takeHoldOfLoadingSceneLogo(engine::GameObject* logo);
     engine::Routine fadeOutLogo(engine::Ref<engine::GameObject> logo);
+
+    // An icon made from the template on the effects layer, where the start object is seen on the
+    // screen, flying to the end element; null without a template.
+    engine::GameObject* instantiateNotificationItem_GamePlay_Diamonds(const engine::GameObject* item,
+                                                                      const engine::GameObject* start,
+                                                                      engine::Transform* end);
 
     // Removes the flying items and notices of the effects layer.
     void clearMenuEffects();

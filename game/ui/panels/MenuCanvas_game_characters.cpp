@@ -2,13 +2,21 @@
 
 #include <cmath>
 
+#include "engine/content/Resources.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Text.h"
+#include "game/frame/AudioLoading.h"
+#include "game/frame/AudioResLoad.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/LevelController.h"
+#include "game/ui/framework/GamePlayScalingIndication.h"
+#include "game/ui/framework/GridLayout_Letters.h"
 
 void MenuCanvas_game_characters::ShowFearMaxedOut() { fearMaxedOutShown = true; }
 
@@ -73,7 +81,28 @@ void MenuCanvas_game_characters::ShowEventCompleted(std::shared_ptr<engine::Spri
     toasts.push_back({Toast::Kind::Event, Gval::TaskType::NONE, std::move(picture)});
 }
 
+void MenuCanvas_game_characters::UpdateKoinIndicatorImmediately() {
+    Main* main = Main::instance.get();
+    engine::Text* text = Text_koin_count.get();
+    if (!main || !main->GamePlayValues || !text) return;
+    text->setText(std::to_string(int(std::trunc(main->GamePlayValues->currency_reward))));
+}
+
+void MenuCanvas_game_characters::ShowBossDefeatedTreasure() {
+    toasts.push_back({Toast::Kind::BossTreasure, Gval::TaskType::NONE,
+                      engine::Resources::load<engine::Sprite>("GeneralImages/BossChest_Open")});
+    AudioLoading* audio = AudioLoading::instance.get();
+    AudioResLoad* clips = AudioResLoad::instance.get();
+    if (!audio || !clips) return;
+    engine::GameObject* player = Gval::transform_player.get();
+    audio->playAudioInSpot(player ? player->transform()->position() : engine::Vector3(),
+                           clips->returnAudioFile(AudioResLoad::SOUNDEFFCLIPS::game_effect_challengecompleted), 0.5f);
+}
+
 ENGINE_REGISTER(MenuCanvas_game_characters) {
     t.base<GUIPanelBase>();
     t.field("Image_get_ready", &MenuCanvas_game_characters::Image_get_ready);
+    t.field("score_game_count", &MenuCanvas_game_characters::score_game_count);
+    t.field("Text_koin_count", &MenuCanvas_game_characters::Text_koin_count);
+    t.field("Letters", &MenuCanvas_game_characters::Letters);
 }

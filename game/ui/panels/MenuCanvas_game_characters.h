@@ -12,12 +12,23 @@
 namespace engine {
 class GameObject;
 class Sprite;
+class Text;
 }
+class GamePlayScalingIndication;
+class GridLayout_Letters;
 
 class MenuCanvas_game_characters : public GUIPanelBase {
 public:
     // The get-ready group shown during the start countdown: children 0 and 1 images, 2 and 3 texts.
     engine::Ref<engine::GameObject> Image_get_ready;
+    engine::Ref<GamePlayScalingIndication> score_game_count;  // the score counter's bump
+    engine::Ref<engine::Text> Text_koin_count;  // the run's koins; flying koins and diamonds land on it
+    engine::Ref<GridLayout_Letters> Letters;    // the daily word's letters
+
+    // The koin counter shows the run's koins at once, as a whole number.
+    void UpdateKoinIndicatorImmediately();
+    // The open boss chest joins the toasts, with the toast sound.
+    void ShowBossDefeatedTreasure();
 
     // The theme's fear factor reached its maximum in this run.
     void ShowFearMaxedOut();
@@ -49,7 +60,7 @@ public:
     // One completion toast: a theme mission (with its kind), all of the theme's missions, or an
     // event with its picture (none: the general daily-event icon).
     struct Toast {
-        enum class Kind { Mission, AllMissions, Event };
+        enum class Kind { Mission, AllMissions, Event, BossTreasure };
         Kind kind = Kind::Event;
         Gval::TaskType mission = Gval::TaskType::NONE;
         std::shared_ptr<engine::Sprite> picture;

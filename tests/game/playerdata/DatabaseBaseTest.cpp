@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -352,7 +354,8 @@ TEST_F(DatabaseBaseTest, ShutdownInterruptsALongStatementAndClosesAfterTheWorker
     const auto before = std::chrono::steady_clock::now();
     db->OnApplicationQuitExternal();
     const auto took = std::chrono::steady_clock::now() - before;
-    EXPECT_LT(took, std::chrono::seconds(3));
+    EXPECT_GE(took, std::chrono::milliseconds(DatabaseBase::shutdownGraceMillis));
+    EXPECT_LT(took, std::chrono::milliseconds(DatabaseBase::shutdownWaitMillis + 1000));
     EXPECT_EQ(longJob->done.load(), Done::ExecuteFail);
     EXPECT_FALSE(db->connection().isOpen());
     EXPECT_EQ(TestDatabase::quittingCalls, 1);
@@ -385,6 +388,38 @@ TEST_F(DatabaseBaseTest, AJobQueuedJustBeforeShutdownStillRuns) {
     engine::destroyImmediate(go);  // the shutdown
     EXPECT_EQ(job->done.load(), Done::Done);
     EXPECT_GT(job->returnRowid, 0);
+}
+
+// The quit's own save may be under way when the game quits, and on a busy machine it can take
+// well over a second: it finishes instead of being cut short.
+TEST_F(DatabaseBaseTest, AStatementUnderWayAtShutdownFinishesWithinTheGraceTime) {
+    start();
+    class CountJob : public DatabaseBase::Job {
+    public:
+        explicit CountJob(long rows) : Job(0, true), rows(rows) {}
+        std::string getStatement() override {
+            running.store(true);
+            return "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT " + std::to_string(rows) +
+                   ") SELECT count(*) FROM c;";
+        }
+        long rows;
+        std::atomic<bool> running{false};
+    };
+    // a statement of about 1.5 s on this machine
+    auto probe = std::make_shared<CountJob>(200000);
+    const auto t0 = std::chrono::steady_clock::now();
+    ASSERT_TRUE(db->executeSelect(probe, false));
+    const double probeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const long rows = long(200000 * 1.5 / std::max(probeSeconds, 1e-4));
+
+    auto job = std::make_shared<CountJob>(rows);
+    db->executeAsync(job);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!job->running.load() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(job->running.load());
+    db->OnApplicationQuitExternal();
+    EXPECT_EQ(job->done.load(), Done::Done);
 }
 
 TEST_F(DatabaseBaseTest, ReleasingAJobThatWasNeverQueuedRunsItOnce) {

@@ -1,5 +1,8 @@
 // The run's pickups on the shipped templates: what each credits and for whom, the magnet, the
-// health chest, support following, and koins taken by a vehicle driving through them.
+// health chest, support following, koins taken by a vehicle driving through them, the boss's loot
+// chest, what the HUD shows of them, the tasks they advance and the conquistador's leap.
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -9,14 +12,28 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "game/frame/AudioResLoad.h"
+#include "game/progression/TaskHandler.h"
+#include "game/run/enemies/Boss_Chest.h"
+#include "game/run/world/Collectable_BossLoot.h"
+#include "game/run/world/RotateObject.h"
+#include "game/ui/framework/GamePlayScalingIndication.h"
+#include "game/ui/framework/GridLayout_Letters.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/NotificationItem.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "game/run/world/Blocker.h"
+#include "game/run/world/Blocker_Child.h"
 #include "game/run/world/CheckObjectUnderForFallDown.h"
 #include "game/run/world/Chest_Ability_Throw_Hunters_Spawn_Extra_HP.h"
 #include "game/run/world/Collebtable_Koin.h"
 #include "game/run/world/Collectable_Diamond.h"
 #include "game/run/world/Collectable_Letter.h"
 #include "game/run/world/Collectable_WeeklyHunt.h"
+#include "game/run/enemies/Enemy_Conquistador.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace runtest {
@@ -59,6 +76,33 @@ protected:
     }
 
     Main::GamePlayData& record() { return *main->GamePlayValues; }
+
+    // An obstacle on the obstacles' layer at a place, with its collider.
+    Blocker* obstacle(Vector3 at) {
+        engine::GameObject* go = toucher("Blocker", at);
+        auto* b = go->addComponent<Blocker>();
+        engine::Physics::syncTransforms();
+        return b;
+    }
+
+    MenuCanvas_game_characters* hud() {
+        MenuCanvas_game_characters* h = run->MenuCanvas_game_charactersScript.get();
+        EXPECT_TRUE(h);
+        return h;
+    }
+
+    int treasureToasts() {
+        int n = 0;
+        for (const auto& t : hud()->toasts) n += t.kind == MenuCanvas_game_characters::Toast::Kind::BossTreasure;
+        return n;
+    }
+
+    static std::shared_ptr<TaskBase::Task> task(Gval::TaskType type, int completionMax) {
+        auto t = std::make_shared<TaskBase::Task>();
+        t->taskType = type;
+        t->completionMax = completionMax;
+        return t;
+    }
 };
 
 TEST_F(PickupsTest, WhatEachPickupCreditsAndForWhom) {
@@ -282,6 +326,268 @@ TEST_F(PickupsTest, TheVehicleDrivingThroughKoinsCountsEachOnce) {
     EXPECT_FALSE(dead());
     EXPECT_FLOAT_EQ(record().currency_reward - before, 5);
     for (auto& k : koins) EXPECT_TRUE(!k || k->destroyPending());
+}
+
+TEST_F(PickupsTest, TheBossLootFliesOnItsArcClearsWhereItLandsAndOpens) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    const float pz = Gval::transform_player->transform()->position().z;
+    engine::GameObject* go = spawn("General/Collectable_BossLoot", Vector3(0, 6, pz + 40));
+    ASSERT_TRUE(go);
+    auto* loot = go->getComponent<Collectable_BossLoot>();
+    auto* box = go->getComponent<engine::BoxCollider>();
+    ASSERT_TRUE(loot && box && loot->Boss_ChestScript);
+    auto* lid = loot->Boss_ChestScript->RotateObjectScript.get();
+    ASSERT_TRUE(lid);
+    EXPECT_FALSE(lid->enabled());
+    const Vector3 target(0, 2, pz + 240);
+    // one obstacle within the clearing sphere where it lands but clear of the chest itself, one
+    // outside the sphere
+    engine::Ref<Blocker> landing(obstacle(target + Vector3(8, 0, 6)));
+    engine::Ref<Blocker> aside(obstacle(target + Vector3(40, 0, 0)));
+    loot->MoveToPosition(target);
+    EXPECT_FLOAT_EQ(loot->ZDistanceToTarget, 200);
+
+    // the collider comes on after a second
+    EXPECT_FALSE(box->enabled());
+    h->step(45);
+    EXPECT_FALSE(box->enabled());
+    h->step(10);
+    EXPECT_TRUE(box->enabled());
+
+    float highest = 0;
+    ASSERT_TRUE(h->stepUntil([&] {
+        highest = std::max(highest, go->transform()->position().y);
+        return !loot->MoveToPos;
+    }, 400));
+    EXPECT_GT(highest, 20);  // over the arc, not along the road
+    EXPECT_LT((go->transform()->position() - target).magnitude(), 0.1f);
+    EXPECT_TRUE(lid->enabled());
+    EXPECT_TRUE(loot->Boss_ChestScript->GlowObject->activeSelf());
+    h->step();
+    EXPECT_FALSE(landing);
+    EXPECT_TRUE(aside);
+    EXPECT_FALSE(loot->RewardGiven);
+
+    // an obstacle it runs into is smashed
+    engine::GameObject* part = toucher("Blocker", Vector3(500, 0, 0));
+    auto* whole = obstacle(Vector3(520, 0, 0));
+    part->addComponent<Blocker_Child>()->parentBlockerScript = whole;
+    touch(go, part);
+    EXPECT_TRUE(whole->destroyed);
+    EXPECT_FALSE(loot->RewardGiven);
+}
+
+TEST_F(PickupsTest, TheBossLootPaysOnceWhenTouchedOrLeftBehind) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    GamePlayScalingIndication* score = hud()->score_game_count.get();
+    ASSERT_TRUE(score);
+    const float pz = Gval::transform_player->transform()->position().z;
+    struct Row { const char* what; bool touched; };
+    const Row rows[] = {{"touched by the player", true}, {"left 10 behind the player", false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        engine::GameObject* go = spawn("General/Collectable_BossLoot", Vector3(60, 2, pz + 20));
+        ASSERT_TRUE(go);
+        auto* loot = go->getComponent<Collectable_BossLoot>();
+        score->bumpTarget = false;
+        score->colorBumpTargetColor = engine::Color(0, 0, 0, 0);
+        const int toasts = treasureToasts();
+        if (r.touched) {
+            touch(go, toucher("Player", Vector3(500, 0, 0)));
+        } else {
+            go->transform()->setPosition(Vector3(60, 2, pz - 9.9f));
+            h->step();
+            EXPECT_FALSE(loot->RewardGiven);
+            // the frame's own check, run here so that the chest can still be read before it goes
+            go->transform()->setPosition(Vector3(60, 2, pz - 10.5f));
+            loot->update();
+        }
+        EXPECT_TRUE(loot->RewardGiven);
+        EXPECT_TRUE(go->destroyPending());
+        EXPECT_EQ(treasureToasts() - toasts, 1);
+        EXPECT_TRUE(score->bumpTarget);
+        EXPECT_EQ(score->colorBumpTargetColor, score->colorBumpValue);  // the first colour
+        // the koin burst 4 ahead of the chest
+        const Vector3 burstAt = go->transform()->position() + Vector3(0, 0, 4);
+        bool burst = false;
+        for (auto* ps : engine::findObjectsOfType<engine::ParticleSystem>())
+            burst |= (ps->transform()->position() - burstAt).magnitude() < 1e-3f;
+        EXPECT_TRUE(burst);
+        // never twice: another touch, another call, or the same frame's check
+        touch(go, toucher("Player", Vector3(500, 0, 0)));
+        loot->GiveFinalReward();
+        h->step();
+        EXPECT_EQ(treasureToasts() - toasts, 1);
+    }
+}
+
+TEST_F(PickupsTest, TheVehicleDrivingIntoTheBossLootTakesItAndTheChestSmashesWhatItTouches) {
+    drive(Gval::THEME::WOODS, 12345, true);
+    ASSERT_FALSE(HasFatalFailure());
+    const Vector3 at(x(), y(), z() + 200);
+    engine::Ref<engine::GameObject> chest(spawn("General/Collectable_BossLoot", at));
+    ASSERT_TRUE(chest);
+    // once the chest's collider is on (and its sphere has cleared its place), an obstacle inside
+    // its box, above the vehicle's way
+    h->step(55);
+    ASSERT_TRUE(chest);
+    ASSERT_LT(z(), at.z - 20);
+    engine::Ref<Blocker> inside(obstacle(at + Vector3(2.5f, 3.5f, 0)));
+    bool smashed = false;
+    ASSERT_TRUE(h->stepUntil([&] {
+        if (inside && inside->destroyed) smashed = true;
+        return !chest;
+    }, 600));
+    EXPECT_TRUE(smashed);
+    EXPECT_FALSE(dead());
+    EXPECT_EQ(treasureToasts(), 1);
+    EXPECT_LT(z() - at.z, 10);  // taken by the touch, not left behind
+}
+
+TEST_F(PickupsTest, TheHudShowsKoinsScoreLettersAndTheDiamondsFlight) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    MenuCanvas_game_characters* panel = hud();
+    ASSERT_TRUE(panel && panel->Text_koin_count && panel->score_game_count && panel->Letters);
+    engine::Text* counter = panel->Text_koin_count.get();
+    GamePlayScalingIndication* score = panel->score_game_count.get();
+    engine::GameObject* by = toucher("Player");
+
+    // a koin: the counter at once, as a whole number, and the score's bump in its second colour
+    record().currency_reward = 10.75f;
+    record().Koin_increase = 0.5f;
+    touch(spawn("General/Koin", Vector3(-500, 0, 0)), by);
+    EXPECT_EQ(counter->text(), "12");
+    EXPECT_TRUE(score->bumpTarget);
+    EXPECT_EQ(score->colorBumpTargetColor, score->colorBumpValue2);
+    const Vector3 rest = score->originalScale;
+    h->step(10);
+    EXPECT_GT(score->transform()->localScale().x, rest.x);  // swelling
+    h->step(60);
+    EXPECT_FALSE(score->bumpTarget);
+    EXPECT_NEAR(score->transform()->localScale().x, rest.x, 1e-3f);
+
+    // letters: the row shows the daily word with the collected letters lit
+    TaskHandler* tasks = TaskHandler::instance.get();
+    auto letters = task(Gval::TaskType::COLLECTLETTERS, 5);
+    letters->progress = 1;
+    tasks->dailyPlayerEventTasks->tasks = {letters};
+    tasks->DailyWord = "KOINS";
+    run->Daily_COLLECTLETTERS_active_index = 0;
+    engine::Transform* grid = panel->Letters->GridLayout->transform();
+    for (int lit : {2, 3}) {
+        SCOPED_TRACE(lit);
+        touch(spawn("General/Collectable_Letter", Vector3(-500, 0, 0)), by);
+        h->step();  // the old cells go at the end of the frame
+        ASSERT_EQ(grid->childCount(), 5);
+        for (int i = 0; i < 5; ++i) {
+            engine::Transform* cell = grid->getChild(i);
+            EXPECT_EQ(cell->gameObject()->getComponent<engine::Text>()->text(), std::string(1, "KOINS"[i]));
+            EXPECT_EQ(cell->childCount(), i < lit ? 1 : 0) << i;
+        }
+    }
+    // a completed task lights the whole word
+    letters->progress = -1;
+    panel->Letters->ShowLettersWithProgress(false);
+    h->step();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(grid->getChild(i)->childCount(), 1) << i;
+
+    // a diamond: its icon flies from the diamond to the koin counter, which shows the new koins
+    // when it lands
+    engine::GameObject* effects = engine::GameObject::create("menuEffects");
+    MenuController::instance->menuEffects = effects;
+    run->Flying_resource_gamePlay_Diamond = ResLoad::loadPrefab("Menu/flying_resource_gamePlay_Diamond");
+    ASSERT_TRUE(run->Flying_resource_gamePlay_Diamond);
+    touch(spawn("General/Collectable_Diamond", Gval::transform_player->transform()->position() + Vector3(0, 0, 30)), by);
+    ASSERT_EQ(effects->transform()->childCount(), 1);
+    auto* icon = effects->transform()->getChild(0)->gameObject()->getComponent<NotificationItem>();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->myTarget.get(), counter->transform());
+    EXPECT_EQ(counter->text(), "12");
+    ASSERT_TRUE(h->stepUntil([&] { return effects->transform()->childCount() == 0; }, 300));
+    EXPECT_EQ(counter->text(), std::to_string(12 + ResLoad::instance->generalConfigsAsset->Cost_TryGatcha_Value));
+}
+
+TEST_F(PickupsTest, KoinsLettersAndMapPiecesAdvanceTheirTasks) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    TaskHandler* tasks = TaskHandler::instance.get();
+    auto koins = task(Gval::TaskType::COLLECTKOINS, 100);
+    tasks->ThemeBasedTasks = std::make_shared<PlayerTasks>();
+    tasks->ThemeBasedTasks->tasks = {koins};
+    tasks->GamePlay_ThemeBasedTasksEnabled = true;
+    // two letter events: only the run's own index counts
+    auto otherLetters = task(Gval::TaskType::COLLECTLETTERS, 5), letters = task(Gval::TaskType::COLLECTLETTERS, 5);
+    tasks->dailyPlayerEventTasks->tasks = {otherLetters, letters};
+    run->Daily_COLLECTLETTERS_active_index = 1;
+    auto hunt = task(Gval::TaskType::COLLECTMAPPEACES, 10);
+    tasks->weeklyPlayerEventTasks->tasks = {hunt};
+
+    engine::GameObject* by = toucher("Player");
+    record().Koin_increase = 0.5f;
+    const float reward = record().currency_reward;
+    for (int i = 0; i < 2; ++i) touch(spawn("General/Koin", Vector3(-500, 0, 0)), by);
+    EXPECT_FLOAT_EQ(record().currency_reward - reward, 3);
+    EXPECT_EQ(koins->progress, 2);  // each koin's 1.5 counts as 1
+
+    touch(spawn("General/Collectable_Letter", Vector3(-500, 0, 0)), by);
+    EXPECT_EQ(letters->progress, 1);
+    EXPECT_EQ(otherLetters->progress, 0);
+
+    engine::GameObject* carrier = spawn("Characters/Enemy_Conquistador", Vector3(-300, 0, 0));
+    ASSERT_TRUE(carrier);
+    engine::Transform* piece = carrier->transform()->find("MapPiece");
+    ASSERT_TRUE(piece);
+    touch(piece->gameObject(), by);
+    EXPECT_EQ(hunt->progress, 1);
+    // a second contact with the piece of a carrier already knocked out counts nothing
+    touch(piece->gameObject(), by);
+    EXPECT_EQ(hunt->progress, 1);
+}
+
+TEST_F(PickupsTest, AConquistadorKnockedOutForItsPieceLeapsOff) {
+    load(Gval::THEME::WOODS, 12345);
+    ASSERT_FALSE(HasFatalFailure());
+    struct Row { const char* what; const char* carrier; bool taken; bool leaps; };
+    const Row rows[] = {
+        {"a conquistador whose piece is taken", "Characters/Enemy_Conquistador", true, true},
+        {"a conquistador removed with its piece", "Characters/Enemy_Conquistador", false, false},
+        {"an explorer whose piece is taken", "Characters/Enemy_Explorer", true, false},
+    };
+    auto leap = [] { return engine::GameObject::find("ConquistadorJumpOff(Clone)"); };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        engine::GameObject* carrier = spawn(r.carrier, Vector3(-300, 0, 50));
+        ASSERT_TRUE(carrier);
+        engine::Transform* piece = carrier->transform()->find("MapPiece");
+        if (!piece) {
+            engine::GameObject* p = engine::GameObject::create("MapPiece");
+            p->transform()->setParent(carrier->transform(), false);
+            p->addComponent<Collectable_WeeklyHunt>();
+            piece = p->transform();
+        }
+        const Vector3 pieceAt = piece->position();
+        auto* conquistador = carrier->getComponent<Enemy_Conquistador>();
+        std::vector<engine::Ref<engine::GameObject>> parts;
+        if (conquistador) parts = conquistador->ExtraTransforms;
+        if (r.taken) touch(piece->gameObject(), toucher("Player"));
+        else engine::destroy(carrier);
+        if (r.taken) {
+            for (auto& part : parts) EXPECT_TRUE(part && part->destroyPending());  // its wooden parts break off
+        }
+        h->step();
+        engine::GameObject* jumpOff = leap();
+        ASSERT_EQ(jumpOff != nullptr, r.leaps);
+        if (!jumpOff) continue;
+        EXPECT_LT((jumpOff->transform()->position() - (pieceAt + Vector3(0, 9, 0))).magnitude(), 1e-3f);
+        EXPECT_NEAR(jumpOff->transform()->eulerAngles().y, 180, 1e-2f);
+        h->step(195);
+        EXPECT_TRUE(leap());
+        h->step(10);  // gone after 4 s
+        EXPECT_FALSE(leap());
+    }
 }
 
 } // namespace

@@ -238,3 +238,24 @@ TEST_F(RunCountAndTutorialTest, ReturningRunsCountAndTheTutorialRunForcesItsSett
 }
 
 } // namespace
+
+// A completed power totem (level 5 and up) of any theme runs its skill in every run; the shipped
+// woods totem gives smashed obstacles extra score, the film set's gives pictures extra koins
+// until its use limit.
+TEST_F(RunProgressionTest, CompletedPowerTotemsOfEveryThemeActInTheRun) {
+    struct Case {
+        int woods, filmset, filmsetUses;
+        int obstacleBonus, pictureBonus;
+    };
+    for (const Case c : {Case{5, 5, 0, 50, 100}, Case{4, 9, 3, 0, 0}, Case{6, 4, 0, 50, 0}}) {
+        SCOPED_TRACE(c.woods * 100 + c.filmset);
+        boot();
+        main->userData->setInt(IV::PowerTotem_WOODS, c.woods);
+        main->userData->setInt(IV::PowerTotem_FILMSET, c.filmset);
+        main->userData->setInt(IV::PowerTotem_FILMSET_SkillUseCount, c.filmsetUses);
+        startRun(T::CITY);
+        EXPECT_EQ(main->GamePlayValues->DestroyedObstacleGivesExtraScoreValue, c.obstacleBonus);
+        EXPECT_EQ(main->GamePlayValues->PictureTakenGivesExtraKoinsValue, c.pictureBonus);
+        h.reset();
+    }
+}
