@@ -487,7 +487,7 @@ def gate(kind, blocker):
         "children": lanes}
 
 
-GATE_ANIMATOR = "XFiles/Animators/Gate"
+GATE_ANIMATOR = "XFiles/ObstacleAnimators/Gate"
 # The gate's opening by lane: the trigger the gate controller sets and the state it leads to.
 GATE_OPENINGS = [("openleftgate", "OpenLeft"), ("openmiddlegate", "OpenMiddle"), ("openrightgate", "OpenRight")]
 
