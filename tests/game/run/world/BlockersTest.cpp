@@ -33,6 +33,7 @@
 #include "game/run/world/Blocker_Child.h"
 #include "game/run/world/Blocker_RiseFromBelow.h"
 #include "game/run/world/DestroyBlockerInsideCollider.h"
+#include "game/run/world/DestroyObjectsInsideBox.h"
 #include "game/run/world/DestroyObjectsInsideSphere.h"
 #include "game/run/world/EntireLaneBlocker.h"
 #include "game/run/world/MoveRigidBody.h"
@@ -396,6 +397,33 @@ TEST_F(BlockersTest, TheClearingSphereRemovesOnItsFirstFrameAndOnRequest) {
     h->step();
     EXPECT_EQ(engine::GameObject::find("far"), nullptr);
     EXPECT_EQ(knockedOut(), counted);
+}
+
+TEST_F(BlockersTest, TheDestroyingBoxIsTwiceItsColliderAndTakesOnlyItsMask) {
+    ready();
+    ASSERT_FALSE(HasFatalFailure());
+    // a 2 x 2 x 1 box turned a quarter round: it tests 4 x 4 x 2 in its own axes, so 2 along
+    // the road either side of its centre
+    obstacle(Vector3(500, 0, 652.5f), "inside twice");  // reaches 1.5 from the centre: outside the collider
+    obstacle(Vector3(500, 0, 655), "beyond");
+    engine::GameObject* other = obstacle(Vector3(501, 0, 650), "other layer");
+    other->setLayer(engine::LayerMask::nameToLayer("Default"));
+    engine::GameObject* go = engine::GameObject::create("destroying box");
+    go->transform()->setPosition(Vector3(500, 1, 650));
+    go->transform()->setRotation(engine::Quaternion::Euler(0, 90, 0));
+    go->setLayer(engine::LayerMask::nameToLayer("Default"));
+    auto* box = go->addComponent<engine::BoxCollider>();
+    box->setIsTrigger(true);
+    box->setSize(Vector3(2, 2, 1));
+    auto* d = go->addComponent<DestroyObjectsInsideBox>();
+    d->layerMask = Gval::layer_Blocker;
+    engine::Physics::syncTransforms();
+    const int counted = knockedOut();
+    h->step();
+    EXPECT_EQ(engine::GameObject::find("inside twice"), nullptr);
+    EXPECT_NE(engine::GameObject::find("beyond"), nullptr);
+    EXPECT_NE(engine::GameObject::find("other layer"), nullptr);
+    EXPECT_EQ(knockedOut(), counted) << "destroyed, not smashed";
 }
 
 TEST_F(BlockersTest, ARisingBlockerGlidesUpByItsDistance) {
