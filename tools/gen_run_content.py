@@ -38,6 +38,7 @@ JUMP = ("Blocker_general_jumpobstacle_small_01", 4)
 RAMP = ("Blocker_general_takeofframp_60", 8)
 DIVIDER = ("Blocker_general_lanedivider_01", 19)
 MOVING = ("Blocker_moving_object_01", 20)
+GATE = ("Blocker_general_select_tunnel_01", 13)
 ENEMY = ("Enemy_general_type_01", 30)
 BOSS = ("Boss_Object", 33)
 BLOCKERTYPE_COUNT = 34
@@ -59,14 +60,38 @@ THEME_OBJECTS = {
     "FILMSET": {SMALL: "Object_FilmSetBarrier", LARGE: "Object_Film_Set_Trailer", JUMP: "Object_Film_Set_Junk",
                 MOVING: "Object_Camera_Car_MOVING", ENEMY: "Enemy_Film_Crew_Man", BOSS: "Boss_FILMSET"},
 }
-SHARED_OBJECTS = {RAMP: "Object_TakeOff_Ramp_60_FOREST", DIVIDER: "Object_Road_Divider"}
+SHARED_OBJECTS = {RAMP: "Object_TakeOff_Ramp_60_FOREST", DIVIDER: "Object_Road_Divider", GATE: "Object_Triple_Gate"}
+
+# How each theme's obstacles break (ResLoad::EffectPrefabs) and sound when smashed
+# (AudioResLoad::SOUNDEFFCLIPS): wood splinters, stone crumbles, metal and machines blow up.
+WOOD = ("WoodBreakEffect", "game_effect_wood_hit")
+STONE = ("Game_Effect_Rock_Explosion", "game_hit_rock")
+METAL = ("Explosion", "game_hit_vehicle")
+BLAST = ("Explosion", "game_effect_explosion")
+BUSH = ("WoodBreakEffect", "game_char_hit_bush")
+SMASH_LOOKS = {
+    "Object_Rock_Small_FOREST": STONE, "Object_StoneFormation_Large_FOREST": STONE, "Object_Logs_FOREST": WOOD,
+    "Object_Moving_BubbleTank_FOREST": METAL,
+    "Object_ConcreteRoadBarrier_Small_Suburban": STONE, "Object_Big_Truck": METAL, "Object_Spike_Strip": METAL,
+    "Object_Moving_Mustang": METAL,
+    "Object_ParkBench": WOOD, "Object_Fountain": STONE, "Object_FlowerBush": BUSH, "Object_Moving_Lawn_Mower": METAL,
+    "Object_Rock_Small_DESERT": STONE, "Object_Cactus_Large_DESERT": BUSH, "Object_Skeleton_Large_DESERT": WOOD,
+    "Object_Moving_Buggy": METAL,
+    "Object_TNTBarrels": BLAST, "Object_Mine_Pillar": STONE, "Object_RubbleLine": STONE,
+    "Object_BoulderTrain_MOVING": STONE,
+    "Object_FilmSetBarrier": WOOD, "Object_Film_Set_Trailer": METAL, "Object_Film_Set_Junk": WOOD,
+    "Object_Camera_Car_MOVING": METAL,
+    "Object_Road_Divider": STONE, "Object_Triple_Gate": ("None", "game_hit_bump01"),
+}
+# The smash effects the obstacles use that no other content makes: bursts of splinters and of stone.
+SMASH_EFFECTS = {"WoodBreakEffect": (0.62, 0.42, 0.22), "Game_Effect_Rock_Explosion": (0.55, 0.52, 0.48)}
 
 # Collider size (x, y, z) of each generic kind's objects.
 SIZES = {SMALL: (6, 3, 3), LARGE: (8, 8, 6), JUMP: (8, 1.5, 2), RAMP: (8, 3, 12), DIVIDER: (1, 2, 30),
-         MOVING: (6, 4, 10)}
+         MOVING: (6, 4, 10), GATE: (8, 6, 2)}
 # Solid obstacles cost health on any contact; the others bounce a vehicle that grazes their side.
 # A ramp is no obstacle at all: it is driven up and launches the vehicle from its jump point.
-SOLID = {LARGE, MOVING}
+SOLID = {LARGE, MOVING, GATE}
 # How far the jump point at the top of a take-off ramp throws the vehicle: over the river of a gap.
 RAMP_JUMP_DISTANCE = 90
 # The road's surface: ground boxes have their top at this height.
@@ -104,7 +129,8 @@ LANE_LINE = (0.95, 0.93, 0.82)
 WATER = (0.2, 0.46, 0.78)
 # Obstacles by generic kind: bright against every road, so a lane's blocker reads at a glance.
 OBSTACLE_COLOURS = {SMALL: (0.92, 0.46, 0.1), LARGE: (0.78, 0.18, 0.18), JUMP: (0.96, 0.82, 0.2),
-                    RAMP: (0.28, 0.6, 0.92), DIVIDER: (0.94, 0.94, 0.94), MOVING: (0.62, 0.3, 0.82)}
+                    RAMP: (0.28, 0.6, 0.92), DIVIDER: (0.94, 0.94, 0.94), MOVING: (0.62, 0.3, 0.82),
+                    GATE: (0.3, 0.78, 0.42)}
 PICKUP_COLOURS = {"Koin": (1.0, 0.8, 0.1), "Collectable_Diamond": (0.3, 0.9, 1.0), "Collectable_Letter": (1.0, 0.35, 0.62)}
 # The boss's loot chest (body, lid, glow), the weekly hunt's map piece and the conquistador who
 # carries it, with its wooden parts.
@@ -189,6 +215,14 @@ def solid_row(rng, z, open_lanes):
     return out
 
 
+# The open lane a gate slot asks for, by its extra values: (0, 0, 1) left, (0, 1, 0) middle, (1, 0, 0)
+# right. The shipped gates open the middle lane: it lies next to every lane (a side lane two lanes
+# off means crossing the closed middle gate), and the middle entry is lifted clear of any vehicle.
+GATE_OPEN_MIDDLE = (0, 1, 0)
+# Static and dynamic chunks (by difficulty) whose first row is a gate across the road.
+GATE_CHUNKS = {("STATIC", 20), ("STATIC", 65), ("DYNAMIC", 25), ("DYNAMIC", 60)}
+
+
 def chunk_rows(kind, difficulty, rng):
     """The obstacle and enemy slots of one chunk."""
     blockers, enemies = [], []
@@ -206,7 +240,10 @@ def chunk_rows(kind, difficulty, rng):
         blockers.append(slot(SMALL, rng.choice(LANES), 0, 85))
         return blockers, enemies
     for i, z in enumerate(zs):
-        if kind == "STATIC" or i % 2 == 0:
+        if i == 0 and (kind, difficulty) in GATE_CHUNKS:
+            # three gates across the road, one of them open: the slot's values say which
+            blockers.append(slot(GATE, 0, 0, z, GATE_OPEN_MIDDLE))
+        elif kind == "STATIC" or i % 2 == 0:
             if rng.random() < 0.3 and difficulty >= 25:
                 # a full row of jump obstacles: jumped, never driven round
                 for x in LANES:
@@ -220,7 +257,8 @@ def chunk_rows(kind, difficulty, rng):
             blockers.append(slot(SMALL, rng.choice([l for l in LANES if l != x]), 0, z))
         elif kind == "DYNAMICVEHICLES":
             x = rng.choice(LANES)
-            blockers.append(slot(MOVING, x, 0, z, (0, 0, 20)))
+            # no speed in the slot: the car keeps its own
+            blockers.append(slot(MOVING, x, 0, z))
     if difficulty >= 60:
         blockers.append(slot(DIVIDER, rng.choice([-5, 5]), 0, 0))
     return blockers, enemies
@@ -524,7 +562,12 @@ def obstacle(kind, generic):
                                 {"$type": "JumpPoint", "distance": RAMP_JUMP_DISTANCE}]}
         return {"name": kind, "layer": "Blocker", "components": [
             {"$type": "ObjectGlobalInfo", "globalType": kind}, collider] + looks, "children": [point]}
-    blocker = {"$type": "Blocker", "solidBlocker": generic in SOLID, "blockerExtents": extents}
+    effect, sound = SMASH_LOOKS[kind]
+    # no obstacle carries a mesh collider, so none leaves debris when smashed
+    blocker = {"$type": "Blocker", "explosionEffect": effect, "soundEffect": sound, "generalBlockerType": generic[0],
+               "solidBlocker": generic in SOLID, "blockerExtents": extents}
+    if generic == GATE:
+        return gate(kind, blocker)
     if generic == LARGE:
         # a large obstacle is hit through its body part ("bc"), which smashes the whole of it
         part = {"name": "Body", "layer": "Blocker", "tag": "bc", "components": [
@@ -541,6 +584,57 @@ def obstacle(kind, generic):
                   {"$type": "MoveRigidBody", "speed": 1.2, "direction": vec(0, 0, 1)}]
     return {"name": kind, "layer": "Blocker", "components": [
         {"$type": "ObjectGlobalInfo", "globalType": kind}, collider, blocker] + movers + looks}
+
+
+def gate(kind, blocker):
+    """Three gates side by side, one per lane (0 left, 1 middle, 2 right), grown in when the vehicle
+    comes near; the open one is lifted and flattened into a sign above its lane, the others close
+    their lanes. Each gate is a part ("bc") of the one obstacle: a hit on a closed gate costs health,
+    and the gates, driven through like a tunnel, never count as smashed."""
+    sx, sy, sz = SIZES[GATE]
+    lanes = []
+    for i, x in enumerate(LANES):
+        lanes.append({"name": "Gate_%d" % i, "layer": "Blocker", "tag": "bc", "position": vec(x, 0, 0), "components": [
+            {"$type": "BoxCollider", "center": vec(0, sy / 2, 0), "size": vec(sx, sy, sz)},
+            {"$type": "Blocker_Child", "parentBlockerScript": {"$ref": ".", "component": "Blocker"},
+             "blockerChildExtents": vec(sx / 2, sy / 2, sz / 2)},
+            {"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}]})
+    models = [{"$ref": "Gate_%d" % i} for i in range(len(LANES))]
+    return {"name": kind, "layer": "Blocker", "components": [
+        {"$type": "ObjectGlobalInfo", "globalType": kind}, blocker,
+        {"$type": "Animator", "controller": {"$asset": GATE_ANIMATOR}},
+        {"$type": "OpenGateAnimatorController", "Models": models},
+        {"$type": "RandomObjects", "objectsToRandom": models,
+         "OpenGateAnimatorController": {"$ref": ".", "component": "OpenGateAnimatorController"}}],
+        "children": lanes}
+
+
+GATE_ANIMATOR = "XFiles/ObstacleAnimators/Gate"
+# The gate's opening by lane: the trigger the gate controller sets and the state it leads to.
+GATE_OPENINGS = [("openleftgate", "OpenLeft"), ("openmiddlegate", "OpenMiddle"), ("openrightgate", "OpenRight")]
+
+
+def gate_animator():
+    """The gates stand closed until the vehicle comes near; then the open lane's opening plays
+    once and the gates stay open."""
+    states = [{"name": "Closed", "length": 1.0, "loop": True}]
+    states += [{"name": state, "length": 0.35, "loop": False,
+                "transitions": [{"to": "Open", "hasExitTime": True, "exitTime": 1, "duration": 0}]}
+               for _, state in GATE_OPENINGS]
+    states.append({"name": "Open", "length": 1.0, "loop": True})
+    return {"$type": "AnimatorController",
+            "parameters": [{"name": trigger, "type": "Trigger"} for trigger, _ in GATE_OPENINGS],
+            "layers": [{"name": "Base Layer", "defaultState": "Closed", "states": states,
+                        "anyStateTransitions": [{"to": state, "conditions": [{"parameter": trigger}], "duration": 0}
+                                                for trigger, state in GATE_OPENINGS]}]}
+
+
+def smash_effect(name, colour):
+    """A burst of pieces in the obstacle's colour, played once when it appears."""
+    return {"name": name, "components": [{
+        "$type": "ParticleSystem", "duration": 0.5, "loop": False, "startLifetime": 0.7, "startSpeed": 6.0,
+        "startSize": 0.6, "startColor": vec(*colour, 1.0), "playOnAwake": True, "maxParticles": 48,
+        "rateOverTime": 0.0, "bursts": [{"time": 0.0, "count": 24}]}]}
 
 
 def hunter(kind):
@@ -712,6 +806,9 @@ def files():
                 out["Prefabs/Objects/%s.json" % kind] = obstacle(kind, generic)
     for generic, kind in SHARED_OBJECTS.items():
         out["Prefabs/Objects/%s.json" % kind] = obstacle(kind, generic)
+    out[GATE_ANIMATOR + ".json"] = gate_animator()
+    for name, colour in SMASH_EFFECTS.items():
+        out["Prefabs/Effects/%s.json" % name] = smash_effect(name, colour)
     out.update(materials())
     for path, data in out.items():
         kind = data.get("components", [{}])[0].get("globalType") if isinstance(data, dict) else None

@@ -1,5 +1,6 @@
 #include "game/run/world/Blocker_Child.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/run/world/Blocker.h"
 
@@ -7,4 +8,9 @@ ENGINE_REGISTER(Blocker_Child) {
     t.base<engine::Behaviour>();
     t.field("parentBlockerScript", &Blocker_Child::parentBlockerScript);
     t.field("blockerChildExtents", &Blocker_Child::blockerChildExtents);
+}
+
+void Blocker_Child::awake() {
+    // a part without a box keeps the extents it was authored with
+    if (auto* box = getComponent<engine::BoxCollider>(); box && box->enabled()) blockerChildExtents = box->bounds().extents;
 }

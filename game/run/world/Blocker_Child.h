@@ -11,5 +11,7 @@ class Blocker;
 class Blocker_Child : public engine::Behaviour {
 public:
     engine::Ref<Blocker> parentBlockerScript;
-    engine::Vector3 blockerChildExtents;
+    engine::Vector3 blockerChildExtents;  // half the size of the part's box, taken when created
+
+    void awake() override;
 };

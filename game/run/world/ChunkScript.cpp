@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "game/frame/ResLoad.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/EnemyController.h"
+#include "game/run/world/Blocker.h"
 #include "game/run/world/Collectable_Letter.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/MoveRigidBody.h"
@@ -172,10 +174,22 @@ void ChunkScript::InstantiateBlockers(LevelTemplate* levelTemplate) {
             engine::Vector3 p = slot.localPosition;
             p.x *= mirrorObjectsValue;
             engine::GameObject* b = engine::instantiate(t, transform(), false);
+            if (auto* blocker = b->getComponent<Blocker>()) {
+                blocker->mirroring = mirrorObjectsValue;
+                blocker->extraValues = slot.extraValues;
+            }
             b->transform()->setLocalPositionAndRotation(p, slot.rot);
             // the non-moving ones go under the batch holder, keeping their place; a moving one
-            // stays under the chunk, as a batch is drawn where it was combined
-            if (batch && !b->getComponent<MoveRigidBody>()) b->transform()->setParent(batch->transform(), true);
+            // stays under the chunk, as a batch is drawn where it was combined, and takes its
+            // speed (z) and direction height (y) from the slot when the slot gives them
+            if (batch) {
+                if (auto* mover = b->getComponent<MoveRigidBody>()) {
+                    if (!engine::Mathf::Approximately(slot.extraValues.z, 0)) mover->speed = slot.extraValues.z;
+                    if (!engine::Mathf::Approximately(slot.extraValues.y, 0)) mover->direction.y = slot.extraValues.y;
+                } else {
+                    b->transform()->setParent(batch->transform(), true);
+                }
+            }
             b->setActive(true);
         } else if (levelTemplate) {
             auto it = levelTemplate->allObjectsOnLevelDict.find(slot.globalType);
