@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "game/run/world/Blocker.h"
 #include "game/run/world/Blocker_Child.h"
+#include "game/run/world/MoveRigidBody.h"
 #include "game/run/world/Ramp.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
@@ -110,16 +111,22 @@ protected:
             if (withDriver) decide();
             h->step();
             // the gaps left behind
-            for (ChunkScript* c : chunks())
-                if (c->myChunkType == Gval::CHUNKTYPE::GAP && c->transform()->position().z + 100 < z())
-                    gapsCrossed.insert(c->transform()->position().z);
+            for (ChunkScript* c : chunks()) {
+                const bool behind = c->transform()->position().z + 100 < z();
+                if (c->myChunkType == Gval::CHUNKTYPE::GAP && behind) gapsCrossed.insert(c->transform()->position().z);
+                // the chunks whose cars it drove past
+                if (behind && !c->getComponentsInChildren<MoveRigidBody>().empty())
+                    carChunksPassed.insert(c->transform()->position().z);
+            }
         }
         return z();
     }
     std::set<float> gapsCrossed;
+    std::set<float> carChunksPassed;
 };
 
 TEST_F(VehicleBotTest, TheDriverGetsThroughTwoKilometresOfEveryTheme) {
+    size_t carChunks = 0;
     for (Theme theme : {Theme::WOODS, Theme::CITY, Theme::PARK, Theme::WASTELAND, Theme::MINE, Theme::FILMSET}) {
         SCOPED_TRACE(engine::enumName(theme));
         drive(theme, 100 + uint32_t(theme));  // a road of its own for each theme
@@ -136,9 +143,13 @@ TEST_F(VehicleBotTest, TheDriverGetsThroughTwoKilometresOfEveryTheme) {
         EXPECT_GE(main->GamePlayValues->JumpedAmount, int(gapsCrossed.size()));
         // and it picked up koins on its way
         EXPECT_GT(main->GamePlayValues->currency_reward, 0);
+        carChunks += carChunksPassed.size();
         gapsCrossed.clear();
+        carChunksPassed.clear();
         h.reset();
     }
+    // moving cars were on its road, and it got past them
+    EXPECT_GE(carChunks, 1u);
 }
 
 TEST_F(VehicleBotTest, ARunRepeatsForItsSeedWithAndWithoutTheDriver) {
