@@ -375,14 +375,20 @@ def ground(theme, river):
     }
 
 
+# The prop that stands beside decoration k of a theme.
+DECORATION_PROPS = ["Windmill", "Fan", "SwingSign", "PopSign"]
+
+
 def decoration(theme, k):
     # cylinders and cubes 2 units tall before scaling stand on the ground: lifted by half their height
     height = 6 + 2 * k
     shape = "Cylinder" if k % 2 == 0 else "Cube"
     lift = height / 2.0 if shape == "Cube" else height
+    # each decoration has a moving prop beside it (written by tools/gen_props.py), 10 further on
+    prop = {"$template": "Prefabs/Objects/%s/Prop_%s_%s" % (theme, theme, DECORATION_PROPS[k]), "position": vec(0, 0, 10)}
     return {"name": "Deco_%s_%d" % (theme, k),
             "children": [{"name": "Model", "position": vec(0, lift, 0), "scale": vec(3, height, 3),
-                          "components": mesh(shape, "Deco_%s_%d" % (theme, k % 2))}]}
+                          "components": mesh(shape, "Deco_%s_%d" % (theme, k % 2))}, prop]}
 
 
 def obstacle(kind, generic):
