@@ -29,7 +29,6 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 
 THEMES = ["WOODS", "CITY", "PARK", "WASTELAND", "MINE", "FILMSET"]
-# The props in the order of the decorations that carry them (decoration k carries PROPS[k]).
 PROPS = ["Windmill", "Fan", "SwingSign", "PopSign"]
 
 # Per theme: the colour of the masts and poles, and of the moving parts (r, g, b).

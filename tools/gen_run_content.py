@@ -375,8 +375,9 @@ def ground(theme, river):
     }
 
 
-# The prop that stands beside decoration k of a theme.
-DECORATION_PROPS = ["Windmill", "Fan", "SwingSign", "PopSign"]
+# The two props that stand beside decoration k of a theme, 10 before and 10 after it: the first
+# two decorations (the ones every stretch of road has) carry all four between them.
+DECORATION_PROPS = [("Windmill", "PopSign"), ("Fan", "SwingSign"), ("SwingSign", "Windmill"), ("PopSign", "Fan")]
 
 
 def decoration(theme, k):
@@ -384,11 +385,12 @@ def decoration(theme, k):
     height = 6 + 2 * k
     shape = "Cylinder" if k % 2 == 0 else "Cube"
     lift = height / 2.0 if shape == "Cube" else height
-    # each decoration has a moving prop beside it (written by tools/gen_props.py), 10 further on
-    prop = {"$template": "Prefabs/Objects/%s/Prop_%s_%s" % (theme, theme, DECORATION_PROPS[k]), "position": vec(0, 0, 10)}
+    # the moving props beside it are written by tools/gen_props.py
+    props = [{"$template": "Prefabs/Objects/%s/Prop_%s_%s" % (theme, theme, p), "position": vec(0, 0, z)}
+             for p, z in zip(DECORATION_PROPS[k], (-10, 10))]
     return {"name": "Deco_%s_%d" % (theme, k),
             "children": [{"name": "Model", "position": vec(0, lift, 0), "scale": vec(3, height, 3),
-                          "components": mesh(shape, "Deco_%s_%d" % (theme, k % 2))}, prop]}
+                          "components": mesh(shape, "Deco_%s_%d" % (theme, k % 2))}] + props}
 
 
 def obstacle(kind, generic):

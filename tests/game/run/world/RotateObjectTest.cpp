@@ -69,7 +69,9 @@ TEST(RotateObjectTest, LevelIndicatorFiresItsCallbackOncePastNinetyAndEndsAtAFul
         const Quaternion end = o->transform()->rotation();
         // the first turn ends a full turn from its start (a replay also counts the jump back to
         // the start pose, so it stops that much short)
-        if (pass == 0) EXPECT_LT(Quaternion::Angle(end, Quaternion::Euler(0, 30, 0)), 0.05f);
+        if (pass == 0) {
+            EXPECT_LT(Quaternion::Angle(end, Quaternion::Euler(0, 30, 0)), 0.05f);
+        }
         h.step(5);  // stopped: it stays
         EXPECT_EQ(o->transform()->rotation(), end);
         r->RestartRotation();  // a later showing replays the turn and the callback
