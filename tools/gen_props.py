@@ -96,9 +96,11 @@ def swing_sign(theme):
 def pop_sign(theme):
     frame, moving = "Frame_" + theme, "Moving_" + theme
     # the board's growth waits, switched off, until the vehicle is within 120
-    board = shape("Board", "Cube", moving, (0, 6, 0), (6, 4, 0.3))
-    board["components"].append({"$type": "ScaleObject", "enabled": False,
-                                "scaleValues": [vec(0, 0, 0), vec(1.2, 1.2, 1.2), vec(1, 1, 1)], "speed": 3})
+    # (the sequence scales the holder; the face keeps its own size below it)
+    board = {"name": "Board", "position": vec(0, 6, 0),
+             "components": [{"$type": "ScaleObject", "enabled": False,
+                             "scaleValues": [vec(0, 0, 0), vec(1.2, 1.2, 1.2), vec(1, 1, 1)], "speed": 3}],
+             "children": [shape("Face", "Cube", moving, (0, 0, 0), (6, 4, 0.3))]}
     holder = {"name": "Sign", "children": [shape("Post", "Cube", frame, (0, 2, 0), (0.5, 4, 0.5)), board]}
     # authored for the right of the road; the side rotator turns a left-side one round
     return {"name": "Prop_%s_PopSign" % theme,

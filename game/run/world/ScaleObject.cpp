@@ -1,5 +1,6 @@
 #include "game/run/world/ScaleObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/loop/Time.h"
