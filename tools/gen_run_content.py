@@ -540,14 +540,22 @@ def ground(theme, river):
     }
 
 
+# The two props that stand beside decoration k of a theme, 10 before and 10 after it: the first
+# two decorations (the ones every stretch of road has) carry all four between them.
+DECORATION_PROPS = [("Windmill", "PopSign"), ("Fan", "SwingSign"), ("SwingSign", "Windmill"), ("PopSign", "Fan")]
+
+
 def decoration(theme, k):
     # cylinders and cubes 2 units tall before scaling stand on the ground: lifted by half their height
     height = 6 + 2 * k
     shape = "Cylinder" if k % 2 == 0 else "Cube"
     lift = height / 2.0 if shape == "Cube" else height
+    # the moving props beside it are written by tools/gen_props.py
+    props = [{"$template": "Prefabs/Objects/%s/Prop_%s_%s" % (theme, theme, p), "position": vec(0, 0, z)}
+             for p, z in zip(DECORATION_PROPS[k], (-10, 10))]
     return {"name": "Deco_%s_%d" % (theme, k),
             "children": [{"name": "Model", "position": vec(0, lift, 0), "scale": vec(3, height, 3),
-                          "components": mesh(shape, "Deco_%s_%d" % (theme, k % 2))}]}
+                          "components": mesh(shape, "Deco_%s_%d" % (theme, k % 2))}] + props}
 
 
 def obstacle(kind, generic):

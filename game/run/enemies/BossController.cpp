@@ -1,6 +1,8 @@
 #include "game/run/enemies/BossController.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
@@ -18,6 +20,12 @@ void BossController::awake() {
 void BossController::onDestroy() {
     LevelController* run = LevelController::instance.get();
     if (run && run->BossObject.get() == gameObject()) run->BossObject.reset();
+}
+
+void BossController::onTriggerEnter(engine::Collider* other) {
+    if (!other) return;
+    engine::GameObject* touched = other->gameObject();
+    if ((1 << touched->layer()) & Gval::layer_Jumppoint) engine::destroy(touched);
 }
 
 void BossController::BossDefeated() {

@@ -12,6 +12,7 @@
 namespace engine {
 class Rigidbody;
 class GameObject;
+class Collider;
 }
 class CharacterInfoAsset;
 
@@ -23,6 +24,9 @@ public:
 
     void awake() override;
     void onDestroy() override;
+    // A trigger contact on the boss or on a child that forwards its contacts. For now only a jump
+    // point in the boss's way is swept aside; the other contacts come with the fight.
+    void onTriggerEnter(engine::Collider* other) override;
     // The boss is beaten.
     void BossDefeated();
 };
