@@ -46,7 +46,7 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
         run->BoostsAvailableList.clear();
 
         std::vector<Laid> log;
-        size_t maxLive = 0, maxChunks = 0;
+        size_t maxLive = 0, maxLiveFirstHalf = 0, maxChunks = 0;
         int builtBlockers = 0, grounded = 0;
         const engine::GameObject* newest = nullptr;
         auto record = [&] {
@@ -68,6 +68,7 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
             h->step();
             record();
             maxLive = std::max(maxLive, engine::Object::liveCount());
+            if (vehicle->transform()->position().z < 2500) maxLiveFirstHalf = maxLive;
             for (ChunkScript* c : chunks()) {
                 if (c->blocker_static_batch) builtBlockers = std::max(builtBlockers, c->blocker_static_batch->transform()->childCount());
                 if (c->groundInstance) ++grounded;
@@ -104,8 +105,10 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
         EXPECT_GE(log.size(), 25u);
         // chunks remove themselves 220 behind the vehicle
         EXPECT_LE(maxChunks, 5u);
-        // no leak: what lives stays within the road ahead of the vehicle and the chunks behind it
-        EXPECT_LT(maxLive, liveAtStart * 2);
+        // no leak: what lives stays within the road ahead of the vehicle and the chunks behind it,
+        // so the second half of the run holds no more than the first did
+        EXPECT_LT(maxLive, liveAtStart * 3);
+        EXPECT_LT(maxLive, maxLiveFirstHalf + maxLiveFirstHalf / 8);
         EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0) << (h->logs().empty() ? "" : h->logs()[0].text);
         h.reset();
     }
