@@ -27,7 +27,7 @@
 #include "game/run/world/SetCameraMode.h"
 #include "game/run/world/SpriteAlphaIncreaseBasedOnPlayerDistance.h"
 #include "game/run/world/partsysPlayer.h"
-#include "tests/support/Harness.h"
+#include "tests/game/run/world/StandingRoad.h"
 
 namespace {
 
@@ -35,41 +35,17 @@ using engine::GameObject;
 using engine::Vector3;
 
 // A bare run: its controller (switched off) with a run camera, and a player vehicle at z 0.
-struct Road {
-    testsupport::Harness h;
-    LevelController* run = nullptr;
+struct Road : runtest::StandingRoad {
     Camera_GameMode* camera = nullptr;
-    MainCharacterController* vehicle = nullptr;
-    GameObject* player = nullptr;
 
-    explicit Road(double frameTime = 1.0 / 60.0) {
-        h.setFrameTime(frameTime);
+    explicit Road(double frameTime = 1.0 / 60.0) : StandingRoad(frameTime, true) {
         Gval::initialize();
-        GameObject* r = GameObject::create("run");
-        r->setActive(false);
-        run = r->addComponent<LevelController>();
-        LevelController::instance = run;
         GameObject* holder = GameObject::create("camera holder");
         holder->setActive(false);
         camera = holder->addComponent<Camera_GameMode>();
         run->Main_Camera_Holder = holder;
         run->Camera_GameModeScript = camera;
-        player = GameObject::create("vehicle");
-        player->setActive(false);
-        vehicle = player->addComponent<MainCharacterController>();
         vehicle->health = 1;
-        Gval::transform_player = player;
-        Gval::mainCharacterController = vehicle;
-    }
-    ~Road() {
-        LevelController::instance = nullptr;
-        Gval::transform_player = nullptr;
-        Gval::mainCharacterController = nullptr;
-    }
-    static GameObject* at(const char* name, Vector3 p) {
-        GameObject* o = GameObject::create(name);
-        o->transform()->setPosition(p);
-        return o;
     }
 };
 

@@ -26,7 +26,7 @@
 #include "game/run/world/PingPongRotation.h"
 #include "game/run/world/PingPongScale.h"
 #include "game/run/world/ReturnOrientation.h"
-#include "tests/support/Harness.h"
+#include "tests/game/run/world/StandingRoad.h"
 
 namespace {
 
@@ -35,32 +35,8 @@ using engine::Quaternion;
 using engine::Vector3;
 
 // One frame is one physics step; a bare run controller and a player vehicle that stand still.
-struct Road {
-    testsupport::Harness h{[] {
-        testsupport::Harness::Options o;
-        o.frameTime = 0.02;
-        return o;
-    }()};
-    LevelController* run = nullptr;
-    MainCharacterController* vehicle = nullptr;
-    GameObject* player = nullptr;
-
-    Road() {
-        GameObject* r = GameObject::create("run");
-        r->setActive(false);  // holds the run's speeds; its own set-up is not wanted here
-        run = r->addComponent<LevelController>();
-        LevelController::instance = run;
-        player = GameObject::create("vehicle");
-        player->setActive(false);
-        vehicle = player->addComponent<MainCharacterController>();
-        Gval::transform_player = player;
-        Gval::mainCharacterController = vehicle;
-    }
-    ~Road() {
-        LevelController::instance = nullptr;
-        Gval::transform_player = nullptr;
-        Gval::mainCharacterController = nullptr;
-    }
+struct Road : runtest::StandingRoad {
+    Road() : StandingRoad(0.02, true) {}
     // A moving object at p with a kinematic body.
     GameObject* body(const char* name, Vector3 p) {
         GameObject* o = GameObject::create(name);

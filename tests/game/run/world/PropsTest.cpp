@@ -35,7 +35,7 @@
 #include "game/run/world/ScaleObjectByMethodCall.h"
 #include "game/run/world/XAxelSideRotator.h"
 #include "tests/game/run/world/RunFixture.h"
-#include "tests/support/Harness.h"
+#include "tests/game/run/world/StandingRoad.h"
 
 namespace {
 
@@ -44,32 +44,8 @@ using engine::Quaternion;
 using engine::Vector3;
 
 // Frames of 0.02 s; a player vehicle standing at z 0 with a forward speed of 30, switched off.
-struct Road {
-    testsupport::Harness h{[] {
-        testsupport::Harness::Options o;
-        o.frameTime = 0.02;
-        return o;
-    }()};
-    MainCharacterController* vehicle = nullptr;
-    GameObject* player = nullptr;
-
-    Road() {
-        player = GameObject::create("vehicle");
-        player->setActive(false);
-        vehicle = player->addComponent<MainCharacterController>();
-        vehicle->currentCameraSpeed = 30;
-        Gval::transform_player = player;
-        Gval::mainCharacterController = vehicle;
-    }
-    ~Road() {
-        Gval::transform_player = nullptr;
-        Gval::mainCharacterController = nullptr;
-    }
-    static GameObject* at(const char* name, Vector3 p) {
-        GameObject* o = GameObject::create(name);
-        o->transform()->setPosition(p);
-        return o;
-    }
+struct Road : runtest::StandingRoad {
+    Road() : StandingRoad(0.02, false) { vehicle->currentCameraSpeed = 30; }
     static float yaw(const GameObject* o) { return o->transform()->eulerAngles().y; }
 };
 
