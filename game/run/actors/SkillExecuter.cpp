@@ -1,6 +1,8 @@
 #include "game/run/actors/SkillExecuter.h"
 
 #include "engine/loop/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -8,15 +10,19 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/AudioLoading.h"
+#include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
+#include "game/run/actors/Camera_GameMode.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/JetPackController.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillAsset.h"
+#include "game/run/world/CurveAsset.h"
+#include "game/run/world/CustomChunkSpawner.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/VehicleItem.h"
 
@@ -32,6 +38,47 @@ using IV = UserData::IntValues;
 Main::GamePlayData* runRecord() { return Main::instance ? Main::instance->GamePlayValues.get() : nullptr; }
 MainCharacterController* vehicle() { return Gval::mainCharacterController.get(); }
 LevelController* run() { return LevelController::instance.get(); }
+
+// The camera that draws the run: on the first child of the run camera's object.
+engine::Camera* runViewCamera() {
+    LevelController* r = run();
+    Camera_GameMode* mode = r ? r->Camera_GameModeScript.get() : nullptr;
+    if (!mode || mode->transform()->childCount() == 0) return nullptr;
+    return mode->transform()->getChild(0)->gameObject()->getComponent<engine::Camera>();
+}
+
+CurveAsset* runCurve() {
+    ResLoad* r = ResLoad::instance.get();
+    return r ? r->curve.get() : nullptr;
+}
+
+void setGamePlayType(Gval::GAMEPLAYTYPE type) {
+    if (Main::instance && Main::instance->PlayStateValuesInfo) Main::instance->PlayStateValuesInfo->GamePlayType = type;
+}
+
+// The vehicle's z as its rigid body has it; the transform's when it has none.
+float vehicleZ() {
+    MainCharacterController* v = vehicle();
+    if (!v) return 0;
+    if (engine::Rigidbody* rb = v->myRigidbody.get()) return rb->position().z;
+    return v->transform()->position().z;
+}
+
+void showRoad(bool show) {
+    LevelController* r = run();
+    if (!r) return;
+    if (engine::GameObject* g = r->TEMP_LevelPeaces.get()) g->setActive(show);
+    if (engine::GameObject* g = r->TEMP_TerrainChunks.get()) g->setActive(show);
+}
+
+// Blockers left around the tunnel's mouths go at once, in a box around the vehicle.
+void clearBlockersAroundVehicle() {
+    LevelController* r = run();
+    MainCharacterController* v = vehicle();
+    if (!r || !v) return;
+    const engine::Vector3 destroyBoxOrigin(0, 0, v->transform()->position().z);
+    r->CheckBlockerInsideColliderAndDestroyIfOverlap(destroyBoxOrigin, engine::Vector3(30, 40, 150));
+}
 
 }  // namespace
 
@@ -69,6 +116,7 @@ void SkillExecuter::ExecuteSkill(std::shared_ptr<SkillActivation> activation, Sk
     case ST::Item_Repair_Damage: startRoutine(Item_Repair_Damage(activation)); break;
     case ST::Boost_JetPack_Skill: startRoutine(Boost_JetPack_Skill(activation, callback)); break;
     case ST::Boost_SplitKoins_Skill: startRoutine(Boost_SplitKoins_Skill(activation, callback)); break;
+    case ST::Boost_Underground_Skill: startRoutine(Boost_Underground_Skill(activation, callback)); break;
     // the run-record bonuses, at once
     case ST::Item_Koin_Increase:
         if (record) record->Koin_increase += skill.effectDamage;
@@ -94,7 +142,7 @@ void SkillExecuter::ExecuteSkill(std::shared_ptr<SkillActivation> activation, Sk
     case ST::ThrownEnemyGivesExtraScore:
         if (record) record->ThrownEnemyGivesExtraScoreValue = int(skill.effectDamage);
         break;
-    // the underground stream starts with its own code; the rest do nothing
+    // the rest do nothing
     default: break;
     }
 }
@@ -257,5 +305,82 @@ engine::Routine SkillExecuter::Boost_JetPack_Skill(std::shared_ptr<SkillActivati
     if (engine::GameObject* j = jetpack.get())
         if (auto* c = j->getComponent<JetPackController>()) c->CrashToGround();
     // the jetpack stays: it falls to the road on its own
+    if (callback) callback(nullptr);
+}
+
+engine::Routine SkillExecuter::Boost_Underground_Skill(std::shared_ptr<SkillActivation> activation,
+                                                       SkillExecuterCallbackDel callback) {
+    setGamePlayType(Gval::GAMEPLAYTYPE::UNDERGROUND);
+    if (MainCharacterController* v = vehicle()) {
+        v->ForceVehiclePositionToMiddleLane();
+        const engine::Vector3 p = v->transform()->position();
+        v->transform()->setPosition(engine::Vector3(p.x, 35, p.z));
+        v->ForceVehiclePositionToHigherYPosition(35);
+    }
+    if (LevelController* r = run()) r->BlockChunkTypeSpawn = Gval::CHUNKTYPE::GAP;
+
+    // the tunnel is dark: the sky and the fog take the underground colour until the way out
+    engine::Camera* camera = runViewCamera();
+    CurveAsset* curve = runCurve();
+    const engine::Color backgroundColor = camera ? camera->backgroundColor : engine::Color();
+    const engine::Color fogColor = curve ? curve->_FogColor : engine::Color();
+    engine::Ref<engine::GameObject> panorama;
+    bool panoramaWasShown = false;
+    if (LevelController* r = run())
+        if (Camera_GameMode* mode = r->Camera_GameModeScript.get())
+            if ((panorama = mode->Panorama.get())) {
+                panoramaWasShown = panorama->activeSelf();
+                panorama->setActive(false);
+            }
+    ResLoad* res = ResLoad::instance.get();
+    if (res && res->generalConfigsAsset) {
+        const engine::Color dark = res->generalConfigsAsset->FogColor_UNDERGROUND;
+        if (camera) camera->backgroundColor = dark;
+        if (curve) curve->_FogColor = dark;
+    }
+    if (LevelController* r = run())
+        if (engine::GameObject* holder = r->Main_Camera_Holder.get())
+            if (auto t = ResLoad::loadEffectPrefab(ResLoad::EffectPrefabs::Game_Effect_Underground_Buff)) {
+                engine::GameObject* buff = engine::instantiate(t, holder->transform()->position(),
+                                                               holder->transform()->rotation(), holder->transform());
+                buff->transform()->setLocalPosition(engine::Vector3(0, -1.8f, 12.2f));
+                engine::destroy(buff, 3);
+            }
+    if (MainCharacterController* v = vehicle()) v->CheckTerrainHeight();
+
+    const float targetDistanceToExit = vehicleZ() + activation->skillAsset->duration;
+    showRoad(false);
+    transform()->setParent(nullptr);
+    if (transform()->childCount() > 0)
+        if (auto* spawner = transform()->getChild(0)->gameObject()->getComponent<CustomChunkSpawner>()) {
+            LevelController* r = run();
+            Camera_GameMode* mode = r ? r->Camera_GameModeScript.get() : nullptr;
+            spawner->StartSpawning(mode ? mode->Camera_follow_object.get() : nullptr);
+        }
+
+    // the distance left, as measured in the frame before
+    while (activation->currentDuration > 10) {
+        activation->currentDuration = targetDistanceToExit - vehicleZ();
+        co_await engine::nextFrame();
+    }
+
+    // the way back up
+    setGamePlayType(Gval::GAMEPLAYTYPE::NORMAL);
+    if (LevelController* r = run()) r->BlockChunkTypeSpawn = Gval::CHUNKTYPE::NONE;
+    showRoad(true);
+    if (engine::GameObject* p = panorama.get()) p->setActive(panoramaWasShown);
+    if (engine::Camera* c = runViewCamera()) c->backgroundColor = backgroundColor;
+    if (CurveAsset* c = runCurve()) c->_FogColor = fogColor;
+    if (MainCharacterController* v = vehicle()) v->CheckTerrainHeight();
+
+    clearBlockersAroundVehicle();
+    int waitForFrames = 12;
+    while (waitForFrames > 0) {
+        --waitForFrames;
+        co_await engine::nextFrame();
+    }
+    clearBlockersAroundVehicle();
+    if (MainCharacterController* v = vehicle()) v->CheckTerrainHeight();
+    gameObject()->setActive(false);
     if (callback) callback(nullptr);
 }

@@ -43,6 +43,10 @@ public:
     engine::Routine Boost_JetPack_Skill(std::shared_ptr<SkillActivation> activation, SkillExecuterCallbackDel callback);
     engine::Routine Boost_SplitKoins_Skill(std::shared_ptr<SkillActivation> activation,
                                            SkillExecuterCallbackDel callback);
+    // The tunnel run: the asset's duration is a distance, driven with the road hidden while the
+    // stream on this object's first child lays the tunnel's content.
+    engine::Routine Boost_Underground_Skill(std::shared_ptr<SkillActivation> activation,
+                                            SkillExecuterCallbackDel callback);
 
 private:
     // The starter's callback with this object, when one was given.
