@@ -2,10 +2,10 @@
 """Writes the content of the underground boost's tunnel.
 
 - Prefabs/Objects/SPECIAL_CHUNKS/Terrain_Chunk_Underground: the run's tunnel object. It carries the
-  SkillExecuter that runs the boost; its first child carries the CustomChunkSpawner (the diggers' turn
-  point is a child of the tunnel, which stays where the boost began); the tunnel ground the vehicle drives on has its top at
-  height 35 and ends 10 short of the boost's distance, so the vehicle finds the road again when it
-  comes out.
+  SkillExecuter that runs the boost; its first child carries the CustomChunkSpawner; the diggers'
+  turn point is a child of the tunnel, which stays where the boost began. The tunnel ground the
+  vehicle drives on has its top at height 35 and ends 10 short of the boost's distance, so the
+  vehicle finds the road again when it comes out.
 - Prefabs/General/CustomSpawningPatterns/*: the spawning patterns, offsets from a pass's start.
 - Prefabs/General/Digger_Underground: the digger, with its model, driver and koin burst.
 - Prefabs/Effects/Game_Effect_Underground_Buff: the short burst in front of the camera.
@@ -106,7 +106,7 @@ def digger():
          "ModelInToPositionCurvatureY": curve([(0, 12), (0.7, 4), (1, 0)]),
          "ModelExitCurvature": curve([(0, 0), (50, 0.3), (150, 1)]),
          "GameplayKoinBurstPrefab": {"$asset": "Prefabs/Effects/Game_Effect_KoinBurst"},
-         "DriverModel": {"$ref": "Driver"}}],
+         "DriverModel": {"$ref": "Model/Driver"}}],
         "children": [model]}
 
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
@@ -333,6 +335,37 @@ TEST(UndergroundTest, ADestroyedDiggerBurstsIntoKoins) {
 
 // ---- the boost on the run's own content ----
 
+TEST(UndergroundContentTest, TheGeneratorReproducesTheCommittedTunnel) {
+    std::string cmd = "python3 " + testsupport::sourceDir() + "/tools/gen_underground.py --check";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/gen_underground.py and commit its output";
+}
+
+TEST(UndergroundContentTest, TheTunnelCarriesItsExecuterSpawnerAndDiggers) {
+    testsupport::Harness::Options o;
+    o.boot = true;
+    testsupport::Harness h(o);
+    auto tunnel = ResLoad::loadPrefab("Objects/SPECIAL_CHUNKS/Terrain_Chunk_Underground");
+    ASSERT_TRUE(tunnel);
+    EXPECT_TRUE(tunnel->getComponent<SkillExecuter>());
+    ASSERT_GT(tunnel->transform()->childCount(), 0);
+    auto* spawner = tunnel->transform()->getChild(0)->gameObject()->getComponent<CustomChunkSpawner>();
+    ASSERT_TRUE(spawner);
+    EXPECT_FALSE(spawner->EnemyObjects.empty());
+    EXPECT_FALSE(spawner->BlockerObjets.empty());
+    EXPECT_FALSE(spawner->DrivingEnemiesDrivingDistances.empty());
+    EXPECT_TRUE(spawner->TurnToTunnelsPoint);
+    ASSERT_FALSE(spawner->DrivingEnemyPrefabs.empty());
+    ASSERT_TRUE(spawner->DrivingEnemyPrefabs[0]);
+    auto* digger = spawner->DrivingEnemyPrefabs[0]->getComponent<KoinGeneratorUnderground>();
+    ASSERT_TRUE(digger);
+    EXPECT_TRUE(digger->model);
+    EXPECT_TRUE(digger->GameplayKoinBurstPrefab);
+    auto patterns = engine::Resources::loadAll<BossFiringPattern>("Prefabs/General/CustomSpawningPatterns");
+    ASSERT_FALSE(patterns.empty());
+    for (const auto& p : patterns) EXPECT_FALSE(p->ProjectileFiringPositions.empty());
+    EXPECT_TRUE(ResLoad::loadEffectPrefab(ResLoad::EffectPrefabs::Game_Effect_Underground_Buff));
+}
+
 class UndergroundRunTest : public RunFixture {
 protected:
     void seasonedRun() {
@@ -417,7 +450,7 @@ TEST_F(UndergroundRunTest, ARunGoesThroughTheTunnelAndComesOut) {
                 if (g->getComponent<KoinGeneratorUnderground>()->ModelInPosition) diggerInPlace = true;
     }
     EXPECT_GT(mostSpawned, 10u) << "the stream laid its obstacles and hunters";
-    EXPECT_EQ(mostDiggers, 2u) << frames << " " << spawner->DrivingEnemyPrefabs.size() << " " << spawner->DrivingEnemiesDrivingDistances.size() << " " << spawner->HowFastToSpawnNewDrivingEnemy << " " << spawner->HowManyDrivingEnemiesOnView;
+    EXPECT_EQ(mostDiggers, 2u) << "two diggers drive at once";
     EXPECT_TRUE(diggerInPlace);
     EXPECT_FALSE(vehicle->isSkillActive(GT::Boost_Any));
     EXPECT_GT(vehicle->transform()->position().z, 300 + 1490) << "it ended at the tunnel's end, after " << frames;
