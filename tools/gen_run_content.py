@@ -780,9 +780,7 @@ def files():
         "Prefabs/Level/Tutorial_Level.json": tutorial_template(),
         "XFiles/Themes/ThemeAssetObjects.json": theme_table(),
         "XFiles/Configs/PreloadedGameResourcesAsset.json": preload_list(),
-        "Prefabs/Objects/SPECIAL_CHUNKS/Terrain_Chunk_Underground.json": {
-            "name": "Terrain_Chunk_Underground", "active": False,
-            "components": [{"$type": "ChunkScript", "DoNotDestroy": True, "myChunkType": "UNDERGROUND"}]},
+        # the tunnel of the underground boost comes from gen_underground.py
         "Prefabs/General/Koin.json": koin(),
         "Prefabs/General/Collectable_Letter.json": letter(),
         "Prefabs/General/Collectable_Diamond.json": pickup("Collectable_Diamond", "Collectable_Diamond", 1.5, [

@@ -223,6 +223,7 @@ struct Digging : StandingRoad {
     KoinGeneratorUnderground* digger = nullptr;
 
     Digging() : StandingRoad(0.02, true) {
+        Gval::initialize();  // the blocker and enemy layers
         vehicle->currentCameraSpeed = 50;
         GameObject* d = GameObject::create("digger");
         d->setLayer(engine::LayerMask::nameToLayer("Object"));
