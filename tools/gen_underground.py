@@ -17,6 +17,7 @@ Run from anywhere: python3 tools/gen_underground.py [--check]
 """
 
 import json
+import math
 import os
 import sys
 
@@ -34,10 +35,13 @@ BLOCKERS = ["Prefabs/Objects/Object_Mine_Pillar", "Prefabs/Objects/Object_Rubble
             "Prefabs/Objects/Object_TNTBarrels"]
 
 # Offsets from a pass's start point; every pass is one pattern walked once.
+# Their height lifts the stream from the follow body's height onto the tunnel floor.
 PATTERNS = {
-    "Underground_Pattern_Slalom": [(-10, 0, 20), (0, 0, 60), (10, 0, 100), (0, 0, 140)],
-    "Underground_Pattern_Pairs": [(-10, 0, 30), (10, 0, 30), (0, 0, 90), (-10, 0, 150), (10, 0, 150)],
-    "Underground_Pattern_Line": [(0, 0, 40), (-10, 0, 80), (10, 0, 120)],
+    "Underground_Pattern_Slalom": [(-10, TUNNEL_HEIGHT, 20), (0, TUNNEL_HEIGHT, 60), (10, TUNNEL_HEIGHT, 100),
+                                   (0, TUNNEL_HEIGHT, 140)],
+    "Underground_Pattern_Pairs": [(-10, TUNNEL_HEIGHT, 30), (10, TUNNEL_HEIGHT, 30), (0, TUNNEL_HEIGHT, 90),
+                                  (-10, TUNNEL_HEIGHT, 150), (10, TUNNEL_HEIGHT, 150)],
+    "Underground_Pattern_Line": [(0, TUNNEL_HEIGHT, 40), (-10, TUNNEL_HEIGHT, 80), (10, TUNNEL_HEIGHT, 120)],
 }
 
 
@@ -63,9 +67,16 @@ def cube(name, position, scale):
 
 def tunnel(distance):
     length = distance - EXIT_MARGIN + 50
-    ground = {"name": "Tunnel_Ground", "layer": "Terrain", "tag": "ter",
+    # the floor is laid in pieces of at most 200, as long as a chunk's ground: the ground probe's box
+    # sweep misses now and then against a single box many hundred units long
+    pieces = int(math.ceil(length / 200.0))
+    piece = length / pieces
+    ground = {"name": "Tunnel_Ground",
               "position": vec(0, TUNNEL_HEIGHT - 0.5, (distance - EXIT_MARGIN - 50) / 2),
-              "components": [{"$type": "BoxCollider", "center": vec(0, 0, 0), "size": vec(40, 1, length)}]}
+              "children": [{"name": "Floor_%02d" % i, "layer": "Terrain", "tag": "ter",
+                            "position": vec(0, 0, -length / 2 + piece * (i + 0.5)),
+                            "components": [{"$type": "BoxCollider", "center": vec(0, 0, 0), "size": vec(40, 1, piece)}]}
+                           for i in range(pieces)]}
     # the turn point stays with the tunnel: the spawner runs ahead with the camera
     turn = {"name": "TurnToTunnelsPoint", "position": vec(0, 0, distance - 150)}
     spawner = {"name": "Spawner",
@@ -106,7 +117,9 @@ def digger():
          "ModelInToPositionCurvatureY": curve([(0, 12), (0.7, 4), (1, 0)]),
          "ModelExitCurvature": curve([(0, 0), (50, 0.3), (150, 1)]),
          "GameplayKoinBurstPrefab": {"$asset": "Prefabs/Effects/Game_Effect_KoinBurst"},
-         "DriverModel": {"$ref": "Model/Driver"}}],
+         "DriverModel": {"$ref": "Model/Driver"},
+         # the diggers drive on the tunnel floor
+         "TargetYPos": TUNNEL_HEIGHT, "CurrentYPos": TUNNEL_HEIGHT}],
         "children": [model]}
 
 

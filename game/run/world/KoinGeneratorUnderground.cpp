@@ -29,6 +29,8 @@ ENGINE_REGISTER(KoinGeneratorUnderground) {
     t.field("ModelInToPositionCurvatureY", &KoinGeneratorUnderground::ModelInToPositionCurvatureY);
     t.field("ModelExitCurvature", &KoinGeneratorUnderground::ModelExitCurvature);
     t.field("DistanceFromFollowTarget", &KoinGeneratorUnderground::DistanceFromFollowTarget);
+    t.field("TargetYPos", &KoinGeneratorUnderground::TargetYPos);
+    t.field("CurrentYPos", &KoinGeneratorUnderground::CurrentYPos);
     t.field("GameplayKoinBurstPrefab", &KoinGeneratorUnderground::GameplayKoinBurstPrefab);
     t.field("DriverModel", &KoinGeneratorUnderground::DriverModel);
 }

@@ -437,7 +437,8 @@ TEST_F(UndergroundRunTest, ARunGoesThroughTheTunnelAndComesOut) {
     EXPECT_FALSE(run->TEMP_TerrainChunks->activeSelf());
     EXPECT_FALSE(run->TEMP_LevelPeaces->activeSelf());
     EXPECT_FLOAT_EQ(vehicle->transform()->position().y, 35);
-    EXPECT_EQ(vehicle->groundLevelTarget.get(), tunnel->transform()->getChild(1)->gameObject()) << "on the tunnel ground";
+    ASSERT_TRUE(vehicle->groundLevelTarget);
+    EXPECT_EQ(vehicle->groundLevelTarget->transform()->parent(), tunnel->transform()->getChild(1)) << "on the tunnel ground";
 
     size_t mostSpawned = 0, mostDiggers = 0;
     bool diggerInPlace = false;
