@@ -411,12 +411,13 @@ TEST_F(UndergroundRunTest, AShortBoostComesBackInTheFrameItBeganAndClearsTwice12
     EXPECT_TRUE(first->destroyPending());
     EXPECT_FALSE(away->destroyPending());
     h->step();
-    GameObject* second = blockerAt(Vector3(0, 0, vehicle->transform()->position().z - 100));
+    engine::Ref<GameObject> second = blockerAt(Vector3(0, 0, vehicle->transform()->position().z - 100));
     h->step(10);
+    ASSERT_TRUE(second);
     EXPECT_FALSE(second->destroyPending());
     EXPECT_EQ(calls, 0);
     h->step();
-    EXPECT_TRUE(second->destroyPending()) << "the second clearing comes 12 frames after the first";
+    EXPECT_TRUE(!second || second->destroyPending()) << "the second clearing comes 12 frames after the first";
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(heard, nullptr);
     EXPECT_FALSE(tunnel->activeSelf());
