@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GeneralConfigsAsset.h"
@@ -34,6 +36,22 @@ struct Laid {
 
 class RunRoadTest : public runtest::RunFixture {};
 
+// Objects in a hierarchy: each game object and its components.
+size_t objectsUnder(const engine::Transform* t) {
+    size_t n = 1 + t->gameObject()->components().size();
+    for (const engine::Transform* c : t->children()) n += objectsUnder(c);
+    return n;
+}
+
+// Objects in every loaded scene: what the assets hold (meshes, textures) is left out, as their
+// caches fill the first time a template shows up, which may be late in a run.
+size_t sceneObjects() {
+    size_t n = 0;
+    for (const engine::Scene* scene : engine::SceneManager::allScenes())
+        for (engine::GameObject* root : scene->rootObjects()) n += objectsUnder(root->transform());
+    return n;
+}
+
 TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
     for (Theme theme : {Theme::WOODS, Theme::CITY, Theme::PARK, Theme::WASTELAND, Theme::MINE, Theme::FILMSET}) {
         SCOPED_TRACE(engine::enumName(theme));
@@ -46,7 +64,11 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
         run->BoostsAvailableList.clear();
 
         std::vector<Laid> log;
-        size_t maxLive = 0, maxLiveFirstHalf = 0, maxChunks = 0;
+        // the scene outside the chunks and the ground pool, at its quietest in a stretch of the run: the
+        // chunks' own sizes differ from one template to the next, and a loot chunk sends out koins
+        // that live for seconds
+        size_t maxLive = 0, maxChunks = 0;
+        size_t quietEarly = SIZE_MAX, quietLate = SIZE_MAX;
         int builtBlockers = 0, grounded = 0;
         const engine::GameObject* newest = nullptr;
         auto record = [&] {
@@ -67,12 +89,20 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
         while (vehicle->transform()->position().z < 5000 && engine::Time::frameCount() < 20000) {
             h->step();
             record();
-            maxLive = std::max(maxLive, engine::Object::liveCount());
-            if (vehicle->transform()->position().z < 2500) maxLiveFirstHalf = maxLive;
+            const size_t live = engine::Object::liveCount();
+            size_t outside = sceneObjects();
+            // the pooled grounds take their decorations the first time they are used, which may be late
+            if (const engine::GameObject* grounds = run->TEMP_TerrainChunks.get())
+                outside -= std::min(outside, objectsUnder(grounds->transform()));
+            maxLive = std::max(maxLive, live);
             for (ChunkScript* c : chunks()) {
+                outside -= std::min(outside, objectsUnder(c->transform()));
                 if (c->blocker_static_batch) builtBlockers = std::max(builtBlockers, c->blocker_static_batch->transform()->childCount());
                 if (c->groundInstance) ++grounded;
             }
+            const float z = vehicle->transform()->position().z;
+            if (z >= 1000 && z < 2500) quietEarly = std::min(quietEarly, outside);
+            if (z >= 3500) quietLate = std::min(quietLate, outside);
         }
         // the chunks really built their content and stood on pooled grounds
         EXPECT_GT(builtBlockers, 0);
@@ -106,9 +136,9 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
         // chunks remove themselves 220 behind the vehicle
         EXPECT_LE(maxChunks, 5u);
         // no leak: what lives stays within the road ahead of the vehicle and the chunks behind it,
-        // so the second half of the run holds no more than the first did
+        // and the rest of the scene is no larger late in the run than it was early on
         EXPECT_LT(maxLive, liveAtStart * 3);
-        EXPECT_LT(maxLive, maxLiveFirstHalf + maxLiveFirstHalf / 8);
+        EXPECT_LE(quietLate, quietEarly + quietEarly / 32);
         EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0) << (h->logs().empty() ? "" : h->logs()[0].text);
         h.reset();
     }
