@@ -21,6 +21,8 @@ public:
         double coinsGained = 0;
         double coinsUsed = 0;
         int disconnected_from_server = 0;
+        int button_fb_share_image_pressed = 0;
+        int button_share_image_native_pressed = 0;
     };
     // Values of the run that just ended.
     struct SessionStatisticsRunEnd {

@@ -137,8 +137,8 @@ void LevelController::stepEndOfRun() {
     // the end command, once the delay has run out in real time, on every frame until the menu loads
     endDelay -= engine::Time::unscaledDeltaTime();
     if (endDelay < 0) {
-        if (EventHandler::currentTutorialAsset) EventHandler::eventReceivedTarget(Loc::ID::button_menu, "skip_end", gameObject());
-        else EventHandler::eventReceivedTarget(Loc::ID::event_end_level, "", gameObject());
+        if (EventHandler::currentTutorialAsset) EventHandler::eventReceivedTarget(Loc::ID::button_menu, "skip_end", transform());
+        else EventHandler::eventReceivedTarget(Loc::ID::event_end_level, "", transform());
     }
 
     // the middle of the thrown ragdolls; destroyed parts still count in the divisor

@@ -1,76 +1,31 @@
 #include "game/ui/framework/EventHandler.h"
 
+#include <charconv>
+
+#include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/AudioLoading.h"
-#include "game/frame/Main.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/run/actors/InputHandler.h"
-#include "game/run/world/LevelController.h"
-#include "game/ui/framework/MenuController.h"
+#include "game/services/Analytics.h"
+#include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/TutorialAsset.h"
 
-namespace {
-
-void leaveRun(bool newRunRecord) {
-    Main* m = Main::instance.get();
-    if (!m) return;
-    m->PlayStateValuesInfo->GamePlayType = Gval::GAMEPLAYTYPE::NORMAL;
-    if (MenuController::instance) MenuController::instance->menuButtonsShown = true;
-    EventHandler::currentTutorialAsset.reset();
-    m->setTimeScale(nullptr, 1);
-    if (MenuController::instance) MenuController::instance->clearMenuEffects();
-    if (newRunRecord) m->GamePlayValues = std::make_shared<Main::GamePlayData>();
-    m->loadMenu();
+void EventHandler::awake() {
+    currentTutorialEvent = TutorialAsset::TutorialEvent();
+    instance = this;
 }
 
-}  // namespace
+void EventHandler::start() {
+    if (!handlers.empty()) return;  // filled once
+    handlers.assign(size_t(kSlotCount), DBehaviour());
+    setHandlers();
+}
 
-std::map<Loc::ID, EventHandler::Handler>& EventHandler::table() {
-    static std::map<Loc::ID, Handler> t = [] {
-        std::map<Loc::ID, Handler> h;
-        h[Loc::ID::button_start] = [](const std::string&, engine::GameObject*) {
-            if (Main::instance) Main::instance->loadLevel();
-        };
-        // The end of a run: back to the menu; the run record stays for the end-score panel.
-        h[Loc::ID::event_end_level] = [](const std::string&, engine::GameObject*) {
-            if (!Main::instance) return;
-            Main::instance->PlayStateValuesInfo->GamePlayType = Gval::GAMEPLAYTYPE::NORMAL;
-            if (firstRunTutorialActive()) currentTutorialAsset.reset();
-            Main::instance->setTimeScale(nullptr, 1);
-            if (MenuController::instance) MenuController::instance->clearMenuEffects();
-            Main::instance->loadMenu();
-        };
-        // Leaving a run without its end panel.
-        h[Loc::ID::button_menu] = [](const std::string& arg, engine::GameObject*) {
-            if (arg == "skip_end") leaveRun(true);
-        };
-        // The continue offer after a crash: the run goes on. Outside the crash view there is
-        // nothing to continue.
-        h[Loc::ID::button_continue] = [](const std::string&, engine::GameObject*) {
-            LevelController* run = LevelController::instance.get();
-            if (run && run->gameEnded) run->ContinueRun();
-        };
-        // The crash picture; a run that pays for pictures credits its koins first. Only the crash
-        // view is pictured: the picture stops the clock until the run ends.
-        h[Loc::ID::button_take_picture] = [](const std::string&, engine::GameObject*) {
-            LevelController* run = LevelController::instance.get();
-            if (!run || !run->gameEnded) return;
-            Main* m = Main::instance.get();
-            if (m && m->GamePlayValues && m->GamePlayValues->PictureTakenGivesExtraKoinsValue > 0) {
-                m->GamePlayValues->currency_reward += float(m->GamePlayValues->PictureTakenGivesExtraKoinsValue);
-                if (AudioLoading* audio = AudioLoading::instance.get())
-                    if (engine::GameObject* v = Gval::transform_player.get())
-                        audio->playAudioInSpot(v->transform()->position(), AudioResLoad::SOUNDEFFCLIPS::game_effect_koinget, 1, false);
-                if (m->userData) {
-                    using IV = UserData::IntValues;
-                    m->userData->setInt(IV::PowerTotem_FILMSET_SkillUseCount, m->userData->getInt(IV::PowerTotem_FILMSET_SkillUseCount) + 1);
-                }
-            }
-            run->startRoutine(run->TakeRenderTexturePicture());
-        };
-        return h;
-    }();
-    return t;
+void EventHandler::update() { eventsBlockedTime -= engine::Time::unscaledDeltaTime(); }
+
+void EventHandler::onDestroy() {
+    if (instance.get() == this) instance.reset();
 }
 
 bool EventHandler::firstRunTutorialActive() {
@@ -79,38 +34,69 @@ bool EventHandler::firstRunTutorialActive() {
 
 void EventHandler::resetStaticState() {
     currentTutorialAsset.reset();
-    currentEvent = Loc::ID::loc_none;
     currentTutorialEvent = TutorialAsset::TutorialEvent();
-    eventsBlocked = false;
-    inputBlocked = false;
+    eventsBlockedTime = 0;
+    tutorial_personal_id = 0;
 }
 
-void EventHandler::eventReceived(Loc::ID command, const std::string& arg) { eventReceivedTarget(command, arg, nullptr); }
+void EventHandler::eventReceived(Loc::ID id, const std::string& arg) { eventReceivedTarget(id, arg, nullptr); }
 
-void EventHandler::eventReceivedTarget(Loc::ID command, const std::string& arg, engine::GameObject* target) {
-    if (eventsBlocked || inputBlocked) return;
-    auto it = table().find(command);
-    currentEvent = command;
-    if (it != table().end()) {
-        Handler h = it->second;  // a handler may replace its own entry
-        h(arg, target);
-    }
-    // A finger landing later in this frame belongs to the press that sent the command.
+void EventHandler::eventReceivedTarget(Loc::ID id, const std::string& arg, engine::Transform* target) {
+    if (eventsBlockedTime > 0) return;
+    if (currentTutorialAsset && CheckTutorialEvent(id)) return;
+    EventHandler* self = instance.get();
+    if (!self || self->handlers.empty() || int(id) < 0 || int(id) >= kSlotCount) return;
+    DBehaviour handler = self->handlers[size_t(id)];  // a handler may send further commands
+    if (handler) handler(id, arg, target);
     if (InputHandler* input = InputHandler::instance.get()) input->inputUsedForFrame = true;
 }
 
-void EventHandler::setHandler(Loc::ID command, Handler handler) { table()[command] = std::move(handler); }
+bool EventHandler::haveHandler(Loc::ID id) {
+    const EventHandler* self = instance.get();
+    return self && int(id) >= 0 && size_t(id) < self->handlers.size() && bool(self->handlers[size_t(id)]);
+}
 
-bool EventHandler::hasHandler(Loc::ID command) { return table().count(command) != 0; }
+int EventHandler::parseArgToInt(const std::string& arg) {
+    int value = 0;
+    const char* end = arg.data() + arg.size();
+    auto [ptr, ec] = std::from_chars(arg.data(), end, value);
+    if (arg.empty() || ec != std::errc() || ptr != end) return -1;
+    return value;
+}
+
+void EventHandler::SetAnalyticsButtonPress(Loc::ID id) {
+    if (!Analytics::Analytics_Session) return;
+    if (id == Loc::ID::button_fb_share_image) ++Analytics::Analytics_Session->button_fb_share_image_pressed;
+    else if (id == Loc::ID::button_share_image_native) ++Analytics::Analytics_Session->button_share_image_native_pressed;
+}
+
+bool EventHandler::CheckTutorialEvent(Loc::ID id) {
+    if (currentTutorialEvent.tuto_id == Loc::ID::loc_none) return false;
+    if (currentTutorialEvent.blockingEventId != Loc::ID::loc_none && id != currentTutorialEvent.blockingEventId) return true;
+    // the step is done
+    const TutorialAsset::TutorialEvent done = currentTutorialEvent;
+    if (currentTutorialAsset)
+        for (auto& e : currentTutorialAsset->myTutorialEvents)
+            if (e.tutorial_personal_id == done.tutorial_personal_id && e.tuto_id == done.tuto_id && done.completeOnDone)
+                e.completed = true;
+    currentTutorialEvent = TutorialAsset::TutorialEvent();
+    if (done.triggerEventOnDone != Loc::ID::loc_none) SetNewTutorialEvent(done.triggerEventOnDone, true);
+    else GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_tutorial);
+    if (done.trigger_plain_event_OnDone != Loc::ID::loc_none)
+        eventReceived(done.trigger_plain_event_OnDone, done.trigger_plain_event_OnDone == Loc::ID::button_menu ? "skip_end" : "");
+    return false;
+}
 
 void EventHandler::SetNewTutorialEvent(Loc::ID tutorialId, bool) {
-    TutorialAsset::TutorialEvent step;
-    step.tuto_id = tutorialId;
-    if (currentTutorialAsset)
-        for (const auto& e : currentTutorialAsset->myTutorialEvents)
-            if (e.tuto_id == tutorialId) {
-                step = e;
-                break;
-            }
-    currentTutorialEvent = step;
+    if (!currentTutorialAsset) return;
+    for (auto& e : currentTutorialAsset->myTutorialEvents) {
+        if (e.tuto_id != tutorialId || e.completed) continue;
+        e.tutorial_personal_id = tutorial_personal_id++;
+        currentTutorialEvent = e;
+        return;
+    }
+}
+
+ENGINE_REGISTER(EventHandler) {
+    t.base<engine::Behaviour>();
 }

@@ -1,54 +1,75 @@
 #pragma once
-// The command table: buttons and game code send commands (Loc::ID values with a text argument)
-// here, and each command's handler runs on the main thread.
+// The command dispatcher: one per application, on the persistent main object (beside ResLoad).
+// Buttons and game code send commands (Loc::ID values with a text argument and an optional
+// sender); the dispatcher drops them while an event block runs or while the current tutorial step
+// waits for another command, and otherwise calls the handler in the command's slot.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/loop/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "game/frame/Loc.h"
 #include "game/ui/framework/TutorialAsset.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
-class EventHandler {
+class EventHandler : public engine::Behaviour {
 public:
-    using Handler = std::function<void(const std::string& arg, engine::GameObject* target)>;
+    using DBehaviour = std::function<void(Loc::ID id, const std::string& arg, engine::Transform* instance)>;
+    static constexpr int kSlotCount = int(Loc::ID::LAST);  // 551: ids 0 to 550
 
-    // The tutorial that drives the game now, or none; a tutorial is active while it is set.
+    static inline engine::Ref<EventHandler> instance;
+
+    // The command slot table: created and filled when the dispatcher starts.
+    std::vector<DBehaviour> handlers;
+    // While above 0 every command is dropped; lowered by the unscaled frame time.
+    static inline float eventsBlockedTime = 0;
+
+    // The tutorial engine's state: the tutorial that drives the game now (none: no tutorial) and
+    // its current step (tuto_id loc_none when there is none).
     static inline std::shared_ptr<TutorialAsset> currentTutorialAsset;
-    // The tutorial step that is current; its tuto_id is loc_none when there is none.
     static inline TutorialAsset::TutorialEvent currentTutorialEvent;
-    // The command that ran last.
-    static inline Loc::ID currentEvent = Loc::ID::loc_none;
-    static inline bool eventsBlocked = false;
-    static inline bool inputBlocked = false;
+    static inline int tutorial_personal_id = 0;
+    std::vector<engine::Ref<engine::GameObject>> tutorialIndicators;
 
-    // Delivers a command through the table.
-    static void eventReceived(Loc::ID command, const std::string& arg);
-    // Drops the command while events or input are blocked; otherwise records it and runs its
-    // handler. A command that is not dropped, with or without a handler, marks the touch input as
-    // used for the rest of the frame.
-    static void eventReceivedTarget(Loc::ID command, const std::string& arg, engine::GameObject* target);
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
 
-    // The table: the frame's own commands are there from the start; other subsystems add theirs.
-    static void setHandler(Loc::ID command, Handler handler);
-    static bool hasHandler(Loc::ID command);
+    // Dispatch with no sender.
+    static void eventReceived(Loc::ID id, const std::string& arg);
+    // Dispatch with a sender: the handler receives it as instance.
+    static void eventReceivedTarget(Loc::ID id, const std::string& arg, engine::Transform* target);
+    static bool haveHandler(Loc::ID id);
+    // The argument as an integer, or -1 when it is not one.
+    static int parseArgToInt(const std::string& arg);
+    // Counts a press of one of the two share buttons in the analytics session record.
+    static void SetAnalyticsButtonPress(Loc::ID id);
+    // Kept for the animator state behaviours; they have no effect.
+    void blockInput(engine::Transform* caller) { (void)caller; }
+    void UnblockInput(engine::Transform* caller) { (void)caller; }
+    bool isInputBlocked() const { return false; }
 
+    // Fills the command slot table, once, right after its empty slots are made.
+    void setHandlers();
+
+    // ---- tutorial steps ----
+    // The tutorial step test: true drops the command (the current step waits for another one).
+    static bool CheckTutorialEvent(Loc::ID id);
+    // Starts a tutorial step: the current tutorial's uncompleted step with that id becomes the
+    // current step. updatePreviousTutorialPanel: the in-run tutorial panel is open and reused.
+    static void SetNewTutorialEvent(Loc::ID tutorialId, bool updatePreviousTutorialPanel);
     static bool firstRunTutorialActive();
 
-    // Starts a tutorial step: the current tutorial's step with that id becomes the current step (a
-    // step of its own when the tutorial has none). The in-run tutorial panel comes with the
-    // tutorial's own code; updatePreviousTutorialPanel says whether it is reused.
-    static void SetNewTutorialEvent(Loc::ID tutorialId, bool updatePreviousTutorialPanel);
-
-    // Back to no tutorial, no last command and nothing blocked, for the next account; the table of
-    // handlers stays. Run by the application reload.
+    // Back to no tutorial and no event block, for the next account; the table stays. Run by the
+    // application reload.
     static void resetStaticState();
-
-private:
-    static std::map<Loc::ID, Handler>& table();
 };

@@ -1,16 +1,61 @@
 #include "game/ui/framework/GUIPanels.h"
 
+#include <set>
 #include <string>
 
 #include "engine/content/Resources.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/framework/GUIPanelBase.h"
+#include "game/ui/framework/MouseDownMethodCall.h"
+#include "game/ui/framework/ProtoDev_Info.h"
 
-// The menu hub's object survives scene loads and a second copy of it (the menu scene loaded again)
-// goes away at once: the first one stays the instance.
+namespace {
+
+const std::string kPanelFolder = "Prefabs/Menu/Menu_Panels/";
+
+bool validId(Gval::GUIPANEL panel) { return int(panel) > 0 && int(panel) < int(Gval::GUIPANEL::COUNT); }
+
+// Content faults are logged once per id, so a button pressed again and again does not flood the log.
+void warnOnce(Gval::GUIPANEL panel, const std::string& text) {
+    static std::set<int> logged;
+    if (logged.insert(int(panel)).second) engine::Log::warning("GUIPanels: panel ", int(panel), ": ", text);
+}
+void failedOpen(Gval::GUIPANEL panel, const std::string& why) { warnOnce(panel, "cannot open: " + why); }
+
+std::shared_ptr<engine::GameObject> loadTemplate(Gval::GUIPANEL panel) {
+    return engine::Resources::load<engine::GameObject>(kPanelFolder + engine::enumName(panel));
+}
+
+GUIPanelBase* panelOf(engine::Transform* root) { return root ? root->gameObject()->getComponent<GUIPanelBase>() : nullptr; }
+
+// A transparent full-screen press area right behind the panel: a press outside the panel closes it.
+void addPanelCloser(GUIPanelBase* panel) {
+    engine::Transform* holder = panel->transform()->parent();
+    engine::GameObject* closer = engine::GameObject::createWithRectTransform(engine::enumName(panel->panelType) + "Destroyer");
+    closer->transform()->setParent(holder, false);
+    closer->transform()->setSiblingIndex(panel->transform()->getSiblingIndex());
+    closer->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
+    closer->transform()->setLocalScale(engine::Vector3(100, 100, 1));
+    auto* image = closer->addComponent<engine::Image>();
+    image->setColor(engine::Color(0, 0, 0, 0));
+    auto* button = closer->addComponent<MouseDownMethodCall>();
+    button->componentName = "EventHandler";
+    button->methodName = "eventReceivedTarget";
+    button->arg2 = Loc::ID::button_close_panel_and_sender;
+    button->arg1 = std::to_string(int(panel->panelType));
+    panel->panelCloser = closer;
+}
+
+}  // namespace
+
 void GUIPanels::awake() {
     if (!instance) instance = this;
 }
@@ -19,40 +64,119 @@ void GUIPanels::onDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
+void GUIPanels::onApplicationQuit() { ApplicationQuitting = true; }
+
 GUIPanelBase* GUIPanels::getInstance(Gval::GUIPANEL panel) {
-    if (!instance) return nullptr;
-    auto it = instance->open_.find(panel);
-    if (it == instance->open_.end()) return nullptr;
-    GUIPanelBase* p = it->second.get();
-    if (!p || p->destroyPending()) {
-        instance->open_.erase(it);
-        return nullptr;
-    }
+    if (!instance || !validId(panel)) return nullptr;
+    engine::Transform* root = instance->panels[size_t(panel)].get();
+    GUIPanelBase* p = panelOf(root);
+    if (!p || p->isClosing || p->destroyPending()) return nullptr;
     return p;
 }
 
 bool GUIPanels::isPanelActive(Gval::GUIPANEL panel) { return getInstance(panel) != nullptr; }
 
 void GUIPanels::showGUIPanel(Gval::GUIPANEL panel) {
-    if (!instance || isPanelActive(panel)) return;
-    std::string path = "Prefabs/Menu/Menu_Panels/" + engine::enumName(panel);
-    auto tmpl = engine::Resources::load<engine::GameObject>(path);
-    if (!tmpl) {
-        engine::Log::warning("GUIPanels: no panel template at ", path);
+    if (isPanelActive(panel)) return;
+    if (ProtoDev_Info* toast = ProtoDev_Info::instance.get()) toast->CloseImmediately();
+    showGUIPanel(panel, nullptr);
+}
+
+void GUIPanels::showGUIPanel(Gval::GUIPANEL panel, engine::Transform* linkedItem) {
+    if (!instance) return;
+    if (!validId(panel)) {
+        failedOpen(panel, "no such panel id");
         return;
     }
-    engine::GameObject* go = engine::instantiate(tmpl, instance->transform(), false);
+    std::shared_ptr<engine::GameObject> tmpl = loadTemplate(panel);
+    if (!tmpl) {
+        failedOpen(panel, "no template at " + kPanelFolder + engine::enumName(panel));
+        return;
+    }
+    closeAllPanels(panel);
+    // a dialog opened again for another object replaces its open copy: no copy is left without a slot
+    if (isPanelActive(panel)) closePanel(panel);
+
+    engine::GameObject* go = engine::instantiate(tmpl, tmpl->transform()->position(), engine::Quaternion::identity(),
+                                                 instance->transform());
     GUIPanelBase* base = go->getComponent<GUIPanelBase>();
-    if (!base) base = go->addComponent<GUIPanelBase>();
-    base->panelType = panel;
-    instance->open_[panel] = base;
+    if (!base) {
+        engine::destroy(go);
+        instance->panels[size_t(panel)].reset();
+        failedOpen(panel, "its template has no panel component");
+        return;
+    }
+    // the panel is the id it was opened by, whatever its template says
+    if (base->panelType != panel) {
+        warnOnce(panel, "its template names panel " + std::to_string(int(base->panelType)));
+        base->panelType = panel;
+    }
+    base->createPanel();
+    base->linkedItem = linkedItem;
+    instance->panels[size_t(panel)] = go->transform();
+    if (base->addPanelCloser) addPanelCloser(base);
+    base->placeAtStartPos();
+    base->show();
 }
 
 void GUIPanels::closePanel(Gval::GUIPANEL panel) {
-    GUIPanelBase* p = getInstance(panel);
+    if (!instance || !validId(panel)) return;
+    GUIPanelBase* p = panelOf(instance->panels[size_t(panel)].get());
     if (!p) return;
-    instance->open_.erase(panel);
-    engine::destroy(p->gameObject());
+    p->close();
+    instance->panels[size_t(panel)].reset();
+    setGraphicsRaycaster(true, panel);
+}
+
+void GUIPanels::closePanel(int panelIndex) { closePanel(Gval::GUIPANEL(panelIndex)); }
+
+void GUIPanels::closeAllPanels(Gval::GUIPANEL panelAskingForClose) {
+    if (!instance) return;
+    if (panelAskingForClose != Gval::GUIPANEL::None) {
+        std::shared_ptr<engine::GameObject> tmpl = validId(panelAskingForClose) ? loadTemplate(panelAskingForClose) : nullptr;
+        const GUIPanelBase* asking = tmpl ? tmpl->getComponent<GUIPanelBase>() : nullptr;
+        if (asking && asking->dialogPanel) {
+            setGraphicsRaycaster(false, Gval::GUIPANEL::None);
+            return;
+        }
+    }
+    for (int i = 0; i < int(Gval::GUIPANEL::COUNT); ++i)
+        if (instance->panels[size_t(i)]) closePanel(Gval::GUIPANEL(i));
+}
+
+void GUIPanels::closeAllDialogPanels(Gval::GUIPANEL panelAskingForClose) {
+    if (!instance) return;
+    for (int i = 0; i < int(Gval::GUIPANEL::COUNT); ++i) {
+        GUIPanelBase* p = getInstance(Gval::GUIPANEL(i));
+        if (p && p->dialogPanel && p->panelType != panelAskingForClose) closePanel(Gval::GUIPANEL(i));
+    }
+}
+
+void GUIPanels::setGraphicsRaycaster(bool enable, Gval::GUIPANEL ignorePanel) {
+    if (!instance) return;
+    for (int i = 0; i < int(Gval::GUIPANEL::COUNT); ++i) {
+        GUIPanelBase* p = getInstance(Gval::GUIPANEL(i));
+        if (!p) continue;
+        if (!enable) {
+            if (!p->rayCastAlwaysEnabled) p->setRaycasterEnabled(false);
+            continue;
+        }
+        engine::Transform* parent = p->transform()->parent();
+        const bool topMost = parent && parent->childCount() > 0 && parent->getChild(parent->childCount() - 1) == p->transform();
+        if (p->panelType != ignorePanel && topMost) p->setRaycasterEnabled(true);
+    }
+}
+
+void GUIPanels::updateAllPanelsData(const std::string& arg) {
+    if (!instance || instance->ApplicationQuitting) return;
+    for (int i = 0; i < int(Gval::GUIPANEL::COUNT); ++i)
+        if (GUIPanelBase* p = getInstance(Gval::GUIPANEL(i))) p->updateUI(arg);
+}
+
+engine::Transform* GUIPanels::getLastPanel() {
+    if (!instance) return nullptr;
+    engine::Transform* holder = instance->transform();
+    return holder->childCount() > 0 ? holder->getChild(holder->childCount() - 1) : nullptr;
 }
 
 ENGINE_REGISTER(GUIPanels) {

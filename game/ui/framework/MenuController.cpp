@@ -23,7 +23,6 @@ void MenuController::ShowMenu(bool enable) {
     if (!Main::darkenedCamera) Main::darkenedCamera = engine::GameObject::find("Main Camera_darkened");
     if (!enable) {
         menuShown = false;
-        resourceButtonsShown = false;
         return;
     }
     menuShown = true;
@@ -41,16 +40,9 @@ void MenuController::ShowMenu(bool enable) {
     if (m->notificationLog) m->notificationLog->checkNotifications();
 }
 
-void MenuController::ChangeButtonLayout(Gval::GUIPANEL panel) {
-    if (panel == Gval::GUIPANEL::MenuCanvas_game_characters) {
-        menuButtonsShown = false;
-    } else if (panel == Gval::GUIPANEL::MenuCanvas_nodestroy) {
-        menuButtonsShown = true;
-        resourceButtonsShown = true;
-    }
-}
+void MenuController::ChangeButtonLayout(Gval::GUIPANEL) {}
 
-void MenuController::UpdateCurrency_UI(int value, bool) { shownKoins = value; }
+void MenuController::UpdateCurrency_UI(int, bool) {}
 
 void MenuController::takeHoldOfLoadingSceneLogo(engine::GameObject* logo) {
     if (!logo) return;
@@ -107,8 +99,9 @@ engine::GameObject* MenuController::instantiateNotificationItem_GamePlay_Diamond
 }
 
 void MenuController::OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL panel) {
-    if (homeViewPanelQueue[0] == Gval::GUIPANEL::None || homeViewPanelQueue[0] == panel) homeViewPanelQueue[0] = panel;
-    else homeViewPanelQueue[1] = panel;
+    if (OpenThisGUIPanelIfHomeViewIsOpened == Gval::GUIPANEL::None || OpenThisGUIPanelIfHomeViewIsOpened == panel)
+        OpenThisGUIPanelIfHomeViewIsOpened = panel;
+    else SecondaryOpenThisGUIPanelIfHomeViewIsOpened = panel;
 }
 
 ENGINE_REGISTER(MenuController) {
@@ -123,3 +116,51 @@ void MenuController::IncreaseRunCount() {
     // the analytics session reports the same count
     if (Analytics::Analytics_Session) Analytics::Analytics_Session->runCount = ud.getInt(UserData::IntValues::RunCount);
 }
+
+// ---- not built yet: the hub's furniture ----
+void MenuController::awake() { PersistentSingleton<MenuController>::awake(); }
+void MenuController::start() {}
+void MenuController::update() {}
+void MenuController::newSessionStarted() {}
+void MenuController::showOrHideButton(engine::GameObject*, Loc::ID, bool, int) {}
+void MenuController::showOrHideButton(Loc::ID, bool, int) {}
+void MenuController::showOrHideButtonMenuCanvas(Gval::GUIPANEL, bool, int) {}
+void MenuController::ChangeButtonLayoutPressButtons(Gval::GUIPANEL, bool) {}
+void MenuController::resetActiveMainButtons(bool) {}
+void MenuController::setActiveMainButton(engine::RectTransform*) {}
+engine::GameObject* MenuController::InstantiateHighLight(engine::RectTransform*) { return nullptr; }
+void MenuController::updatePressButtons(const std::vector<std::shared_ptr<engine::GameObject>>&) {}
+void MenuController::showPressButtons(bool) {}
+void MenuController::changeBackgroundImage(const std::string&) {}
+void MenuController::changeBackgroundImage(const std::string&, bool, bool, engine::Color) {}
+void MenuController::tryDestroyConceptImage() {}
+std::shared_ptr<engine::Sprite> MenuController::getPlaceHolderConceptImage(const std::string&) { return nullptr; }
+bool MenuController::UpdateCurrency_info(int) { return true; }
+bool MenuController::UpdateCurrencyMysteryBox_info(int, bool) { return true; }
+void MenuController::UpdateCurrencyMysteryBox_UI(int, bool) {}
+void MenuController::UpdateCurrency_secondary_UI(int) {}
+bool MenuController::UpdateCurrency_info_secondary(int) { return true; }
+bool MenuController::EnoughCurrencyForVehicleUpgrade(const std::shared_ptr<CharacterData>&, bool, int& needed) {
+    needed = 0;
+    return false;
+}
+bool MenuController::EnoughCurrencyForVehicleUpgrade(const std::shared_ptr<CharacterData>& v, bool reduce) {
+    int needed = 0;
+    return EnoughCurrencyForVehicleUpgrade(v, reduce, needed);
+}
+void MenuController::ShowToolTip(const std::string&) {}
+void MenuController::ShowToolTip(Loc::ID) {}
+void MenuController::ShowToolTip(Loc::ID, const std::string&) {}
+engine::GameObject* MenuController::instantiateNotificationItem_Canvas(const std::shared_ptr<engine::GameObject>&,
+                                                                     const engine::Transform*, engine::Transform*,
+                                                                     std::shared_ptr<engine::Sprite>, float) {
+    return nullptr;
+}
+void MenuController::instantiateNotificationItemFromReadyInstance_Canvas(engine::GameObject*, const engine::Transform*,
+                                                                         engine::Transform*, float) {}
+std::shared_ptr<engine::GameObject> MenuController::returnKoinBurstBasedOnAmount(int) { return nullptr; }
+void MenuController::ShowKoinBurstsFromThemes() {}
+engine::Routine MenuController::showKoinBursts() { co_return; }
+void MenuController::UI_updateNotificationsList() {}
+void MenuController::ShowAndResetSavedViewOpening() {}
+void MenuController::sortObjectsCharDataList(std::vector<std::shared_ptr<CharacterData>>&, bool) {}

@@ -1,5 +1,7 @@
 #include "game/ui/framework/MouseDownMethodCall.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/run/actors/InputHandler.h"
@@ -12,7 +14,7 @@ void MouseDownMethodCall::onPointerUp(engine::PointerEventData&) { buttonIsPress
 void MouseDownMethodCall::onPointerClick(engine::PointerEventData& data) {
     InputHandler* input = InputHandler::instance.get();
     if (input && input->inputUsedForFrame) return;
-    engine::GameObject* sender = replaceTarget ? replaceTarget.get() : gameObject();
+    engine::Transform* sender = replaceTarget ? replaceTarget->transform() : transform();
     EventHandler::eventReceivedTarget(arg2, arg1, sender);
     data.use();
     if ((input = InputHandler::instance.get())) input->inputUsedForFrame = true;

@@ -15,6 +15,9 @@ class MouseDownMethodCall : public engine::Behaviour,
                             public engine::IPointerUpHandler,
                             public engine::IPointerClickHandler {
 public:
+    engine::Ref<engine::GameObject> target;  // whose component is called; empty: the main object
+    std::string componentName;               // type name of the component to call
+    std::string methodName;                  // public method to call
     std::string arg1;                  // text argument of the called method
     Loc::ID arg2 = Loc::ID::loc_none;  // id argument of the called method
     engine::Ref<engine::GameObject> replaceTarget;  // the sender in place of the element

@@ -4,6 +4,12 @@
 
 ENGINE_REGISTER_AS(TutorialAsset::TutorialEvent, "TutorialAsset::TutorialEvent") {
     t.field("tuto_id", &TutorialAsset::TutorialEvent::tuto_id);
+    t.field("desc_ids", &TutorialAsset::TutorialEvent::desc_ids);
+    t.field("triggerEventOnDone", &TutorialAsset::TutorialEvent::triggerEventOnDone);
+    t.field("trigger_plain_event_OnDone", &TutorialAsset::TutorialEvent::trigger_plain_event_OnDone);
+    t.field("blockingEventId", &TutorialAsset::TutorialEvent::blockingEventId);
+    t.field("completeOnDone", &TutorialAsset::TutorialEvent::completeOnDone);
+    t.field("block_event_time", &TutorialAsset::TutorialEvent::block_event_time);
     t.field("CompletedOnFirstPlay", &TutorialAsset::TutorialEvent::CompletedOnFirstPlay);
 }
 

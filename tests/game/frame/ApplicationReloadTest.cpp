@@ -245,9 +245,7 @@ std::vector<std::string> seen() {
     out.push_back("log-in " + std::to_string(PacketHandler::userId) + " " + PacketHandler::userNick.value_or("-") + " " +
                   PacketHandler::isoCountryCode + (PacketHandler::DDNAResponseReceived ? " engaged" : "") +
                   (PacketHandler::saveDataReceived ? " saved" : "") + (PacketHandler::connected ? " connected" : ""));
-    out.push_back("commands " + std::string(engine::enumName(EventHandler::currentEvent)) +
-                  (EventHandler::eventsBlocked ? " events blocked" : "") +
-                  (EventHandler::inputBlocked ? " input blocked" : "") +
+    out.push_back(std::string("commands") + (EventHandler::eventsBlockedTime > 0 ? " events blocked" : "") +
                   (EventHandler::currentTutorialAsset ? " tutorial" : ""));
     out.push_back("session runs " + std::to_string(Analytics::Analytics_Session->runCount) + " koins " +
                   std::to_string(Analytics::Analytics_Session->coinsGained));
@@ -294,7 +292,7 @@ TEST(ApplicationReloadTest, ASwitchedAccountSeesNothingOfThePreviousOne) {
         PacketHandler::userNick = "first";
         PacketHandler::isoCountryCode = "DE";
         PacketHandler::DDNAResponseReceived = true;
-        EventHandler::currentEvent = Loc::ID::button_start;
+        EventHandler::eventsBlockedTime = 5;
         Analytics::Analytics_Session->runCount = 3;
         GeneralValues::randomLootChance();
         Main::WaitingDDNARequest = true;

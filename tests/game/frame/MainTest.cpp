@@ -31,6 +31,7 @@
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "tests/game/ui/framework/CommandRecorder.h"
 #include "tests/support/Harness.h"
 
 using IV = UserData::IntValues;
@@ -211,6 +212,7 @@ TEST_F(MainTest, MenuSceneSetUpByRunCountAndNick) {
         {1, nullptr, false, false},
         {2, "ANON4711", false, false},
     };
+    testsupport::CommandRecorder commands;  // the dispatcher, with its table
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.runCount << " " << (c.nick ? c.nick : "-"));
         ud().setInt(IV::RunCount, c.runCount);

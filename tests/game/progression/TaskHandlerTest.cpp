@@ -102,7 +102,7 @@ TEST_F(TaskHandlerTest, ThemeMissionsCompleteWithToastsAndTheLastQueuesThePanel)
     inRun(Gval::THEME::CITY);
     auto koins = task(TT::COLLECTKOINS, GT::None, 5), smash = task(TT::DESTROYOBJECTS, GT::None, 2);
     handler().ThemeBasedTasks->tasks = {koins, smash};
-    MenuController::instance->homeViewPanelQueue[0] = Gval::GUIPANEL::None;
+    MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened = Gval::GUIPANEL::None;
 
     handler().tryUpdateTaskProgress(TT::COLLECTKOINS, GT::None, 7);
     EXPECT_EQ(koins->progress, 5);
@@ -110,7 +110,7 @@ TEST_F(TaskHandlerTest, ThemeMissionsCompleteWithToastsAndTheLastQueuesThePanel)
     ASSERT_EQ(hud()->toasts.size(), 1u);
     EXPECT_EQ(hud()->toasts[0].kind, Toast::Kind::Mission);
     EXPECT_EQ(hud()->toasts[0].mission, TT::COLLECTKOINS);
-    EXPECT_EQ(MenuController::instance->homeViewPanelQueue[0], Gval::GUIPANEL::None);
+    EXPECT_EQ(MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened, Gval::GUIPANEL::None);
 
     // a completed mission keeps its count and raises nothing again
     handler().tryUpdateTaskProgress(TT::COLLECTKOINS, GT::None, 1);
@@ -122,7 +122,7 @@ TEST_F(TaskHandlerTest, ThemeMissionsCompleteWithToastsAndTheLastQueuesThePanel)
     ASSERT_EQ(hud()->toasts.size(), 2u);
     EXPECT_EQ(hud()->toasts[0].kind, Toast::Kind::AllMissions);
     EXPECT_EQ(hud()->toasts[1].mission, TT::DESTROYOBJECTS);
-    EXPECT_EQ(MenuController::instance->homeViewPanelQueue[0], Gval::GUIPANEL::MenuCanvas_themeinfo);
+    EXPECT_EQ(MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened, Gval::GUIPANEL::MenuCanvas_themeinfo);
 }
 
 TEST_F(TaskHandlerTest, ThemeMissionsSkipTheMineTheSwitchesAndAKnockedOutVehicle) {
@@ -218,7 +218,7 @@ TEST_F(TaskHandlerTest, EventCompletionMarksAndToastsOnlyInARun) {
     int completed = 0;
     for (const Row& r : rows) {
         hud()->toasts.clear();
-        MenuController::instance->homeViewPanelQueue[0] = Gval::GUIPANEL::None;
+        MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened = Gval::GUIPANEL::None;
         auto t = task(r.kind, r.target, 2, 1);
         handler().dailyPlayerEventTasks->tasks = {t};
         handler().tryUpdateEventProgress(r.kind, r.target, 1, -1);
@@ -229,21 +229,21 @@ TEST_F(TaskHandlerTest, EventCompletionMarksAndToastsOnlyInARun) {
         if (r.toast) {
             EXPECT_EQ(hud()->toasts[0].kind, Toast::Kind::Event);
         }
-        EXPECT_EQ(MenuController::instance->homeViewPanelQueue[0], r.panel);
+        EXPECT_EQ(MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened, r.panel);
         EXPECT_TRUE(handler().IsDailyChallengeUnclaimed());
     }
 
     // outside a run: the marker and the count, but no toast and no panel
     Main::gameState = Gval::GAMESTATE::MainMenu;
     hud()->toasts.clear();
-    MenuController::instance->homeViewPanelQueue[0] = Gval::GUIPANEL::None;
+    MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened = Gval::GUIPANEL::None;
     auto draw = task(TT::DRAWGACHA, GT::None, 1);
     handler().dailyPlayerEventTasks->tasks = {draw};
     handler().tryUpdateEventProgress(TT::DRAWGACHA, GT::None, 1, -1);
     EXPECT_EQ(draw->progress, -1);
     EXPECT_EQ(Analytics::Analytics_Session->event_completed, completed + 1);
     EXPECT_TRUE(hud()->toasts.empty());
-    EXPECT_EQ(MenuController::instance->homeViewPanelQueue[0], Gval::GUIPANEL::None);
+    EXPECT_EQ(MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened, Gval::GUIPANEL::None);
     Analytics::Analytics_Session.reset();
 }
 
@@ -266,7 +266,7 @@ TEST_F(TaskHandlerTest, MapPiecesCountOnTheWeeklyHuntWithAToastEach) {
     EXPECT_EQ(hunt->progress, -1);
     EXPECT_EQ(main->userData->getInt(IV::Progress_Weekly_Map_Peace_Collect), -1);
     EXPECT_EQ(hud()->toasts.size(), 2u);
-    EXPECT_EQ(MenuController::instance->homeViewPanelQueue[0], Gval::GUIPANEL::MenuCanvas_weekly_missions);
+    EXPECT_EQ(MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened, Gval::GUIPANEL::MenuCanvas_weekly_missions);
 
     // a marker ends it: no slot write, no toast
     hud()->toasts.clear();

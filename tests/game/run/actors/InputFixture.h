@@ -14,6 +14,7 @@
 #include "game/run/actors/InputHandler.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "tests/game/run/world/RunFixture.h"
+#include "tests/game/ui/framework/CommandRecorder.h"
 
 namespace inputtest {
 
@@ -50,15 +51,16 @@ protected:
         auto* button = go->addComponent<MouseDownMethodCall>();
         button->arg2 = Loc::ID::button_fb_share_image;
         button->arg1 = "hud";
-        EventHandler::setHandler(Loc::ID::button_fb_share_image,
-                                 [this](const std::string& arg, engine::GameObject*) { commands.push_back(arg); });
+        recorder = std::make_unique<testsupport::CommandRecorder>(false);
+        recorder->onCommand = [this](const testsupport::CommandRecorder::Command& c) {
+            if (c.id == Loc::ID::button_fb_share_image) commands.push_back(c.arg);
+        };
         engine::Canvas::forceUpdateCanvases();
         return button;
     }
 
     void TearDown() override {
-        // The command table outlives the fixture: leave nothing that points at it.
-        EventHandler::setHandler(Loc::ID::button_fb_share_image, [](const std::string&, engine::GameObject*) {});
+        recorder.reset();
         main->AllowAllMovementInputs = true;
         EventHandler::currentTutorialEvent = TutorialAsset::TutorialEvent();
         RunFixture::TearDown();
@@ -67,7 +69,8 @@ protected:
     InputHandler* input = nullptr;
     InputActions* actions = nullptr;
     float height = 0, sensitivity = 0;
-    std::vector<std::string> commands;
+    std::unique_ptr<testsupport::CommandRecorder> recorder;
+    std::vector<std::string> commands;  // the arguments of the commands the button sent
 };
 
 }  // namespace inputtest

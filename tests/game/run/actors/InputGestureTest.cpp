@@ -110,20 +110,21 @@ TEST_F(InputGestureTest, AtTheSlidersMaximumEveryThresholdStaysPositive) {
 TEST_F(InputGestureTest, TheTutorialTakesOnlyTheSwipeItAsksForAndEveryPress) {
     begin();
     main->AllowAllMovementInputs = false;
+    testsupport::CommandRecorder rec(false);
     EventHandler::currentTutorialEvent.tuto_id = Loc::ID::tuto_finger_left;
     const auto B = TouchPhase::Began, M = TouchPhase::Moved;
 
-    EventHandler::currentEvent = Loc::ID::loc_none;
+    rec.seen.clear();
     h->touch(0, B, 640, 300);
     h->step();
-    EXPECT_EQ(EventHandler::currentEvent, Loc::ID::tuto_complete_any_press) << "any press in a run";
-    EventHandler::currentEvent = Loc::ID::loc_none;
+    EXPECT_EQ(rec.last(), Loc::ID::tuto_complete_any_press) << "any press in a run";
+    rec.seen.clear();
     EXPECT_EQ(play({{at(0, M, 0, 3)}}), 0) << "the wrong way does nothing";
-    EXPECT_EQ(EventHandler::currentEvent, Loc::ID::loc_none) << "and sends nothing";
+    EXPECT_EQ(rec.last(), Loc::ID::loc_none) << "and sends nothing";
 
     EXPECT_EQ(play({{at(0, B, 0, 0)}, {at(0, M, -3, 0)}}), 1);
     EXPECT_EQ(actions->lastGesture, MM::Left);
-    EXPECT_EQ(EventHandler::currentEvent, Loc::ID::tuto_finger_left);
+    EXPECT_EQ(rec.last(), Loc::ID::tuto_finger_left);
 
     // A refused jump is not replaced by the side movement in the same report.
     EventHandler::currentTutorialEvent.tuto_id = Loc::ID::tuto_finger_right;

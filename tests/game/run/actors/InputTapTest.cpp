@@ -20,6 +20,7 @@
 #include "game/ui/framework/DummyInputModule.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
+#include "tests/game/ui/framework/CommandRecorder.h"
 #include "tests/support/Harness.h"
 
 namespace inputtest {
@@ -89,12 +90,12 @@ protected:
         canvas = engine::GameObject::createWithRectTransform("Canvas");
         canvas->addComponent<engine::Canvas>();
         canvas->addComponent<engine::GraphicRaycaster>();
-        EventHandler::setHandler(Loc::ID::button_fb_share_image,
-                                 [this](const std::string& arg, engine::GameObject*) { commands.push_back(arg); });
+        recorder = std::make_unique<testsupport::CommandRecorder>(false);
+        recorder->onCommand = [this](const testsupport::CommandRecorder::Command& c) {
+            if (c.id == Loc::ID::button_fb_share_image) commands.push_back(c.arg);
+        };
     }
-    void TearDown() override {
-        EventHandler::setHandler(Loc::ID::button_fb_share_image, [](const std::string&, engine::GameObject*) {});
-    }
+    void TearDown() override { recorder.reset(); }
 
     // An image at x..x+100, 0..100 pixels; the later one is on top.
     engine::GameObject* element(const std::string& name, float x) {
@@ -124,6 +125,7 @@ protected:
     testsupport::Harness h;
     InputHandler* input = nullptr;
     engine::GameObject* canvas = nullptr;
+    std::unique_ptr<testsupport::CommandRecorder> recorder;
     std::vector<std::string> commands;
 };
 

@@ -241,6 +241,12 @@ TEST_F(VehicleHitsTest, ATutorialHitShowsItsStep) {
     for (bool tutorial : {false, true}) {
         SCOPED_TRACE(tutorial);
         EventHandler::currentTutorialEvent = TutorialAsset::TutorialEvent();
+        EventHandler::currentTutorialAsset.reset();
+        if (tutorial) {
+            EventHandler::currentTutorialAsset = std::make_shared<TutorialAsset>();
+            EventHandler::currentTutorialAsset->myTutorialEvents.resize(1);
+            EventHandler::currentTutorialAsset->myTutorialEvents[0].tuto_id = Loc::ID::tuto_no_worries;
+        }
         run->PreventSpeedIncreaseAndDeathDuringTutorial = tutorial;
         placeAt(0, Mode::Forward);
         h->step();
@@ -253,6 +259,7 @@ TEST_F(VehicleHitsTest, ATutorialHitShowsItsStep) {
         engine::destroyImmediate(o);
     }
     EventHandler::currentTutorialEvent = TutorialAsset::TutorialEvent();
+    EventHandler::currentTutorialAsset.reset();
     run->PreventSpeedIncreaseAndDeathDuringTutorial = false;
 }
 

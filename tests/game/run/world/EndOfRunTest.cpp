@@ -23,6 +23,7 @@
 #include "game/ui/panels/MenuCanvas_continue.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "tests/game/run/actors/VehicleFixture.h"
+#include "tests/game/ui/framework/CommandRecorder.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override { drive(Gval::THEME::WOODS, 12345, true); }
     void TearDown() override {
         engine::Screen::reset();
-        EventHandler::eventsBlocked = false;
+        EventHandler::eventsBlockedTime = 0;
         VehicleFixture::TearDown();
     }
 
@@ -207,11 +208,12 @@ TEST_F(EndOfRunTest, TheEndCommandFollowsSevenSecondsOfRealTime) {
             EventHandler::currentTutorialAsset->tutorialType = Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY;
         }
         const auto record = main->GamePlayValues;
-        EventHandler::currentEvent = Loc::ID::loc_none;
+        testsupport::CommandRecorder recorder;
         const int frames = framesUntilTheMenu(400);
         EXPECT_GE(frames, 350);  // the first frame past 7 s, as the sum of 1/50 s frames falls
         EXPECT_LE(frames, 351);
-        EXPECT_EQ(EventHandler::currentEvent, c.command);
+        ASSERT_FALSE(recorder.seen.empty());
+        EXPECT_EQ(recorder.seen[0].id, c.command);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
         // the end panel banks the run record; leaving the tutorial drops it
         EXPECT_EQ(main->GamePlayValues == record, !c.tutorial);
@@ -225,10 +227,10 @@ TEST_F(EndOfRunTest, TheEndCommandFollowsSevenSecondsOfRealTime) {
 TEST_F(EndOfRunTest, TheEndCommandIsRepeatedUntilTheMenuLoads) {
     crash(false);
     run->endDelay = 0.01f;
-    EventHandler::eventsBlocked = true;
+    EventHandler::eventsBlockedTime = 1000;
     h->step(5);
     EXPECT_TRUE(inRun());
-    EventHandler::eventsBlocked = false;
+    EventHandler::eventsBlockedTime = 0;
     const auto record = main->GamePlayValues;
     command(Loc::ID::event_end_level);  // with the run's own on the next frame step: two in one frame
     h->step();

@@ -10,6 +10,7 @@
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "game/ui/framework/TutorialSettings.h"
+#include "tests/game/ui/framework/CommandRecorder.h"
 #include "tests/support/Harness.h"
 
 using IV = UserData::IntValues;
@@ -30,7 +31,7 @@ protected:
         o.contentRoot = content.root();
         o.boot = true;
         h = std::make_unique<testsupport::Harness>(o);
-        EventHandler::eventsBlocked = EventHandler::inputBlocked = false;
+        EventHandler::eventsBlockedTime = 0;
     }
     testsupport::TempContent content;
     std::unique_ptr<testsupport::Harness> h;
@@ -59,30 +60,22 @@ TEST_F(MenuFrameworkTest, PanelsOpenOnceAndCloseFromTheirTemplates) {
 }
 
 TEST_F(MenuFrameworkTest, CommandsRunTheirHandlersUnlessBlocked) {
-    int ran = 0;
-    std::string seen;
-    EventHandler::setHandler(Loc::ID::button_debug, [&](const std::string& arg, engine::GameObject*) {
-        ++ran;
-        seen = arg;
-    });
+    testsupport::CommandRecorder recorder(false);
     EventHandler::eventReceived(Loc::ID::button_debug, "x");
-    EXPECT_EQ(ran, 1);
-    EXPECT_EQ(seen, "x");
-    EXPECT_EQ(EventHandler::currentEvent, Loc::ID::button_debug);
-    EventHandler::eventsBlocked = true;
+    ASSERT_EQ(recorder.seen.size(), 1u);
+    EXPECT_EQ(recorder.seen[0].arg, "x");
+    EXPECT_EQ(recorder.last(), Loc::ID::button_debug);
+    EventHandler::eventsBlockedTime = 1;
     EventHandler::eventReceived(Loc::ID::button_debug, "y");
-    EventHandler::eventsBlocked = false;
-    EventHandler::inputBlocked = true;
-    EventHandler::eventReceived(Loc::ID::button_debug, "z");
-    EventHandler::inputBlocked = false;
-    EXPECT_EQ(ran, 1);
-    EventHandler::eventReceived(Loc::ID::button_example, "");  // no handler: nothing
-    EXPECT_EQ(ran, 1);
+    EventHandler::eventsBlockedTime = 0;
+    EXPECT_EQ(recorder.seen.size(), 1u);
 }
 
 TEST_F(MenuFrameworkTest, TutorialStepsAreBitsOfTheirPositions) {
     auto menu = std::make_shared<TutorialAsset>();
-    menu->myTutorialEvents = {{Loc::ID::Tuto_NewItem, false}, {Loc::ID::Tuto_ExplainFearFactor, false}};
+    menu->myTutorialEvents.resize(2);
+    menu->myTutorialEvents[0].tuto_id = Loc::ID::Tuto_NewItem;
+    menu->myTutorialEvents[1].tuto_id = Loc::ID::Tuto_ExplainFearFactor;
     auto* ts = engine::GameObject::create("tutorials")->addComponent<TutorialSettings>();
     ts->tutorialAssets = {menu};
     UserData& ud = *Main::instance->userData;

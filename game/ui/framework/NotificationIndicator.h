@@ -1,0 +1,48 @@
+#pragma once
+// Draws attention to a UI element: a bump of its objects, a badge image, a new-info arrow, a
+// highlight circle or a koin slider fill, by kind.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "engine/loop/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Transform;
+}
+
+class NotificationIndicator : public engine::Behaviour {
+public:
+    enum class NOTIFICATION_INDICATION_TYPE {
+        None = 0,
+        UI_BUMP_UP_DOWN_SCALE_CODE = 1,
+        UI_BUMP_UP_DOWN_SCALE_ANIMATION = 2,
+        UNLOCK_BUFF = 3,
+        UI_GENERAL_NOTIFICATION_IMAGE = 4,
+        UI_FLOATINGTEXT = 5,
+        UI_CLIENTSIDE_EVENT = 6,
+        UI_NEWINFO_INDICATION = 7,
+        UI_NOTIFICATION_RESOURCE_CLAIM = 8,
+        UI_BUMP_UP_DOWN_SCALE_CODE_SHOW_HIGHLIGHT_CIRCLE = 9,
+        UI_FILLSLIDERKOINS = 10,
+        UI_BUMP_UP_DOWN_SCALE_CODE_SLOW = 11,
+    };
+
+    std::vector<engine::Ref<engine::Transform>> objects;  // what the effect acts on
+    NOTIFICATION_INDICATION_TYPE myNotificationType = NOTIFICATION_INDICATION_TYPE::UI_BUMP_UP_DOWN_SCALE_CODE;
+    engine::Vector3 effectVectorValue{1.2f, 1.2f, 1.2f};  // the scale a bump grows to
+    float waitingDelay = 0;                                // seconds before a bump starts
+    std::vector<engine::Vector3> originalLocalScales;
+    std::string sendIndicationCustomMessage = "none";
+    bool ValueUpdated = false;
+
+    void awake() override;
+
+    // The effect of the default kind, or of the given kind.
+    void TriggerIndicationEffect(const std::string& text, const std::string& text2);
+    void TriggerIndicationEffect(const std::string& text, const std::string& text2, NOTIFICATION_INDICATION_TYPE kind);
+    void SaveOriginalLocalScales();
+};
