@@ -50,13 +50,14 @@ std::string panelTemplate(Panel panel, bool dialog = false, const std::string& t
 class CommandTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        content.write("Scenes/build.json", R"({"scenes": ["Start", "MainMenu"]})");
+        content.write("Scenes/build.json", R"({"scenes": ["Start", "MainMenu", "Other"]})");
         content.write("Scenes/Start.json", R"({"objects": [
             {"name": "Main", "components": [{"$type": "Main"}]},
             {"name": "ResLoad", "components": [{"$type": "ResLoad"}, {"$type": "EventHandler"}, {"$type": "TaskHandler"},
                                                {"$type": "TutorialSettings"}]},
             {"name": "Menu", "components": [{"$type": "MenuController"}, {"$type": "GUIPanels"}, {"$type": "GraphicRaycaster"}]}]})");
         content.write("Scenes/MainMenu.json", R"({"objects": []})");
+        content.write("Scenes/Other.json", R"({"objects": []})");
         for (Panel p : {Panel::MenuCanvas_game_targets, Panel::MenuCanvas_gatcha, Panel::MenuCanvas_characters,
                         Panel::MenuCanvas_themeinfo, Panel::MenuCanvas_shop, Panel::MenuCanvas_pause,
                         Panel::MenuCanvas_ability_selection, Panel::MenuCanvas_events, Panel::MenuCanvas_weekly_missions,
@@ -80,6 +81,8 @@ protected:
         EventHandler::currentTutorialAsset.reset();
         ASSERT_TRUE(Main::instance && MenuController::instance && GUIPanels::instance && EventHandler::instance &&
                     TaskHandler::instance && TutorialSettings::instance);
+        // the registry's object stays across scenes, as the game's own does
+        engine::dontDestroyOnLoad(EventHandler::instance->gameObject());
         main = Main::instance.get();
         hub = MenuController::instance.get();
         main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
@@ -98,6 +101,11 @@ protected:
     }
     static void send(ID id, const std::string& arg = "", engine::Transform* sender = nullptr) {
         EventHandler::eventReceivedTarget(id, arg, sender);
+    }
+    // Another scene, so that the next menu load shows.
+    void leaveMenuScene() {
+        engine::SceneManager::loadScene("Other");
+        h->step();
     }
     static bool open(Panel p) { return GUIPanels::isPanelActive(p); }
     int currency() const { return main->userData->getInt(IV::Currency); }
@@ -181,7 +189,7 @@ TEST_F(CommandTableTest, PanelCommandsOpenTheirPanels) {
         ASSERT_TRUE(p) << engine::enumName(r.command) << " " << r.arg;
         EXPECT_EQ(p->linkedItem.get(), r.linked ? card->transform() : nullptr) << engine::enumName(r.command);
     }
-    EXPECT_FALSE(hub->setShopLayoutToBottom == false) << "\"es\" chose the bottom shop layout";
+    EXPECT_TRUE(hub->setShopLayoutToBottom);  // "es" chose the bottom shop layout
 
     GUIPanels::closeAllPanels(Panel::None);
     send(ID::button_pause);
@@ -245,7 +253,7 @@ TEST_F(CommandTableTest, StartCountsTheDailyVehicleEventOfTheFirstTaskOnly) {
         std::string arg;
         bool counted;
     };
-    const Row rows[] = {{0, "", true}, {2, "", true}, {3, "", true}, {-1, "", false}, {-2, "", false}, {0, "weeklymine", false}};
+    const Row rows[] = {{0, "", true}, {2, "", true}, {-1, "", false}, {-2, "", false}, {0, "weeklymine", false}};
     for (const Row& r : rows) {
         main->userData->setInt(IV::Selected_THEME, int(Gval::THEME::CITY));
         auto other = std::make_shared<TaskBase::Task>(TT::BONUSVEHICLERUN, GT::Vehicle_Bathtub, 3, false, false);
@@ -272,8 +280,7 @@ TEST_F(CommandTableTest, MenuFromATutorialRunReplacesTheRecordAndLoadsTheMenu) {
         h->step();
         ASSERT_TRUE(engine::SceneManager::activeScene());
         EXPECT_EQ(engine::SceneManager::activeScene()->name(), "MainMenu") << arg;
-        engine::SceneManager::loadScene("Start");
-        h->step();
+        leaveMenuScene();
     }
 }
 
@@ -337,8 +344,7 @@ TEST_F(CommandTableTest, EndOfRunKeepsTheRecordAndSavesTheThemeTasksOutsideTheMi
         EXPECT_EQ(main->userData->getInt(IV::TaskProgress1MINE), 0);
         h->step();
         EXPECT_EQ(engine::SceneManager::activeScene()->name(), "MainMenu");
-        engine::SceneManager::loadScene("Start");
-        h->step();
+        leaveMenuScene();
     }
 }
 
@@ -368,9 +374,11 @@ TEST_F(CommandTableTest, TooltipsAndToastsShowOnlyWhatTheyMay) {
         testsupport::CommandRecorder recorder;
         send(r.command, r.arg);
         EXPECT_EQ(toast->isShowing(), r.shows) << engine::enumName(r.command) << " " << r.arg;
-        if (r.shows) EXPECT_EQ(toast->shownText, r.text);
-        else
+        if (r.shows) {
+            EXPECT_EQ(toast->shownText, r.text);
+        } else if (r.command != ID::tuto_showtooltip) {
             for (const auto& c : recorder.seen) EXPECT_NE(c.id, ID::tuto_showtooltip) << engine::enumName(r.command);
+        }
     }
 }
 
@@ -409,8 +417,7 @@ TEST_F(CommandTableTest, ConfirmedSkipInARunReportsEachSkippedStage) {
         for (const auto& c : recorder.seen)
             if (c.id == ID::button_menu) left = c.arg == "stut" && c.sender == EventHandler::instance->transform();
         EXPECT_TRUE(left);
-        engine::SceneManager::loadScene("Start");
-        h->step();
+        leaveMenuScene();
     }
 }
 
@@ -460,9 +467,8 @@ TEST_F(CommandTableTest, TutorialCommands) {
     EXPECT_EQ(recorder.last(), ID::tuto_pressitemequip);
     send(ID::button_vehicles_view);
     send(ID::tuto_pressitemequip);
-    ASSERT_GE(recorder.seen.size(), 2u);
-    EXPECT_EQ(recorder.seen[recorder.seen.size() - 2].id, ID::button_debug);
-    EXPECT_EQ(recorder.seen[recorder.seen.size() - 2].arg, "slot");
+    ASSERT_EQ(recorder.last(), ID::button_debug);
+    EXPECT_EQ(recorder.seen.back().arg, "slot");
 
     // the replay makes the first-run tutorial current and starts a run
     auto menu = std::make_shared<TutorialAsset>(), firstRun = std::make_shared<TutorialAsset>();

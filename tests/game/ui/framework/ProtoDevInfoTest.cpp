@@ -99,7 +99,7 @@ TEST_F(ProtoDevInfoTest, ClosingAtOnceOrThroughTheAnimation) {
 TEST(ProtoDevInfoTemplate, TheMenuToastShowsItsText) {
     testsupport::Harness h;
     auto tmpl = engine::Resources::load<engine::GameObject>("Prefabs/Menu/MenuCanvas_ProtoDevInfo_nodestroy");
-    ASSERT_TRUE(tmpl);
+    ASSERT_TRUE(tmpl) << (h.logs().empty() ? "" : h.logs().back().text);
     engine::GameObject* canvas = engine::instantiate(tmpl, engine::Vector3(), engine::Quaternion::identity(), nullptr);
     ASSERT_TRUE(ProtoDev_Info::instance);
     ProtoDev_Info* toast = ProtoDev_Info::instance.get();
