@@ -140,6 +140,8 @@ void backToMenu(const std::string& arg) {
         } else {
             saveThemeTasks(*m);
             NotificationEventDispatcher::RemoveNotificationEventFromList(ID::button_menu);
+            // whatever tutorial drove the run ends with it
+            EventHandler::currentTutorialAsset.reset();
         }
         m->GamePlayValues = std::make_shared<Main::GamePlayData>();
         loadMenuScene(*m);
