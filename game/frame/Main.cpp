@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
@@ -733,6 +734,38 @@ void Main::UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vect
         tasks[i]->progress = userData->getInt(*s);
         if (tasks[i]->progress >= tasks[i]->completionMax) tasks[i]->completed = true;
     }
+}
+
+void Main::SaveThemeBasedTaskValuesToDataBase(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks) {
+    if (!userData) return;
+    for (size_t i = 0; i < tasks.size() && i < 3; ++i) {
+        std::optional<IV> s = UserData::findIntSlot("TaskProgress" + std::to_string(i + 1) + engine::enumName(theme));
+        if (s && tasks[i]) userData->setInt(*s, tasks[i]->progress);
+    }
+}
+
+Gval::THEME Main::GetBossAssetWhichOpensThisTheme(Gval::THEME theme) const {
+    if (theme == Gval::THEME::NONE) return Gval::THEME::NONE;
+    for (int t = int(Gval::THEME::WOODS); t <= int(Gval::THEME::FILMSET); ++t) {
+        std::shared_ptr<CharacterInfoAsset> boss = GetBossAsset(Gval::THEME(t));
+        if (boss && boss->SpecialThemeBonus == theme) return Gval::THEME(t);
+    }
+    return Gval::THEME::NONE;
+}
+
+void Main::SetAntialising(bool forceAntialising, bool tutorialAACheck) {
+    const float fps = Analytics::Analytics_Session_RunEnd ? Analytics::Analytics_Session_RunEnd->average_fps : 0;
+    const float limit = ResLoad::instance && ResLoad::instance->generalConfigsAsset
+                            ? float(ResLoad::instance->generalConfigsAsset->AntiAliasingOffFpsLimit)
+                            : 0;
+    const bool slow = fps > 0 && fps < limit;
+    int level = slow ? 0 : 2;
+    if (tutorialAACheck) {
+        level = slow && !forceAntialising ? 0 : 2;
+        if (forceAntialising) PlayStateValuesInfo->MeasureAntiAliasingSettingIfTutorialIsSkipped = true;
+    }
+    if (userData) userData->setInt(IV::AntiAliasingEnabled, level);
+    engine::QualitySettings::setAntiAliasing(level);
 }
 
 // ---- item stock ----

@@ -265,6 +265,14 @@ public:
     // The first three tasks take their progress from the theme's "TaskProgress" slots; one that
     // reaches its maximum is completed.
     void UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vector<std::shared_ptr<TaskBase::Task>>& tasks) const;
+    // The first three tasks' progress goes into the theme's "TaskProgress" slots.
+    void SaveThemeBasedTaskValuesToDataBase(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks);
+    // The theme whose boss opens this theme when defeated; NONE when no boss does.
+    Gval::THEME GetBossAssetWhichOpensThisTheme(Gval::THEME theme) const;
+    // Anti-aliasing 0 when the last run's frame rate was measured below the configured limit, else
+    // 2, stored and applied. After the tutorial (tutorialAACheck) a skipped one (forceAntialising)
+    // keeps 2 and has the next run's end measure again.
+    void SetAntialising(bool forceAntialising, bool tutorialAACheck);
 
 private:
     // Unlocks the vehicle named "Vehicle_" + the theme when the slot holds 5 or more and the vehicle is

@@ -6,6 +6,7 @@
 #include "engine/sdk/Sdk.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/Main.h"
+#include "game/frame/RenderTimeCollector.h"
 #include "game/frame/Settings.h"
 #include "game/playerdata/UserData.h"
 
@@ -104,4 +105,16 @@ void Analytics::resetPlayerState() {
     Analytics_TutorialRunStatistics.reset();
     Analytics_SessionStatisticsProgress.reset();
     userIdText_.clear();
+}
+
+void Analytics::sendTutorialRunStatistics(const TutorialRunStatistics& record) {
+    engine::AnalyticsService& service = engine::Sdk::analytics();
+    if (!service.hasStarted()) return;
+    nlohmann::json params = nlohmann::json::object();
+    params["tutorial_step"] = record.stage_count;
+    params["skippedTutorial"] = record.skippedTutorial;
+    if (const RenderTimeCollector* collector = RenderTimeCollector::instance.get())
+        if (const float fps = collector->getAvgFps(); fps > 0) params["avgfps_tutorialrun"] = fps;
+    service.recordEvent("tutorialRunData", params);
+    if (!service.isUploading()) service.upload();
 }

@@ -74,6 +74,10 @@ public:
     // prize panels (for players past their first runs).
     static void ProcessNotificationEvent(const nlohmann::json& payload);
 
+    // Records "tutorialRunData" (the stage reached, whether it was skipped, the tutorial run's mean
+    // frame rate when one was measured) and uploads at once. Dropped while the service is stopped.
+    static void sendTutorialRunStatistics(const TutorialRunStatistics& record);
+
     // Forgets the player: the statistics records (the next start-up makes new ones) and the id the
     // service was started for. Run by the application reload before another account starts.
     static void resetPlayerState();
