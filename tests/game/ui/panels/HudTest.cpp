@@ -177,7 +177,7 @@ TEST_F(HudTest, StartBonusesComeFromTheDaysEventsForTheSelectedVehicle) {
         {"running: the bonus, progress kept", Theme::CITY, 3, GT::Bonus_Koin_Increase_01, mine, 0, 0.5f, 0, 3, false},
         {"power-up time", Theme::CITY, 0, GT::Bonus_Powerup_Increase_01, mine, 0, 0, 20, 0, false},
         {"another vehicle's event", Theme::CITY, -1, GT::Bonus_Score_Increase_01, other, 0, 0, 0, -1, false},
-        {"a reward with no bonus item", Theme::CITY, -1, GT::Treasure_GoldenTruckHorn, mine, 0, 0, 0, -1, false},
+        {"a reward with no bonus item", Theme::CITY, -1, GT::Treasure_GoldenTrophy, mine, 0, 0, 0, -1, false},
         {"the mine takes no score bonus", Theme::MINE, -1, GT::Bonus_Score_Increase_01, mine, 0, 0, 0, -1, false},
         {"the mine takes a koin bonus", Theme::MINE, -1, GT::Bonus_Koin_Increase_01, mine, 0, 0.5f, 0, -2, true},
     };
@@ -275,6 +275,8 @@ TEST_F(HudTest, AToastTakesAFreeHolderAndAFourthOneGrowsThePoolForGood) {
     engine::LayoutGroup* grid = hud->grid_selection.get();
     ASSERT_TRUE(grid);
     ASSERT_EQ(hud->Holder_mission_completedObjects.size(), 3u);
+    main->userData->setInt(UserData::IntValues::RecordScore, 1000000);
+    h->step(int(Hud::kToastTime * 60) + 2);  // a toast of the run's start has gone
     for (const auto& holder : hud->Holder_mission_completedObjects) EXPECT_FALSE(holder->activeSelf());
 
     auto sprite = std::make_shared<engine::Sprite>();
@@ -356,11 +358,13 @@ TEST_F(HudTest, PhotoModeHidesTheHudAndFadesItsFlashWhileTimeStands) {
     ASSERT_TRUE(flash && !hud->UI_Components.empty());
     engine::Time::setTimeScale(0);
     hud->disableUI_enableSnapshotUI();
-    for (const auto& part : hud->UI_Components)
-        if (part) EXPECT_FALSE(part->activeSelf()) << part->name();
+    for (const auto& part : hud->UI_Components) {
+        if (!part) continue;
+        EXPECT_FALSE(part->activeSelf()) << part->name();
+    }
     ASSERT_TRUE(flash->activeSelf());
     auto* image = flash->getComponent<engine::Graphic>();
-    EXPECT_FLOAT_EQ(image->color().a, 1);
+    EXPECT_GT(image->color().a, 0.9f);  // its first step comes at once
     h->step(30);
     EXPECT_LT(image->color().a, 0.3f);
     EXPECT_GT(image->color().a, 0.01f);
