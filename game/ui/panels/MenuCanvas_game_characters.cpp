@@ -442,9 +442,7 @@ std::shared_ptr<engine::Sprite> preloaded(RID id) {
 
 void MenuCanvas_game_characters::ShowNewRecordEvent() {
     newRecordShown = true;
-    auto sprite = preloaded(RID::Icon_NewRecord);
-    toasts.push_back({Toast::Kind::NewRecord, Gval::TaskType::NONE, sprite});
-    showToast(sprite);
+    showToast(preloaded(RID::Icon_NewRecord));
 }
 
 void MenuCanvas_game_characters::ShowEventCompleted(std::shared_ptr<engine::Sprite> picture) {
@@ -481,9 +479,7 @@ void MenuCanvas_game_characters::ShowBossDefeatedTreasure() {
 }
 
 void MenuCanvas_game_characters::ShowFearMaxedOut() {
-    auto sprite = ResLoad::GetPreloadedFearFactorEnemyImage();
-    toasts.push_back({Toast::Kind::FearMaxedOut, Gval::TaskType::NONE, sprite});
-    if (engine::GameObject* icon = showToast(sprite))
+    if (engine::GameObject* icon = showToast(ResLoad::GetPreloadedFearFactorEnemyImage()))
         icon->transform()->setLocalScale(icon->transform()->localScale() * 2);
     playToastSound();
     if (MenuController* hub = MenuController::instance.get())

@@ -63,10 +63,11 @@ public:
     // How long a toast holder stays up before it returns to the pool.
     static constexpr float kToastTime = 2.5f;
 
-    // One toast raised in this run, as recorded for whoever looks back at the run: a theme mission
-    // (with its kind), all of the theme's missions, an event, the boss chest, a record or the fear.
+    // One completion toast raised in this run, as recorded for whoever looks back at the run: a
+    // theme mission (with its kind), all of the theme's missions, an event or the boss chest. The
+    // record and fear toasts show on the holders too but have flags of their own.
     struct Toast {
-        enum class Kind { Mission, AllMissions, Event, BossTreasure, NewRecord, FearMaxedOut };
+        enum class Kind { Mission, AllMissions, Event, BossTreasure };
         Kind kind = Kind::Event;
         Gval::TaskType mission = Gval::TaskType::NONE;
         std::shared_ptr<engine::Sprite> picture;

@@ -372,6 +372,46 @@ TEST_F(HudTest, PhotoModeHidesTheHudAndFadesItsFlashWhileTimeStands) {
     EXPECT_LE(image->color().a, 0.01f);
 }
 
+TEST_F(HudTest, AFullFearMeterPoursTheRunsFearIntoTheThemeOnce) {
+    inRun(Theme::CITY);
+    const int max = main->GetThemeFearFactorMaxValue(Theme::CITY);
+    ASSERT_GT(max, 0);
+    const auto slot = UserData::IntValues::FearFactor_CITY;
+    struct Row {
+        const char* what;
+        int themeFear;
+        float increase;
+        int expected;
+    };
+    const Row rows[] = {
+        {"half the run's fear", 0, 0.5f, int(float(max) * 0.5f)},
+        {"capped at the theme's maximum", max - 1, 2, max},
+    };
+    MenuController* hub = MenuController::instance.get();
+    ASSERT_TRUE(hub);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        main->userData->setInt(slot, row.themeFear);
+        run->IncreaseFearFactorValue = true;
+        hub->OpenThisGUIPanelIfHomeViewIsOpened = Gval::GUIPANEL::None;
+        r->fearFactorMaxedOut = false;
+        r->FearFactorCurrentTheme = 0;
+        r->FearFactorIncValue = row.increase;
+        for (const auto& holder : hud->Holder_mission_completedObjects) holder->setActive(false);
+        r->setFearFactor(max);  // the meter is full: the setter raises the step
+        EXPECT_TRUE(r->fearFactorMaxedOut);
+        EXPECT_EQ(main->userData->getInt(slot), row.expected);
+        EXPECT_FALSE(run->IncreaseFearFactorValue);
+        EXPECT_EQ(hub->OpenThisGUIPanelIfHomeViewIsOpened, Gval::GUIPANEL::MenuCanvas_themeinfo);
+        // its toast shows the icon at twice the size
+        ASSERT_TRUE(hud->Holder_mission_completedObjects[0]->activeSelf());
+        EXPECT_EQ(hud->Holder_mission_completedObjects[0]->transform()->getChild(0)->localScale(), engine::Vector3(2, 2, 2));
+        // a second step in the same run adds nothing
+        hud->ShowFearMaxedOut();
+        EXPECT_EQ(main->userData->getInt(slot), row.expected);
+    }
+}
+
 // A fresh HUD straight from its template, without a run: its first frame sets the banner up.
 TEST(HudCreationTest, TheGetReadyBannerFollowsTheRecordAndTheTheme) {
     struct Row {
