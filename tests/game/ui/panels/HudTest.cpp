@@ -2,12 +2,14 @@
 // bonuses of the day's events and the koin-only run, the toast pool, the health bar, the boss
 // bubble and the two flashes.
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Resources.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -20,6 +22,7 @@
 #include "game/frame/ResLoad.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/ItemAsset.h"
+#include "game/run/actors/CharacterData.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/SkillAsset.h"
@@ -453,6 +456,40 @@ TEST(HudCreationTest, TheGetReadyBannerFollowsTheRecordAndTheTheme) {
         EXPECT_EQ(panel->Holder_mission_completedObjects.size(), 3u);
         engine::destroyImmediate(go);
     }
+}
+
+TEST(HudCreationTest, TheHealthBarShowsTheSelectedVehiclesIcon) {
+    testsupport::Harness::Options o;
+    o.boot = true;
+    testsupport::Harness h(o);
+    ASSERT_TRUE(Main::instance);
+    auto tmpl = ResLoad::loadPrefab("Menu/Menu_Panels/MenuCanvas_game_characters");
+    ASSERT_TRUE(tmpl);
+    struct Row {
+        GT kind;
+        std::shared_ptr<engine::Sprite> icon;
+    };
+    const Row rows[] = {
+        {GT::Vehicle_FanBox, engine::Resources::load<engine::Sprite>("VehicleIcons/Vehicle_FanBox")},
+        {GT(98765), nullptr},  // a saved kind that names no vehicle keeps the authored icon
+    };
+    ASSERT_TRUE(rows[0].icon);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.kind));
+        Main::instance->selectedVehicle = std::make_shared<CharacterData>(row.kind);
+        engine::GameObject* go = engine::instantiate(tmpl);
+        auto* panel = go->getComponent<Hud>();
+        h.step();
+        auto* icon = panel->Image_healthindicator_holder->transform()->getChild(1)->gameObject()->getComponent<engine::Image>();
+        EXPECT_EQ(icon->sprite(), row.icon);
+        EXPECT_TRUE(panel->GamePlayScalingIndicationScript_Icon);
+        engine::destroyImmediate(go);
+    }
+}
+
+TEST(HudContentTest, TheVehicleIconsAreTheGeneratorsOutput) {
+    const std::string cmd = "python3 " + testsupport::sourceDir() + "/tools/gen_vehicle_icons.py --check";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/gen_vehicle_icons.py and commit its output";
 }
 
 }  // namespace
