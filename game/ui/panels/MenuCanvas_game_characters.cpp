@@ -110,8 +110,6 @@ void MenuCanvas_game_characters::init() { updateUI("com_upd_call"); }
 void MenuCanvas_game_characters::updateUI(const std::string&) {}
 
 void MenuCanvas_game_characters::start() {
-    if (created_) return;
-    created_ = true;
     setUpGetReadyBanner();
     setUpLetters();
     setUpToastPool();
@@ -345,7 +343,9 @@ void MenuCanvas_game_characters::ShowFlyingGamePlayKoin(engine::Vector3 position
     engine::GameObject* koin = pool->GetAndActivatePooledKoin();
     MenuController* hub = MenuController::instance.get();
     if (!koin || !hub) return;
+    // the menu hub's canvas; a hub without one lends the HUD's
     auto* canvas = hub->getComponentInParent<engine::Canvas>(true);
+    if (!canvas) canvas = getComponent<engine::Canvas>();
     if (!canvas) return;
     const engine::Vector2 p = Tools::WorldToCanvasPosition(
         canvas, dynamic_cast<engine::RectTransform*>(canvas->transform()), activeCamera(), position);

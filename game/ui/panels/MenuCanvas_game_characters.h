@@ -131,6 +131,5 @@ private:
     engine::Routine snapshotFlash();
     engine::Routine brightnessFlash();
 
-    bool created_ = false;
     std::vector<float> toastTimeLeft_;  // per pool holder, in pool order
 };
