@@ -675,6 +675,27 @@ float Main::GetThemeFearFactor(Gval::THEME theme) const {
     return float(userData->getInt(IV(int(IV::FearFactor_WOODS) + int(theme) - int(Gval::THEME::WOODS))));
 }
 
+void Main::IncreaseThemeFearFactor(Gval::THEME theme, int value) {
+    if (!userData) return;
+    if (theme >= Gval::THEME::WOODS && theme <= Gval::THEME::FILMSET && theme != Gval::THEME::MINE) {
+        const IV slot = IV(int(IV::FearFactor_WOODS) + int(theme) - int(Gval::THEME::WOODS));
+        const int current = userData->getInt(slot), max = GetThemeFearFactorMaxValue(theme);
+        userData->setInt(slot, current + value > max ? max : current + value);
+    }
+    UpdateWeeklyFearFactorProgress();
+}
+
+void Main::UpdateWeeklyFearFactorProgress() {
+    if (!userData || userData->getInt(IV::WeeklyFearFactorChallengeProgress) < 0) return;
+    int n = 0;
+    for (Gval::THEME t : {Gval::THEME::CITY, Gval::THEME::FILMSET, Gval::THEME::PARK, Gval::THEME::WASTELAND,
+                          Gval::THEME::WOODS})
+        if (GetThemeFearFactor(t) >= float(GetThemeFearFactorMaxValue(t))) ++n;
+    const GeneralConfigsAsset* g = generalConfigs();
+    const int goal = g ? g->WeeklyFearFactorGoalMaxValue : 3;
+    userData->setInt(IV::WeeklyFearFactorChallengeProgress, n >= goal ? -1 : n);
+}
+
 int Main::ThemesUnlockedCount() const {
     int n = 0;
     for (Gval::THEME t : {Gval::THEME::WOODS, Gval::THEME::CITY, Gval::THEME::PARK, Gval::THEME::WASTELAND,

@@ -247,6 +247,11 @@ public:
     void IncreaseThemeProgressValue(Gval::THEME theme);
     // The theme's fear-factor slot; 0 for a value that is no playable theme.
     float GetThemeFearFactor(Gval::THEME theme) const;
+    // Adds value to the theme's fear-factor slot, at most up to the theme's maximum (the mine and
+    // any value that is no theme keep theirs), then recounts the weekly fear challenge.
+    void IncreaseThemeFearFactor(Gval::THEME theme, int value);
+    // The weekly fear challenge counts the themes whose fear is full; -1 once it reaches its goal.
+    void UpdateWeeklyFearFactorProgress();
     // How many of WOODS, CITY, PARK, WASTELAND and FILMSET are open (progress 0 or more).
     int ThemesUnlockedCount() const;
     // The boss of the theme: "XFiles/Bosses/" + the kind the theme maps its boss slot to; none
