@@ -674,6 +674,21 @@ float Main::GetThemeFearFactor(Gval::THEME theme) const {
     return float(userData->getInt(IV(int(IV::FearFactor_WOODS) + int(theme) - int(Gval::THEME::WOODS))));
 }
 
+void Main::IncreaseThemeFearFactor(Gval::THEME theme, int value) {
+    if (theme < Gval::THEME::WOODS || theme > Gval::THEME::FILMSET || theme == Gval::THEME::MINE || !userData) return;
+    const IV slot = IV(int(IV::FearFactor_WOODS) + int(theme) - int(Gval::THEME::WOODS));
+    const int max = GetThemeFearFactorMaxValue(theme);
+    const int64_t sum = int64_t(userData->getInt(slot)) + value;
+    userData->setInt(slot, sum > max ? max : int(sum));
+}
+
+std::shared_ptr<ItemAsset> Main::GetTotemAsset(Gval::GLOBALTYPE type) const {
+    if (!ResLoad::instance) return nullptr;
+    for (const auto& totem : ResLoad::instance->TotemAssets)
+        if (totem && totem->globalType == type) return totem;
+    return nullptr;
+}
+
 int Main::ThemesUnlockedCount() const {
     int n = 0;
     for (Gval::THEME t : {Gval::THEME::WOODS, Gval::THEME::CITY, Gval::THEME::PARK, Gval::THEME::WASTELAND,

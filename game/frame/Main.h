@@ -247,6 +247,11 @@ public:
     void IncreaseThemeProgressValue(Gval::THEME theme);
     // The theme's fear-factor slot; 0 for a value that is no playable theme.
     float GetThemeFearFactor(Gval::THEME theme) const;
+    // Adds value to the fear-factor slot of WOODS, CITY, PARK, WASTELAND or FILMSET; a sum above
+    // the theme's maximum stores the maximum. Any other theme keeps its value.
+    void IncreaseThemeFearFactor(Gval::THEME theme, int value);
+    // The first power totem of that kind, or none.
+    std::shared_ptr<ItemAsset> GetTotemAsset(Gval::GLOBALTYPE type) const;
     // How many of WOODS, CITY, PARK, WASTELAND and FILMSET are open (progress 0 or more).
     int ThemesUnlockedCount() const;
     // The boss of the theme: "XFiles/Bosses/" + the kind the theme maps its boss slot to; none
