@@ -15,6 +15,7 @@ namespace engine {
 class GameObject;
 class RawImage;
 class ScrollRect;
+class Text;
 class Transform;
 }
 class FearMeter;

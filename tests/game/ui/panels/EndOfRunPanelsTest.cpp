@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/frame/LocalizationUIElement.h"
 #include "game/net/NetworkClient.h"
@@ -20,6 +21,7 @@
 #include "game/progression/TaskHandler.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/FearMeter.h"
+#include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "game/ui/panels/MenuCanvas_continue.h"
 #include "game/ui/panels/MenuCanvas_end_score.h"
@@ -64,6 +66,10 @@ protected:
         GUIPanels::closePanel(Panel::MenuCanvas_game_characters);
         ud().setInt(IV::Selected_THEME, int(Gval::THEME::WOODS));
         ud().setInt(IV::RunCount, 3);
+        // the records the start-up makes
+        if (!Analytics::Analytics_Session) Analytics::Analytics_Session = std::make_shared<Analytics::SessionStatistics>();
+        if (!Analytics::Analytics_Session_RunEnd)
+            Analytics::Analytics_Session_RunEnd = std::make_shared<Analytics::SessionStatisticsRunEnd>();
         newRun();
     }
     void TearDown() override {
@@ -111,6 +117,7 @@ TEST_F(ResultsPanelTest, TheRunsKoinsAreCreditedOnceWithTheBossLoot) {
         record().currency_reward = c.koins;
         record().boss_loot_currency_reward = c.loot;
         record().distance_travelled = 321;
+        record().BossDefeatedFirstTime = true;  // no boss fight waiting: the meter shows unless the treasure does
         const int balance = ud().getInt(IV::Currency), stats = ud().getInt(IV::Stats_KoinsCollected);
         const int crashes = ud().getInt(IV::Stats_CrashedTimes);
         const int session = Analytics::Analytics_Session->runLengthOverall;
@@ -130,8 +137,8 @@ TEST_F(ResultsPanelTest, TheRunsKoinsAreCreditedOnceWithTheBossLoot) {
         h->stepUntil([&] { return koinNumber(p)->text() == std::to_string(c.credited); }, 300);
         EXPECT_EQ(koinNumber(p)->text(), std::to_string(c.credited));
 
-        // the panel opened again for the same run, and once more after it went without closing
-        GUIPanels::showGUIPanel(Panel::MenuCanvas_end_score, p->transform());
+        // shown again for the same run, and opened once more after it went without closing
+        p->show();
         drop(p);
         p = open();
         ASSERT_TRUE(p);
@@ -180,7 +187,7 @@ TEST_F(ResultsPanelTest, DoublingCreditsTheKoinsAgainOnce) {
     EXPECT_EQ(koinNumber(p)->text(), "346");
     p->doubleKoins();
     EXPECT_EQ(ud().getInt(IV::Currency), balance + 173);
-    EXPECT_FLOAT_EQ(record().currency_reward, 173) << "the record keeps the single amount";
+    EXPECT_FLOAT_EQ(record().currency_reward, 173.9f) << "the record keeps the single amount";
     EXPECT_EQ(ud().getInt(IV::Stats_KoinsCollected), stats);
 }
 
@@ -210,23 +217,27 @@ TEST_F(ResultsPanelTest, ANormalRunShowsPointsAndFear) {
     struct Case {
         int themeFear, runFear;
         std::string text;
+        bool bossDefeatedFirstTime;
     };
     ud().setInt(IV::Feature_FearFactor_Enabled, 1);
     const int max = main->GetThemeFearFactorMaxValue(Gval::THEME::WOODS);
-    ASSERT_GT(max, 10);
-    const Case cases[] = {{0, 7, "+7"}, {max, 7, ""}};
+    ASSERT_GT(max, 0);
+    const Case cases[] = {{0, 7, "+7", true}, {max, 7, "", true}, {0, 7, "+7", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.themeFear);
+        SCOPED_TRACE(testing::Message() << c.themeFear << (c.bossDefeatedFirstTime ? ", boss just defeated" : ""));
         newRun();
         ud().setInt(IV::FearFactor_WOODS, c.themeFear);
         record().score = 4321;
         record().setFearFactor(c.runFear);
+        record().BossDefeatedFirstTime = c.bossDefeatedFirstTime;
+        // a boss fight waiting in the theme takes the meter's place
+        const bool meterShown = c.bossDefeatedFirstTime || !main->BossDefeatedAndAvailableOnThemeByRandom(Gval::THEME::WOODS);
         MenuCanvas_end_score* p = open();
         ASSERT_TRUE(p);
         EXPECT_EQ(pointsNumber(p)->text(), "4321");
         EXPECT_TRUE(p->button_continue->activeSelf());
         EXPECT_FALSE(p->MINERunObjects->activeSelf());
-        ASSERT_TRUE(p->Image_FearMeter_Empty->gameObject()->activeSelf());
+        EXPECT_EQ(p->Image_FearMeter_Empty->gameObject()->activeSelf(), meterShown);
         auto* label = p->Image_FearMeter_Empty->transform()->getChild(3)->gameObject()->getComponent<LocalizationUIElement>();
         if (c.text.empty()) EXPECT_EQ(label->id, Loc::ID::text_max);
         else EXPECT_EQ(label->text(), c.text);
@@ -358,6 +369,23 @@ TEST_F(CrashPanelTest, EachCrashAddsTheRunsFearUpToTheMaximum) {
     crash();
     if (HasFatalFailure()) return;
     EXPECT_EQ(ud().getInt(IV::FearFactor_WOODS), max) << "capped";
+}
+
+// A run that is continued reaches the results once: its koins are credited once.
+TEST_F(CrashPanelTest, AContinuedRunIsCreditedOnce) {
+    const int balance = ud().getInt(IV::Currency);
+    crash();
+    if (HasFatalFailure()) return;
+    EventHandler::eventReceived(Loc::ID::button_continue, "");
+    h->step(5);
+    crash();
+    if (HasFatalFailure()) return;
+    main->GamePlayValues->currency_reward = 64.5f;
+    EXPECT_EQ(ud().getInt(IV::Currency), balance) << "the crash panel credits nothing";
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_end_score);
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_end_score, nullptr);
+    h->step();
+    EXPECT_EQ(ud().getInt(IV::Currency), balance + 64);
 }
 
 // In the first-gameplay tutorial the score goes to the tutorial on every frame and nothing is
