@@ -679,8 +679,9 @@ void Main::IncreaseThemeFearFactor(Gval::THEME theme, int value) {
     if (!userData) return;
     if (theme >= Gval::THEME::WOODS && theme <= Gval::THEME::FILMSET && theme != Gval::THEME::MINE) {
         const IV slot = IV(int(IV::FearFactor_WOODS) + int(theme) - int(Gval::THEME::WOODS));
-        const int current = userData->getInt(slot), max = GetThemeFearFactorMaxValue(theme);
-        userData->setInt(slot, current + value > max ? max : current + value);
+        const int max = GetThemeFearFactorMaxValue(theme);
+        const int64_t sum = int64_t(userData->getInt(slot)) + value;
+        userData->setInt(slot, sum > max ? max : int(sum));
     }
     UpdateWeeklyFearFactorProgress();
 }
@@ -694,6 +695,13 @@ void Main::UpdateWeeklyFearFactorProgress() {
     const GeneralConfigsAsset* g = generalConfigs();
     const int goal = g ? g->WeeklyFearFactorGoalMaxValue : 3;
     userData->setInt(IV::WeeklyFearFactorChallengeProgress, n >= goal ? -1 : n);
+}
+
+std::shared_ptr<ItemAsset> Main::GetTotemAsset(Gval::GLOBALTYPE type) const {
+    if (!ResLoad::instance) return nullptr;
+    for (const auto& totem : ResLoad::instance->TotemAssets)
+        if (totem && totem->globalType == type) return totem;
+    return nullptr;
 }
 
 int Main::ThemesUnlockedCount() const {

@@ -252,6 +252,8 @@ public:
     void IncreaseThemeFearFactor(Gval::THEME theme, int value);
     // The weekly fear challenge counts the themes whose fear is full; -1 once it reaches its goal.
     void UpdateWeeklyFearFactorProgress();
+    // The first power totem of that kind, or none.
+    std::shared_ptr<ItemAsset> GetTotemAsset(Gval::GLOBALTYPE type) const;
     // How many of WOODS, CITY, PARK, WASTELAND and FILMSET are open (progress 0 or more).
     int ThemesUnlockedCount() const;
     // The boss of the theme: "XFiles/Bosses/" + the kind the theme maps its boss slot to; none

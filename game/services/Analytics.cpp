@@ -118,3 +118,17 @@ void Analytics::sendTutorialRunStatistics(const TutorialRunStatistics& record) {
     service.recordEvent("tutorialRunData", params);
     if (!service.isUploading()) service.upload();
 }
+
+void Analytics::sendRundEndAnalytics(const SessionStatisticsRunEnd& record) {
+    nlohmann::json params = nlohmann::json::object();
+    params["vehicleId"] = record.vehicleId;
+    params["characterId"] = record.characterId;
+    params["score"] = int64_t(record.score);
+    params["distance_travelled"] = int64_t(record.distance_travelled);
+    params["currency_reward"] = int64_t(record.currency_reward);
+    params["picture_taken_count"] = int64_t(record.picture_taken_count);
+    params["theme"] = record.theme;
+    params["average_fps"] = record.average_fps;
+    params["average_rendertime"] = record.average_rendertime;
+    engine::Sdk::analytics().recordEvent("runEnd", params);
+}
