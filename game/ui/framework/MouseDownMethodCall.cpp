@@ -85,8 +85,9 @@ void MouseDownMethodCall::update() {
         rect->setAnchoredPosition(at + (pressedPosition - at) * f);
         return;
     }
+    // released: back to rest at once; the motion ends on the first frame it is found there
     if ((rect->anchoredPosition() - defaultPosition).magnitude() < kRestDistance) buttonPressed = false;
-    else rect->setAnchoredPosition(defaultPosition);
+    rect->setAnchoredPosition(defaultPosition);
 }
 
 void MouseDownMethodCall::onPointerClick(engine::PointerEventData& data) { press(&data); }
