@@ -247,8 +247,9 @@ TEST_F(ButtonDispatchTest, TheTutorialStepTest) {
         const bool done = r.currentAfter != first;
         EXPECT_EQ(asset->myTutorialEvents[0].completed, done && r.completeOnDone) << r.why;
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), done ? 1.0f : 0.4f) << r.why;
-        if (r.followUp == ID::button_menu && !r.handled.empty() && r.handled[0] == ID::button_menu)
+        if (r.followUp == ID::button_menu && !r.handled.empty() && r.handled[0] == ID::button_menu) {
             EXPECT_EQ(recorder->seen[0].arg, "skip_end");
+        }
         h->step();
     }
     engine::Time::setTimeScale(1);

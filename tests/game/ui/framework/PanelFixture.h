@@ -51,6 +51,12 @@ struct PanelSpec {
     bool closer = false;   // addPanelCloser
     std::string animator;  // controller path, or none
 };
+inline PanelSpec fullPanel() { return PanelSpec(); }
+inline PanelSpec dialogPanel() {
+    PanelSpec s;
+    s.dialog = true;
+    return s;
+}
 
 // Hide clips: one ending in an event, one whose state finishes the panel, one that never ends.
 inline const char* kHideByEvent = R"({"$type": "AnimatorController",

@@ -33,11 +33,13 @@ class PanelFrameworkTest : public paneltest::PanelFixture {
 protected:
     // The full panels, the HUD that always takes input, and two dialogs.
     void standardPanels() {
-        panel(Panel::MenuCanvas_vehicles, {});
-        panel(Panel::MenuCanvas_shop, {});
-        panel(Panel::MenuCanvas_game_characters, {.always = true});
-        panel(Panel::MenuCanvas_settings, {.dialog = true});
-        panel(Panel::MenuCanvas_confirm_quit, {.dialog = true});
+        panel(Panel::MenuCanvas_vehicles, paneltest::fullPanel());
+        panel(Panel::MenuCanvas_shop, paneltest::fullPanel());
+        PanelSpec hud;
+        hud.always = true;
+        panel(Panel::MenuCanvas_game_characters, hud);
+        panel(Panel::MenuCanvas_settings, paneltest::dialogPanel());
+        panel(Panel::MenuCanvas_confirm_quit, paneltest::dialogPanel());
     }
     static std::set<int> openIds() {
         std::set<int> out;
@@ -131,11 +133,13 @@ TEST_F(PanelFrameworkTest, ClosingThroughHide) {
         bool byTimeLimit;
     };
     const Row rows[] = {{"Anim/HideByEvent", false}, {"Anim/HideByState", false}, {"Anim/HideForever", true}};
-    panel(Panel::MenuCanvas_vehicles, {.animator = "Anim/HideByEvent"});
-    panel(Panel::MenuCanvas_shop, {.animator = "Anim/HideByState"});
-    panel(Panel::MenuCanvas_pause, {.animator = "Anim/HideForever"});
-    boot();
     const Panel ids[] = {Panel::MenuCanvas_vehicles, Panel::MenuCanvas_shop, Panel::MenuCanvas_pause};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        PanelSpec spec;
+        spec.animator = rows[i].animator;
+        panel(ids[i], spec);
+    }
+    boot();
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Panel id = ids[i];
         const std::string tag = std::to_string(int(id));
@@ -170,8 +174,10 @@ TEST_F(PanelFrameworkTest, ClosingThroughHide) {
 }
 
 TEST_F(PanelFrameworkTest, TheCloserClosesItsPanelAndGoesWithIt) {
-    panel(Panel::MenuCanvas_vehicles, {});
-    panel(Panel::MenuCanvas_shop, {.dialog = true, .closer = true});
+    panel(Panel::MenuCanvas_vehicles, paneltest::fullPanel());
+    PanelSpec withCloser = paneltest::dialogPanel();
+    withCloser.closer = true;
+    panel(Panel::MenuCanvas_shop, withCloser);
     boot();
     recorder->onCommand = [](const testsupport::CommandRecorder::Command& c) {
         if (c.id == Loc::ID::button_close_panel_and_sender) GUIPanels::closePanel(EventHandler::parseArgToInt(c.arg));
@@ -230,7 +236,7 @@ TEST_F(PanelFrameworkTest, RefreshWordsReachOpenPanelsInIdOrder) {
 
 TEST_F(PanelFrameworkTest, FailedOpensAreLoggedOnceAndLeaveTheSlotsEmpty) {
     content.write("Prefabs/Menu/Menu_Panels/MenuCanvas_pause.json", R"({"name": "MenuCanvas_pause", "components": [{"$type": "RectTransform"}]})");
-    panel(Panel::MenuCanvas_settings, {.dialog = true});
+    panel(Panel::MenuCanvas_settings, paneltest::dialogPanel());
     boot();
     GUIPanels::showGUIPanel(Panel::MenuCanvas_settings);
     struct Row {
