@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/AudioLoading.h"
+#include "game/frame/AudioResLoad.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/run/actors/InputHandler.h"
 #include "game/ui/framework/EventHandler.h"
@@ -17,6 +22,7 @@
 #include "game/ui/framework/NotificationEventListener.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "tests/game/run/actors/InputFixture.h"
+#include "tests/game/ui/framework/Commands.h"
 #include "tests/game/ui/framework/PanelFixture.h"
 
 namespace {
@@ -184,22 +190,60 @@ TEST_F(ButtonDispatchTest, OnePressPerFrameAndTheBadgeGoesOnEveryPress) {
     EXPECT_TRUE(inputUsed());
 }
 
+TEST_F(ButtonDispatchTest, AStandardButtonClicksEvenWhenTheCommandIsBlocked) {
+    AudioLoading::instance.reset();
+    AudioResLoad::instance.reset();
+    engine::GameObject* player = engine::GameObject::create("Sound");
+    player->setActive(false);
+    auto* music1 = player->addComponent<engine::AudioSource>();
+    auto* music2 = player->addComponent<engine::AudioSource>();
+    music1->playOnAwake = music2->playOnAwake = false;
+    auto* audio = player->addComponent<AudioLoading>();
+    audio->myAudioSources = {music1, music2};
+    player->setActive(true);
+    auto* library = engine::GameObject::create("SceneAudio")->addComponent<AudioResLoad>();
+    auto click = engine::AudioClip::create("click", 2205, 1, 22050);
+    library->soundEffectFiles[int(AudioResLoad::SOUNDEFFCLIPS::menu_button_click)] = click;
+    engine::GameObject* menuSource = engine::GameObject::create("Menu Effects Source");
+    menuSource->addComponent<engine::AudioSource>()->playOnAwake = false;
+    audio->Source_effects = menuSource;
+    auto clicks = [&] {
+        int n = 0;
+        for (engine::AudioSource* s : engine::findObjectsOfType<engine::AudioSource>())
+            if (s->clip == click && s->isPlaying() && s->volume == 0.1f && !s->loop) ++n;
+        return n;
+    };
+
+    button->arg2 = ID::button_start;
+    button->onPointerClick();  // no standard button on the element: silent
+    EXPECT_EQ(clicks(), 0);
+    EXPECT_EQ(recorder->seen.size(), 1u);
+    h->step();
+    button->gameObject()->addComponent<engine::Button>();
+    EventHandler::eventsBlockedTime = 1;
+    button->onPointerClick();
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(recorder->seen.size(), 1u);
+    AudioLoading::instance.reset();
+    AudioResLoad::instance.reset();
+}
+
 TEST_F(ButtonDispatchTest, TheEventBlockFallsWithUnscaledTime) {
     engine::Time::setTimeScale(0);  // the block ignores the time scale
     EventHandler::eventsBlockedTime = 0.1f;
-    EventHandler::eventReceived(ID::button_debug, "");
+    testsupport::command(ID::button_debug);
     EXPECT_TRUE(recorder->seen.empty());
     EXPECT_FALSE(inputUsed());  // a dropped command leaves the input alone
     h->step(5);                 // 1/12 s
-    EventHandler::eventReceived(ID::button_debug, "");
+    testsupport::command(ID::button_debug);
     EXPECT_TRUE(recorder->seen.empty());
     h->step(2);
-    EventHandler::eventReceived(ID::button_debug, "");
+    testsupport::command(ID::button_debug);
     EXPECT_EQ(recorder->seen.size(), 1u);
     EXPECT_TRUE(inputUsed());
     // an id outside the table is ignored; an empty slot still marks the input
     h->step();
-    EventHandler::eventReceived(Loc::ID(900), "");
+    testsupport::command(Loc::ID(900));
     EXPECT_FALSE(inputUsed());
     engine::Time::setTimeScale(1);
 }
