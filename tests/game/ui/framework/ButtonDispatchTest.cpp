@@ -298,8 +298,9 @@ TEST_F(ButtonDispatchTest, TheTutorialStepTest) {
     }
     engine::Time::setTimeScale(1);
 
-    // no current tutorial: everything passes
+    // no current tutorial (and the chained step's block over): everything passes
     EventHandler::currentTutorialAsset.reset();
+    EventHandler::eventsBlockedTime = 0;
     recorder->seen.clear();
     EventHandler::eventReceived(ID::button_start, "");
     EXPECT_EQ(recorder->seen.size(), 1u);
