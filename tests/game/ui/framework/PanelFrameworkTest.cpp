@@ -12,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "game/ui/framework/DummyEventSystem.h"
 #include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
@@ -300,6 +302,39 @@ TEST_F(PanelFrameworkTest, ScaleMenuPanelPopsIn) {
     EXPECT_EQ(other->transform()->localScale(), engine::Vector3(1, 1, 1));
     h->step(5);
     EXPECT_EQ(other->transform()->localScale(), engine::Vector3(1, 1, 1));
+}
+
+TEST_F(PanelFrameworkTest, ParentToMenuCanvasMovesIntoItsOpenPanel) {
+    content.write("Prefabs/Menu/Menu_Panels/MenuCanvas_shop.json", R"({"name": "MenuCanvas_shop",
+        "components": [{"$type": "RectTransform"}, {"$type": "Canvas"}, {"$type": "TestPanel", "panelType": "MenuCanvas_shop"}],
+        "children": [{"name": "Content", "components": [{"$type": "RectTransform"}]}]})");
+    content.write("Prefabs/Extra.json", R"({"name": "Extra", "position": [1, 2, 3],
+        "components": [{"$type": "ParentToMenuCanvas", "panelTypeToSetAsChild": "MenuCanvas_shop"}]})");
+    boot();
+    auto tmpl = engine::Resources::load<engine::GameObject>("Prefabs/Extra");
+    ASSERT_TRUE(tmpl);
+    // the panel is not open: the object stays where it was made, with a warning
+    engine::GameObject* early = engine::instantiate(tmpl);
+    EXPECT_EQ(early->transform()->parent(), nullptr);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Warning, "is not open"), 1);
+
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_shop);
+    engine::GameObject* extra = engine::instantiate(tmpl);
+    engine::Transform* content = GUIPanels::getInstance(Panel::MenuCanvas_shop)->transform()->getChild(0);
+    EXPECT_EQ(extra->transform()->parent(), content);
+    EXPECT_EQ(extra->transform()->localPosition(), engine::Vector3(1, 2, 3));  // its local placement is kept
+}
+
+TEST_F(PanelFrameworkTest, DebugEventWritesItsName) {
+    boot();
+    auto* events = engine::GameObject::create("EventSystemProbe")->addComponent<DummyEventSystem>();
+    EXPECT_EQ(engine::callMethod(*events->gameObject(), "DebugEvent", [] {
+        engine::MethodArg a;
+        a.kind = engine::MethodArg::Kind::String;
+        a.stringValue = "tapped";
+        return a;
+    }()), 1);
+    EXPECT_TRUE(h->logged("DebugEvent tapped"));
 }
 
 TEST_F(PanelFrameworkTest, StateEnterDoneSendsItsCommandOncePerEntry) {
