@@ -61,7 +61,11 @@ void MouseDownMethodCall::registerNotificationEventListener(NotificationEventLis
 }
 
 void MouseDownMethodCall::onPointerDown(engine::PointerEventData&) {
-    if (!isButton || buttonPressed) return;
+    if (!isButton) {
+        buttonIsPressed = true;  // the finger is down; nothing moves
+        return;
+    }
+    if (buttonPressed) return;  // a new press waits for the motion to end
     engine::RectTransform* rect = rectOf(this);
     if (!rect) return;
     buttonPressed = true;
