@@ -45,15 +45,15 @@ private:
 };
 
 // The parts of a panel template.
-struct PanelSpec {
+struct PanelParts {
     bool dialog = false;
     bool always = false;   // rayCastAlwaysEnabled
     bool closer = false;   // addPanelCloser
     std::string animator;  // controller path, or none
 };
-inline PanelSpec fullPanel() { return PanelSpec(); }
-inline PanelSpec dialogPanel() {
-    PanelSpec s;
+inline PanelParts fullPanel() { return PanelParts(); }
+inline PanelParts dialogPanel() {
+    PanelParts s;
     s.dialog = true;
     return s;
 }
@@ -102,13 +102,13 @@ protected:
     }
 
     // Writes the template of a panel id: a canvas with its raycaster and a TestPanel.
-    void panel(Gval::GUIPANEL id, const PanelSpec& spec) {
+    void panel(Gval::GUIPANEL id, const PanelParts& parts) {
         const std::string name = engine::enumName(id);
         std::string comps = R"({"$type": "RectTransform"}, {"$type": "Canvas"}, {"$type": "GraphicRaycaster"})";
-        if (!spec.animator.empty()) comps += R"(, {"$type": "Animator", "controller": {"$asset": ")" + spec.animator + R"("}})";
-        comps += R"(, {"$type": "TestPanel", "panelType": ")" + name + R"(", "dialogPanel": )" + (spec.dialog ? "true" : "false") +
-                 R"(, "rayCastAlwaysEnabled": )" + (spec.always ? "true" : "false") + R"(, "addPanelCloser": )" +
-                 (spec.closer ? "true" : "false") + "}";
+        if (!parts.animator.empty()) comps += R"(, {"$type": "Animator", "controller": {"$asset": ")" + parts.animator + R"("}})";
+        comps += R"(, {"$type": "TestPanel", "panelType": ")" + name + R"(", "dialogPanel": )" + (parts.dialog ? "true" : "false") +
+                 R"(, "rayCastAlwaysEnabled": )" + (parts.always ? "true" : "false") + R"(, "addPanelCloser": )" +
+                 (parts.closer ? "true" : "false") + "}";
         content.write("Prefabs/Menu/Menu_Panels/" + name + ".json", R"({"name": ")" + name + R"(", "components": [)" + comps + "]}");
     }
 

@@ -29,7 +29,7 @@ namespace {
 
 using Panel = Gval::GUIPANEL;
 using paneltest::journal;
-using paneltest::PanelSpec;
+using paneltest::PanelParts;
 
 class PanelFrameworkTest : public paneltest::PanelFixture {
 protected:
@@ -37,7 +37,7 @@ protected:
     void standardPanels() {
         panel(Panel::MenuCanvas_vehicles, paneltest::fullPanel());
         panel(Panel::MenuCanvas_shop, paneltest::fullPanel());
-        PanelSpec hud;
+        PanelParts hud;
         hud.always = true;
         panel(Panel::MenuCanvas_game_characters, hud);
         panel(Panel::MenuCanvas_settings, paneltest::dialogPanel());
@@ -137,9 +137,9 @@ TEST_F(PanelFrameworkTest, ClosingThroughHide) {
     const Row rows[] = {{"Anim/HideByEvent", false}, {"Anim/HideByState", false}, {"Anim/HideForever", true}};
     const Panel ids[] = {Panel::MenuCanvas_vehicles, Panel::MenuCanvas_shop, Panel::MenuCanvas_pause};
     for (size_t i = 0; i < std::size(rows); ++i) {
-        PanelSpec spec;
-        spec.animator = rows[i].animator;
-        panel(ids[i], spec);
+        PanelParts parts;
+        parts.animator = rows[i].animator;
+        panel(ids[i], parts);
     }
     boot();
     for (size_t i = 0; i < std::size(rows); ++i) {
@@ -177,7 +177,7 @@ TEST_F(PanelFrameworkTest, ClosingThroughHide) {
 
 TEST_F(PanelFrameworkTest, TheCloserClosesItsPanelAndGoesWithIt) {
     panel(Panel::MenuCanvas_vehicles, paneltest::fullPanel());
-    PanelSpec withCloser = paneltest::dialogPanel();
+    PanelParts withCloser = paneltest::dialogPanel();
     withCloser.closer = true;
     panel(Panel::MenuCanvas_shop, withCloser);
     boot();
