@@ -3,6 +3,8 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/FieldCodec.h"
 
@@ -81,47 +83,83 @@ public:
         return *this;
     }
 
-    template <class C>
-    TypeBuilder& method(std::string name, void (C::*fn)()) {
-        MethodInfo m;
-        m.name = std::move(name);
-        m.invoke = [fn](Object* target, const MethodArg&) {
-            if (auto* t = dynamic_cast<C*>(target)) (t->*fn)();
-        };
-        info_.methods.push_back(std::move(m));
+    // A method of the type, called on one object: any number of parameters of the kinds above.
+    template <class C, class... A>
+    TypeBuilder& method(std::string name, void (C::*fn)(A...)) {
+        return add<A...>(std::move(name), [fn](Object* target, const std::vector<MethodArg>& args) {
+            auto* t = dynamic_cast<C*>(target);
+            if (!t) return;
+            [&]<size_t... I>(std::index_sequence<I...>) {
+                (t->*fn)(detail::methodArgValue<A>(args[I])...);
+            }(std::index_sequence_for<A...>{});
+        });
+    }
+
+    // A function of the type, bound as a method of it: a caller that found the method on an object
+    // of the type calls the function, whatever object that is.
+    template <class... A>
+    TypeBuilder& method(std::string name, void (*fn)(A...)) {
+        add<A...>(std::move(name), [fn](Object*, const std::vector<MethodArg>& args) {
+            [&]<size_t... I>(std::index_sequence<I...>) {
+                fn(detail::methodArgValue<A>(args[I])...);
+            }(std::index_sequence_for<A...>{});
+        });
+        info_.methods.back().isStatic = true;
         return *this;
     }
 
-    template <class C, class A>
-    TypeBuilder& method(std::string name, void (C::*fn)(A)) {
+private:
+    template <class A>
+    static MethodParam paramOf() {
         using D = std::decay_t<A>;
-        MethodInfo m;
-        m.name = std::move(name);
+        MethodParam p;
         if constexpr (std::is_enum_v<D>) {
-            m.param = MethodArg::Kind::Int;
+            p.kind = MethodArg::Kind::Int;
+            p.type = typeid(D);
             if constexpr (isEngineEnum<D>) {
-                m.enumParse = [](std::string_view s) -> std::optional<int> {
+                p.enumParse = [](std::string_view s) -> std::optional<int> {
                     auto e = enumTryParse<D>(s);
                     if (!e) return std::nullopt;
                     return int(*e);
                 };
             }
         } else if constexpr (std::is_pointer_v<D>) {
-            m.param = MethodArg::Kind::Object;
-            m.acceptsObject = [](Object* o) { return o == nullptr || dynamic_cast<D>(o) != nullptr; };
+            p.kind = MethodArg::Kind::Object;
+            p.type = typeid(std::remove_cv_t<std::remove_pointer_t<D>>);
+            p.acceptsObject = [](Object* o) { return o == nullptr || dynamic_cast<D>(o) != nullptr; };
         } else if constexpr (std::is_same_v<D, std::string_view>) {
-            m.param = MethodArg::Kind::String;
+            p.kind = MethodArg::Kind::String;
+            p.type = typeid(std::string);
         } else {
-            m.param = detail::MethodArgKind<D>::kind;
+            p.kind = detail::MethodArgKind<D>::kind;
+            p.type = typeid(D);
         }
-        m.invoke = [fn](Object* target, const MethodArg& a) {
-            if (auto* t = dynamic_cast<C*>(target)) (t->*fn)(detail::methodArgValue<A>(a));
-        };
+        return p;
+    }
+
+    template <class... A>
+    TypeBuilder& add(std::string name, std::function<void(Object*, const std::vector<MethodArg>&)> call) {
+        MethodInfo m;
+        m.name = std::move(name);
+        (m.params.push_back(paramOf<A>()), ...);
+        if (m.params.size() == 1) {
+            m.param = m.params[0].kind;
+            m.enumParse = m.params[0].enumParse;
+            m.acceptsObject = m.params[0].acceptsObject;
+        }
+        if (m.params.size() <= 1) {
+            // the one-argument form, for animation events and persistent calls
+            m.invoke = [call, n = m.params.size()](Object* target, const MethodArg& a) {
+                std::vector<MethodArg> args;
+                if (n == 1) args.push_back(a);
+                call(target, args);
+            };
+        }
+        m.invokeList = std::move(call);
         info_.methods.push_back(std::move(m));
         return *this;
     }
 
-private:
     TypeInfo& info_;
 };
 

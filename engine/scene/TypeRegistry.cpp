@@ -95,18 +95,36 @@ int TypeInfo::order() const {
     return 0;
 }
 
-bool callMethod(Object& target, const MethodInfo& method, const MethodArg& arg) {
-    if (method.param != MethodArg::Kind::None && arg.kind != method.param) {
-        // whole numbers may feed a float parameter
-        if (!(method.param == MethodArg::Kind::Float && arg.kind == MethodArg::Kind::Int)) return false;
-        MethodArg a = arg;
+namespace {
+// Fits one value to its parameter: the kinds agree, or a whole number feeds a float.
+bool fitArg(const MethodParam& p, MethodArg& a) {
+    if (a.kind != p.kind) {
+        if (!(p.kind == MethodArg::Kind::Float && a.kind == MethodArg::Kind::Int)) return false;
         a.kind = MethodArg::Kind::Float;
-        a.floatValue = float(arg.intValue);
-        method.invoke(&target, a);
+        a.floatValue = float(a.intValue);
+    }
+    return p.kind != MethodArg::Kind::Object || !p.acceptsObject || p.acceptsObject(a.objectValue);
+}
+} // namespace
+
+bool callMethod(Object& target, const MethodInfo& method, const MethodArg& arg) {
+    if (!method.invoke) return false;  // takes more than one argument
+    if (method.params.empty()) {
+        method.invoke(&target, arg);
         return true;
     }
-    if (method.param == MethodArg::Kind::Object && method.acceptsObject && !method.acceptsObject(arg.objectValue)) return false;
-    method.invoke(&target, arg);
+    MethodArg a = arg;
+    if (!fitArg(method.params.front(), a)) return false;
+    method.invoke(&target, a);
+    return true;
+}
+
+bool callMethod(Object& target, const MethodInfo& method, const std::vector<MethodArg>& args) {
+    if (!method.invokeList || args.size() != method.params.size()) return false;
+    std::vector<MethodArg> fitted = args;
+    for (size_t i = 0; i < fitted.size(); ++i)
+        if (!fitArg(method.params[i], fitted[i])) return false;
+    method.invokeList(&target, fitted);
     return true;
 }
 

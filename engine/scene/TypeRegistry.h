@@ -52,14 +52,32 @@ struct MethodArg {
     Object* objectValue = nullptr;
 };
 
+// One parameter of a method called by name.
+struct MethodParam {
+    MethodArg::Kind kind = MethodArg::Kind::None;
+    // The parameter's own type (for object parameters the type pointed at): lets a caller tell one
+    // enumeration from another, or a Transform from any other object.
+    std::type_index type = typeid(void);
+    // Enumerations: reads a member name into its value.
+    std::function<std::optional<int>(std::string_view)> enumParse;
+    // Object parameters: whether an object is of the parameter's type (null always fits).
+    std::function<bool(Object*)> acceptsObject;
+};
+
 struct MethodInfo {
     std::string name;
+    // Every parameter, in order.
+    std::vector<MethodParam> params;
+    // The sole parameter of a method with at most one (None: no parameter, or more than one).
     MethodArg::Kind param = MethodArg::Kind::None;
-    // For Int parameters that are enumerations: reads a member name into its value.
     std::function<std::optional<int>(std::string_view)> enumParse;
-    // For Object parameters: whether an object is of the parameter's type.
     std::function<bool(Object*)> acceptsObject;
+    // A function of the type rather than of one object: it is called on the object all the same.
+    bool isStatic = false;
+    // Calls a method of at most one parameter; empty for methods that take more.
     std::function<void(Object* target, const MethodArg& arg)> invoke;
+    // Calls the method with one value per parameter (the caller checked kinds and count).
+    std::function<void(Object* target, const std::vector<MethodArg>& args)> invokeList;
 };
 
 class TypeInfo {
@@ -112,6 +130,9 @@ int callMethod(GameObject& target, std::string_view method, const MethodArg& arg
 // Calls a registered method on one object (a component or game object). False when the type
 // has no such method or the argument does not fit.
 bool callMethod(Object& target, const MethodInfo& method, const MethodArg& arg);
+// Calls a registered method with one argument per parameter. False when the count or a kind does
+// not fit (a whole number may feed a float parameter) or an object is not of its parameter's type.
+bool callMethod(Object& target, const MethodInfo& method, const std::vector<MethodArg>& args);
 
 } // namespace engine
 

@@ -8,6 +8,11 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/sdk/Sdk.h"
 
 namespace fs = std::filesystem;
@@ -114,6 +119,29 @@ void Harness::tap(float x, float y, int fingerId) {
     step();
     touch(fingerId, engine::TouchPhase::Ended, x, y);
     step();
+}
+
+bool Harness::buttonScreenPoint(const std::string& path, engine::Vector2& point) const {
+    engine::GameObject* go = engine::GameObject::find(path);
+    if (!go || !go->activeInHierarchy()) return false;
+    auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+    engine::Canvas* canvas = go->getComponentInParent<engine::Canvas>();
+    if (!rect || !canvas) return false;
+    engine::Canvas::forceUpdateCanvases();
+    engine::Vector3 corners[4];
+    rect->getWorldCorners(corners);
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    engine::Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
+    point = engine::RectTransformUtility::worldToScreenPoint(root->eventCamera(), centre);
+    return point.x >= 0 && point.y >= 0 && point.x < float(engine::Screen::width()) &&
+           point.y < float(engine::Screen::height());
+}
+
+bool Harness::pressButton(const std::string& path, int fingerId) {
+    engine::Vector2 point;
+    if (!buttonScreenPoint(path, point)) return false;
+    tap(point.x, point.y, fingerId);
+    return true;
 }
 
 void Harness::swipe(engine::Vector2 from, engine::Vector2 to, int frames, int fingerId) {

@@ -86,6 +86,14 @@ public:
     void swipe(engine::Vector2 from, engine::Vector2 to, int frames, int fingerId = 0);
     // Down for one frame, up the next (two frames).
     void pressKey(engine::KeyCode key);
+    // Taps the centre of a UI element found by object path ("Canvas/Panel/Button", among scene
+    // roots and kept objects): its rectangle's centre on the screen, through its canvas (an overlay
+    // canvas is in screen pixels). What the press reaches is the UI raycast's business, as for a
+    // finger. False, and no frame stepped, when the object is missing, inactive, not a canvas
+    // element or its centre lies off the screen.
+    bool pressButton(const std::string& path, int fingerId = 0);
+    // The screen point pressButton would tap, if any.
+    bool buttonScreenPoint(const std::string& path, engine::Vector2& point) const;
 
     // Outside-service stand-ins: the configuration they answer from (as in sdk-standins.json), and
     // the calls made to them.

@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "engine/loop/Time.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
@@ -10,6 +13,10 @@
 #include "game/services/Analytics.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/TutorialAsset.h"
+
+namespace {
+constexpr float kNormalFixedStep = 0.02f;  // the physics step at normal time
+}  // namespace
 
 void EventHandler::awake() {
     currentTutorialEvent = TutorialAsset::TutorialEvent();
@@ -75,28 +82,52 @@ bool EventHandler::CheckTutorialEvent(Loc::ID id) {
     if (currentTutorialEvent.blockingEventId != Loc::ID::loc_none && id != currentTutorialEvent.blockingEventId) return true;
     // the step is done
     const TutorialAsset::TutorialEvent done = currentTutorialEvent;
-    if (currentTutorialAsset)
-        for (auto& e : currentTutorialAsset->myTutorialEvents)
-            if (e.tutorial_personal_id == done.tutorial_personal_id && e.tuto_id == done.tuto_id && done.completeOnDone)
-                e.completed = true;
+    if (currentTutorialAsset && done.completeOnDone) {
+        const int at = getTutorialIndexOnAssetArray(done.tutorial_personal_id);
+        if (at >= 0) currentTutorialAsset->myTutorialEvents[size_t(at)].completed = true;
+    }
+    if (Main* main = Main::instance.get()) {
+        main->setTimeScale(nullptr, 1.0f);
+        engine::Time::setFixedDeltaTime(kNormalFixedStep);
+    }
     currentTutorialEvent = TutorialAsset::TutorialEvent();
     if (done.triggerEventOnDone != Loc::ID::loc_none) SetNewTutorialEvent(done.triggerEventOnDone, true);
     else GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_tutorial);
+    // the follow-up command runs before the command that finished the step; a block set by the
+    // chained step drops it
     if (done.trigger_plain_event_OnDone != Loc::ID::loc_none)
         eventReceived(done.trigger_plain_event_OnDone, done.trigger_plain_event_OnDone == Loc::ID::button_menu ? "skip_end" : "");
     return false;
 }
 
-void EventHandler::SetNewTutorialEvent(Loc::ID tutorialId, bool) {
+int EventHandler::getTutorialIndexOnAssetArray(int personalId) {
+    if (!currentTutorialAsset) return -1;
+    const auto& steps = currentTutorialAsset->myTutorialEvents;
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].tutorial_personal_id == personalId) return int(i);
+    return -1;
+}
+
+void EventHandler::SetNewTutorialEvent(Loc::ID tutorialId, bool updatePreviousTutorialPanel) {
     if (!currentTutorialAsset) return;
+    if (EventHandler* self = instance.get()) self->stopAllRoutines();
     for (auto& e : currentTutorialAsset->myTutorialEvents) {
         if (e.tuto_id != tutorialId || e.completed) continue;
+        if (!updatePreviousTutorialPanel) GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_tutorial);
+        // all commands wait a moment, so a press meant for the last step does not end this one
+        float block = e.block_event_time;
+        if (block == 0) {
+            const ResLoad* res = ResLoad::instance.get();
+            block = res && res->generalConfigsAsset ? res->generalConfigsAsset->event_block_time : GeneralConfigsAsset().event_block_time;
+        }
+        eventsBlockedTime = block;
         e.tutorial_personal_id = tutorial_personal_id++;
         currentTutorialEvent = e;
-        return;
     }
 }
 
 ENGINE_REGISTER(EventHandler) {
     t.base<engine::Behaviour>();
+    t.method("eventReceived", &EventHandler::eventReceived);
+    t.method("eventReceivedTarget", &EventHandler::eventReceivedTarget);
 }

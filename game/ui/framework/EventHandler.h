@@ -67,6 +67,8 @@ public:
     // Starts a tutorial step: the current tutorial's uncompleted step with that id becomes the
     // current step. updatePreviousTutorialPanel: the in-run tutorial panel is open and reused.
     static void SetNewTutorialEvent(Loc::ID tutorialId, bool updatePreviousTutorialPanel);
+    // Position of the step with that serial number in the current tutorial, -1 when absent.
+    static int getTutorialIndexOnAssetArray(int personalId);
     static bool firstRunTutorialActive();
 
     // Back to no tutorial and no event block, for the next account; the table stays. Run by the

@@ -52,8 +52,12 @@ void GUIPanelBase::createPanel() {
 void GUIPanelBase::close() {
     if (isClosing) return;
     isClosing = true;
-    // the closer behind the panel goes with it, so presses reach the panel below again
-    if (engine::GameObject* closer = panelCloser.get()) engine::destroy(closer);
+    // the closer behind the panel goes with it, so presses reach the panel below again; it leaves
+    // the holder at once, so the panel below counts as the top-most one when input is handed back
+    if (engine::GameObject* closer = panelCloser.get()) {
+        closer->transform()->setParent(nullptr, false);
+        engine::destroy(closer);
+    }
     panelCloser.reset();
     if (!rayCastAlwaysEnabled) setRaycasterEnabled(false);
     transform()->setParent(nullptr, true);

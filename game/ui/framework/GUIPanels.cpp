@@ -1,6 +1,5 @@
 #include "game/ui/framework/GUIPanels.h"
 
-#include <set>
 #include <string>
 
 #include "engine/content/Resources.h"
@@ -23,10 +22,12 @@ const std::string kPanelFolder = "Prefabs/Menu/Menu_Panels/";
 
 bool validId(Gval::GUIPANEL panel) { return int(panel) > 0 && int(panel) < int(Gval::GUIPANEL::COUNT); }
 
-// Content faults are logged once per id, so a button pressed again and again does not flood the log.
+// Content faults are logged once per id and manager, so a button pressed again and again does not
+// flood the log.
 void warnOnce(Gval::GUIPANEL panel, const std::string& text) {
-    static std::set<int> logged;
-    if (logged.insert(int(panel)).second) engine::Log::warning("GUIPanels: panel ", int(panel), ": ", text);
+    GUIPanels* manager = GUIPanels::instance.get();
+    if (!manager || manager->loggedFaults.insert(int(panel)).second)
+        engine::Log::warning("GUIPanels: panel ", int(panel), ": ", text);
 }
 void failedOpen(Gval::GUIPANEL panel, const std::string& why) { warnOnce(panel, "cannot open: " + why); }
 

@@ -5,6 +5,7 @@
 // "hide" animation and broadcasts refresh words to the open ones.
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -23,6 +24,8 @@ public:
     // One slot per panel id: the root of the open panel, emptied as soon as its closing starts.
     std::array<engine::Ref<engine::Transform>, size_t(Gval::GUIPANEL::COUNT)> panels;
     bool ApplicationQuitting = false;
+    // Panel ids whose failed open was logged already.
+    std::set<int> loggedFaults;
 
     void awake() override;
     void onDestroy() override;
