@@ -14,9 +14,6 @@
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/TutorialAsset.h"
 
-namespace {
-constexpr float kNormalFixedStep = 0.02f;  // the physics step at normal time
-}  // namespace
 
 void EventHandler::awake() {
     currentTutorialEvent = TutorialAsset::TutorialEvent();
@@ -77,6 +74,8 @@ void EventHandler::SetAnalyticsButtonPress(Loc::ID id) {
     else if (id == Loc::ID::button_share_image_native) ++Analytics::Analytics_Session->button_share_image_native_pressed;
 }
 
+void EventHandler::TutorialTimeScaleChange(TutorialSettings::TimeScaleSlowDown pace) { TutorialSettings::applyTimeScale(pace); }
+
 bool EventHandler::CheckTutorialEvent(Loc::ID id) {
     if (currentTutorialEvent.tuto_id == Loc::ID::loc_none) return false;
     if (currentTutorialEvent.blockingEventId != Loc::ID::loc_none && id != currentTutorialEvent.blockingEventId) return true;
@@ -86,10 +85,7 @@ bool EventHandler::CheckTutorialEvent(Loc::ID id) {
         const int at = getTutorialIndexOnAssetArray(done.tutorial_personal_id);
         if (at >= 0) currentTutorialAsset->myTutorialEvents[size_t(at)].completed = true;
     }
-    if (Main* main = Main::instance.get()) {
-        main->setTimeScale(nullptr, 1.0f);
-        engine::Time::setFixedDeltaTime(kNormalFixedStep);
-    }
+    if (Main::instance) TutorialTimeScaleChange(TutorialSettings::TimeScaleSlowDown::NORMAL);
     currentTutorialEvent = TutorialAsset::TutorialEvent();
     if (done.triggerEventOnDone != Loc::ID::loc_none) SetNewTutorialEvent(done.triggerEventOnDone, true);
     else GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_tutorial);

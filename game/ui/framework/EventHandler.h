@@ -14,6 +14,7 @@
 #include "engine/scene/Ref.h"
 #include "game/frame/Loc.h"
 #include "game/ui/framework/TutorialAsset.h"
+#include "game/ui/framework/TutorialSettings.h"
 
 namespace engine {
 class GameObject;
@@ -70,6 +71,8 @@ public:
     // Position of the step with that serial number in the current tutorial, -1 when absent.
     static int getTutorialIndexOnAssetArray(int personalId);
     static bool firstRunTutorialActive();
+    // The time scale and fixed step of a tutorial pace.
+    static void TutorialTimeScaleChange(TutorialSettings::TimeScaleSlowDown pace);
 
     // Back to no tutorial and no event block, for the next account; the table stays. Run by the
     // application reload.

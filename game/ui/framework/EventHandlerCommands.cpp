@@ -400,7 +400,7 @@ void EventHandler::setHandlers() {
     set(ID::Tuto_CloseDuringRealGameplay, [](ID, const std::string&, engine::Transform*) {
         auto* panel = dynamic_cast<MenuCanvas_tutorial*>(GUIPanels::getInstance(Panel::MenuCanvas_tutorial));
         if (!panel || panel->canCloseTutorialTime > 0) return;
-        TutorialSettings::applyTimeScale(TutorialSettings::TimeScaleSlowDown::NORMAL);
+        TutorialTimeScaleChange(TutorialSettings::TimeScaleSlowDown::NORMAL);
         GUIPanels::closePanel(Panel::MenuCanvas_tutorial);
     });
     set(ID::tuto_pressitemequip, [](ID, const std::string&, engine::Transform*) { pressFirstItemSlot(); });
