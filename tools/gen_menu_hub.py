@@ -104,7 +104,12 @@ def command(cmd, arg=""):
     return c
 
 
-def bump_indicator(path, kind="UI_BUMP_UP_DOWN_SCALE_CODE"):
+# Indicator kinds (NotificationIndicator::NOTIFICATION_INDICATION_TYPE, stored as numbers)
+BUMP = 1
+BUMP_SLOW = 11
+
+
+def bump_indicator(path, kind=BUMP):
     """An indicator that bumps its own object, given by its path from the template root."""
     return {"$type": "NotificationIndicator", "myNotificationType": kind, "effectVectorValue": [1.2, 1.2, 1.2],
             "objects": [{"$ref": path, "component": "RectTransform"}]}
@@ -312,7 +317,7 @@ def home_view():
                 {"name": "Button_Start",
                  "components": [rect((0.5, 0), (0.5, 0), (640, 190), (0, 600)), image(ORANGE, True),
                                 command("button_start"),
-                                bump_indicator("Button_Start", "UI_BUMP_UP_DOWN_SCALE_CODE_SLOW")],
+                                bump_indicator("Button_Start", BUMP_SLOW)],
                  "children": [label("PLAY", 96)]},
             ]}
 

@@ -15,6 +15,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Main.h"
 #include "game/run/actors/CharacterData.h"
@@ -81,11 +83,10 @@ protected:
         o.contentRoot = content.root();
         o.boot = true;
         h = std::make_unique<testsupport::Harness>(o);
+        h->step();  // the hub starts
         main = Main::instance.get();
         hub = MenuController::instance.get();
-        ASSERT_TRUE(main);
-        ASSERT_TRUE(hub);
-        h->step();  // the hub starts
+        ASSERT_TRUE(main && hub) << (h->logs().empty() ? "" : h->logs()[0].text);
     }
     void TearDown() override {
         h.reset();
@@ -267,7 +268,7 @@ TEST_F(MenuHubTest, TheDailyResetRunsOncePerMidnight) {
     HubTestWordPanel* events = panel(Panel::MenuCanvas_events);
     ASSERT_TRUE(events);
     ud().setInt(IV::Reset_Gacha_Yard, 0);
-    const int weeklyBefore = requests("WeeklyMissions");
+    const int weeklyBefore = requests("WeeklyMissions"), dailyBefore = requests("DailyEvent");
     h->setFrameTime(0.1);
     auto stepSeconds = [&](double seconds) {
         for (int i = 0; i < int(seconds * 10 + 0.5); ++i) {
@@ -293,7 +294,7 @@ TEST_F(MenuHubTest, TheDailyResetRunsOncePerMidnight) {
     stepSeconds(20);
     EXPECT_EQ(events->words.size(), 2u);
     EXPECT_EQ(requests("WeeklyMissions"), weeklyBefore + 1);
-    EXPECT_EQ(requests("DailyEvent"), 1);
+    EXPECT_EQ(requests("DailyEvent"), dailyBefore + 1);
 }
 
 TEST_F(MenuHubTest, EscapeOpensTheQuitConfirmationOnlyInTheMenu) {
