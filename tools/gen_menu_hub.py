@@ -235,11 +235,11 @@ def hub_template():
     home = {"name": "Home_Buttons", "components": [stretch()],
             "children": [side_button(*b) for b in HOME_BUTTONS]}
     vehicle = {"name": "Button_select_Vehicle",
-               "components": [rect((0.5, 0), (0.5, 0), (360, 110), (-220, 300)), image(GREEN, True),
+               "components": [rect((0.5, 0), (0.5, 0), (300, 100), (-370, 580)), image(GREEN, True),
                               command("button_select_vehicle")],
-               "children": [label("MY RIDE", 40)]}
+               "children": [label("MY RIDE", 38)]}
     buddy = {"name": "Buttons_Buddy_Upgrade", "active": False,
-             "components": [rect((0.5, 0), (0.5, 0), (360, 110), (220, 300)), image(ORANGE, True),
+             "components": [rect((0.5, 0), (0.5, 0), (300, 100), (370, 580)), image(ORANGE, True),
                             command("button_character_view")],
              "children": [label("UPGRADE", 40)]}
     daily = {"name": "Button_dailybonuscollect", "active": False,
@@ -247,7 +247,7 @@ def hub_template():
                             command("button_dailybonuscollect")],
              "children": [label("DAILY BONUS", 40, INK)]}
     press = {"name": "press_buttons",
-             "components": [rect((0.5, 0), (0.5, 0), (1000, 140), (0, 430)),
+             "components": [rect((0.5, 0), (0.5, 0), (1000, 140), (0, 720)),
                             {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/MenuPressButtonsAnimator"}}],
              "children": [
                  {"name": "Press_Button_Gatcha_by_Koins", "active": False,
@@ -291,34 +291,38 @@ def hub_template():
         children.append({"$template": TOAST})
     return {"name": "MenuCanvas_nodestroy",
             "components": [stretch(), {"$type": "Canvas", "sortingOrder": 10},
-                           {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-                            "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
+                           scaler(),
                            {"$type": "GraphicRaycaster"},
                            {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/MenuHubAnimator"}},
                            hub],
             "children": children}
 
 
+def scaler():
+    return {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+            "matchWidthOrHeight": 0.5}
+
+
 def home_view():
-    width = 160
+    step = 110
     icons = []
     for i, (theme, colour) in enumerate(zip(THEMES, THEME_COLOURS)):
-        x = -width * 2.5 + width * i
+        x = -step * 2.5 + step * i
         icons.append({"name": "map_icon_" + theme,
-                      "components": [rect((0.5, 0.5), (0.5, 0.5), (140, 140), (x, 0)), image(colour)],
-                      "children": [{"name": "Text", "components": [rect((0, 0), (1, 0), (0, 40), (0, -30)),
-                                                                  text(theme, 22)]}]})
+                      "components": [rect((0.5, 0.5), (0.5, 0.5), (100, 100), (x, 0)), image(colour)],
+                      "children": [{"name": "Text", "components": [rect((0, 0), (1, 0), (20, 36), (0, -26)),
+                                                                  text(theme, 17, INK)]}]})
     return {"name": "MenuCanvas_game_targets",
-            "components": [stretch(), {"$type": "Canvas", "sortingOrder": 5}, {"$type": "GraphicRaycaster"},
+            "components": [stretch(), {"$type": "Canvas", "sortingOrder": 5}, scaler(), {"$type": "GraphicRaycaster"},
                            {"$type": "MenuCanvas_game_targets", "panelType": "MenuCanvas_game_targets"}],
             "children": [
-                {"name": "Map_Icons", "components": [rect((0.5, 1), (0.5, 1), (1000, 180), (0, -860))],
+                {"name": "Map_Icons", "components": [rect((0.5, 1), (0.5, 1), (700, 140), (0, -300))],
                  "children": icons},
                 {"name": "Button_Start",
-                 "components": [rect((0.5, 0), (0.5, 0), (640, 190), (0, 600)), image(ORANGE, True),
+                 "components": [rect((0.5, 0), (0.5, 0), (560, 170), (0, 390)), image(ORANGE, True),
                                 command("button_start"),
                                 bump_indicator("Button_Start", BUMP_SLOW)],
-                 "children": [label("PLAY", 96)]},
+                 "children": [label("PLAY", 90)]},
             ]}
 
 

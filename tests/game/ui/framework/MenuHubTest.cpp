@@ -26,6 +26,7 @@
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
+#include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/framework/NotificationIndicator.h"
 #include "tests/game/ui/framework/CommandRecorder.h"
 #include "tests/support/Harness.h"
@@ -409,6 +410,31 @@ TEST(MenuHubSortTest, RecordsThatCannotBePlacedStayAtTheEnd) {
         MenuController::sortObjectsCharDataList(list, c.byParts);
         EXPECT_EQ(order(list), c.expected) << c.byParts;
     }
+}
+
+TEST(MenuHubBadgeTest, ABadgeTypeWaitsOnceAndBadgeImagesFollowTheirText) {
+    NotificationEventDispatcher::NotificationEventsList.clear();
+    NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, "a");
+    NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, "b", "", true);
+    NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_events_list, nullptr, "show");
+    ASSERT_EQ(NotificationEventDispatcher::NotificationEventsList.size(), 2u);
+    EXPECT_EQ(NotificationEventDispatcher::NotificationEventsList[0]->arg, "a");
+    NotificationEventDispatcher::RemoveNotificationEventFromList(Loc::ID::button_menu);
+    EXPECT_FALSE(NotificationEventDispatcher::isEventAlreadyOnList(Loc::ID::button_menu));
+    EXPECT_TRUE(NotificationEventDispatcher::isEventAlreadyOnList(Loc::ID::button_events_list));
+    NotificationEventDispatcher::NotificationEventsList.clear();
+
+    testsupport::Harness h;
+    engine::GameObject* badge = engine::GameObject::create("badge");
+    auto* indicator = engine::GameObject::create("button")->addComponent<NotificationIndicator>();
+    indicator->objects = {badge->transform()};
+    using Kind = NotificationIndicator::NOTIFICATION_INDICATION_TYPE;
+    indicator->TriggerIndicationEffect("0", "", Kind::UI_GENERAL_NOTIFICATION_IMAGE);
+    EXPECT_FALSE(badge->activeSelf());
+    indicator->TriggerIndicationEffect("1", "", Kind::UI_GENERAL_NOTIFICATION_IMAGE);
+    EXPECT_TRUE(badge->activeSelf());
+    indicator->TriggerIndicationEffect("0", "", Kind::UNLOCK_BUFF);  // not a badge kind: nothing
+    EXPECT_TRUE(badge->activeSelf());
 }
 
 TEST(MenuHubContentTest, TheGeneratorReproducesTheMenuCanvas) {
