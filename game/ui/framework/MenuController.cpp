@@ -459,13 +459,13 @@ bool MenuController::EnoughCurrencyForVehicleUpgrade(const std::shared_ptr<Chara
         const int row = std::clamp(vehicle->getCharacterLevel(), 0, int(rows.size()) - 1);
         pointsToUpgrade = rows[size_t(row)].PointsToUpgrade;
     }
-    // a category outside the cost table costs nothing extra rather than reading past it
+    // a category outside the cost table has no price: the upgrade is refused, nothing is spent
     const int category = int(info.category);
-    int perPart = 0;
-    if (g && category >= 0 && category < int(g->KoinsForLevelUpNeededPerMissingUpgradePart.size()))
-        perPart = g->KoinsForLevelUpNeededPerMissingUpgradePart[size_t(category)];
-    else
+    if (!g || category < 0 || category >= int(g->KoinsForLevelUpNeededPerMissingUpgradePart.size())) {
         engine::Log::warning("MenuController: no upgrade cost for vehicle category ", category);
+        return false;
+    }
+    const int perPart = g->KoinsForLevelUpNeededPerMissingUpgradePart[size_t(category)];
     koinsNeededForUpgrade = perPart * (pointsToUpgrade - vehicle->getUpradePoints());
     if (ud->getInt(IV::Currency) < koinsNeededForUpgrade) return false;
     if (reduceKoinsIfTrue) UpdateCurrency_info(-koinsNeededForUpgrade);

@@ -18,7 +18,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+#include "game/frame/UpgradeAsset.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/services/ADHandler.h"
 #include "game/services/Analytics.h"
@@ -236,6 +239,38 @@ TEST_F(MenuHubTest, MysteryBoxSpendsAreRefusedWithAHintOnlyWhenAdsCanHelp) {
     EXPECT_TRUE(hub->Button_Gatcha->getChild(0)->gameObject()->activeSelf());
     hub->UpdateCurrencyMysteryBox_info(-3, true);
     EXPECT_FALSE(hub->Button_Gatcha->getChild(0)->gameObject()->activeSelf());
+}
+
+TEST_F(MenuHubTest, UpgradesCostKoinsPerMissingPartOfTheirCategory) {
+    auto* res = engine::GameObject::create("ResLoad")->addComponent<ResLoad>();
+    res->generalConfigsAsset = std::make_shared<GeneralConfigsAsset>();
+    res->generalConfigsAsset->KoinsForLevelUpNeededPerMissingUpgradePart = {0, 10, 20};
+    struct Case {
+        int category, level, koins;
+        bool reduce, ok;
+        int needed, left;
+    };
+    const Case cases[] = {
+        {2, 0, 200, true, true, 100, 100},   // row 0: 5 parts at 20
+        {2, 7, 200, true, true, 160, 40},    // a level past the table reads its last row: 8 parts
+        {2, 7, 100, true, false, 160, 100},  // too few koins
+        {1, 7, 100, false, true, 80, 100},   // enough, only asked
+        {7, 0, 900, true, false, 0, 900},    // a category without a price is refused
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.category) + " " + std::to_string(c.level) + " " + std::to_string(c.koins));
+        auto v = std::make_shared<CharacterData>();
+        v->characterInfoAsset = std::make_shared<CharacterInfoAsset>();
+        v->characterInfoAsset->category = Gval::MYSTERYBOXTYPES(c.category);
+        v->characterInfoAsset->UpgradeValues = std::make_shared<UpgradeAsset>();
+        v->characterInfoAsset->UpgradeValues->Stats = {{5, 0, 0}, {8, 0, 0}};
+        v->setCharacterLevel(c.level);
+        ud().setInt(IV::Currency, c.koins);
+        int needed = -1;
+        EXPECT_EQ(hub->EnoughCurrencyForVehicleUpgrade(v, c.reduce, needed), c.ok);
+        EXPECT_EQ(needed, c.needed);
+        EXPECT_EQ(ud().getInt(IV::Currency), c.left);
+    }
 }
 
 TEST_F(MenuHubTest, KoinBurstsGrowWithTheAmount) {
