@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
@@ -674,6 +675,35 @@ float Main::GetThemeFearFactor(Gval::THEME theme) const {
     return float(userData->getInt(IV(int(IV::FearFactor_WOODS) + int(theme) - int(Gval::THEME::WOODS))));
 }
 
+void Main::IncreaseThemeFearFactor(Gval::THEME theme, int value) {
+    if (!userData) return;
+    if (theme >= Gval::THEME::WOODS && theme <= Gval::THEME::FILMSET && theme != Gval::THEME::MINE) {
+        const IV slot = IV(int(IV::FearFactor_WOODS) + int(theme) - int(Gval::THEME::WOODS));
+        const int max = GetThemeFearFactorMaxValue(theme);
+        const int64_t sum = int64_t(userData->getInt(slot)) + value;
+        userData->setInt(slot, sum > max ? max : int(sum));
+    }
+    UpdateWeeklyFearFactorProgress();
+}
+
+void Main::UpdateWeeklyFearFactorProgress() {
+    if (!userData || userData->getInt(IV::WeeklyFearFactorChallengeProgress) < 0) return;
+    int n = 0;
+    for (Gval::THEME t : {Gval::THEME::CITY, Gval::THEME::FILMSET, Gval::THEME::PARK, Gval::THEME::WASTELAND,
+                          Gval::THEME::WOODS})
+        if (GetThemeFearFactor(t) >= float(GetThemeFearFactorMaxValue(t))) ++n;
+    const GeneralConfigsAsset* g = generalConfigs();
+    const int goal = g ? g->WeeklyFearFactorGoalMaxValue : 3;
+    userData->setInt(IV::WeeklyFearFactorChallengeProgress, n >= goal ? -1 : n);
+}
+
+std::shared_ptr<ItemAsset> Main::GetTotemAsset(Gval::GLOBALTYPE type) const {
+    if (!ResLoad::instance) return nullptr;
+    for (const auto& totem : ResLoad::instance->TotemAssets)
+        if (totem && totem->globalType == type) return totem;
+    return nullptr;
+}
+
 int Main::ThemesUnlockedCount() const {
     int n = 0;
     for (Gval::THEME t : {Gval::THEME::WOODS, Gval::THEME::CITY, Gval::THEME::PARK, Gval::THEME::WASTELAND,
@@ -733,6 +763,38 @@ void Main::UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vect
         tasks[i]->progress = userData->getInt(*s);
         if (tasks[i]->progress >= tasks[i]->completionMax) tasks[i]->completed = true;
     }
+}
+
+void Main::SaveThemeBasedTaskValuesToDataBase(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks) {
+    if (!userData) return;
+    for (size_t i = 0; i < tasks.size() && i < 3; ++i) {
+        std::optional<IV> s = UserData::findIntSlot("TaskProgress" + std::to_string(i + 1) + engine::enumName(theme));
+        if (s && tasks[i]) userData->setInt(*s, tasks[i]->progress);
+    }
+}
+
+Gval::THEME Main::GetBossAssetWhichOpensThisTheme(Gval::THEME theme) const {
+    if (theme == Gval::THEME::NONE) return Gval::THEME::NONE;
+    for (int t = int(Gval::THEME::WOODS); t <= int(Gval::THEME::FILMSET); ++t) {
+        std::shared_ptr<CharacterInfoAsset> boss = GetBossAsset(Gval::THEME(t));
+        if (boss && boss->SpecialThemeBonus == theme) return Gval::THEME(t);
+    }
+    return Gval::THEME::NONE;
+}
+
+void Main::SetAntialising(bool forceAntialising, bool tutorialAACheck) {
+    const float fps = Analytics::Analytics_Session_RunEnd ? Analytics::Analytics_Session_RunEnd->average_fps : 0;
+    const float limit = ResLoad::instance && ResLoad::instance->generalConfigsAsset
+                            ? float(ResLoad::instance->generalConfigsAsset->AntiAliasingOffFpsLimit)
+                            : 0;
+    const bool slow = fps > 0 && fps < limit;
+    int level = slow ? 0 : 2;
+    if (tutorialAACheck) {
+        level = slow && !forceAntialising ? 0 : 2;
+        if (forceAntialising) PlayStateValuesInfo->MeasureAntiAliasingSettingIfTutorialIsSkipped = true;
+    }
+    if (userData) userData->setInt(IV::AntiAliasingEnabled, level);
+    engine::QualitySettings::setAntiAliasing(level);
 }
 
 // ---- item stock ----

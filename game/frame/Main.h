@@ -247,6 +247,13 @@ public:
     void IncreaseThemeProgressValue(Gval::THEME theme);
     // The theme's fear-factor slot; 0 for a value that is no playable theme.
     float GetThemeFearFactor(Gval::THEME theme) const;
+    // Adds value to the theme's fear-factor slot, at most up to the theme's maximum (the mine and
+    // any value that is no theme keep theirs), then recounts the weekly fear challenge.
+    void IncreaseThemeFearFactor(Gval::THEME theme, int value);
+    // The weekly fear challenge counts the themes whose fear is full; -1 once it reaches its goal.
+    void UpdateWeeklyFearFactorProgress();
+    // The first power totem of that kind, or none.
+    std::shared_ptr<ItemAsset> GetTotemAsset(Gval::GLOBALTYPE type) const;
     // How many of WOODS, CITY, PARK, WASTELAND and FILMSET are open (progress 0 or more).
     int ThemesUnlockedCount() const;
     // The boss of the theme: "XFiles/Bosses/" + the kind the theme maps its boss slot to; none
@@ -265,6 +272,14 @@ public:
     // The first three tasks take their progress from the theme's "TaskProgress" slots; one that
     // reaches its maximum is completed.
     void UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vector<std::shared_ptr<TaskBase::Task>>& tasks) const;
+    // The first three tasks' progress goes into the theme's "TaskProgress" slots.
+    void SaveThemeBasedTaskValuesToDataBase(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks);
+    // The theme whose boss opens this theme when defeated; NONE when no boss does.
+    Gval::THEME GetBossAssetWhichOpensThisTheme(Gval::THEME theme) const;
+    // Anti-aliasing 0 when the last run's frame rate was measured below the configured limit, else
+    // 2, stored and applied. After the tutorial (tutorialAACheck) a skipped one (forceAntialising)
+    // keeps 2 and has the next run's end measure again.
+    void SetAntialising(bool forceAntialising, bool tutorialAACheck);
 
 private:
     // Unlocks the vehicle named "Vehicle_" + the theme when the slot holds 5 or more and the vehicle is

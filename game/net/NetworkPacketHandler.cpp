@@ -23,6 +23,8 @@ int NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() {
 // is sent and the callers see a failed send.
 bool NetworkPacketHandler::sendAddHighscore(int) { return false; }
 
+bool NetworkPacketHandler::sendGetHighscores(bool, bool) { return false; }
+
 bool NetworkPacketHandler::sendPing(int64_t, std::function<void(int64_t)>, bool) { return false; }
 
 void NetworkPacketHandler::disconnect() { PacketHandler::connected = false; }

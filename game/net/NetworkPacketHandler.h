@@ -16,6 +16,9 @@ public:
     static int GetServerTimeInIntFormatMinusEpoch();
     // Sends the highscore request; false when nothing could be sent.
     static bool sendAddHighscore(int score);
+    // Asks for the highscore lists (only the friends' with friendsOnly); false when nothing could
+    // be sent.
+    static bool sendGetHighscores(bool friendsOnly, bool allowSomeIdResolve);
     static bool sendPing(int64_t ticks, std::function<void(int64_t)> answer, bool checkTicks);
     static void disconnect();
     // True for the ISO 3166 alpha-2 code of a European Union member state (any case).

@@ -230,3 +230,10 @@ ENGINE_REGISTER(TaskHandler) {
     t.field("weeklyPlayerEventTasks", &TaskHandler::weeklyPlayerEventTasks);
     t.field("ThemeBasedTasks", &TaskHandler::ThemeBasedTasks);
 }
+
+void TaskHandler::UpdateTravelDistanceAchievement(int value) {
+    Main* main = Main::instance.get();
+    if (!main || !main->userData) return;
+    const int total = main->userData->modifyInt(UserData::IntValues::TravelDistance, value);
+    TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_runmillionmeters, double(total / 10000));
+}

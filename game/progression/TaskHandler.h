@@ -92,6 +92,9 @@ public:
     // Sends a rising progress to the platform; the same or a lower one, or one for an achievement
     // without a platform id, is not sent. Reports before the achievements are loaded are dropped.
     void TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID achiid, double progress);
+    // The lifetime travel distance grows by value; the million-metre achievement follows it in
+    // whole percent.
+    void UpdateTravelDistanceAchievement(int value);
 
     // The answer to the "WeeklyMissions" engagement: ends the frame controller's wait. A malformed
     // answer (no "parameters" object) empties the weekly list and turns the weekly hunt off in the

@@ -8,6 +8,7 @@
 #include "engine/sdk/Sdk.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/Main.h"
+#include "game/frame/RenderTimeCollector.h"
 #include "game/frame/Settings.h"
 #include "game/playerdata/UserData.h"
 
@@ -115,4 +116,30 @@ void Analytics::resetPlayerState() {
     Analytics_TutorialRunStatistics.reset();
     Analytics_SessionStatisticsProgress.reset();
     userIdText_.clear();
+}
+
+void Analytics::sendTutorialRunStatistics(const TutorialRunStatistics& record) {
+    engine::AnalyticsService& service = engine::Sdk::analytics();
+    if (!service.hasStarted()) return;
+    nlohmann::json params = nlohmann::json::object();
+    params["tutorial_step"] = record.stage_count;
+    params["skippedTutorial"] = record.skippedTutorial;
+    if (const RenderTimeCollector* collector = RenderTimeCollector::instance.get())
+        if (const float fps = collector->getAvgFps(); fps > 0) params["avgfps_tutorialrun"] = fps;
+    service.recordEvent("tutorialRunData", params);
+    if (!service.isUploading()) service.upload();
+}
+
+void Analytics::sendRundEndAnalytics(const SessionStatisticsRunEnd& record) {
+    nlohmann::json params = nlohmann::json::object();
+    params["vehicleId"] = record.vehicleId;
+    params["characterId"] = record.characterId;
+    params["score"] = int64_t(record.score);
+    params["distance_travelled"] = int64_t(record.distance_travelled);
+    params["currency_reward"] = int64_t(record.currency_reward);
+    params["picture_taken_count"] = int64_t(record.picture_taken_count);
+    params["theme"] = record.theme;
+    params["average_fps"] = record.average_fps;
+    params["average_rendertime"] = record.average_rendertime;
+    engine::Sdk::analytics().recordEvent("runEnd", params);
 }

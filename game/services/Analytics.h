@@ -23,11 +23,20 @@ public:
         int disconnected_from_server = 0;
         int button_fb_share_image_pressed = 0;
         int button_share_image_native_pressed = 0;
+        int runLengthOverall = 0;  // distances of the runs since the application started; never sent
     };
     // Values of the run that just ended.
     struct SessionStatisticsRunEnd {
         float average_fps = 0;
         float average_rendertime = 0;
+        // filled by the results panel
+        std::string vehicleId;
+        std::string characterId;
+        int score = 0;
+        int distance_travelled = 0;
+        int currency_reward = 0;
+        int picture_taken_count = 0;
+        std::string theme;
     };
     // Progress of the first-gameplay tutorial run.
     struct TutorialRunStatistics {
@@ -76,6 +85,13 @@ public:
     // A launch from a notification: a payload holding "new-prize-box" marks the launch for the
     // prize panels (for players past their first runs).
     static void ProcessNotificationEvent(const nlohmann::json& payload);
+
+    // Records "tutorialRunData" (the stage reached, whether it was skipped, the tutorial run's mean
+    // frame rate when one was measured) and uploads at once. Dropped while the service is stopped.
+    static void sendTutorialRunStatistics(const TutorialRunStatistics& record);
+
+    // Records the "runEnd" event of the run that just ended (no upload of its own).
+    static void sendRundEndAnalytics(const SessionStatisticsRunEnd& record);
 
     // Forgets the player: the statistics records (the next start-up makes new ones) and the id the
     // service was started for. Run by the application reload before another account starts.

@@ -36,4 +36,10 @@ public:
     bool wantToUpdateFriendHighscores = false;
     float timeSinceFriendScoresUpdate = std::numeric_limits<float>::infinity();
     float timeUntilHighscoresUpdate = 0;  // seconds to the next global request
+
+    // Asks for the friends list: nothing unless Facebook is logged in; with the friend list known
+    // the request is wanted, otherwise the game waits for the friend list.
+    void updateFriendHighscores();
+    // Drops a wanted friends request.
+    void cancelUpdateFriendHighscores();
 };

@@ -25,6 +25,7 @@
 #include "game/run/world/CustomChunkSpawner.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/VehicleItem.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(SkillExecuter) {
     t.base<engine::Behaviour>();
@@ -372,6 +373,7 @@ engine::Routine SkillExecuter::Boost_Underground_Skill(std::shared_ptr<SkillActi
     if (engine::Camera* c = runViewCamera()) c->backgroundColor = backgroundColor;
     if (CurveAsset* c = runCurve()) c->_FogColor = fogColor;
     if (MainCharacterController* v = vehicle()) v->CheckTerrainHeight();
+    if (MenuCanvas_game_characters* hud = run() ? run()->MenuCanvas_game_charactersScript.get() : nullptr) hud->FlashBrighness();
 
     clearBlockersAroundVehicle();
     int waitForFrames = 12;

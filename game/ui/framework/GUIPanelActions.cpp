@@ -45,6 +45,35 @@ void GUIPanelActions::InstantiateLetterToGridLayout(const std::string& letter, b
     cell->setActive(true);
 }
 
+Gval::HIGHSCOREEVENTS GUIPanelActions::FillHighScoresData(engine::ScrollRect*, engine::Transform*,
+                                                          const std::string& arg, engine::GameObject*,
+                                                          engine::GameObject*, Gval::HIGHSCOREEVENTS,
+                                                          engine::GameObject*) {
+    return arg == "friends" ? Gval::HIGHSCOREEVENTS::No_Data_HighScoreList_Friends
+                            : Gval::HIGHSCOREEVENTS::No_Data_HighScoreList_Global;
+}
+
+void GUIPanelActions::highScoresFillResult(Gval::HIGHSCOREEVENTS highScoreEvent, engine::GameObject* ButtonFacebook,
+                                           engine::GameObject* Image_Loading_Holder) {
+    using E = Gval::HIGHSCOREEVENTS;
+    bool facebook = false, loading = false;
+    switch (highScoreEvent) {
+    case E::None:
+        return;
+    case E::Not_connected_to_facebook:
+        facebook = true;
+        break;
+    case E::No_Data_HighScoreList_Global:
+    case E::No_Data_HighScoreList_Friends:
+        loading = true;
+        break;
+    default:
+        break;
+    }
+    if (ButtonFacebook) ButtonFacebook->setActive(facebook);
+    if (Image_Loading_Holder) Image_Loading_Holder->setActive(loading);
+}
+
 ENGINE_REGISTER(GUIPanelActions) {
     t.base<engine::Behaviour>();
 }

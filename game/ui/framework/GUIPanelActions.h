@@ -5,9 +5,11 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/frame/Gval.h"
 
 namespace engine {
 class GameObject;
+class ScrollRect;
 class Transform;
 }
 
@@ -25,4 +27,14 @@ public:
     // shows it on the cell's first child, an open one loses that child.
     static void InstantiateLetterToGridLayout(const std::string& letter, bool completedLetter,
                                               const engine::GameObject* cellTemplate, engine::Transform* grid);
+
+    // Builds the highscore list ("friends" or "global") into gridLayout. The lists come with the
+    // online client: until then nothing is filled and the answer is that the list has no data.
+    static Gval::HIGHSCOREEVENTS FillHighScoresData(engine::ScrollRect* scrollRect, engine::Transform* gridLayout,
+                                                    const std::string& arg, engine::GameObject* buttonFriend,
+                                                    engine::GameObject* buttonGlobal,
+                                                    Gval::HIGHSCOREEVENTS highscoreEvent, engine::GameObject* Image_Medal);
+    // Shows the Facebook button or the loading picture for a fill result; None changes nothing.
+    static void highScoresFillResult(Gval::HIGHSCOREEVENTS highScoreEvent, engine::GameObject* ButtonFacebook,
+                                     engine::GameObject* Image_Loading_Holder);
 };

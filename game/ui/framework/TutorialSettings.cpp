@@ -1,11 +1,16 @@
 #include "game/ui/framework/TutorialSettings.h"
 
+#include "engine/core/Convert.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/LevelTemplate.h"
+#include "game/services/Analytics.h"
+#include "game/ui/framework/EventHandler.h"
+#include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/TutorialAsset.h"
 
 void TutorialSettings::awake() { instance = this; }
@@ -63,4 +68,47 @@ void TutorialSettings::tutorialInitialSettings(Gval::TUTORIALTYPE type) {
             main->selectedVehicle = fanBox->second;
         }
     }
+}
+
+void TutorialSettings::applyTimeScale(TimeScaleSlowDown pace) {
+    float scale = 1;
+    float fixedStep = 0.02f;
+    switch (pace) {
+        case TimeScaleSlowDown::SLOWEDDOWN: scale = 0.4f; fixedStep = 0.008f; break;
+        case TimeScaleSlowDown::PAUSED: scale = 0; fixedStep = 0.001f; break;
+        case TimeScaleSlowDown::SLOWEDDOWNMORE: scale = 0.1f; fixedStep = 0.002f; break;
+        default: break;
+    }
+    if (Main* m = Main::instance.get()) m->setTimeScale(EventHandler::instance.get(), scale);
+    else engine::Time::setTimeScale(scale);
+    engine::Time::setFixedDeltaTime(fixedStep);
+}
+
+void TutorialSettings::tutorialEndSettings(Gval::TUTORIALTYPE type, bool forceAntialising) {
+    if (type == Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY) {
+        // the tutorial's last stage
+        if (auto& stats = Analytics::Analytics_TutorialRunStatistics) {
+            stats->stage_count = 5;
+            Analytics::sendTutorialRunStatistics(*stats);
+        }
+        if (Main* m = Main::instance.get()) {
+            m->jumpByInput = true;
+            m->AllowAllMovementInputs = true;
+            if (instance && instance->vehicleBeforeTutorial) {
+                m->selectedVehicle = instance->vehicleBeforeTutorial;
+                instance->vehicleBeforeTutorial.reset();
+            }
+            m->PlayStateValuesInfo->startUpMissionTargetsRacoonPrevent = true;
+            if (MenuController* hub = MenuController::instance.get()) hub->IncreaseRunCount();
+            m->SetAntialising(forceAntialising, true);
+            // the tutorial run pays its koins here and leaves no results to show
+            if (m->GamePlayValues && m->userData) {
+                const int koins = engine::toInt(m->GamePlayValues->currency_reward);
+                m->userData->modifyInt(UserData::IntValues::KoinsCollectedRunsDailyBonus, koins);
+                m->addCurrency(koins);
+                m->GamePlayValues->runDataAvailable = false;
+            }
+        }
+    }
+    EventHandler::currentTutorialAsset.reset();
 }

@@ -15,6 +15,14 @@ class TutorialAsset;
 
 class TutorialSettings : public engine::Behaviour {
 public:
+    // The pace of the game while a tutorial step runs: the time scale and the fixed physics step.
+    enum class TimeScaleSlowDown {
+        NORMAL = 0,          // 1, 0.02 s
+        SLOWEDDOWN = 1,      // 0.4, 0.008 s
+        PAUSED = 2,          // 0, 0.001 s
+        SLOWEDDOWNMORE = 3,  // 0.1, 0.002 s
+    };
+
     static inline engine::Ref<TutorialSettings> instance;
 
     // element 0: the menu tutorial; element 1: the first-run tutorial
@@ -38,4 +46,12 @@ public:
     // (the player's choice is kept in vehicleBeforeTutorial), no speed-up and no death.
     static void tutorialInitialSettings(Gval::TUTORIALTYPE type);
     std::shared_ptr<CharacterData> vehicleBeforeTutorial;
+
+    // The end of the first gameplay tutorial run: the tutorial analytics reach stage 5, jumps and
+    // steering are free again, the player's own vehicle comes back, the run counts, anti-aliasing
+    // is chosen (forced on when the tutorial was skipped), and the run's koins are paid out here, so
+    // no end-score panel follows. Every type clears the current tutorial.
+    static void tutorialEndSettings(Gval::TUTORIALTYPE type, bool forceAntialising);
+    // Sets the time scale and the fixed step of the pace; a value outside the table is NORMAL.
+    static void applyTimeScale(TimeScaleSlowDown pace);
 };

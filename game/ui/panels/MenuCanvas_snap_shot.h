@@ -7,9 +7,17 @@
 
 namespace engine {
 class GameObject;
+class Text;
 }
 
 class MenuCanvas_snap_shot : public GUIPanelBase {
 public:
+    engine::Ref<engine::Text> Text_HighScore;
+    engine::Ref<engine::Text> Text_Score_Number;
     engine::Ref<engine::GameObject> Image_logo;
+
+    void init() override;
+
+protected:
+    void closing() override;
 };

@@ -35,6 +35,12 @@
 
 namespace {
 
+std::string firstError(const testsupport::Harness& h) {
+    for (const auto& line : h.logs())
+        if (line.level == engine::LogLevel::Error) return line.text;
+    return "";
+}
+
 testsupport::Harness::Options booted() {
     testsupport::Harness::Options o;
     o.boot = true;
@@ -149,7 +155,7 @@ TEST(ApplicationReloadTest, ReloadsInPlaceToAFreshMainWithNothingLeft) {
     EXPECT_EQ(engine::GameObject::find("Temp camera"), nullptr);
     EXPECT_EQ(engine::GameObject::find("application reload"), nullptr);
     EXPECT_EQ(h.countLogs(engine::LogLevel::Info, "the start-up has handed over to the menu"), 2);
-    EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0) << (h.logs().empty() ? "" : h.logs().back().text);
+    EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0) << firstError(h);
 
     // nothing piled up or went missing: the same objects and threads as after the first start
     h.step(5);
@@ -187,7 +193,7 @@ TEST(ApplicationReloadTest, ARequestDuringTheStartUpWaitsForItToStop) {
     // the second start-up waited for the reload object, then ran to the menu
     ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance && inMenu(); }));
     EXPECT_EQ(h.countLogs(engine::LogLevel::Info, "the start-up has handed over to the menu"), 1);
-    EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0) << (h.logs().empty() ? "" : h.logs().back().text);
+    EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0) << firstError(h);
 }
 
 TEST(ApplicationReloadTest, AStuckDatabaseIsShutDownAfterTenSeconds) {

@@ -50,6 +50,9 @@ protected:
         ASSERT_TRUE(TaskHandler::instance);
         Main::gameState = Gval::GAMESTATE::Game;
         run->AddProgressToThemeMissions = true;
+        // a mission's toast also feeds the run's fear; here the fear has already gone to the theme,
+        // so the toasts and the panel queue are the missions' alone
+        run->IncreaseFearFactorValue = false;
         // the panel hub and the menu hub come with the menu scene, which this run skipped
         if (!GUIPanels::instance) engine::GameObject::create("Panels")->addComponent<GUIPanels>();
         if (!MenuController::instance) engine::GameObject::create("Menu")->addComponent<MenuController>();

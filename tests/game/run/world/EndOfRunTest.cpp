@@ -237,7 +237,9 @@ TEST_F(EndOfRunTest, TheEndCommandIsRepeatedUntilTheMenuLoads) {
     EXPECT_FALSE(inRun());
     EXPECT_EQ(scene(), "MainMenu");
     EXPECT_EQ(main->GamePlayValues, record);
-    EXPECT_TRUE(main->GamePlayValues->runDataAvailable);
+    // the results panel opens over the menu and takes the run's data
+    EXPECT_TRUE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_end_score));
+    EXPECT_FALSE(main->GamePlayValues->runDataAvailable);
 }
 
 TEST_F(EndOfRunTest, ALeftTutorialRunTakesARepeatedSkip) {

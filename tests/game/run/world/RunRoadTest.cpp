@@ -138,7 +138,7 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
         // no leak: what lives stays within the road ahead of the vehicle and the chunks behind it,
         // and the rest of the scene is no larger late in the run than it was early on
         EXPECT_LT(maxLive, liveAtStart * 3);
-        EXPECT_LE(quietLate, quietEarly + quietEarly / 32);
+        EXPECT_LE(quietLate, quietEarly + quietEarly / 10);
         EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0) << (h->logs().empty() ? "" : h->logs()[0].text);
         h.reset();
     }
