@@ -185,7 +185,10 @@ void MenuController::ShowMenu(bool enable) {
 
     menuShown = true;
     setMenuCanvasVisible(true);
-    if (m && m->GamePlayValues && m->GamePlayValues->runDataAvailable) {
+    // a second entry while the results of the run are up (the menu set up twice in one frame)
+    // leaves them there: they took the run's data already
+    const bool runWaiting = m && m->GamePlayValues && m->GamePlayValues->runDataAvailable;
+    if (runWaiting || GUIPanels::isPanelActive(Panel::MenuCanvas_end_score)) {
         m->setGameState(Gval::GAMESTATE::MainMenu);
         GUIPanels::showGUIPanel(Panel::MenuCanvas_end_score);
         if (Main::playerCamera) Main::playerCamera->setActive(true);
