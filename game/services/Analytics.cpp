@@ -1,5 +1,7 @@
 #include "game/services/Analytics.h"
 
+#include <cmath>
+
 #include "engine/app/Application.h"
 #include "engine/app/WallClock.h"
 #include "engine/core/Log.h"
@@ -35,6 +37,15 @@ std::chrono::system_clock::time_point Analytics::now() {
 int Analytics::GetDayOfWeek() { return engine::WallClock::localTime(now()).tm_wday; }
 
 int Analytics::GetWeekOfYear() { return (engine::WallClock::localTime(now()).tm_yday + 1) / 7 + 1; }
+
+int Analytics::DailyEventRemainingTime() {
+    constexpr double kDay = 24 * 60 * 60;
+    const auto t = now();
+    const double local = std::chrono::duration<double>(t.time_since_epoch() + engine::WallClock::utcOffset(t)).count();
+    double sinceMidnight = std::fmod(local, kDay);
+    if (sinceMidnight < 0) sinceMidnight += kDay;
+    return int(kDay - sinceMidnight);
+}
 
 void Analytics::init(int64_t userId) {
     engine::AnalyticsService& service = engine::Sdk::analytics();

@@ -78,6 +78,9 @@ public:
     static int GetDayOfWeek();
     // The day of the year (1 to 366) divided by 7, plus 1.
     static int GetWeekOfYear();
+    // Whole seconds from the server clock's local time to the next local midnight (0 in the last
+    // second of the day).
+    static int DailyEventRemainingTime();
 
     // A launch from a notification: a payload holding "new-prize-box" marks the launch for the
     // prize panels (for players past their first runs).

@@ -154,4 +154,12 @@ public:
 
     // ---- sorting: records that cannot be placed are kept, at the end ----
     static void sortObjectsCharDataList(std::vector<std::shared_ptr<CharacterData>>& list, bool sortByPartstNeeded = false);
+
+private:
+    // The midnight reset: starts when the day ends, sends the requests near its end, then tells
+    // the panels.
+    void dailyResetStep(float unscaledDeltaTime);
+    // The menu canvas and the resource bar drawn and taking presses, or not (during a run).
+    void setMenuCanvasVisible(bool visible);
+    std::vector<engine::Ref<engine::GameObject>> eventRows_;  // the events list's rows, in log order
 };

@@ -40,9 +40,15 @@ public:
     bool ValueUpdated = false;
 
     void awake() override;
+    // Stops the effects and puts every object back to its rest scale.
+    void onDisable() override;
 
     // The effect of the default kind, or of the given kind.
     void TriggerIndicationEffect(const std::string& text, const std::string& text2);
     void TriggerIndicationEffect(const std::string& text, const std::string& text2, NOTIFICATION_INDICATION_TYPE kind);
     void SaveOriginalLocalScales();
+
+private:
+    // One object grows to effectVectorValue and shrinks back to its rest scale.
+    engine::Routine bumpObject(int index, float speed, NOTIFICATION_INDICATION_TYPE kind);
 };

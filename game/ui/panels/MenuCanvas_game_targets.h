@@ -1,0 +1,16 @@
+#pragma once
+// The home view: the map of themes and the big start button. When it refreshes it opens the panel
+// waiting in the hub's home-view queue and moves the queue on.
+
+#include <string>
+
+#include "game/ui/framework/GUIPanelBase.h"
+
+class MenuCanvas_game_targets : public GUIPanelBase {
+public:
+    // "com_upd_missions" and "com_upd_call": the queued panel opens.
+    void updateUI(const std::string& arg) override;
+
+private:
+    void openQueuedPanel();
+};
