@@ -185,12 +185,15 @@ void MenuController::ShowMenu(bool enable) {
 
     menuShown = true;
     setMenuCanvasVisible(true);
-    // a second entry while the results of the run are up (the menu set up twice in one frame)
-    // leaves them there: they took the run's data already
+    // a second entry in the frame the results of the run came up (the menu set up twice in one
+    // frame) leaves them there: they took the run's data already
     const bool runWaiting = m && m->GamePlayValues && m->GamePlayValues->runDataAvailable;
-    if (runWaiting || GUIPanels::isPanelActive(Panel::MenuCanvas_end_score)) {
+    const bool resultsJustOpened =
+        resultsOpenedFrame_ == engine::Time::frameCount() && GUIPanels::isPanelActive(Panel::MenuCanvas_end_score);
+    if (runWaiting || resultsJustOpened) {
         m->setGameState(Gval::GAMESTATE::MainMenu);
         GUIPanels::showGUIPanel(Panel::MenuCanvas_end_score);
+        resultsOpenedFrame_ = engine::Time::frameCount();
         if (Main::playerCamera) Main::playerCamera->setActive(true);
         changeBackgroundImage("Home_Page_BG_2");
     } else {
