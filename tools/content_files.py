@@ -5,22 +5,23 @@ import sys
 
 
 def sync(files, check, root=""):
-    """files maps a path (under root) to its text. Writes the files that differ, unless check is set;
-    returns their paths either way."""
+    """files maps a path (under root) to its text, or to its bytes for a binary file. Writes the files
+    that differ, unless check is set; returns their paths either way."""
     stale = []
-    for path, text in files.items():
+    for path, content in files.items():
         full = os.path.join(root, path)
+        binary = isinstance(content, bytes)
         try:
-            with open(full, encoding="utf-8") as f:
-                if f.read() == text:
+            with open(full, "rb") if binary else open(full, encoding="utf-8") as f:
+                if f.read() == content:
                     continue
         except FileNotFoundError:
             pass
         stale.append(path)
         if not check:
             os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as f:
-                f.write(text)
+            with open(full, "wb") if binary else open(full, "w", encoding="utf-8") as f:
+                f.write(content)
     return stale
 
 

@@ -9,6 +9,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import run  # noqa: E402
 from gen_vehicles import CONTENT, playable_vehicles, vehicle  # noqa: E402
 
 SIZE = 128
@@ -55,27 +56,5 @@ def files():
     return {"VehicleIcons/%s.png" % kind: icon(vehicle(kind, value)[1]) for kind, value in playable_vehicles()}
 
 
-def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for path, data in sorted(files().items()):
-        full = os.path.join(CONTENT, path)
-        try:
-            with open(full, "rb") as f:
-                if f.read() == data:
-                    continue
-        except FileNotFoundError:
-            pass
-        stale.append(path)
-        if not check:
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "wb") as f:
-                f.write(data)
-    if check and stale:
-        print("out of date: " + ", ".join(stale))
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(dict(sorted(files().items())), CONTENT))

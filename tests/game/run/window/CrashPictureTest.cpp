@@ -33,8 +33,7 @@ TEST_F(CrashPictureTest, ThePictureShowsTheCrashFromTheCrashCamera) {
     ASSERT_TRUE(window);
     addMenuHub();
     startRun(Gval::THEME::WOODS);
-    for (engine::Canvas* c : engine::UISystem::get()->canvases())
-        if (c->gameObject()->name() == "Loading Canvas") c->gameObject()->setActive(false);
+    hideLoadingScreen();
     h->step(160);  // under way
     MainCharacterController* vehicle = Gval::mainCharacterController.get();
     ASSERT_TRUE(vehicle);

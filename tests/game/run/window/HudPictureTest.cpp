@@ -34,8 +34,7 @@ TEST_F(HudPictureTest, TheCountersAndTheHealthBarSitInTheirCornersOnAPhoneScreen
     window->setKeepLastFrame(true);
     addMenuHub();
     startRun(Gval::THEME::WOODS);
-    for (engine::Canvas* c : engine::UISystem::get()->canvases())
-        if (c->gameObject()->name() == "Loading Canvas") c->gameObject()->setActive(false);
+    hideLoadingScreen();
     h->step(60);
     MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get();
     ASSERT_TRUE(hud);

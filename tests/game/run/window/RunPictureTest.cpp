@@ -52,12 +52,6 @@ protected:
         RunFixture::TearDown();
         engine::Screen::reset();
     }
-    // The run scene is loaded straight from the start scene here, so the loading screen that the
-    // menu would have faded out is put away by hand.
-    void hideLoadingScreen() {
-        for (engine::Canvas* c : engine::UISystem::get()->canvases())
-            if (c->gameObject()->name() == "Loading Canvas") c->gameObject()->setActive(false);
-    }
     void take(const std::string& name) {
         h->step();
         pixels = window->capture();

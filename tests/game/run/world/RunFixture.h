@@ -12,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 #include "game/frame/Main.h"
 #include "game/run/actors/Camera_GameMode.h"
 #include "game/run/actors/CharacterData.h"
@@ -74,6 +76,13 @@ protected:
         h->step();
         run = LevelController::instance.get();
         ASSERT_TRUE(run);
+    }
+
+    // The run scene is loaded straight from the start scene here, so the loading screen that the
+    // menu would have faded out is put away by hand (it would cover a picture of the run).
+    void hideLoadingScreen() {
+        for (engine::Canvas* c : engine::UISystem::get()->canvases())
+            if (c->gameObject()->name() == "Loading Canvas") c->gameObject()->setActive(false);
     }
 
     // The vehicle stops driving itself and rides the follow body (see CarryVehicle).

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GeneralConfigsAsset.h"
@@ -21,6 +19,7 @@
 #include "game/run/world/LevelTemplate.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "tests/game/run/world/RunFixture.h"
+#include "tests/support/SceneObjects.h"
 
 using Kind = Gval::CHUNKTYPE;
 using Theme = Gval::THEME;
@@ -35,22 +34,6 @@ struct Laid {
 };
 
 class RunRoadTest : public runtest::RunFixture {};
-
-// Objects in a hierarchy: each game object and its components.
-size_t objectsUnder(const engine::Transform* t) {
-    size_t n = 1 + t->gameObject()->components().size();
-    for (const engine::Transform* c : t->children()) n += objectsUnder(c);
-    return n;
-}
-
-// Objects in every loaded scene: what the assets hold (meshes, textures) is left out, as their
-// caches fill the first time a template shows up, which may be late in a run.
-size_t sceneObjects() {
-    size_t n = 0;
-    for (const engine::Scene* scene : engine::SceneManager::allScenes())
-        for (engine::GameObject* root : scene->rootObjects()) n += objectsUnder(root->transform());
-    return n;
-}
 
 TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
     for (Theme theme : {Theme::WOODS, Theme::CITY, Theme::PARK, Theme::WASTELAND, Theme::MINE, Theme::FILMSET}) {
@@ -90,13 +73,13 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
             h->step();
             record();
             const size_t live = engine::Object::liveCount();
-            size_t outside = sceneObjects();
+            size_t outside = testsupport::sceneObjects();
             // the pooled grounds take their decorations the first time they are used, which may be late
             if (const engine::GameObject* grounds = run->TEMP_TerrainChunks.get())
-                outside -= std::min(outside, objectsUnder(grounds->transform()));
+                outside -= std::min(outside, testsupport::objectsUnder(grounds->transform()));
             maxLive = std::max(maxLive, live);
             for (ChunkScript* c : chunks()) {
-                outside -= std::min(outside, objectsUnder(c->transform()));
+                outside -= std::min(outside, testsupport::objectsUnder(c->transform()));
                 if (c->blocker_static_batch) builtBlockers = std::max(builtBlockers, c->blocker_static_batch->transform()->childCount());
                 if (c->groundInstance) ++grounded;
             }

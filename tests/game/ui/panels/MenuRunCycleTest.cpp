@@ -20,6 +20,7 @@
 #include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SceneObjects.h"
 
 namespace {
 
@@ -45,20 +46,6 @@ std::string inPanel(Panel p, const std::string& child) {
     std::string path = panel->gameObject()->name();
     for (engine::Transform* t = panel->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
     return path + "/" + child;
-}
-
-size_t objectsUnder(const engine::Transform* t) {
-    size_t n = 1 + t->gameObject()->components().size();
-    for (const engine::Transform* c : t->children()) n += objectsUnder(c);
-    return n;
-}
-
-// Every game object and component of the loaded scenes (what the asset caches hold is left out).
-size_t sceneObjects() {
-    size_t n = 0;
-    for (const engine::Scene* scene : engine::SceneManager::allScenes())
-        for (engine::GameObject* root : scene->rootObjects()) n += objectsUnder(root->transform());
-    return n;
 }
 
 // The vehicle's crash as an obstacle in front of it makes it.
@@ -134,9 +121,9 @@ TEST(MenuRunCycleTest, TenRunsFromTheMenuAndBackCreditEachRunsKoinsOnce) {
 
         // the menu between runs holds the same objects every time
         h.step(120);
-        if (runIndex == 1) menuObjectsAfterFirstRun = sceneObjects();
+        if (runIndex == 1) menuObjectsAfterFirstRun = testsupport::sceneObjects();
         if (runIndex > 1) {
-            EXPECT_LE(sceneObjects(), menuObjectsAfterFirstRun);
+            EXPECT_LE(testsupport::sceneObjects(), menuObjectsAfterFirstRun);
         }
     }
     EXPECT_EQ(ud.getInt(IV::RunCount), 13);

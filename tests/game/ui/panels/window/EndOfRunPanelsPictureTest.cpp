@@ -42,8 +42,7 @@ TEST_F(EndOfRunPanelsPictureTest, TheCrashOfferAndTheResults) {
     ASSERT_TRUE(window);
     addMenuHub();
     startRun(Gval::THEME::WOODS);
-    for (engine::Canvas* c : engine::UISystem::get()->canvases())
-        if (c->gameObject()->name() == "Loading Canvas") c->gameObject()->setActive(false);
+    hideLoadingScreen();
     h->step(60);
     MainCharacterController* vehicle = Gval::mainCharacterController.get();
     ASSERT_TRUE(vehicle);
