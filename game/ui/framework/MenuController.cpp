@@ -41,6 +41,7 @@
 #include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/framework/NotificationIndicator.h"
 #include "game/ui/framework/NotificationItem.h"
+#include "game/ui/framework/ProtoDev_Info.h"
 
 using IV = UserData::IntValues;
 using Panel = Gval::GUIPANEL;
@@ -233,10 +234,23 @@ void MenuController::ShowMenu(bool enable) {
 }
 
 void MenuController::setMenuCanvasVisible(bool visible) {
-    if (auto* canvas = getComponent<engine::Canvas>()) canvas->setEnabled(visible);
+    // The furniture goes; the effects layer (flying koins and diamonds land on the HUD) and the
+    // info toast stay on screen during a run. What was already hidden stays hidden on the way back.
+    if (!visible) {
+        const ProtoDev_Info* toast = ProtoDev_Info::instance.get();
+        for (engine::Transform* child : transform()->children()) {
+            engine::GameObject* go = child->gameObject();
+            const bool keep = go == menuEffects.get() || (toast && toast->transform()->isChildOf(child));
+            if (keep || !go->activeSelf()) continue;
+            go->setActive(false);
+            hiddenFurniture_.push_back(go);
+        }
+    } else {
+        for (const auto& go : hiddenFurniture_)
+            if (go) go->setActive(true);
+        hiddenFurniture_.clear();
+    }
     if (auto* raycaster = getComponent<engine::GraphicRaycaster>()) raycaster->setEnabled(visible);
-    if (MenuCanvas_resources_nodestroy)
-        if (auto* canvas = MenuCanvas_resources_nodestroy->getComponent<engine::Canvas>()) canvas->setEnabled(visible);
 }
 
 // ---- layout and animation ----

@@ -162,5 +162,6 @@ private:
     // The menu canvas and the resource bar drawn and taking presses, or not (during a run).
     void setMenuCanvasVisible(bool visible);
     std::vector<engine::Ref<engine::GameObject>> eventRows_;  // the events list's rows, in log order
+    std::vector<engine::Ref<engine::GameObject>> hiddenFurniture_;  // what leaving the menu hid
     int resultsOpenedFrame_ = -1;  // the frame the results panel opened in
 };

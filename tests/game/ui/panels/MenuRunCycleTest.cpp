@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
 #include "game/run/actors/MainCharacterController.h"
@@ -19,6 +20,7 @@
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
 #include "tests/support/Harness.h"
 #include "tests/support/SceneObjects.h"
 
@@ -84,6 +86,10 @@ TEST(MenuRunCycleTest, TenRunsFromTheMenuAndBackCreditEachRunsKoinsOnce) {
         ASSERT_TRUE(h.stepUntil([] { return LevelController::instance && LevelController::instance->runStarted; }, 900));
         EXPECT_TRUE(open(Panel::MenuCanvas_game_characters)) << "the HUD";
         EXPECT_FALSE(open(Panel::MenuCanvas_game_targets));
+        MenuController* hub = MenuController::instance.get();
+        ASSERT_TRUE(hub);
+        EXPECT_FALSE(hub->Button_Home->gameObject()->activeInHierarchy()) << "the menu's buttons leave with the menu";
+        EXPECT_TRUE(hub->menuEffects->activeInHierarchy()) << "flying koins still show over the run";
         h.step(60);
         // the run's koins, as its pickups count them
         Main::instance->GamePlayValues->currency_reward += 10.75f + float(runIndex);
@@ -118,6 +124,7 @@ TEST(MenuRunCycleTest, TenRunsFromTheMenuAndBackCreditEachRunsKoinsOnce) {
             << "back to the home view";
         EXPECT_EQ(ud.getInt(IV::Currency), koinsBefore + credited);
         EXPECT_NE(Main::instance->GamePlayValues, record) << "a fresh run record for the next run";
+        EXPECT_TRUE(MenuController::instance->Button_Home->gameObject()->activeInHierarchy());
 
         // the menu between runs holds the same objects every time
         h.step(120);
