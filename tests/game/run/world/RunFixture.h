@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+#include "game/frame/Loading.h"
 #include "game/frame/Main.h"
 #include "game/run/actors/Camera_GameMode.h"
 #include "game/run/actors/CharacterData.h"
@@ -52,6 +53,12 @@ protected:
         ASSERT_TRUE(Main::instance);
         main = Main::instance.get();
         EventHandler::currentTutorialAsset.reset();
+        // The start-up goes on in the background: it makes the session's records and lays the
+        // local progress over the player's data. Waiting for it to stop at the consent question
+        // keeps either from landing in the middle of a test, however slow the machine.
+        ASSERT_TRUE(h->stepUntilRealTime([] {
+            return !Loading::instance || Loading::instance->currentProgress >= Loading::LoadProgress::ConnectedToServer;
+        }));
     }
 
     // The menu hub a run meets after the menu scene: the hub and the panel manager on one kept

@@ -66,10 +66,7 @@ protected:
         GUIPanels::closePanel(Panel::MenuCanvas_game_characters);
         ud().setInt(IV::Selected_THEME, int(Gval::THEME::WOODS));
         ud().setInt(IV::RunCount, 3);
-        // the records the start-up makes
-        if (!Analytics::Analytics_Session) Analytics::Analytics_Session = std::make_shared<Analytics::SessionStatistics>();
-        if (!Analytics::Analytics_Session_RunEnd)
-            Analytics::Analytics_Session_RunEnd = std::make_shared<Analytics::SessionStatisticsRunEnd>();
+        ASSERT_TRUE(Analytics::Analytics_Session && Analytics::Analytics_Session_RunEnd) << "the start-up makes them";
         newRun();
     }
     void TearDown() override {
