@@ -697,6 +697,15 @@ void Main::UpdateWeeklyFearFactorProgress() {
     userData->setInt(IV::WeeklyFearFactorChallengeProgress, n >= goal ? -1 : n);
 }
 
+int Main::GetBalloonPoints(Gval::BALLOONTYPES balloonType) {
+    switch (balloonType) {
+    case Gval::BALLOONTYPES::Balloon_LowPoints: return 250;
+    case Gval::BALLOONTYPES::Balloon_MediumPoints: return 500;
+    case Gval::BALLOONTYPES::Balloon_HighPoints: return 750;
+    default: return 100;
+    }
+}
+
 std::shared_ptr<ItemAsset> Main::GetTotemAsset(Gval::GLOBALTYPE type) const {
     if (!ResLoad::instance) return nullptr;
     for (const auto& totem : ResLoad::instance->TotemAssets)

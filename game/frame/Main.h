@@ -254,6 +254,8 @@ public:
     void UpdateWeeklyFearFactorProgress();
     // The first power totem of that kind, or none.
     std::shared_ptr<ItemAsset> GetTotemAsset(Gval::GLOBALTYPE type) const;
+    // Points of a popped balloon by its kind; a bomb or an unknown kind is worth 100.
+    static int GetBalloonPoints(Gval::BALLOONTYPES balloonType);
     // How many of WOODS, CITY, PARK, WASTELAND and FILMSET are open (progress 0 or more).
     int ThemesUnlockedCount() const;
     // The boss of the theme: "XFiles/Bosses/" + the kind the theme maps its boss slot to; none

@@ -25,7 +25,27 @@ void SecondaryCharacterController::startRun() {
     if (engine::Animator* a = anim.get()) a->setTrigger(Gval::anim_startrun);
 }
 
-void SecondaryCharacterController::TriggerThrow(bool) {
-    throwing = true;
-    if (engine::Animator* a = anim.get()) a->setTrigger(Gval::anim_throw);
+void SecondaryCharacterController::TriggerThrow(bool enabled) {
+    ThrowingEnemy = enabled;
+    if (engine::Animator* a = anim.get()) {
+        if (enabled) a->setTrigger(Gval::anim_throw);
+        else a->setSpeed(1);
+    }
 }
+
+bool SecondaryCharacterController::UpdateHealth(float change, engine::GameObject*, engine::Vector3, float) {
+    objectHitValue += int(change);
+    return true;
+}
+
+void SecondaryCharacterController::killCharacter(engine::Vector3, engine::GameObject*) {}
+void SecondaryCharacterController::checkPlayerDistance() {}
+void SecondaryCharacterController::JumpToRide(engine::GameObject*) {}
+void SecondaryCharacterController::AnimationEventCall(int) {}
+void SecondaryCharacterController::ThrowRagdollsByAnimationCurve(engine::GameObject*, bool) {}
+float SecondaryCharacterController::ReturnRagdollThrowStartYLevel() { return 5; }
+void SecondaryCharacterController::ThrowRagdolls(engine::GameObject*) {}
+void SecondaryCharacterController::FreezeAnimations(bool enabled) {
+    if (engine::Animator* a = anim.get()) a->setSpeed(enabled ? 0.0f : 1.0f);
+}
+void SecondaryCharacterController::activateAbility(std::shared_ptr<ItemAsset>) {}

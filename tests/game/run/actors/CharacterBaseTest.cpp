@@ -421,7 +421,7 @@ TEST(CharacterBaseTest, TheBuddyGrabsAHunterIntoItsHandAndThrowsOutsideTheJetPac
         EXPECT_FALSE(hunterObj->getComponent<engine::Animator>());
         EXPECT_FALSE(hunterObj->getComponent<EnemyController>());
         EXPECT_TRUE(hunterObj->getComponent<ObjectGlobalInfo>()) << "its identity stays";
-        EXPECT_EQ(buddy->throwing, !jetPack);
+        EXPECT_EQ(buddy->ThrowingEnemy, !jetPack);
 
         const Vector3 held = hunterObj->transform()->position() - hand->transform()->position();
         buddyObj->transform()->setPosition(Vector3(0, 3, 130));
