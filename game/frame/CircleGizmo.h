@@ -1,6 +1,6 @@
 #pragma once
-// An editor marker: a circle of radius `radius` in drawColor around the object, for the editor's
-// scene view only. The engine has no editor and no debug drawing, so the marker draws nothing.
+// An editor marker: a circle of radius `radius` in drawColor around the object, drawn on the
+// authoring view's drawing channel (nothing renders that channel in the game).
 
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
@@ -10,6 +10,6 @@ public:
     engine::Color drawColor = engine::Color::white();
     float radius = 0;
 
-    // The editor's scene-view drawing: nothing to draw into here.
-    void onDrawGizmos() {}
+    // The authoring view's draw: eight segments around the object's position.
+    void onDrawGizmos();
 };

@@ -7,4 +7,5 @@ ENGINE_REGISTER(VehicleItem) {
     t.base<engine::Behaviour>();
     t.field("model", &VehicleItem::model);
     t.field("effects", &VehicleItem::effects);
+    t.field("menu_offset", &VehicleItem::menu_offset);
 }
