@@ -16,4 +16,11 @@ public:
 
     std::vector<ResLoad::EffectPrefabs> PreloadedEffects;
     std::vector<PreloadedAsset> PreloadedAssets;
+
+    // The generic asset operations: hand back what they are given; nothing to refresh.
+    template <class T>
+    T GetAsset(T value) const {
+        return value;
+    }
+    void UpdateAssetValues() {}
 };
