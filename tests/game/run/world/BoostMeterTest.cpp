@@ -606,6 +606,39 @@ TEST_F(BoostMeterTest, HeadlessRunFromTheFullMeterToARunningBoost) {
     EXPECT_GT(run->boostValue, 2);
 }
 
+// Every timed boost of the chest, started on a run with a +50 % boost-time bonus: it runs for its
+// skill's time (stretched for the fists, the magnet and the slow-down only) and its end clears the
+// vehicle's boost and empties the meter.
+TEST_F(BoostMeterTest, EachChestBoostLastsItsScaledTimeAndEndsWithItsCallback) {
+    struct Case {
+        GT kind;
+        float seconds;
+    };
+    const Case cases[] = {
+        {GT::Boost_Fists, 8 * 1.5f},      {GT::Boost_Magnet, 10 * 1.5f},   {GT::Boost_Slow_Speed, 5 * 1.5f},
+        {GT::Boost_SplitKoins, 10},       {GT::Boost_Jetpack, 12},         {GT::Boost_Gain_HP, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::enumName(c.kind));
+        boot();
+        startRun(Gval::THEME::WOODS, 20);
+        carryVehicle();
+        h->step();
+        main->GamePlayValues->Boost_Time_increase = 50;
+        MainCharacterController* v = Gval::mainCharacterController.get();
+        run->boostValue = 100;
+        run->boostChestAvailable = true;
+        const float started = engine::Time::time();
+        v->activateBoost(c.kind);
+        EXPECT_TRUE(v->isSkillActive(GT::Boost_Any));
+        ASSERT_TRUE(h->stepUntil([&] { return !v->isSkillActive(GT::Boost_Any); }, 60 * 20));
+        EXPECT_NEAR(engine::Time::time() - started, c.seconds, 0.1f);
+        EXPECT_LT(run->boostValue, 1) << "the end empties the meter";
+        EXPECT_FALSE(run->boostChestAvailable);
+        TearDown();
+    }
+}
+
 // A run where the chest is never reached: after its 20 s it goes, and the meter fills again.
 TEST_F(BoostMeterTest, HeadlessRunWhereTheChestTimesOutAndTheMeterRunsAgain) {
     standingRun();
