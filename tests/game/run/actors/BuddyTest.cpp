@@ -107,9 +107,12 @@ TEST_F(BuddyTest, ItBoardsInsideAHundredUnitsAndStaysOnTheSeat) {
     EXPECT_EQ(far->transform()->parent(), nullptr);
 
     ASSERT_TRUE(boarding->objectAwake);
+    // the run's own buddy took the seat first: the newcomer rides on what sits there
     GameObject* seat = vehicle->extraTransforms[6].get();
-    EXPECT_EQ(boarding->targetObject.get(), seat);
-    EXPECT_EQ(near->transform()->parent(), seat->transform());
+    ASSERT_EQ(buddy()->targetObject.get(), seat);
+    EXPECT_EQ(boarding->targetObject.get(), buddy()->gameObject());
+    EXPECT_EQ(near->transform()->parent(), buddy()->transform());
+    EXPECT_EQ(near->transform()->position(), buddy()->transform()->position());
     EXPECT_FALSE(near->getComponent<engine::Rigidbody>());
     EXPECT_LT(boarding->DisabledRagdollThrowTime, 0) << "the cooldown counts down while riding";
     EXPECT_GE(run->posseBudiesCount, riding + 1);
@@ -120,8 +123,9 @@ TEST_F(BuddyTest, ItBoardsInsideAHundredUnitsAndStaysOnTheSeat) {
     ASSERT_FALSE(HasFatalFailure());
     h->step(60);
     EXPECT_GT(z(), vz + 50);
+    EXPECT_LT((buddy()->transform()->position() - seat->transform()->position()).magnitude(), 1e-3f);
     EXPECT_LT((near->transform()->position() - seat->transform()->position()).magnitude(), 1e-3f);
-    EXPECT_FALSE(waiting->objectAwake) << "the vehicle drove away from it";
+    EXPECT_TRUE(waiting->objectAwake) << "the vehicle came close";
 }
 
 // The curve throw starts at one of three heights on the road, the lowest in a boss run, and 5
