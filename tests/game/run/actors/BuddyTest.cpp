@@ -15,12 +15,15 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Main.h"
+#include "game/progression/ItemAsset.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/RagdollController.h"
 #include "game/run/actors/SecondaryCharacterController.h"
+#include "game/run/actors/SkillAsset.h"
 #include "game/run/enemies/FlyingAnimationCurveRagdoll.h"
+#include "game/run/enemies/FlyingRagdollChecker.h"
 #include "game/ui/framework/GamePlayScalingIndication.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "tests/game/run/actors/VehicleFixture.h"
@@ -308,6 +311,63 @@ TEST_F(BuddyTest, TheCrashMakesTheRiderRagdollAndAContinueBringsTheBuddyBack) {
     run->ContinueRun();
     EXPECT_TRUE(buddy()->gameObject()->activeSelf());
     EXPECT_EQ(buddy()->transform()->parent(), vehicle->extraTransforms[6]->transform());
+}
+
+// The physics throw sends everything a holder holds forward and up, harder in a boss run, each
+// counted once, with the flying-ragdoll contact rules on the spine and no sideways drift.
+TEST_F(BuddyTest, ThePhysicsThrowSendsEachHeldObjectForwardWithoutDrift) {
+    loadAndBoard();
+    ASSERT_FALSE(HasFatalFailure());
+    auto throws = countThrows();
+    auto& playType = main->PlayStateValuesInfo->GamePlayType;
+    const Gval::GAMEPLAYTYPE before = playType;
+    float rise[2] = {0, 0};
+    for (bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "a boss run" : "a plain run");
+        playType = boss ? Gval::GAMEPLAYTYPE::BOSS : Gval::GAMEPLAYTYPE::NORMAL;
+        const int thrown = throws->progress;
+        GameObject* a = heldAt(hand());
+        GameObject* b = heldAt(hand());
+        const Vector3 from = hand()->position();
+        buddy()->ThrowRagdolls(hand()->gameObject());
+        EXPECT_EQ(throws->progress, thrown + 2);
+        EXPECT_TRUE(a->destroyPending() && b->destroyPending());
+        std::vector<FlyingRagdollChecker*> checkers;
+        for (auto* c : engine::findObjectsOfType<FlyingRagdollChecker>())
+            if (!c->gameObject()->destroyPending()) checkers.push_back(c);
+        ASSERT_EQ(checkers.size(), 2u);
+        GameObject* ragdoll = checkers[0]->transform()->root()->gameObject();
+        EXPECT_LT((ragdoll->transform()->position() - Vector3(x(), from.y + 3, from.z + 3)).magnitude(), 1e-4f);
+        EXPECT_EQ(ragdoll->getComponent<ObjectGlobalInfo>()->globalType, GT::None);
+        for (const auto& bone : ragdoll->getComponent<RagdollController>()->rigidBodies)
+            EXPECT_TRUE((bone->constraints() & engine::RigidbodyConstraints::FreezePositionX) != engine::RigidbodyConstraints::None);
+        auto* spine = checkers[0]->getComponent<engine::Rigidbody>();
+        ASSERT_TRUE(spine);
+        EXPECT_TRUE(spine->useGravity());
+        h->step(1);
+        EXPECT_GT(spine->velocity().z, 100) << "thrown hard ahead";
+        rise[boss ? 1 : 0] = spine->velocity().y;
+        for (auto* c : checkers) engine::destroyImmediate(c->transform()->root()->gameObject());
+    }
+    EXPECT_GT(rise[1], rise[0] + 10) << "a boss run throws high";
+    playType = before;
+}
+
+// An ability runs the skill of the item's first stat on the buddy's own executer.
+TEST_F(BuddyTest, AnAbilityRunsItsFirstStatsSkillOnTheBuddy) {
+    loadAndBoard();
+    ASSERT_FALSE(HasFatalFailure());
+    auto item = std::make_shared<ItemAsset>();
+    item->stats.resize(2);
+    item->stats[0].skillAsset = std::make_shared<SkillAsset>(Gval::SKILLTYPE::ThrownEnemyGivesExtraScore, 0, 4.0f, 0, 0);
+    item->stats[1].skillAsset = std::make_shared<SkillAsset>(Gval::SKILLTYPE::DestroyedObstacleGivesExtraScore, 0, 9.0f, 0, 0);
+    main->GamePlayValues->ThrownEnemyGivesExtraScoreValue = 0;
+    main->GamePlayValues->DestroyedObstacleGivesExtraScoreValue = 0;
+    buddy()->activateAbility(item);
+    EXPECT_EQ(main->GamePlayValues->ThrownEnemyGivesExtraScoreValue, 4);
+    EXPECT_EQ(main->GamePlayValues->DestroyedObstacleGivesExtraScoreValue, 0) << "only the first stat";
+    buddy()->activateAbility(std::make_shared<ItemAsset>());  // no stats: nothing to run
+    main->GamePlayValues->ThrownEnemyGivesExtraScoreValue = 0;
 }
 
 // The hit counter takes every change truncated toward zero.
