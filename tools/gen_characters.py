@@ -193,7 +193,7 @@ def rider_animator():
     moves = [("Drive", "drive", True), ("Drive", "drive_f", True), ("HeadDown", "headdown", True),
              ("Jump", "jump", False), ("Air", "air", True), ("JumpRamp", "jumpramp", False),
              ("JumpLookCamera", "jumplookcamera", False), ("TakeDamage", "takedmg", False),
-             ("Recovery", "recovery", False), ("StartRun", "startrun", False), ("Throw", "throw", False)]
+             ("Recovery", "recovery", False), ("StartRun", "startrun", False)]
     states = [{"name": "Idle", "length": 1.0, "loop": True}]
     for name, _, loop in moves:
         if any(s["name"] == name for s in states):
@@ -202,9 +202,17 @@ def rider_animator():
         if not loop:
             state["transitions"] = [{"to": "Drive", "hasExitTime": True, "exitTime": 1, "duration": 0.1}]
         states.append(state)
+    # The arms throw on a layer of their own, so that the moves the vehicle makes meanwhile do not
+    # cut the throw short; the held hunter lets go as the arm swings through, halfway.
+    throw = [{"name": "Empty", "loop": True, "transitions": [to("Throw", "throw")]},
+             {"name": "Throw", "length": 0.5, "events": [{"time": 0.5, "function": "AnimationEventCall", "int": 2}],
+              "transitions": [{"to": "Empty", "hasExitTime": True, "exitTime": 1, "duration": 0.1}]}]
     return {"$type": "AnimatorController", "parameters": params, "layers": [
         {"name": "Base Layer", "defaultState": "Idle", "states": states,
-         "anyStateTransitions": [to(name, trigger) for name, trigger, _ in moves]}]}
+         "anyStateTransitions": [to(name, trigger) for name, trigger, _ in moves]},
+        {"name": "Arms", "defaultState": "Empty", "states": throw},
+        # the pose the rider strikes in the showroom; a run turns it off
+        {"name": "Showroom", "defaultState": "Pose", "states": [{"name": "Pose", "length": 2.0, "loop": True}]}]}
 
 
 def bone_order():
@@ -235,13 +243,21 @@ def rider_bone(name):
 
 
 def rider_template(kind):
+    # the sound each rider makes as it jumps onto the seat; a rider without a voice of its own is silent
+    start_sound = {"Character_Bear": "char_basic_bear", "Character_Polar_Bear": "char_basic_bear",
+                   "Character_Bison": "char_basic_bison", "Character_Moose": "char_basic_moose",
+                   "Character_Mountain_Goat": "char_basic_goat_mountain", "Character_Walrus": "char_basic_walrus",
+                   "Character_Snow_Monkey": "char_basic_snowmonkey", "Character_Tiger": "char_basic_tiger"}
     # mount points: 2 is the hand that holds a grabbed hunter, 3 a second holding point
     mounts = ["Model", "Model/Hips/Chest", "Hand", "Hold"]
     return {"name": kind, "layer": "Player", "components": [
         {"$type": "ObjectGlobalInfo", "globalType": kind, "spine": {"$ref": bone_path("Hips")},
          "generalObjects": [{"$ref": bone_path(b)} for b in bone_order()]},
         {"$type": "Animator", "controller": ref(RIDER_ANIMATOR)},
-        {"$type": "SecondaryCharacterController", "extraTransforms": [{"$ref": m} for m in mounts]}],
+        {"$type": "SecondaryCharacterController", "extraTransforms": [{"$ref": m} for m in mounts],
+         "startSound": start_sound.get(kind, "default_none")},
+        # the rider's abilities run here
+        {"$type": "SkillExecuter"}],
         "children": [
             {"name": "Model", "children": [rider_bone(b[0]) for b in RIDER_BONES if b[1] is None]},
             {"name": "Hand", "position": [1.0, 1.9, 0.6]},

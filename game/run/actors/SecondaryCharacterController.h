@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 class ItemAsset;
 
@@ -24,20 +25,34 @@ public:
     bool startRunTriggered = false;  // the countdown has ended for this buddy
 
     void awake() override;
+    void start() override;
+    void update() override;
     // The countdown has ended: the buddy's animator gets the start-run trigger.
     void startRun();
+    // While waiting on the road: wakes and jumps on once the vehicle is less than 100 units away.
     void checkPlayerDistance();
+    // Boards the seat: counted as riding, no body of its own, carried by the seat from now on.
     void JumpToRide(engine::GameObject* target);
     bool UpdateHealth(float change, engine::GameObject* hittingObject, engine::Vector3 impactDirection,
                       float hitSpeed) override;
     void killCharacter(engine::Vector3 collisionPosition, engine::GameObject* killer) override;
     // true: the throw animation starts; false: it is over and the animator runs at speed 1 again
     void TriggerThrow(bool enabled);
+    // The throw animation's event: 2 throws what the hand holds, then the first object held at
+    // the second holding point; other ids do nothing.
     void AnimationEventCall(int eventId);
     // Throws the held object forward on a height curve as a ragdoll (and destroys it when asked).
     void ThrowRagdollsByAnimationCurve(engine::GameObject* held, bool destroyHeld);
+    // The height a curve throw starts at, from the vehicle's height: one of three levels on the
+    // road (always the lowest in a boss run), 5 above the vehicle once it flies higher than 25.
     float ReturnRagdollThrowStartYLevel();
+    // Throws every object the holder holds forward under plain physics, last to first.
     void ThrowRagdolls(engine::GameObject* holder);
     void FreezeAnimations(bool enabled);
+    // Runs the skill of the item's first stat on the buddy's own skill executer.
     void activateAbility(std::shared_ptr<ItemAsset> item);
+
+private:
+    // Throws each object below the holder that is not already on its way, last to first.
+    void throwHeldObjects(engine::Transform* holder);
 };
