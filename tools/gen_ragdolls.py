@@ -86,10 +86,11 @@ def figure(kind, suffix, lifetime, scale=1.0):
 
 
 # A boss ragdoll bursts apart when the boss's vehicle is wrecked: each bone flies off along its own
-# direction (out from the middle, upwards, a little ahead). Until then its fumes rise; in the menu
-# its animator rattles it.
-BOSS_BURST = {"Hips": (0, 1, 0.1), "Chest": (0, 1.2, 0.2), "Head": (0, 1.4, 0.1), "Arm_L": (-1, 0.8, 0.1),
-              "Arm_R": (1, 0.8, 0.1), "Leg_L": (-0.6, 0.6, -0.1), "Leg_R": (0.6, 0.6, -0.1)}
+# direction, out from the middle and upwards. None has a part along the road: the burst rolls a
+# part by 2300 times that part of its push, which would spin the bones into each other so fast
+# that they fly off anywhere. Until the burst its fumes rise; in the menu its animator rattles it.
+BOSS_BURST = {"Hips": (0, 1, 0), "Chest": (0, 1.2, 0), "Head": (0, 1.4, 0), "Arm_L": (-1, 0.8, 0),
+              "Arm_R": (1, 0.8, 0), "Leg_L": (-0.6, 0.6, 0), "Leg_R": (0.6, 0.6, 0)}
 BOSS_RAGDOLL_ANIMATOR = "XFiles/RagdollAnimators/Boss_Ragdoll"
 
 

@@ -79,16 +79,17 @@ TEST(BossMenuRagdollEffectsTest, EveryBossRagdollRattlesAndBurstsWithItsFumesGoi
         EXPECT_TRUE(fx->anim->getCurrentAnimatorStateInfo(0).isName("Still"));
 
         engine::Ref<engine::GameObject> fumes(fx->RagdollEffects[0].get());
-        std::vector<Vector3> from;
-        for (const auto& p : fx->RagdollParts) from.push_back(p->transform()->position());
+        // the parts have been falling since they were made: the burst shows in their change of speed
+        std::vector<Vector3> before;
+        for (const auto& p : fx->RagdollParts) before.push_back(p->velocity());
         fx->ExplodeBossPhaseOne();
-        h.step(3);
+        h.step(2);
         EXPECT_FALSE(fumes);
-        for (size_t i = 0; i < from.size(); ++i) {
-            const Vector3 moved = fx->RagdollParts[i]->transform()->position() - from[i];
-            EXPECT_GT(Vector3::Dot(moved, fx->RagdollPartsExplosionDirections[i]), 0) << "part " << i;
+        for (size_t i = 0; i < before.size(); ++i) {
+            const Vector3 kick = fx->RagdollParts[i]->velocity() - before[i];
+            EXPECT_GT(Vector3::Dot(kick, fx->RagdollPartsExplosionDirections[i]), 5) << "part " << i;
         }
-        h.step(int(4.8f * 60) - 3);
+        h.step(int(4.8f * 60) - 2);
         EXPECT_TRUE(ragdoll);
         h.step(30);
         EXPECT_FALSE(ragdoll);

@@ -36,7 +36,7 @@ std::string points(Boss_HP_Bar* bar, std::vector<float>* xs = nullptr) {
     const auto& children = bar->transform()->children();
     for (size_t i = 2; i < children.size(); ++i) {
         engine::Transform* p = children[i];
-        s += p->gameObject()->name().rfind("Full", 0) == 0 ? "F" : "L";
+        s += p->gameObject()->name().find("Full") != std::string::npos ? "F" : "L";
         if (xs) xs->push_back(p->localPosition().x);
         EXPECT_TRUE(p->gameObject()->activeSelf());
         EXPECT_FLOAT_EQ(p->localPosition().y, 0);
