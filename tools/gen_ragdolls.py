@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the ragdoll template of every kind that can be knocked out or crash: each hunter, each
-rider, each vehicle and each theme boss, under content/Prefabs/Ragdolls/. The hunters, riders and
-vehicles are the Enemy_, Character_ and Vehicle_ members of Gval::GLOBALTYPE (without the four
-rarity groups Vehicle_COMMON to Vehicle_LEGENDARY).
+rider, each vehicle and each theme boss, under content/Prefabs/Ragdolls/, and the boss ragdolls'
+animator. The hunters, riders and vehicles are the Enemy_, Character_ and Vehicle_ members of
+Gval::GLOBALTYPE (without the four rarity groups Vehicle_COMMON to Vehicle_LEGENDARY).
 
 Hunters, riders and vehicles are named by their kind with "_ragdoll", bosses with "_Ragdoll".
 A figure (hunter, rider, boss) is a model holder whose bones are boxes on the ragdoll layer; its
@@ -85,6 +85,40 @@ def figure(kind, suffix, lifetime, scale=1.0):
         "children": [{"name": "Model", "children": [bone(b[0], scale) for b in BONES if b[1] is None]}]}
 
 
+# A boss ragdoll bursts apart when the boss's vehicle is wrecked: each bone flies off along its own
+# direction, out from the middle and upwards. None has a part along the road: the burst rolls a
+# part by 2300 times that part of its push, which would spin the bones into each other so fast
+# that they fly off anywhere. Until the burst its fumes rise; in the menu its animator rattles it.
+BOSS_BURST = {"Hips": (0, 1, 0), "Chest": (0, 1.2, 0), "Head": (0, 1.4, 0), "Arm_L": (-1, 0.8, 0),
+              "Arm_R": (1, 0.8, 0), "Leg_L": (-0.6, 0.6, 0), "Leg_R": (0.6, 0.6, 0)}
+BOSS_RAGDOLL_ANIMATOR = "XFiles/RagdollAnimators/Boss_Ragdoll"
+
+
+def boss_figure(kind):
+    data = figure(kind, "_Ragdoll", 0, 1.5)
+    bones = [r["$ref"][len("Model/"):].split("/")[-1] for r in data["components"][0]["generalObjects"]]
+    data["components"] += [
+        {"$type": "Animator", "controller": {"$asset": BOSS_RAGDOLL_ANIMATOR}},
+        {"$type": "BossMenuRagdollEffects", "RagdollPartsExplosionDirections": [f(BOSS_BURST[b]) for b in bones],
+         "RagdollParts": [{"$ref": bone_path(b), "component": "Rigidbody"} for b in bones],
+         "RagdollEffects": [{"$ref": "Fumes"}]}]
+    data["children"].append({"name": "Fumes", "position": f((0, 4, -1)), "components": [{
+        "$type": "ParticleSystem", "duration": 1.0, "loop": True, "startLifetime": 1.2, "startSpeed": 2.0,
+        "startSize": 1.0, "startColor": f((0.3, 0.3, 0.3, 0.8)), "playOnAwake": True, "maxParticles": 32,
+        "rateOverTime": 12.0}]})
+    return data
+
+
+def boss_ragdoll_animator():
+    """The boss model stands still until it is told to rattle; the rattle plays once."""
+    return {"$type": "AnimatorController", "parameters": [{"name": "rattle", "type": "Trigger"}],
+            "layers": [{"name": "Base Layer", "defaultState": "Still", "states": [
+                {"name": "Still", "length": 1.0, "loop": True},
+                {"name": "Rattle", "length": 0.6, "loop": False,
+                 "transitions": [{"to": "Still", "hasExitTime": True, "exitTime": 1, "duration": 0}]}],
+                "anyStateTransitions": [{"to": "Rattle", "conditions": [{"parameter": "rattle"}], "duration": 0}]}]}
+
+
 def vehicle(kind):
     parts = [{"name": n, "layer": "Ragdoll", "position": f(p),
               "components": [{"$type": "Rigidbody", "mass": 20.0}, {"$type": "BoxCollider", "size": f(s)},
@@ -112,7 +146,8 @@ def files():
     for kind in kinds("Vehicle_"):
         out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = vehicle(kind)
     for kind in BOSSES:
-        out["Prefabs/Ragdolls/%s_Ragdoll.json" % kind] = figure(kind, "_Ragdoll", 0, 1.5)
+        out["Prefabs/Ragdolls/%s_Ragdoll.json" % kind] = boss_figure(kind)
+    out[BOSS_RAGDOLL_ANIMATOR + ".json"] = boss_ragdoll_animator()
     return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
 
 

@@ -137,6 +137,8 @@ PICKUP_COLOURS = {"Koin": (1.0, 0.8, 0.1), "Collectable_Diamond": (0.3, 0.9, 1.0
 PICKUP_COLOURS.update({"Collectable_BossLoot": (0.55, 0.34, 0.16), "Collectable_BossLoot_Lid": (0.9, 0.72, 0.2),
                        "Collectable_BossLoot_Glow": (1.0, 0.92, 0.5), "Collectable_WeeklyHunt": (0.94, 0.88, 0.7),
                        "Enemy_Conquistador": (0.7, 0.7, 0.76), "Enemy_Conquistador_Wood": (0.5, 0.33, 0.18)})
+# The boss's health points: full and lost.
+PICKUP_COLOURS.update({"BossHealth_Full": (0.86, 0.16, 0.14), "BossHealth_Lost": (0.24, 0.22, 0.22)})
 
 
 def material_path(name):
@@ -653,9 +655,24 @@ def hunter(kind):
         "children": [{"name": "Target"}]}
 
 
+# A boss's lines, in the order it speaks them: when it appears and after its first two hits.
+BOSS_TAUNTS = {"Boss_WOODS": (1, 2, 3), "Boss_CITY": (4, 5, 6), "Boss_FILMSET": (7, 8, 9), "Boss_PARK": (10, 11, 12),
+               "Boss_WASTELAND": (13, 14, 15)}
+
+
 def boss(kind):
+    """The boss object with its lines and the health bar over it. The bar's first two children,
+    switched off, are the templates of a full and a lost point; the bar copies them, one per
+    health point, as flat discs facing the road."""
+    def point(name, material_name):
+        return {"name": name, "active": False, "scale": vec(1.6, 0.2, 1.6),
+                "components": mesh("Cylinder", material_name)}
+    bar = {"name": "HP_Bar", "position": vec(0, 12, 0), "components": [{"$type": "Boss_HP_Bar", "HpBarWidth": 20}],
+           "children": [point("Point_Full", "BossHealth_Full"), point("Point_Lost", "BossHealth_Lost")]}
     return {"name": kind, "layer": "Boss", "components": [
-        {"$type": "ObjectGlobalInfo", "globalType": kind}, {"$type": "BossController"}]}
+        {"$type": "ObjectGlobalInfo", "globalType": kind}, {"$type": "BossController"},
+        {"$type": "BossDialogHandler", "DialogIds": ["text_Boss_Taunt_%02d" % n for n in BOSS_TAUNTS[kind]]}],
+        "children": [bar]}
 
 
 def buddy(kind):
