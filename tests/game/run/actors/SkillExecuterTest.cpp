@@ -6,7 +6,14 @@
 
 #include <memory>
 
+#include <string>
+#include <string_view>
+
+#include "engine/content/Resources.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillAsset.h"
@@ -136,6 +143,64 @@ TEST_F(SkillExecuterTest, HealthShieldAndSlowDown) {
     EXPECT_FLOAT_EQ(vehicle->speedBuffValue, -vehicle->currentCameraSpeed * 0.5f);
     h->step(frames(1.2));
     EXPECT_EQ(callbacks, 3);
+}
+
+// Every shipped boost, item, ability and totem carries a skill that loads, names an effect that
+// exists, and runs by its type without an error: boosts through the vehicle one after another to
+// their end, the others on their item's model mounted on the vehicle.
+TEST_F(SkillExecuterTest, EveryShippedSkillRunsByItsTypeWithoutAnError) {
+    main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);  // no explanation pauses the run
+    vehicle->health = 1000;  // the slow-down and repair skills run on a healthy vehicle
+    const size_t skills = engine::Resources::loadAll<SkillAsset>("XFiles/Skills").size();
+    EXPECT_GT(skills, 0u);
+    const size_t logsBefore = h->logs().size();
+    auto skillOf = [](const std::shared_ptr<ItemAsset>& item) -> std::shared_ptr<SkillAsset> {
+        return item && !item->stats.empty() ? item->stats[0].skillAsset : nullptr;
+    };
+    size_t ran = 0;
+
+    for (const auto& boost : engine::Resources::loadAll<ItemAsset>("XFiles/Boosts")) {
+        SCOPED_TRACE(engine::enumName(boost->globalType));
+        auto skill = skillOf(boost);
+        ASSERT_TRUE(skill);
+        EXPECT_NE(skill->skillType, ST::None);
+        EXPECT_GT(skill->duration + skill->val1, 0) << "a boost that lasts no time and changes nothing";
+        vehicle->activateBoost(boost->globalType);
+        ASSERT_TRUE(vehicle->activeSkillActivation);
+        EXPECT_EQ(vehicle->activeSkillActivation->skillAsset, skill);
+        ASSERT_TRUE(h->stepUntil([&] { return !vehicle->activeSkillActivation; }, frames(90)));
+        h->step(30);  // the jetpack's fall and the boost end's effects play out
+        ++ran;
+    }
+
+    for (const char* folder : {"XFiles/Items", "XFiles/Abilities", "XFiles/PowerTotems"}) {
+        for (const auto& item : engine::Resources::loadAll<ItemAsset>(folder)) {
+            const std::string kind = engine::enumName(item->globalType);
+            SCOPED_TRACE(kind);
+            auto skill = skillOf(item);
+            ASSERT_TRUE(skill);
+            if (skill->effectPrefabs != ResLoad::EffectPrefabs::None) {
+                EXPECT_TRUE(ResLoad::loadEffectPrefab(skill->effectPrefabs)) << engine::enumName(skill->effectPrefabs);
+            }
+            engine::GameObject* model = nullptr;
+            if (auto t = ResLoad::loadPrefab("Effects/" + kind))
+                model = engine::instantiate(t, vehicle->transform()->position(), vehicle->transform()->rotation(),
+                                            vehicle->transform());
+            SkillExecuter* runner = model ? model->getComponent<SkillExecuter>() : nullptr;
+            if (std::string_view(folder) != "XFiles/PowerTotems") {
+                EXPECT_TRUE(runner) << "the model carries no executer, so the vehicle skips its skill";
+            }
+            if (!runner) runner = executer;
+            auto activation = std::make_shared<SkillActivation>(skill, item);
+            activation->instance = model;
+            runner->ExecuteSkill(activation, [this](engine::GameObject* t) { vehicle->item_skillCallBackDel(t); });
+            h->step(frames(1));
+            ++ran;
+        }
+    }
+    EXPECT_GE(ran, skills) << "a skill asset no boost or item carries";
+    for (size_t i = logsBefore; i < h->logs().size(); ++i)
+        if (h->logs()[i].level == engine::LogLevel::Error) ADD_FAILURE() << h->logs()[i].text;
 }
 
 }  // namespace
