@@ -146,20 +146,24 @@ TEST_F(SkillExecuterTest, HealthShieldAndSlowDown) {
 }
 
 // Every shipped boost, item, ability and totem carries a skill that loads, names an effect that
-// exists, and runs by its type without an error: boosts through the vehicle one after another to
-// their end, the others on their item's model mounted on the vehicle.
-TEST_F(SkillExecuterTest, EveryShippedSkillRunsByItsTypeWithoutAnError) {
-    main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);  // no explanation pauses the run
-    vehicle->health = 1000;  // the slow-down and repair skills run on a healthy vehicle
-    const size_t skills = engine::Resources::loadAll<SkillAsset>("XFiles/Skills").size();
-    EXPECT_GT(skills, 0u);
-    const size_t logsBefore = h->logs().size();
-    auto skillOf = [](const std::shared_ptr<ItemAsset>& item) -> std::shared_ptr<SkillAsset> {
-        return item && !item->stats.empty() ? item->stats[0].skillAsset : nullptr;
-    };
-    size_t ran = 0;
+// exists, and runs by its type without an error line.
+std::shared_ptr<SkillAsset> skillOf(const std::shared_ptr<ItemAsset>& item) {
+    return item && !item->stats.empty() ? item->stats[0].skillAsset : nullptr;
+}
 
-    for (const auto& boost : engine::Resources::loadAll<ItemAsset>("XFiles/Boosts")) {
+void expectNoErrorsSince(const testsupport::Harness& h, size_t from) {
+    for (size_t i = from; i < h.logs().size(); ++i)
+        if (h.logs()[i].level == engine::LogLevel::Error) ADD_FAILURE() << h.logs()[i].text;
+}
+
+// The boosts, one after another through the vehicle, each to its end.
+TEST_F(SkillExecuterTest, EveryShippedBoostRunsToItsEndWithoutAnError) {
+    main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);  // no explanation pauses the run
+    vehicle->health = 1000;  // seven boosts back to back: no knock-out on the way stops the tunnel's drive
+    const size_t logsBefore = h->logs().size();
+    const auto boosts = engine::Resources::loadAll<ItemAsset>("XFiles/Boosts");
+    EXPECT_EQ(boosts.size(), 7u);
+    for (const auto& boost : boosts) {
         SCOPED_TRACE(engine::enumName(boost->globalType));
         auto skill = skillOf(boost);
         ASSERT_TRUE(skill);
@@ -170,9 +174,15 @@ TEST_F(SkillExecuterTest, EveryShippedSkillRunsByItsTypeWithoutAnError) {
         EXPECT_EQ(vehicle->activeSkillActivation->skillAsset, skill);
         ASSERT_TRUE(h->stepUntil([&] { return !vehicle->activeSkillActivation; }, frames(90)));
         h->step(30);  // the jetpack's fall and the boost end's effects play out
-        ++ran;
     }
+    expectNoErrorsSince(*h, logsBefore);
+}
 
+// The items, abilities and totems, each on its model mounted on the vehicle as the start of a run
+// mounts it (a totem, which has no executer on its model, on a plain one).
+TEST_F(SkillExecuterTest, EveryShippedItemAbilityAndTotemSkillRunsWithoutAnError) {
+    const size_t logsBefore = h->logs().size();
+    size_t ran = 0;
     for (const char* folder : {"XFiles/Items", "XFiles/Abilities", "XFiles/PowerTotems"}) {
         for (const auto& item : engine::Resources::loadAll<ItemAsset>(folder)) {
             const std::string kind = engine::enumName(item->globalType);
@@ -194,13 +204,13 @@ TEST_F(SkillExecuterTest, EveryShippedSkillRunsByItsTypeWithoutAnError) {
             auto activation = std::make_shared<SkillActivation>(skill, item);
             activation->instance = model;
             runner->ExecuteSkill(activation, [this](engine::GameObject* t) { vehicle->item_skillCallBackDel(t); });
-            h->step(frames(1));
+            h->step(3);
             ++ran;
         }
     }
-    EXPECT_GE(ran, skills) << "a skill asset no boost or item carries";
-    for (size_t i = logsBefore; i < h->logs().size(); ++i)
-        if (h->logs()[i].level == engine::LogLevel::Error) ADD_FAILURE() << h->logs()[i].text;
+    EXPECT_EQ(ran + 7, engine::Resources::loadAll<SkillAsset>("XFiles/Skills").size())
+        << "a skill asset that no boost, item, ability or totem carries";
+    expectNoErrorsSince(*h, logsBefore);
 }
 
 }  // namespace
