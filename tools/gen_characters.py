@@ -96,7 +96,7 @@ SKILLS = {
     "Item_Koin_Increase_01": skill("Item_Koin_Increase", damage=10),
     "Item_Score_Increase_01": skill("Item_Score_Increase", damage=10),
     "Item_Boost_Increase_01": skill("Item_Boost_Time_Increase", damage=20),
-    "Item_Repair_Damage_01": skill("Item_Repair_Damage", val1=5),
+    "Item_Repair_Damage_01": skill("Item_Repair_Damage", val1=5, effect="Repair_Wrench"),
     "Item_BlownUpEnemy_01": skill("Item_BlownUpEnemy"),
     "Ability_Knock_Object_With_Hunter": skill("None"),
     "Ability_Knock_Object_With_Hunter_Spawn_Koins": skill("None"),

@@ -25,9 +25,10 @@ def stat(kind, flat, per_level=1.0):
     return {"statType": kind, "flatValue": flat, "increasePerLevel": per_level}
 
 
-# folder, kind prefix, item type, and the stats of each kind
+# folder, kind prefix, item type, and the stats of each kind. The items are equipped on a vehicle
+# and run their skills when it starts a run, which takes only ABILITY items.
 GROUPS = [
-    ("Items", "Item_", "CONSUMABLE", {
+    ("Items", "Item_", "ABILITY", {
         "Item_Permanent_JumpStart_Rocket_01": [stat("Time", 3)],
         "Item_Permanent_JumpStart_Rocket_02": [stat("Time", 5)],
         "Item_Permanent_Shield_01": [stat("Time", 1)],

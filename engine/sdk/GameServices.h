@@ -5,8 +5,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+// One achievement of the signed-in player as the platform keeps it.
+struct AchievementState {
+    std::string id;                  // the platform's achievement id
+    double percentCompleted = 0;     // 0 to 100
+    bool completed = false;
+    std::int64_t lastReportedDate = 0;  // seconds since 1970; 0 when never reported
+};
 
 struct ServerAuthCodeReply {
     bool ok = false;
@@ -26,6 +35,11 @@ public:
     virtual std::string displayName() const = 0;
     virtual void requestServerAuthCode(bool forceRefresh, std::function<void(const ServerAuthCodeReply&)> callback) = 0;
 
+    // Makes this platform the one the achievement and score calls go to.
+    virtual void activate() = 0;
+    // The signed-in player's achievements, in the platform's order; empty when there are none or
+    // nobody is signed in.
+    virtual void loadAchievements(std::function<void(const std::vector<AchievementState>&)> callback) = 0;
     virtual void reportAchievementProgress(const std::string& id, double percent,
                                            std::function<void(bool success)> callback) = 0;
     virtual void unlockAchievement(const std::string& id, std::function<void(bool success)> callback) = 0;

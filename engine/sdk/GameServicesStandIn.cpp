@@ -4,7 +4,7 @@ namespace engine {
 
 std::string GameServicesStandIn::validate(const nlohmann::json& section) {
     StandInConfigCheck c("gameServices", section);
-    c.keys({"signIn", "userId", "displayName", "serverAuthCode", "achievements", "scores"})
+    c.keys({"signIn", "userId", "displayName", "serverAuthCode", "achievements", "achievementStates", "scores"})
         .boolean("signIn")
         .text("userId")
         .text("displayName")
@@ -18,7 +18,49 @@ std::string GameServicesStandIn::validate(const nlohmann::json& section) {
             c.fail("gameServices.serverAuthCode must be a code text or {\"error\": \"reason\"}");
         }
     }
+    if (c.ok() && section.contains("achievementStates")) {
+        const auto& states = section["achievementStates"];
+        if (!states.is_array()) {
+            c.fail("gameServices.achievementStates must be a list of achievement objects");
+            return c.error();
+        }
+        for (size_t i = 0; i < states.size() && c.ok(); ++i) {
+            const auto& e = states[i];
+            const std::string at = "gameServices.achievementStates[" + std::to_string(i) + "]";
+            if (!e.is_object() || !e.contains("id") || !e["id"].is_string()) {
+                c.fail(at + " must be an object with a text id");
+                break;
+            }
+            StandInConfigCheck n(at, e);
+            n.keys({"id", "percent", "completed", "lastReported"}).number("percent").boolean("completed").integer("lastReported");
+            if (!n.ok()) c.fail(n.error());
+        }
+    }
     return c.error();
+}
+
+void GameServicesStandIn::activate() { record("activate"); }
+
+void GameServicesStandIn::loadAchievements(std::function<void(const std::vector<AchievementState>&)> callback) {
+    record("loadAchievements");
+    if (!callback) return;
+    std::vector<AchievementState> states;
+    const auto& configured = setting("achievementStates");
+    if (authenticated_ && configured.is_array()) {
+        for (const auto& e : configured) {
+            AchievementState a;
+            a.id = e.value("id", std::string());
+            a.percentCompleted = e.value("percent", 0.0);
+            a.completed = e.value("completed", false);
+            a.lastReportedDate = e.value("lastReported", std::int64_t(0));
+            if (auto it = reported_.find(a.id); it != reported_.end() && it->second > a.percentCompleted) {
+                a.percentCompleted = it->second;
+                a.completed = a.completed || a.percentCompleted >= 100;
+            }
+            states.push_back(std::move(a));
+        }
+    }
+    deliver([callback, states] { callback(states); });
 }
 
 void GameServicesStandIn::signIn(bool silent, std::function<void(bool success)> callback) {
@@ -72,6 +114,11 @@ void GameServicesStandIn::report(const char* key, std::function<void(bool succes
 void GameServicesStandIn::reportAchievementProgress(const std::string& id, double percent,
                                                     std::function<void(bool success)> callback) {
     record("reportAchievementProgress", {{"id", id}, {"percent", percent}});
+    const auto& outcome = setting("achievements");
+    if (authenticated_ && outcome.is_boolean() && outcome.get<bool>()) {
+        double& kept = reported_[id];
+        if (percent > kept) kept = percent;
+    }
     report("achievements", std::move(callback));
 }
 

@@ -4,7 +4,12 @@
 //   "userId", "displayName"       who is signed in
 //   "serverAuthCode": "code" | {"error": "reason"}   answered while signed in
 //   "achievements": true | false  achievement reports succeed or fail (fail when not signed in)
+//   "achievementStates": [{"id": "...", "percent": 0-100, "completed": bool, "lastReported": secs}]
+//                                 the player's achievements as a load answers them while signed in;
+//                                 a successful report raises the percentage a later load gives
 //   "scores": true | false        score reports likewise
+
+#include <map>
 
 #include "engine/sdk/GameServices.h"
 #include "engine/sdk/StandIn.h"
@@ -22,6 +27,8 @@ public:
     std::string userId() const override;
     std::string displayName() const override;
     void requestServerAuthCode(bool forceRefresh, std::function<void(const ServerAuthCodeReply&)> callback) override;
+    void activate() override;
+    void loadAchievements(std::function<void(const std::vector<AchievementState>&)> callback) override;
     void reportAchievementProgress(const std::string& id, double percent,
                                    std::function<void(bool success)> callback) override;
     void unlockAchievement(const std::string& id, std::function<void(bool success)> callback) override;
@@ -35,6 +42,7 @@ private:
     void report(const char* key, std::function<void(bool success)> callback);
 
     bool authenticated_ = false;
+    std::map<std::string, double> reported_;  // the highest successful report per achievement id
 };
 
 }  // namespace engine

@@ -24,4 +24,15 @@ std::int64_t StringToLongPacker::pack(std::string_view text) {
     return std::int64_t(packed);
 }
 
+std::string StringToLongPacker::unpack(std::int64_t value) {
+    std::string word;
+    const std::uint64_t bits = std::uint64_t(value);
+    for (int i = 0; i < 8; ++i) {
+        const char c = char((bits >> (8 * i)) & 0xFF);
+        if (c == 0) break;
+        word.push_back(c);
+    }
+    return word;
+}
+
 }  // namespace Network

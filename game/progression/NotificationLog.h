@@ -1,11 +1,17 @@
 #pragma once
-// The in-game notification log: unclaimed rewards and the notices shown on the menu.
+// The menu's notification log: notices the menu hub lists, one log per application, owned by Main.
+// Nothing in the game adds entries yet, so the list stays empty and the hub shows no notices.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/Gval.h"
 
 class ItemAsset;
 
@@ -13,21 +19,47 @@ class NotificationLog {
 public:
     ENGINE_NESTED_ENUM(NotificationType, int,
         None = 0,
-        ClaimResource = 6);
+        Unused_1 = 1,
+        ServerNotification = 2,
+        DailyEvent = 3,
+        FriendRequest = 4,
+        ClanRequest = 5,
+        ClaimResource = 6,
+        ClaimUpgrade = 7);
 
     struct Notification {
         NotificationType type = NotificationType::None;
-        int val1 = 0;  // koins to claim
-        int val2 = 0;  // second currency
+        std::string title;
+        std::string fullText;
+        bool readed = false;
+        std::string arg1;
+        float val1 = 0;  // the menu hub shows a negative value in red, any other in green
+        float val2 = 0;
+        int id = 0;
+        engine::Ref<engine::Transform> instance;
+        engine::Vector3 pos;
+        Gval::GLOBALTYPE globalType = Gval::GLOBALTYPE::None;
+        Gval::GLOBALTYPE productType = Gval::GLOBALTYPE::None;
     };
 
     NotificationLog();
 
-    std::vector<std::shared_ptr<ItemAsset>> unclaimedItems;
-    std::vector<Notification> notifications;
-    // names used for generated notices
-    std::vector<std::string> samplePlayerNames;
+    std::vector<Notification> listNotifications;
+    std::optional<Notification> activeNotification;  // the notice being shown
+    std::vector<std::shared_ptr<ItemAsset>> unClaimedItems;
+    int notificationRunningId = 0;
+    std::vector<std::string> randomNames;  // sample nicknames for the test notices
 
-    // Walks the notification list; no kind of notice acts on it yet.
+    // No kind of notice is added or sorted yet: both leave the log as it is.
+    void addNotificationToList(const Notification&) {}
+    void determineNotification(const Notification&) {}
+    // Walks the list when the menu shows; no kind of notice acts on it yet.
     void checkNotifications() {}
+    // Removes the first entry with the notification's id and forgets the notice being shown.
+    void removeNotificationFromList(const Notification& notification);
+
+    // ---- test notices: built, never added ----
+    std::string TEST_getRandomName() const;
+    Notification TEST_addNotification_FriendRequest() const;
+    Notification TEST_addNotification_ServerNotification() const;
 };

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/net/StringToLongPacker.h"
 #include "game/progression/PlayerAchievements.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
@@ -175,7 +177,27 @@ void TaskHandler::onDestroy() {
 void TaskHandler::ActivateGooglePlayGamesSocialPlatform() {
     SocialMediaManager* sm = SocialMediaManager::instance.get();
     if (!sm || !sm->gplay || !sm->gplay->loggedIn()) return;
-    engine::Sdk::gameServices().signIn(true, [](bool) {});
+    engine::GameServices& services = engine::Sdk::gameServices();
+    services.activate();
+    engine::Ref<TaskHandler> self(this);
+    services.signIn(true, [self](bool success) {
+        // a failed authentication leaves the kept achievements as they were
+        if (success && self) self->LoadPlayerAchievements();
+    });
+}
+
+void TaskHandler::LoadPlayerAchievements() {
+    PlayerAchievementsList.clear();
+    engine::Ref<TaskHandler> self(this);
+    engine::Sdk::gameServices().loadAchievements([self](const std::vector<engine::AchievementState>& states) {
+        if (!self) return;
+        const ResLoad* r = ResLoad::instance.get();
+        const PlayerAchievements* authored = r ? r->PlayerAchievements.get() : nullptr;
+        for (const auto& state : states) {
+            const Loc::ID locId = authored ? authored->GetSocialPlatformLocId(state.id) : Loc::ID::loc_none;
+            self->PlayerAchievementsList.push_back(std::make_shared<PlayerAchievementInfo>(state, locId));
+        }
+    });
 }
 
 bool TaskHandler::IsUpdateNeededForSocialPlatform(Loc::ID achiid, double progress) {
@@ -183,6 +205,8 @@ bool TaskHandler::IsUpdateNeededForSocialPlatform(Loc::ID achiid, double progres
         if (!info || info->LocId != achiid) continue;
         if (info->Achi.completed || progress <= info->Achi.percentCompleted) return false;
         info->Achi.percentCompleted = progress;
+        // 100 completes an achievement: once sent, it is never sent again
+        if (progress >= 100) info->Achi.completed = true;
         return true;
     }
     return false;
@@ -235,5 +259,69 @@ void TaskHandler::UpdateTravelDistanceAchievement(int value) {
     Main* main = Main::instance.get();
     if (!main || !main->userData) return;
     const int total = main->userData->modifyInt(UserData::IntValues::TravelDistance, value);
-    TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_runmillionmeters, double(total / 10000));
+    // whole percent of a million units, no more than complete
+    TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_runmillionmeters, double(std::min(total / 10000, 100)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// developer operations
+
+void TaskHandler::TESTING_setNewWeeklyTasks() {
+    engine::Log::debug("TESTING_setNewWeeklyTasks");
+    if (!weeklyPlayerEventTasks) weeklyPlayerEventTasks = std::make_shared<PlayerTasks>();
+    auto hunt = std::make_shared<TaskBase::Task>(Gval::TaskType::COLLECTMAPPEACES, Gval::GLOBALTYPE::None, 3, false, false);
+    hunt->descriptionID = Loc::ID::text_playerevent_travel_distance;
+    hunt->userDataType = UserData::IntValues::Progress_Weekly_Map_Peace_Collect;
+    hunt->targetRewardType = Gval::GLOBALTYPE::Treasure_GoldenTrophy;
+    auto& weekly = weeklyPlayerEventTasks->tasks;
+    if (weekly.empty()) weekly.push_back(hunt);
+    else weekly[0] = hunt;
+    if (Main::instance && Main::instance->userData)
+        Main::instance->userData->setInt(UserData::IntValues::Progress_Weekly_Map_Peace_Collect, 0);
+}
+
+void TaskHandler::TESTING_setNewDailyTasks() {
+    engine::Log::debug("TESTING_setNewDailyTasks");
+    if (!dailyPlayerEventTasks) dailyPlayerEventTasks = std::make_shared<PlayerTasks>();
+    UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+    const std::string testWord = "SKIDLARK";
+    if (ud) {
+        ud->setLong(UserData::LongValues::DailyWord, Network::StringToLongPacker::pack(testWord));
+        DailyWord = Network::StringToLongPacker::unpack(ud->getLong(UserData::LongValues::DailyWord));
+    } else {
+        DailyWord = testWord;
+    }
+    engine::Log::debug("daily word " + DailyWord + " (" + std::to_string(DailyWord.size()) + " letters)");
+
+    using TT = Gval::TaskType;
+    using GT = Gval::GLOBALTYPE;
+    using IV = UserData::IntValues;
+    struct Fixed {
+        TT kind;
+        GT target;
+        int maximum;
+        Loc::ID description;
+        IV slot;
+        GT reward;
+    };
+    const Fixed fixed[] = {
+        {TT::COLLECTLETTERS, GT::None, int(DailyWord.size()), Loc::ID::loc_none, IV::Daily_PlayerEvent_01,
+         GT::Bonus_Score_Increase_01},
+        {TT::COLLECTKOINS, GT::Vehicle_Formula, 200, Loc::ID::text_playerevent_travel_distance, IV::Daily_PlayerEvent_02,
+         GT::Bonus_Koin_Increase_01},
+        {TT::COLLECTPOWERUPS, GT::Vehicle_Donut, 300, Loc::ID::text_playerevent_travel_distance,
+         IV::Daily_PlayerEvent_03, GT::Bonus_Powerup_Increase_01},
+    };
+    auto& daily = dailyPlayerEventTasks->tasks;
+    daily.clear();
+    for (const Fixed& f : fixed) {
+        auto task = std::make_shared<TaskBase::Task>(f.kind, f.target, f.maximum, false, false);
+        task->descriptionID = f.description;
+        task->userDataType = f.slot;
+        task->targetRewardType = f.reward;
+        daily.push_back(task);
+        if (ud) ud->setInt(f.slot, 0);
+        // the shop's daily offer of the task's target is not there yet: the target kind is kept on
+        // the task only
+    }
 }

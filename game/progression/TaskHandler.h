@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/sdk/GameServices.h"
 #include "engine/scene/Ref.h"
 #include "game/frame/Loc.h"
 #include "game/progression/ProgressAsset.h"
@@ -21,12 +22,7 @@ public:
 
     // The game-services platform's record of one achievement, as last loaded, raised by every
     // progress sent since.
-    struct Achievement {
-        std::string id;                // the platform's achievement id
-        double percentCompleted = 0;   // 0 to 100
-        bool completed = false;
-        std::int64_t lastReportedDate = 0;
-    };
+    using Achievement = engine::AchievementState;
     // One achievement of the platform with the game's own id for it (loc_none when the platform's
     // id is not in the authored list).
     struct PlayerAchievementInfo {
@@ -82,8 +78,11 @@ public:
     bool AreAllDailyChallengesCompleted() const;
 
     // When the game-services account is signed in, activates the platform and authenticates its
-    // local user.
+    // local user; a successful authentication loads the achievements.
     void ActivateGooglePlayGamesSocialPlatform();
+    // Empties PlayerAchievementsList and asks the platform for the player's achievements; the
+    // answer fills it in the platform's order, each with the game's id for it.
+    void LoadPlayerAchievements();
 
     // ---- achievements ----
     // True when progress (a percentage) is above the kept percentage of a loaded, not completed
@@ -95,6 +94,13 @@ public:
     // The lifetime travel distance grows by value; the million-metre achievement follows it in
     // whole percent.
     void UpdateTravelDistanceAchievement(int value);
+
+    // ---- developer operations: fixed test tasks in place of the day's or the week's ----
+    // The weekly hunt becomes three map pieces to collect, its progress 0.
+    void TESTING_setNewWeeklyTasks();
+    // The day's events become a letter word, koins with the formula and power-ups with the donut;
+    // the test word goes to the DailyWord slot and is read back from it.
+    void TESTING_setNewDailyTasks();
 
     // The answer to the "WeeklyMissions" engagement: ends the frame controller's wait. A malformed
     // answer (no "parameters" object) empties the weekly list and turns the weekly hunt off in the

@@ -22,6 +22,10 @@
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillExecuter.h"
 #include "game/run/world/LevelController.h"
+#include "game/ui/framework/EventHandler.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuCanvas_tutorial.h"
+#include "game/ui/framework/TutorialSettings.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -92,8 +96,14 @@ GameObject* MainCharacterController::ActivateJetpack(GameObject* rocketInstance,
     if (!jetpack)
         if (auto t = ResLoad::loadPrefab("Effects/Boost_Jetpack"))
             jetpack = engine::instantiate(t, Vector3(), engine::Quaternion::identity());
-    // The first jetpack's explanation (time stopped, the tutorial panel) comes with the tutorial
-    // panel; until then Tuto_JetPack stays unset so that the explanation is still shown once.
+    // the first jetpack ever stops the run and explains the flight over the vehicle
+    if (Main* m = Main::instance.get(); m && m->userData && m->userData->getInt(UserData::IntValues::Tuto_JetPack) == 0) {
+        EventHandler::TutorialTimeScaleChange(TutorialSettings::TimeScaleSlowDown::PAUSED);
+        GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_tutorial);
+        if (auto* panel = dynamic_cast<MenuCanvas_tutorial*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_tutorial)))
+            panel->showTutorial(Loc::ID::Tuto_ExplainJetPack, false, v->transform(), false, true);
+        m->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);
+    }
     v->finishJump();
     v->moveFlagSet(Gval::MovementMode::JetPack);
     v->YPositionMoveSpeed = 4;

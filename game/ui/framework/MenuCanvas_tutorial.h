@@ -1,13 +1,40 @@
 #pragma once
-// The in-run tutorial panel (panel 18): the step's text and pointers over the run. A step that
-// explains something may let the player close the panel, but only once its close delay is over.
+// The in-run tutorial panel (panel 18): the guide character and the step's text over the run. A
+// step that explains something may let the player close the panel with a tap on its background,
+// but only once its close delay is over.
 
+#include "engine/scene/Ref.h"
+#include "game/frame/Loc.h"
 #include "game/ui/framework/GUIPanelBase.h"
+
+namespace engine {
+class Animator;
+class Text;
+class Transform;
+}
+class MouseDownMethodCall;
 
 class MenuCanvas_tutorial : public GUIPanelBase {
 public:
+    // ---- authored ----
+    engine::Ref<engine::Text> Text_desc;
+    engine::Ref<engine::Animator> racoonAnimator;     // the guide character; none: no guide is drawn
+    engine::Ref<MouseDownMethodCall> background;      // the full-panel press area
+
+    // ---- run-time ----
+    bool racoonIsShown = false;
     // Seconds (unscaled) before the close command may close the panel; 0 or less: it may.
     float canCloseTutorialTime = 0;
 
+    // Shows a step: with the guide, desc's translation in Text_desc (loc_none hides the guide and
+    // empties the text). A step that explains something over a target lets a tap on the background
+    // close the panel after 1 s. The background takes presses unless noGraphicsRayCast is set.
+    // This panel draws no darkening.
+    void showTutorial(Loc::ID desc, bool darkening, engine::Transform* target, bool noGraphicsRayCast,
+                      bool ShowTutorialCharacter);
+
     void update() override;
+
+protected:
+    void closing() override;
 };

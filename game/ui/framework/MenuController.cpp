@@ -653,7 +653,7 @@ void MenuController::clearMenuEffects() {
 void MenuController::UI_updateNotificationsList() {
     Main* m = Main::instance.get();
     if (!m || !m->notificationLog) return;
-    const auto& log = m->notificationLog->notifications;
+    const auto& log = m->notificationLog->listNotifications;
     std::erase_if(eventRows_, [](const auto& r) { return !r; });
     // the log's entries carry no id yet: a row per entry, in log order
     for (size_t i = eventRows_.size(); i < log.size() && ui_event && events_grid_selection; ++i) {

@@ -63,6 +63,8 @@ TEST(StandInTest, MalformedConfigurationIsAnErrorAndChangesNothing) {
         {R"({"facebook": {"pictures": {"me": "../../etc/x.png"}}})", "facebook.pictures.me must be a relative .png"},
         {R"({"push": {"messages": [{"data": 1}]}})", "push.messages[0].data must be an object"},
         {R"({"gameServices": {"serverAuthCode": 12}})", "gameServices.serverAuthCode must be"},
+        {R"({"gameServices": {"achievementStates": [{"percent": 5}]}})", "gameServices.achievementStates[0] must be an object with a text id"},
+        {R"({"gameServices": {"achievementStates": [{"id": "a", "percent": "half"}]}})", "gameServices.achievementStates[0].percent must be a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -23,7 +23,7 @@ TEST(ItemContentTest, EveryShippedItemLoads) {
         bool stocked;
     };
     const Folder folders[] = {
-        {"Items", Gval::ITEMTYPE::CONSUMABLE, true},
+        {"Items", Gval::ITEMTYPE::ABILITY, true},  // equipped on a vehicle, run when it starts
         {"Abilities", Gval::ITEMTYPE::ABILITY, true},
         {"PowerTotems", Gval::ITEMTYPE::EXTRASTAT, false},
         {"EventBonuses", Gval::ITEMTYPE::EXTRASTAT, false},

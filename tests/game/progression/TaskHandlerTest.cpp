@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/sdk/Sdk.h"
 #include "engine/sdk/SdkCall.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/net/StringToLongPacker.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/NotificationLog.h"
 #include "game/progression/PlayerAchievements.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
@@ -19,6 +23,8 @@
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/services/Analytics.h"
+#include "game/services/SocialMediaGooglePlay.h"
+#include "game/services/SocialMediaManager.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
@@ -422,6 +428,192 @@ TEST_F(AchievementReportTest, AVehicleUnlockReportsTheShareOfVehiclesUnlocked) {
     rider->characterInfoAsset->Playable_Character = true;
     CharacterData::setUnlocked(rider);
     EXPECT_EQ(reports().size(), before + 1);
+}
+
+// Signed in to the game services, the achievements come from the platform in its order, each with
+// the game's own id for it; a failed sign-in keeps what was kept.
+TEST_F(AchievementReportTest, ActivationLoadsThePlayersAchievements) {
+    const PlayerAchievements& authored = *ResLoad::instance->PlayerAchievements;
+    const std::string crash = authored.GetSocialPlatformAchiId(Loc::ID::achi_crashxtimes);
+    const std::string boss = authored.GetSocialPlatformAchiId(Loc::ID::achi_defeataboss);
+    ASSERT_TRUE(h->scriptStandIns({{"gameServices",
+                                    {{"signIn", true},
+                                     {"achievements", true},
+                                     {"achievementStates",
+                                      {{{"id", crash}, {"percent", 35.0}},
+                                       {{"id", "someone.elses"}, {"percent", 10.0}},
+                                       {{"id", boss}, {"percent", 100.0}, {"completed", true}}}}}}}));
+    engine::GameObject* social = engine::GameObject::create("Social");
+    SocialMediaManager* manager = SocialMediaManager::instance.get();
+    if (!manager) manager = social->addComponent<SocialMediaManager>();
+    if (!manager->gplay) manager->gplay = social->addComponent<SocialMediaGooglePlay>();
+    TaskHandler& t = *TaskHandler::instance;
+
+    // not logged in to the game services: nothing is asked
+    SocialMediaGooglePlay::_loggedIn = false;
+    engine::Sdk::clearCalls();
+    t.ActivateGooglePlayGamesSocialPlatform();
+    h->step(3);
+    EXPECT_TRUE(h->standInCalls("gameServices", "signIn").empty());
+    EXPECT_TRUE(t.PlayerAchievementsList.empty());
+
+    SocialMediaGooglePlay::_loggedIn = true;
+    t.ActivateGooglePlayGamesSocialPlatform();
+    h->step(3);
+    EXPECT_EQ(h->standInCalls("gameServices", "activate").size(), 1u);
+    ASSERT_EQ(t.PlayerAchievementsList.size(), 3u);
+    EXPECT_EQ(t.PlayerAchievementsList[0]->LocId, Loc::ID::achi_crashxtimes);
+    EXPECT_EQ(t.PlayerAchievementsList[0]->Achi.percentCompleted, 35);
+    EXPECT_EQ(t.PlayerAchievementsList[1]->LocId, Loc::ID::loc_none) << "an id the game does not know";
+    EXPECT_EQ(t.PlayerAchievementsList[2]->LocId, Loc::ID::achi_defeataboss);
+    EXPECT_TRUE(t.PlayerAchievementsList[2]->Achi.completed);
+
+    // reports now reach the platform: a rise of the crash count, never the completed boss
+    t.TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_crashxtimes, 50);
+    t.TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_defeataboss, 100);
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0].args["id"], crash);
+    h->step(2);
+
+    // a later activation reloads: the platform remembers the 50
+    t.ActivateGooglePlayGamesSocialPlatform();
+    h->step(3);
+    ASSERT_EQ(t.PlayerAchievementsList.size(), 3u);
+    EXPECT_EQ(t.PlayerAchievementsList[0]->Achi.percentCompleted, 50);
+
+    // a failed sign-in keeps the list as it was
+    ASSERT_TRUE(h->scriptStandIns({{"gameServices", {{"signIn", false}}}}));
+    t.ActivateGooglePlayGamesSocialPlatform();
+    h->step(3);
+    EXPECT_EQ(t.PlayerAchievementsList.size(), 3u);
+    SocialMediaGooglePlay::_loggedIn = false;
+}
+
+// The lifetime travel distance grows by each run's distance; the million-unit achievement follows
+// it in whole percent.
+TEST_F(AchievementReportTest, TravelDistanceReportsWholePercentsOfAMillion) {
+    const std::string serviceId =
+        ResLoad::instance->PlayerAchievements->GetSocialPlatformAchiId(Loc::ID::achi_runmillionmeters);
+    loaded(Loc::ID::achi_runmillionmeters, serviceId, 0);
+    struct Case { int before, run, total; double sent; };  // sent < 0: nothing is sent
+    const Case cases[] = {
+        {0, 9999, 9999, -1},            // 0 % is not above the kept 0
+        {9999, 5001, 15000, 1},
+        {15000, 4000, 19000, -1},       // still 1 %
+        {19000, 981000, 1000000, 100},
+        {1000000, 5000000, 6000000, -1},  // 100 completed it: never sent again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total);
+        ASSERT_EQ(TaskHandler::instance->PlayerAchievementsList.size(), 1u);
+        main->userData->setInt(IV::TravelDistance, c.before);
+        const size_t before = reports().size();
+        TaskHandler::instance->UpdateTravelDistanceAchievement(c.run);
+        EXPECT_EQ(main->userData->getInt(IV::TravelDistance), c.total);
+        if (c.sent < 0) {
+            EXPECT_EQ(reports().size(), before);
+        } else {
+            ASSERT_EQ(reports().size(), before + 1);
+            EXPECT_EQ(reports().back().args["percent"], c.sent);
+        }
+    }
+}
+
+TEST_F(AchievementReportTest, PlatformIdsBothWays) {
+    const PlayerAchievements& authored = *ResLoad::instance->PlayerAchievements;
+    // every achievement of the game has one platform id, and it leads back
+    const Loc::ID ids[] = {Loc::ID::achi_unlockcommonvehicle, Loc::ID::achi_unlockrarevehicle,
+                           Loc::ID::achi_unlockepicvehicle,   Loc::ID::achi_unlocklegendaryvehicle,
+                           Loc::ID::achi_runmillionmeters,    Loc::ID::achi_unlockallvehicles,
+                           Loc::ID::achi_defeataboss,         Loc::ID::achi_achievegoldenleague,
+                           Loc::ID::achi_jumpxtimes,          Loc::ID::achi_runintoenemies,
+                           Loc::ID::achi_crashxtimes,         Loc::ID::achi_takepictures,
+                           Loc::ID::achi_collectkoins,        Loc::ID::achi_buildalltotems,
+                           Loc::ID::achi_buildonetotem,       Loc::ID::achi_openprizes};
+    EXPECT_EQ(authored.PlayerAchievementInfos.size(), std::size(ids));
+    for (Loc::ID id : ids) {
+        const std::string serviceId = authored.GetSocialPlatformAchiId(id);
+        EXPECT_NE(serviceId, "none") << engine::enumName(id);
+        EXPECT_EQ(authored.GetSocialPlatformLocId(serviceId), id);
+    }
+    EXPECT_EQ(authored.GetSocialPlatformAchiId(Loc::ID::button_gameservices), "none");
+    EXPECT_EQ(authored.GetSocialPlatformLocId("skidlark.nothing"), Loc::ID::loc_none);
+}
+
+// The developer operations put fixed test tasks in place of the day's and the week's.
+TEST_F(AchievementReportTest, DeveloperTaskSetters) {
+    TaskHandler& t = *TaskHandler::instance;
+    main->userData->setInt(IV::Daily_PlayerEvent_02, 77);
+    main->userData->setInt(IV::Progress_Weekly_Map_Peace_Collect, 2);
+    t.TESTING_setNewDailyTasks();
+    EXPECT_EQ(t.DailyWord.size(), 8u);
+    EXPECT_EQ(Network::StringToLongPacker::pack(t.DailyWord), main->userData->getLong(UserData::LongValues::DailyWord));
+    struct Row { TT kind; GT target; int max; IV slot; GT reward; };
+    const Row rows[] = {
+        {TT::COLLECTLETTERS, GT::None, 8, IV::Daily_PlayerEvent_01, GT::Bonus_Score_Increase_01},
+        {TT::COLLECTKOINS, GT::Vehicle_Formula, 200, IV::Daily_PlayerEvent_02, GT::Bonus_Koin_Increase_01},
+        {TT::COLLECTPOWERUPS, GT::Vehicle_Donut, 300, IV::Daily_PlayerEvent_03, GT::Bonus_Powerup_Increase_01},
+    };
+    const auto& daily = t.dailyPlayerEventTasks->tasks;
+    ASSERT_EQ(daily.size(), std::size(rows));
+    for (size_t i = 0; i < daily.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(daily[i]->taskType, rows[i].kind);
+        EXPECT_EQ(daily[i]->targetGType, rows[i].target);
+        EXPECT_EQ(daily[i]->completionMax, rows[i].max);
+        EXPECT_EQ(daily[i]->userDataType, rows[i].slot);
+        EXPECT_EQ(daily[i]->targetRewardType, rows[i].reward);
+        EXPECT_EQ(daily[i]->progress, 0);
+        EXPECT_EQ(main->userData->getInt(rows[i].slot), 0);
+    }
+
+    t.TESTING_setNewWeeklyTasks();
+    ASSERT_FALSE(t.weeklyPlayerEventTasks->tasks.empty());
+    const auto& hunt = t.weeklyPlayerEventTasks->tasks[0];
+    EXPECT_EQ(hunt->taskType, TT::COLLECTMAPPEACES);
+    EXPECT_EQ(hunt->completionMax, 3);
+    EXPECT_EQ(hunt->userDataType, IV::Progress_Weekly_Map_Peace_Collect);
+    EXPECT_EQ(hunt->targetRewardType, GT::Treasure_GoldenTrophy);
+    EXPECT_EQ(main->userData->getInt(IV::Progress_Weekly_Map_Peace_Collect), 0);
+}
+
+// The notification log: the test notices are built, never added; removal goes by id.
+TEST(NotificationLogTest, TestNoticesAndRemovalById) {
+    NotificationLog log;
+    EXPECT_TRUE(log.listNotifications.empty());
+    EXPECT_EQ(log.randomNames.size(), 13u);
+
+    const auto friendRequest = log.TEST_addNotification_FriendRequest();
+    EXPECT_EQ(friendRequest.type, NotificationLog::NotificationType::FriendRequest);
+    EXPECT_EQ(friendRequest.title, "Friend invite");
+    const std::string suffix = " added you as a friend.";
+    ASSERT_GT(friendRequest.fullText.size(), suffix.size());
+    const std::string name = friendRequest.fullText.substr(0, friendRequest.fullText.size() - suffix.size());
+    EXPECT_EQ(friendRequest.fullText.substr(name.size()), suffix);
+    EXPECT_NE(std::find(log.randomNames.begin(), log.randomNames.end(), name), log.randomNames.end());
+    const auto server = log.TEST_addNotification_ServerNotification();
+    EXPECT_EQ(server.type, NotificationLog::NotificationType::ServerNotification);
+    EXPECT_EQ(server.title, "Notification");
+    EXPECT_EQ(server.fullText, "Server room is running bit hot.");
+    EXPECT_TRUE(log.listNotifications.empty());
+    log.addNotificationToList(server);
+    EXPECT_TRUE(log.listNotifications.empty());
+
+    NotificationLog::Notification a, b, c;
+    a.id = 1;
+    b.id = 2;
+    c.id = 2;
+    c.title = "second with id 2";
+    log.listNotifications = {a, b, c};
+    log.activeNotification = b;
+    log.removeNotificationFromList(b);
+    ASSERT_EQ(log.listNotifications.size(), 2u);
+    EXPECT_EQ(log.listNotifications[1].title, "second with id 2");  // only the first with the id goes
+    EXPECT_FALSE(log.activeNotification);
+    NotificationLog::Notification missing;
+    missing.id = 9;
+    log.removeNotificationFromList(missing);
+    EXPECT_EQ(log.listNotifications.size(), 2u);
 }
 
 }  // namespace

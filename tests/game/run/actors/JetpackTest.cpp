@@ -5,12 +5,15 @@
 
 #include <memory>
 
+#include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/ui/Text.h"
+#include "game/frame/Loc.h"
 #include "game/progression/ItemAsset.h"
 #include "game/run/actors/BlinkBoost.h"
 #include "game/run/actors/Camera_GameMode.h"
@@ -20,6 +23,9 @@
 #include "game/run/actors/SkillExecuter.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
 #include "game/run/world/Blocker.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuCanvas_tutorial.h"
+#include "game/ui/framework/MouseDownMethodCall.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace {
@@ -28,7 +34,11 @@ using Mode = Gval::MovementMode;
 
 class JetpackTest : public runtest::VehicleFixture {
 protected:
-    void SetUp() override { drive(Gval::THEME::WOODS, 12345, true); }
+    void SetUp() override {
+        drive(Gval::THEME::WOODS, 12345, true);
+        // the jetpack's explanation was seen in an earlier run; the tutorial test clears it
+        main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);
+    }
     int frames(double seconds) const { return int(seconds / h->engine().config().frameTime); }
 
     // A jetpack model: its first child the flame, off until ignition.
@@ -75,6 +85,41 @@ TEST_F(JetpackTest, TheFlightSwitchesTheVehicleAndItsCameraAndBack) {
     EXPECT_FLOAT_EQ(vehicle->turnSpeedMultiplyer, 0.004f);
     EXPECT_EQ(cam->currentCameraGameplaySetting, Camera_GameMode::kNormal);
     EXPECT_TRUE(vehicle->trailOn);
+}
+
+TEST_F(JetpackTest, TheFirstJetpackEverStopsTheRunForItsExplanationOnce) {
+    main->userData->setInt(UserData::IntValues::Tuto_JetPack, 0);
+    engine::GameObject* j = jetpackModel();
+    vehicle->ActivateJetpack(j, true);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_EQ(main->userData->getInt(UserData::IntValues::Tuto_JetPack), 1);
+    auto* panel = dynamic_cast<MenuCanvas_tutorial*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_tutorial));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->Text_desc);
+    EXPECT_EQ(panel->Text_desc->text(), Loc::getString(Loc::ID::Tuto_ExplainJetPack));
+    EXPECT_FALSE(panel->Text_desc->text().empty());
+    ASSERT_TRUE(panel->background);
+
+    // the run stands still while the explanation shows; a tap on it closes it only after a second
+    const float z0 = z();
+    h->step(frames(0.5));
+    EXPECT_FLOAT_EQ(z(), z0);
+    panel->background->onPointerClick();
+    h->step();
+    EXPECT_TRUE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_tutorial));
+    h->step(frames(0.6));
+    panel->background->onPointerClick();
+    h->step();
+    EXPECT_FALSE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_tutorial));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    h->step(5);
+    EXPECT_GT(z(), z0);
+
+    // later jetpacks fly without it
+    vehicle->ActivateJetpack(nullptr, false);
+    vehicle->ActivateJetpack(jetpackModel(), true);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_tutorial));
 }
 
 TEST_F(JetpackTest, TheBoostFliesWobblesLandsAndClearsTheLanesWhereTheJetpackFalls) {

@@ -6,7 +6,14 @@
 
 #include <memory>
 
+#include <string>
+#include <string_view>
+
+#include "engine/content/Resources.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillAsset.h"
@@ -136,6 +143,74 @@ TEST_F(SkillExecuterTest, HealthShieldAndSlowDown) {
     EXPECT_FLOAT_EQ(vehicle->speedBuffValue, -vehicle->currentCameraSpeed * 0.5f);
     h->step(frames(1.2));
     EXPECT_EQ(callbacks, 3);
+}
+
+// Every shipped boost, item, ability and totem carries a skill that loads, names an effect that
+// exists, and runs by its type without an error line.
+std::shared_ptr<SkillAsset> skillOf(const std::shared_ptr<ItemAsset>& item) {
+    return item && !item->stats.empty() ? item->stats[0].skillAsset : nullptr;
+}
+
+void expectNoErrorsSince(const testsupport::Harness& h, size_t from) {
+    for (size_t i = from; i < h.logs().size(); ++i)
+        if (h.logs()[i].level == engine::LogLevel::Error) ADD_FAILURE() << h.logs()[i].text;
+}
+
+// The boosts, one after another through the vehicle, each to its end.
+TEST_F(SkillExecuterTest, EveryShippedBoostRunsToItsEndWithoutAnError) {
+    main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);  // no explanation pauses the run
+    vehicle->health = 1000;  // seven boosts back to back: no knock-out on the way stops the tunnel's drive
+    const size_t logsBefore = h->logs().size();
+    const auto boosts = engine::Resources::loadAll<ItemAsset>("XFiles/Boosts");
+    EXPECT_EQ(boosts.size(), 7u);
+    for (const auto& boost : boosts) {
+        SCOPED_TRACE(engine::enumName(boost->globalType));
+        auto skill = skillOf(boost);
+        ASSERT_TRUE(skill);
+        EXPECT_NE(skill->skillType, ST::None);
+        EXPECT_GT(skill->duration + skill->val1, 0) << "a boost that lasts no time and changes nothing";
+        vehicle->activateBoost(boost->globalType);
+        ASSERT_TRUE(vehicle->activeSkillActivation);
+        EXPECT_EQ(vehicle->activeSkillActivation->skillAsset, skill);
+        ASSERT_TRUE(h->stepUntil([&] { return !vehicle->activeSkillActivation; }, frames(90)));
+        h->step(30);  // the jetpack's fall and the boost end's effects play out
+    }
+    expectNoErrorsSince(*h, logsBefore);
+}
+
+// The items, abilities and totems, each on its model mounted on the vehicle as the start of a run
+// mounts it (a totem, which has no executer on its model, on a plain one).
+TEST_F(SkillExecuterTest, EveryShippedItemAbilityAndTotemSkillRunsWithoutAnError) {
+    const size_t logsBefore = h->logs().size();
+    size_t ran = 0;
+    for (const char* folder : {"XFiles/Items", "XFiles/Abilities", "XFiles/PowerTotems"}) {
+        for (const auto& item : engine::Resources::loadAll<ItemAsset>(folder)) {
+            const std::string kind = engine::enumName(item->globalType);
+            SCOPED_TRACE(kind);
+            auto skill = skillOf(item);
+            ASSERT_TRUE(skill);
+            if (skill->effectPrefabs != ResLoad::EffectPrefabs::None) {
+                EXPECT_TRUE(ResLoad::loadEffectPrefab(skill->effectPrefabs)) << engine::enumName(skill->effectPrefabs);
+            }
+            engine::GameObject* model = nullptr;
+            if (auto t = ResLoad::loadPrefab("Effects/" + kind))
+                model = engine::instantiate(t, vehicle->transform()->position(), vehicle->transform()->rotation(),
+                                            vehicle->transform());
+            SkillExecuter* runner = model ? model->getComponent<SkillExecuter>() : nullptr;
+            if (std::string_view(folder) != "XFiles/PowerTotems") {
+                EXPECT_TRUE(runner) << "the model carries no executer, so the vehicle skips its skill";
+            }
+            if (!runner) runner = executer;
+            auto activation = std::make_shared<SkillActivation>(skill, item);
+            activation->instance = model;
+            runner->ExecuteSkill(activation, [this](engine::GameObject* t) { vehicle->item_skillCallBackDel(t); });
+            h->step(3);
+            ++ran;
+        }
+    }
+    EXPECT_EQ(ran + 7, engine::Resources::loadAll<SkillAsset>("XFiles/Skills").size())
+        << "a skill asset that no boost, item, ability or totem carries";
+    expectNoErrorsSince(*h, logsBefore);
 }
 
 }  // namespace
