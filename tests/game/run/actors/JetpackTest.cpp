@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Loc.h"
 #include "game/progression/ItemAsset.h"
@@ -88,6 +89,14 @@ TEST_F(JetpackTest, TheFlightSwitchesTheVehicleAndItsCameraAndBack) {
 }
 
 TEST_F(JetpackTest, TheFirstJetpackEverStopsTheRunForItsExplanationOnce) {
+    // a tutorial step opens the panel as it is: its background lets swipes through to the road
+    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_tutorial);
+    auto* step = dynamic_cast<MenuCanvas_tutorial*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_tutorial));
+    ASSERT_TRUE(step && step->background);
+    EXPECT_FALSE(step->background->getComponent<engine::Image>()->raycastTarget());
+    GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_tutorial);
+    h->step(frames(1.5));
+
     main->userData->setInt(UserData::IntValues::Tuto_JetPack, 0);
     engine::GameObject* j = jetpackModel();
     vehicle->ActivateJetpack(j, true);
@@ -99,6 +108,7 @@ TEST_F(JetpackTest, TheFirstJetpackEverStopsTheRunForItsExplanationOnce) {
     EXPECT_EQ(panel->Text_desc->text(), Loc::getString(Loc::ID::Tuto_ExplainJetPack));
     EXPECT_FALSE(panel->Text_desc->text().empty());
     ASSERT_TRUE(panel->background);
+    EXPECT_TRUE(panel->background->getComponent<engine::Image>()->raycastTarget()) << "the explanation takes taps";
 
     // the run stands still while the explanation shows; a tap on it closes it only after a second
     const float z0 = z();
