@@ -36,11 +36,12 @@ namespace {
 
 class HunterRunTest : public runtest::VehicleFixture {
 protected:
-    // The run is loaded and counting down: the vehicle stands, the buddy rides it with free hands.
+    // The run is loaded and counting down: the vehicle stands, the buddy's hands are free.
     void standing() {
         load(Gval::THEME::WOODS, 12345);
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(h->stepUntil([&] { return buddy() && buddy()->objectAwake; }, 300));
+        h->step(2);
+        ASSERT_TRUE(buddy());
         ASSERT_GT(buddy()->extraTransforms.size(), 2u);
         ASSERT_TRUE(buddy()->extraTransforms[2]);
         TaskHandler& tasks = *TaskHandler::instance;

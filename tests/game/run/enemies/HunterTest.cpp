@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -204,7 +205,10 @@ TEST_F(HunterTest, AKnockedOutHunterFliesAwayFromWhatHitIt) {
         EXPECT_FALSE(e->UpdateHealth(-200, vehicle->gameObject(), Vector3(), 600)) << "a second hit does nothing";
         const auto after = engine::findObjectsOfType<RagdollController>();
         ASSERT_EQ(after.size(), before.size() + 1);
-        RagdollController* made = after.back();
+        RagdollController* made = nullptr;
+        for (RagdollController* rc : after)
+            if (std::find(before.begin(), before.end(), rc) == before.end()) made = rc;
+        ASSERT_TRUE(made);
         engine::Rigidbody* spine = made->getComponent<ObjectGlobalInfo>()->spine->getComponent<engine::Rigidbody>();
         h->step(2);
         const float side = r.hunterX - r.vehicleX;
