@@ -646,7 +646,7 @@ def smash_effect(name, colour):
         "rateOverTime": 0.0, "bursts": [{"time": 0.0, "count": 24}]}]}
 
 
-HUNTER_ANIMATOR = "XFiles/Animators/Hunter"
+HUNTER_ANIMATOR = "XFiles/EnemyAnimators/Hunter"
 
 
 def hunter_animator():
