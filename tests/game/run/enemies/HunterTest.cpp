@@ -218,6 +218,38 @@ TEST_F(HunterTest, AKnockedOutHunterFliesAwayFromWhatHitIt) {
     }
 }
 
+// Its own contacts: a ragdoll's or a player projectile's knocks it out, anything else is ignored,
+// and nothing touches it once it is knocked out.
+TEST_F(HunterTest, ARagdollOrAPlayerProjectileKnocksItOutOnContact) {
+    struct Row { const char* name; int layer; bool knocked; };
+    const Row rows[] = {{"ragdoll", Gval::layer_Ragdoll, true}, {"player projectile", Gval::layer_Projectile_Player, true},
+                        {"enemy projectile", Gval::layer_Projectile_Enemy, false}, {"player", Gval::layer_Player, false},
+                        {"obstacle", 13, false}, {"default", 0, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Vector3 marker(0, 0, 101);
+        EnemyController* e = hunter(Vector3(0, 0, 100), &marker);
+        ASSERT_TRUE(e);
+        GameObject* other = GameObject::create("other");
+        other->setLayer(r.layer);
+        other->transform()->setPosition(Vector3(0, 1, 98));
+        auto* c = other->addComponent<engine::BoxCollider>();
+        const int kos = knockouts();
+        e->onTriggerEnter(c);
+        EXPECT_EQ(e->gameObject()->destroyPending(), r.knocked);
+        EXPECT_EQ(knockouts(), kos + (r.knocked ? 1 : 0));
+        if (r.knocked) {
+            EXPECT_TRUE(GameObject::find("Game_effect_knockedout(Clone)")) << "the knock-out shows";
+            e->onTriggerEnter(c);
+            EXPECT_EQ(knockouts(), kos + 1) << "once only";
+        }
+        h->step(1);
+        engine::destroyImmediate(other);
+        for (RagdollController* rc : engine::findObjectsOfType<RagdollController>()) engine::destroyImmediate(rc->gameObject());
+        for (EnemyController* left : engine::findObjectsOfType<EnemyController>()) engine::destroyImmediate(left->gameObject());
+    }
+}
+
 // The conquistador walks 50 toward the approaching vehicle and back, faces it with its model held
 // 9 up, and its extra parts break off with the wood-break effect where the second one was.
 TEST_F(HunterTest, TheConquistadorWalksTowardThePlayerAndBreaksItsParts) {
