@@ -139,6 +139,7 @@ PICKUP_COLOURS.update({"Collectable_BossLoot": (0.55, 0.34, 0.16), "Collectable_
                        "Enemy_Conquistador": (0.7, 0.7, 0.76), "Enemy_Conquistador_Wood": (0.5, 0.33, 0.18)})
 # The boss's health points: full and lost.
 PICKUP_COLOURS.update({"BossHealth_Full": (0.86, 0.16, 0.14), "BossHealth_Lost": (0.24, 0.22, 0.22)})
+PICKUP_COLOURS["Enemy"] = (0.86, 0.42, 0.28)  # the hunters' coats
 
 
 def material_path(name):
@@ -647,12 +648,38 @@ def smash_effect(name, colour):
         "rateOverTime": 0.0, "bursts": [{"time": 0.0, "count": 24}]}]}
 
 
-def hunter(kind):
+HUNTER_ANIMATOR = "XFiles/EnemyAnimators/Hunter"
+
+
+def hunter_animator():
+    """A hunter walks from the start and stands shaking once afraid; both play on until the next."""
+    moves = [("Walk", "walk"), ("Afraid", "afraid")]
+    return {"$type": "AnimatorController", "parameters": [{"name": t, "type": "Trigger"} for _, t in moves],
+            "layers": [{"name": "Base Layer", "defaultState": "Idle",
+                        "states": [{"name": n, "length": 1.0, "loop": True} for n in ["Idle"] + [m for m, _ in moves]],
+                        "anyStateTransitions": [{"to": n, "conditions": [{"parameter": t}], "duration": 0.1}
+                                                for n, t in moves]}]}
+
+
+def hunter(kind, model=None):
+    # a kinematic body that the walker moves, a trigger sphere on the enemy layer that the vehicle
+    # and flying ragdolls meet (a grabbed hunter loses it with its body, so that it cannot touch
+    # anything from the buddy's hand), and the model as the first child (the afraid hunter shakes
+    # it, so the mesh sits one level down); the patrol marker is extra transform 0, moved by the chunk
+    if model is None:
+        model = {"name": "Model", "children": [
+            {"name": "Body", "position": vec(0, 1.5, 0), "scale": vec(1.4, 1.5, 1.4),
+             "components": mesh("Capsule", "Enemy")}]}
     return {"name": kind, "layer": "Enemy", "components": [
         {"$type": "ObjectGlobalInfo", "globalType": kind},
-        {"$type": "EnemyController", "generalBlockerType": ENEMY[0], "extraTransforms": [{"$ref": "Target"}]},
-        {"$type": "BoxCollider", "center": vec(0, 1.5, 0), "size": vec(2, 3, 2)}],
-        "children": [{"name": "Target"}]}
+        {"$type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"$type": "EnemyController", "generalBlockerType": ENEMY[0], "extraTransforms": [{"$ref": "Target"}],
+         "CheckObjectUnder": True},
+        {"$type": "AIMover"},
+        {"$type": "AIBehaviour"},
+        {"$type": "Animator", "controller": {"$asset": HUNTER_ANIMATOR}},
+        {"$type": "SphereCollider", "isTrigger": True, "center": vec(0, 1.5, 0), "radius": 1.5}],
+        "children": [model, {"name": "Target"}]}
 
 
 # A boss's lines, in the order it speaks them: when it appears and after its first two hits.
@@ -741,13 +768,16 @@ def koin_burst():
 
 def conquistador():
     # the weekly hunt's conquistador carries a map piece and two wooden parts that break off when
-    # the piece is taken (the wood breaks at the second)
-    h = hunter("Enemy_Conquistador")
+    # the piece is taken (the wood breaks at the second); its model is held 9 up, so the mesh
+    # inside sits 7.5 below that
+    model = {"name": "Model", "position": vec(0, 9, 0), "children": [
+        {"name": "Body", "position": vec(0, -7.5, 0), "scale": vec(1.6, 1.5, 1.6),
+         "components": mesh("Capsule", "Enemy_Conquistador")}]}
+    h = hunter("Enemy_Conquistador", model)
+    # listed after the hunter, so that its start sets the end point after the hunter's own
     h["components"].append({"$type": "Enemy_Conquistador", "Model": {"$ref": "Model"},
                             "ExtraTransforms": [{"$ref": "Shield"}, {"$ref": "Plank"}]})
     h["children"] += [
-        {"name": "Model", "position": vec(0, 1.5, 0), "scale": vec(1.6, 1.5, 1.6),
-         "components": mesh("Capsule", "Enemy_Conquistador")},
         {"name": "Shield", "position": vec(-1.2, 1.6, 0.4), "scale": vec(0.3, 1.6, 1.2),
          "components": mesh("Cube", "Enemy_Conquistador_Wood")},
         {"name": "Plank", "position": vec(1.2, 2, 0), "scale": vec(0.3, 0.3, 2.6),
@@ -830,6 +860,7 @@ def files():
     for generic, kind in SHARED_OBJECTS.items():
         out["Prefabs/Objects/%s.json" % kind] = obstacle(kind, generic)
     out[GATE_ANIMATOR + ".json"] = gate_animator()
+    out[HUNTER_ANIMATOR + ".json"] = hunter_animator()
     for name, colour in SMASH_EFFECTS.items():
         out["Prefabs/Effects/%s.json" % name] = smash_effect(name, colour)
     out.update(materials())

@@ -177,6 +177,7 @@ def effects():
         "Game_effect_hit_01": ((1.0, 1.0, 1.0), 10, True),
         "game_effect_vehiclehit": ((1.0, 0.6, 0.2), 14, True),
         "Explosion": ((1.0, 0.45, 0.1), 30, True),
+        "Game_effect_knockedout": ((1.0, 0.9, 0.3), 12, True),
     }
     out = {}
     for name, (colour, burst, awake) in table.items():

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/ResLoad.h"
+#include "game/run/actors/EnemyController.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 
@@ -17,6 +18,21 @@ ENGINE_REGISTER(Enemy_Conquistador) {
 }
 
 void Enemy_Conquistador::awake() { MyTransform = transform(); }
+
+void Enemy_Conquistador::start() {
+    if (auto* hunter = getComponent<EnemyController>())
+        hunter->SetCustomEndpoint(transform()->position() - engine::Vector3::forward() * walkTowardPlayer);
+}
+
+void Enemy_Conquistador::lateUpdate() {
+    // it faces the approaching vehicle, whatever its walk turned it to
+    transform()->setRotation(engine::Quaternion::Euler(0, 180, 0));
+    if (engine::GameObject* model = Model.get()) {
+        engine::Vector3 p = model->transform()->localPosition();
+        p.y = modelHeight;
+        model->transform()->setLocalPosition(p);
+    }
+}
 
 void Enemy_Conquistador::DestroyExtraTransforms() {
     for (size_t i = 0; i < ExtraTransforms.size(); ++i) {

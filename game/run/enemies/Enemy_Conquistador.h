@@ -1,6 +1,7 @@
 #pragma once
-// The conquistador hunter's add-on: the breakable extra parts it carries, which break off when
-// its map piece is taken.
+// The conquistador hunter's add-on: it walks 50 toward the approaching vehicle and back, always
+// faces the vehicle with its model held high, and carries breakable extra parts that break off
+// when its map piece is taken.
 
 #include <vector>
 
@@ -19,7 +20,14 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ExtraTransforms;
     engine::Ref<engine::Transform> MyTransform;
 
+    static constexpr float walkTowardPlayer = 50;
+    static constexpr float modelHeight = 9;
+
     void awake() override;
+    // Runs after the hunter's own start (the template lists the hunter first), so that the
+    // end point set here is the one the walk uses.
+    void start() override;
+    void lateUpdate() override;
     // Every extra part goes; the wood-break effect shows for 3 s where entry 1 was.
     void DestroyExtraTransforms();
 };

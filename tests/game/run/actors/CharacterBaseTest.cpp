@@ -186,6 +186,7 @@ TEST(CharacterBaseTest, AHunterRagdollIsKickedByItsSpineAtTheVehiclesForce) {
         auto t = ResLoad::loadPrefab("Characters/Enemy_Hunter");
         ASSERT_TRUE(t);
         GameObject* hunter = engine::instantiate(t, Vector3(0, 0, 30), engine::Quaternion::identity());
+        engine::Ref<GameObject> hunterRef = hunter;  // the ragdoll made on it knocks it out
         auto* e = hunter->getComponent<EnemyController>();
         GameObject* ragdoll = e->CreateRagdoll_Enemy(vehicleObj, Vector3(0, 0, 5), 0, 1);
         ASSERT_TRUE(ragdoll);
@@ -199,7 +200,7 @@ TEST(CharacterBaseTest, AHunterRagdollIsKickedByItsSpineAtTheVehiclesForce) {
         EXPECT_GT(v.z, lastSpeed);
         lastSpeed = v.z;
         engine::destroyImmediate(ragdoll);
-        engine::destroyImmediate(hunter);
+        if (hunterRef) engine::destroyImmediate(hunterRef.get());
     }
     // the ratio of the last two cases is the ratio of their forces
     Gval::mainCharacterController.reset();

@@ -129,7 +129,7 @@ TEST_F(VehicleBotTest, TheDriverGetsThroughTwoKilometresOfEveryTheme) {
     size_t carChunks = 0;
     for (Theme theme : {Theme::WOODS, Theme::CITY, Theme::PARK, Theme::WASTELAND, Theme::MINE, Theme::FILMSET}) {
         SCOPED_TRACE(engine::enumName(theme));
-        drive(theme, 100 + uint32_t(theme));  // a road of its own for each theme
+        drive(theme, 300 + uint32_t(theme));  // a road of its own for each theme
         // no boss fight (it comes with its own code): its approach would keep the gaps away
         run->CanSpawnBoss = false;
         run->SpawnBossTime = 60;

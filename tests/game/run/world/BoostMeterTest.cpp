@@ -20,6 +20,7 @@
 #include "game/progression/TaskBase.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/EnemyController.h"
+#include "game/run/enemies/AIMover.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillExecuter.h"
@@ -510,8 +511,9 @@ TEST_F(BoostMeterTest, TheBalloonWaveSpawnsInLanesAndEndsWithAPop) {
     auto* e = hunter->getComponent<EnemyController>();
     ASSERT_TRUE(e);
     EXPECT_FALSE(e->enabled());
-    EXPECT_FALSE(e->MovementEnabled);
-    engine::GameObject* balloon = e->BalloonObject.get();
+    ASSERT_TRUE(hunter->getComponent<AIMover>());
+    EXPECT_FALSE(hunter->getComponent<AIMover>()->enabled());
+    engine::GameObject* balloon = e->BalloonObjectReference.get();
     ASSERT_TRUE(balloon);
     EXPECT_EQ(balloon->transform()->parent(), holder->transform());
     EXPECT_NEAR(balloon->transform()->position().y - hunter->transform()->position().y, 4.5f, 1e-3f);
