@@ -24,6 +24,8 @@
 #include "game/run/actors/RagdollController.h"
 #include "game/run/actors/SecondaryCharacterController.h"
 #include "game/frame/UpgradeAsset.h"
+#include "game/run/enemies/AIBehaviour.h"
+#include "game/run/enemies/AIMover.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/StopRigidBodyAtYLevel.h"
 
@@ -146,8 +148,13 @@ void CharacterBase::setRiderAnimationsRampJump(engine::Animator* animator, Gval:
 void CharacterBase::GrabHoldOfEnemyCharacter(SecondaryCharacterController* buddy) {
     if (!buddy || buddy->extraTransforms.size() <= 2 || !buddy->extraTransforms[2]) return;
     engine::Transform* hand = buddy->extraTransforms[2]->transform();
-    // the hunter keeps only its looks: no more motion, animation or body of its own
+    // the hunter keeps only its looks: no more walk, behaviour, motion, animation or body of its own
     engine::GameObject* self = gameObject();
+    if (auto* w = self->getComponent<AIMover>()) {
+        w->setEnabled(false);  // its step must not run again before the removal lands
+        engine::destroy(w);
+    }
+    if (auto* holder = self->getComponent<AIBehaviour>()) engine::destroy(holder);
     if (auto* a = self->getComponent<engine::Animator>()) engine::destroy(a);
     if (auto* b = self->getComponent<engine::Rigidbody>()) engine::destroy(b);
     if (auto* c = self->getComponent<engine::SphereCollider>()) engine::destroy(c);

@@ -26,7 +26,6 @@
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/actors/SecondaryCharacterController.h"
-#include "game/run/enemies/AIBehaviour.h"
 #include "game/run/enemies/AIMover.h"
 #include "game/run/enemies/Balloon.h"
 #include "game/run/world/LevelController.h"
@@ -193,12 +192,6 @@ void EnemyController::killCharacter(engine::Vector3 collisionDirection, engine::
     SecondaryCharacterController* buddy = run ? run->SecondaryCharacterConrollerScript.get() : nullptr;
     engine::GameObject* self = gameObject();
     if (buddyCanGrab(buddy, killer)) {
-        // it goes into the buddy's hand without a walk or behaviour of its own
-        if (auto* mover = AIMoverScript.get()) {
-            mover->setEnabled(false);
-            engine::destroy(mover);
-        }
-        if (auto* holder = getComponent<AIBehaviour>()) engine::destroy(holder);
         GrabHoldOfEnemyCharacter(buddy);
     } else {
         if (!run || !run->BalloonFlyEnemies) {
