@@ -167,7 +167,9 @@ TEST_F(FlightTest, ANormalFlightEndsOnItsFirstObstacleAndCountsIt) {
         ASSERT_TRUE(flyOut(ref));
         h->step();
         EXPECT_FALSE(ref);
-        if (smashed) EXPECT_EQ(smashed->destroyed, kind == Kind::TaggedPart || kind == Kind::Whole);
+        if (smashed) {
+            EXPECT_EQ(smashed->destroyed, kind == Kind::TaggedPart || kind == Kind::Whole);
+        }
         EXPECT_FALSE(behind->destroyed);
         EXPECT_EQ(thrownTask->progress, counted + 1);
         EXPECT_EQ(effects("Game_effect_ragdoll_destroy"), bursts + 1);
@@ -188,16 +190,19 @@ TEST_F(FlightTest, ABlowUpHunterFliesFourCurvesSmashingWhatItTouches) {
     Blocker* obstacles[] = {obstacle(Vector3(10, 0.5f, from + 25)), obstacle(Vector3(10, 0.5f, from + 64)),
                             obstacle(Vector3(10, 0.5f, from + 93))};
     const int pops = effects("Effect_Balloon_Pop");
+    // what the flight was doing, frame by frame, until it is gone at the end of its last frame
     std::set<float> curves;
+    int bouncesLeft = 3;
     ASSERT_TRUE(h->stepUntil([&] {
         if (!flight || flight->flightEnded()) return true;
         curves.insert(flight->StartPoint.z);
+        bouncesLeft = flight->DestroyBlockersCount;
         return false;
     }, 600));
     EXPECT_EQ(curves.size(), 4u);
     for (Blocker* b : obstacles) EXPECT_TRUE(b->destroyed);
     EXPECT_EQ(thrownTask->progress, 3);
-    EXPECT_EQ(flight->DestroyBlockersCount, 0);
+    EXPECT_EQ(bouncesLeft, 0);
     // the last curve ran out: it bursts without damage, and pops as it was blown up
     EXPECT_EQ(effects("Effect_Balloon_Pop"), pops + 1);
     EXPECT_EQ(effects("Game_effect_ragdoll_nodamage"), 1);
@@ -210,10 +215,19 @@ TEST_F(FlightTest, TerrainEndsEvenABlowUpFlightAtOnce) {
     ASSERT_TRUE(flight);
     const float from = flight->StartPoint.z;
     box("Terrain", Vector3(10, 0.5f, from + 20), Vector3(3, 40, 2))->setTag("ter");
-    ASSERT_TRUE(flyOut(flight));
-    EXPECT_EQ(flight->DestroyBlockersCount, -1);
-    EXPECT_LT(flight->myRigidbody->position().z - from, 25);
+    std::set<float> curves;
+    float reached = from;
+    ASSERT_TRUE(h->stepUntil([&] {
+        if (!flight || flight->flightEnded()) return true;
+        curves.insert(flight->StartPoint.z);
+        reached = flight->myRigidbody->position().z;
+        return false;
+    }, 600));
+    // gone at the wall, with three bounces still in hand and no bounce flown
+    EXPECT_EQ(curves.size(), 1u);
+    EXPECT_LT(reached - from, 20);
     EXPECT_EQ(effects("Game_effect_ragdoll_nodamage"), 1);
+    EXPECT_EQ(effects("Game_effect_ragdoll_destroy"), 0);
 }
 
 TEST_F(FlightTest, AJumpPointLiftsTheHunterAndItTouchesNothingMore) {
