@@ -50,10 +50,11 @@ void FlyingRagdollChecker::ignoreOwnColliders(GameObject* flyer) {
     }
 }
 
-void FlyingRagdollChecker::smashTouchedBlocker(GameObject* touched) {
+void FlyingRagdollChecker::smashTouchedBlocker(GameObject* touched, bool partsNeedTag) {
     if (!touched || !onBlockerLayer(touched->layer())) return;
     Blocker* blocker = nullptr;
-    if (auto* part = touched->getComponent<Blocker_Child>()) blocker = part->parentBlockerScript.get();
+    auto* part = touched->getComponent<Blocker_Child>();
+    if (part && (!partsNeedTag || touched->compareTag("bc"))) blocker = part->parentBlockerScript.get();
     else blocker = touched->getComponent<Blocker>();
     if (blocker) blocker->DestroyBlocker();
 }
@@ -76,7 +77,7 @@ void FlyingRagdollChecker::onCollisionEnter(const engine::Collision& collision) 
 
     if (DestroyEverything) {
         if (layer == Gval::layer_Ragdoll) engine::destroy(gameObject());
-        else smashTouchedBlocker(other);
+        else smashTouchedBlocker(other, false);
         // whatever it touched, it leaps on along the road
         if (body) {
             body->setVelocity(Vector3());
@@ -94,7 +95,7 @@ void FlyingRagdollChecker::onCollisionEnter(const engine::Collision& collision) 
         hitSomething = true;
         engine::destroy(transform()->root()->gameObject());
     } else if (onBlockerLayer(layer)) {
-        smashTouchedBlocker(other);
+        smashTouchedBlocker(other, true);
         if (vehicleCarries(Gval::GLOBALTYPE::Item_Throw_Hunters_Spawn_Extra_HP) &&
             engine::Random::range(0, ExtraHpChestChance) == 1)
             dropExtraHpChest(body ? body->position() : transform()->position());

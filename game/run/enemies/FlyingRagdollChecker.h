@@ -35,8 +35,9 @@ public:
     // must not meet its own bones, which lie on the ragdoll layer like any other ragdoll.
     static void ignoreOwnColliders(engine::GameObject* flyer);
     // The obstacle behind a touched collider on the obstacles' layer is smashed: the one its part
-    // belongs to, else its own. Other layers are left alone.
-    static void smashTouchedBlocker(engine::GameObject* touched);
+    // belongs to (only a part tagged "bc" stands for it when partsNeedTag), else its own. Other
+    // layers are left alone.
+    static void smashTouchedBlocker(engine::GameObject* touched, bool partsNeedTag);
 
 private:
     void dropExtraHpChest(engine::Vector3 at);

@@ -136,6 +136,29 @@ TEST_F(CompanionsTest, AForceThrownRagdollSmashesWhatItHitsHardAndMayLeaveAChest
     }
 }
 
+TEST_F(CompanionsTest, AnObstaclePartStandsForItsWholeWhenTaggedOrWhenSmashingEverything) {
+    ready();
+    ASSERT_FALSE(HasFatalFailure());
+    struct Row {
+        bool tagged;
+        bool smashEverything;
+        bool wholeSmashed;
+    };
+    const Row rows[] = {{true, false, true}, {false, false, false}, {false, true, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "tagged " << r.tagged << " everything " << r.smashEverything);
+        FlyingRagdollChecker* checker = forceThrown(Vector3(40, 3, z()));
+        ASSERT_TRUE(checker);
+        checker->DestroyEverything = r.smashEverything;
+        Blocker* whole = obstacle(Vector3(-40, 0.5f, z() + 30));
+        engine::GameObject* part = box("Blocker", Vector3(40, 0.5f, z() + 30), Vector3(2, 2, 2));
+        part->addComponent<Blocker_Child>()->parentBlockerScript = whole;
+        if (r.tagged) part->setTag("bc");
+        checker->onCollisionEnter(contact(part, Vector3(0, 0, 20)));
+        EXPECT_EQ(whole->destroyed, r.wholeSmashed);
+    }
+}
+
 TEST_F(CompanionsTest, AForceThrownRagdollRestsOnTerrainAndGoesOnAnotherRagdoll) {
     ready();
     ASSERT_FALSE(HasFatalFailure());
