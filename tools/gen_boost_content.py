@@ -13,6 +13,8 @@
 - Prefabs/General/BossFiringPatterns/*: firing patterns whose x values are the road's lanes.
 - Prefabs/General/Balloons/*: the balloons of the balloon wave; the config's
   BalloonEnemyPointObjects lists them, the last (index 3) the one that flies without a hunter.
+- Prefabs/General/Chest_Item_Throw_Hunters_Spawn_Extra_HP: the health chest a thrown hunter may
+  leave where it smashed an obstacle.
 - Prefabs/Effects/Effect_Balloon_Pop and Boost_Ended: short particle bursts.
 - Materials/Boosts/*: their colours.
 
@@ -108,6 +110,17 @@ def chest(kind):
     return {"name": kind + "_Chest", "layer": "Collec", "components": components, "children": children}
 
 
+def extra_hp_chest():
+    # dropped by a thrown hunter; it settles over the road by itself, so its body is kinematic and
+    # its trigger lies on the collectables' layer like the boost chests
+    name = "Chest_Item_Throw_Hunters_Spawn_Extra_HP"
+    return {"name": name, "layer": "Collec", "components": [
+        {"$type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"$type": "SphereCollider", "isTrigger": True, "center": vec(0, 0, 0), "radius": 1.5},
+        {"$type": "Chest_Ability_Throw_Hunters_Spawn_Extra_HP"}],
+        "children": [model("Model", "Cube", (0, 0, 0), (1.8, 1.8, 1.8), name)]}
+
+
 def boost_object(kind):
     # the model blinks in the boost's last seconds; the jetpack's model grows in with its flame
     # (the model's first child) and is the one that flies
@@ -157,6 +170,8 @@ def files():
         out[material_path(name) + ".json"] = material(colour)
     out[material_path("String") + ".json"] = material((0.9, 0.9, 0.9))
     out[material_path("Flame") + ".json"] = material((1.0, 0.45, 0.1))
+    out["Prefabs/General/Chest_Item_Throw_Hunters_Spawn_Extra_HP.json"] = extra_hp_chest()
+    out[material_path("Chest_Item_Throw_Hunters_Spawn_Extra_HP") + ".json"] = material((0.3, 0.9, 0.4))
     out["Prefabs/Effects/Effect_Balloon_Pop.json"] = particles("Effect_Balloon_Pop", (1.0, 0.3, 0.3), 20)
     out["Prefabs/Effects/Boost_Ended.json"] = particles("Boost_Ended", (0.7, 0.7, 1.0), 12)
     return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}

@@ -10,6 +10,9 @@ hips are the spine the kick pushes, and its bone list and mass are filled as the
 preparation fills them. A vehicle is a set of loose parts (body and four wheels) that the crash
 throws apart; it has no bones.
 
+It also writes the effects of a thrown hunter's flight under content/Prefabs/Effects/: its trail
+and its two end bursts.
+
 With --check nothing is written: the exit code is 1 when a committed file differs from what the
 script would write.
 
@@ -131,6 +134,23 @@ def vehicle(kind):
         "children": parts}
 
 
+def burst(name, colour, count):
+    return {"name": name, "components": [{
+        "$type": "ParticleSystem", "duration": 0.5, "loop": False, "startLifetime": 0.7, "startSpeed": 6.0,
+        "startSize": 0.9, "startColor": f(list(colour) + [1]), "playOnAwake": True, "maxParticles": 64,
+        "rateOverTime": 0.0, "bursts": [{"time": 0.0, "count": count}]}]}
+
+
+def flight_effects():
+    # a thrown hunter's trail, and its end: a big burst when it smashed something, a puff when not
+    return {
+        "Prefabs/Effects/Thrown_Ragdoll_Trail.json": {"name": "Thrown_Ragdoll_Trail", "components": [
+            {"$type": "TrailRenderer", "time": 0.35, "startWidth": 1.2, "endWidth": 0.0}]},
+        "Prefabs/Effects/Game_effect_ragdoll_destroy.json": burst("Game_effect_ragdoll_destroy", (1.0, 0.85, 0.4), 30),
+        "Prefabs/Effects/Game_effect_ragdoll_nodamage.json": burst("Game_effect_ragdoll_nodamage", (0.85, 0.85, 0.85), 10),
+    }
+
+
 def kinds(prefix):
     names = [n for n, _ in enum_members(os.path.join(ROOT, "game", "frame", "Gval.h"), "GLOBALTYPE")]
     return [n for n in names if n.startswith(prefix) and n not in VEHICLE_GROUPS]
@@ -148,6 +168,7 @@ def files():
     for kind in BOSSES:
         out["Prefabs/Ragdolls/%s_Ragdoll.json" % kind] = boss_figure(kind)
     out[BOSS_RAGDOLL_ANIMATOR + ".json"] = boss_ragdoll_animator()
+    out.update(flight_effects())
     return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
 
 

@@ -8,7 +8,8 @@
 - content/Prefabs/General/Item_Positions.json, the item mount: slots 0 to 8 and a last slot for
   the spring;
 - content/Prefabs/Effects/<item>.json, the model of every item the item assets list (items,
-  abilities, power totems, event bonuses); an ability's model runs its skill;
+  abilities, power totems, event bonuses); an ability's model runs its skill; a jump-start
+  rocket's carries the sweeper that clears the road ahead while the jump start runs;
 - the effects the vehicle plays (landing, item received, hits, explosion) and the duck effect;
 - their materials under content/Materials/, and the showroom's display material.
 
@@ -161,12 +162,28 @@ def vehicle(kind, value):
         "children": children}, colorsys.hsv_to_rgb(hue, 0.7, 0.9)
 
 
+# Items whose jump start clears the road ahead: their second child is the sweeper that the jump
+# start switches on with the item's effects.
+ROAD_CLEARING_ITEMS = {"Item_Permanent_JumpStart_Rocket_01", "Item_Permanent_JumpStart_Rocket_02"}
+
+
+def forward_destroyer():
+    # a trigger across all three lanes, on a layer that no other contact rule reads
+    return {"name": "ForwardDestroyer", "layer": "TriggerBlocker", "active": False, "components": [
+        {"$type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"$type": "BoxCollider", "isTrigger": True, "center": [0.0, 4.0, 0.0], "size": [26.0, 8.0, 6.0]},
+        {"$type": "ForwardDestroyer"}]}
+
+
 def item_model(kind, folder, item_type):
     components = [{"$type": "VehicleItem", "model": {"$ref": "Model"}}]
     if item_type == "ABILITY":
         components.append({"$type": "SkillExecuter"})
-    return {"name": kind, "components": components,
-            "children": [mesh("Model", ITEM_MESHES[folder], (0, 0, 0), (0.6, 0.6, 0.6), "Materials/Items/" + folder)]}
+    children = [mesh("Model", ITEM_MESHES[folder], (0, 0, 0), (0.6, 0.6, 0.6), "Materials/Items/" + folder)]
+    if kind in ROAD_CLEARING_ITEMS:
+        children.append(forward_destroyer())
+        components[0]["effects"] = [{"$ref": "ForwardDestroyer"}]
+    return {"name": kind, "components": components, "children": children}
 
 
 def effects():

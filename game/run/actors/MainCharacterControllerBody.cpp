@@ -33,6 +33,7 @@
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/RotateObject.h"
+#include "game/run/enemies/ForwardDestroyer.h"
 #include "game/run/world/VehicleItem.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
@@ -253,6 +254,10 @@ GameObject* MainCharacterController::equipItemModel(Gval::GLOBALTYPE globalType,
             GameObject* copy = engine::instantiate(fx, slot->position(), Quaternion::identity(), model->transform());
             engine::destroy(copy, 2.0f);
         }
+    // the road sweeper of a jump-start item has nothing to clear in the garage
+    if (menu && model->transform()->childCount() > 1)
+        if (auto* sweeper = model->transform()->getChild(1)->gameObject()->getComponent<ForwardDestroyer>())
+            engine::destroy(sweeper);
     return model;
 }
 

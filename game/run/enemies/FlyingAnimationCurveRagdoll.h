@@ -28,8 +28,27 @@ public:
     int DestroyBlockersCount = 3; // bounces left when smashing everything; -1 forbids any further bounce
     float speed = 3;              // forward speed factor
 
+    // The part of a curve flown before the flight counts it as over.
+    static constexpr float CurveEndFraction = 0.98f;
+    // Turn about the vertical axis while flying, in degrees per second.
+    static constexpr float SpinSpeed = 200;
+
+    void awake() override;
+    void onEnable() override;
+    void fixedUpdate() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+    // Jump points are triggers on the road: entering one lifts the hunter off like a touch would.
+    void onTriggerEnter(engine::Collider* other) override;
+
     void SetAnimationCurve(bool bounce);
     void DestroyRagdoll(bool objectDestroyed);
     void DestroyBlocker(engine::GameObject* blockerTransform);
     void FlyObjectUp();
+
+    // The burst has been shown and the object is on its way out: nothing more happens to it.
+    bool flightEnded() const { return ended; }
+
+private:
+    bool firstEnable = true;
+    bool ended = false;
 };
