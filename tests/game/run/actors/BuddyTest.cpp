@@ -394,11 +394,10 @@ TEST_F(BuddyTest, InARunTheBuddyThrowsAHunterForwardOnItsAnimationEvent) {
     GameObject* hunter = hunterAt(Vector3(x(), 0, z() + 40));
     ASSERT_TRUE(hunter);
     engine::Ref<GameObject> hunterRef = hunter;
-    // the knock-out hands the hunter over once the vehicle is upon it
-    ASSERT_TRUE(h->stepUntil([&] { return !hunterRef || hunterRef->transform()->position().z - z() < 4; }, 300));
-    ASSERT_TRUE(hunterRef);
-    hunter->getComponent<EnemyController>()->GrabHoldOfEnemyCharacter(buddy());
-    EXPECT_EQ(hunter->transform()->parent(), hand());
+    // the vehicle knocks the hunter out and the knock-out hands it to the buddy
+    ASSERT_TRUE(h->stepUntil([&] { return !hunterRef || hunterRef->transform()->parent() == hand(); }, 300));
+    ASSERT_TRUE(hunterRef) << "knocked out and grabbed, not left as a ragdoll";
+    EXPECT_FALSE(hunter->getComponent<EnemyController>()) << "held hunters keep only their looks";
     EXPECT_TRUE(buddy()->ThrowingEnemy);
 
     ASSERT_TRUE(h->stepUntil([&] { return !flights().empty(); }, 120)) << "the throw's event";

@@ -627,6 +627,7 @@ TEST_F(BoostMeterTest, EachChestBoostLastsItsScaledTimeAndEndsWithItsCallback) {
         carryVehicle();
         h->step();
         main->GamePlayValues->Boost_Time_increase = 50;
+        main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);  // the first jetpack's explanation was seen
         MainCharacterController* v = Gval::mainCharacterController.get();
         run->boostValue = 100;
         run->boostChestAvailable = true;
