@@ -480,7 +480,11 @@ TEST_F(BoostMeterTest, TheBalloonWaveSpawnsInLanesAndEndsWithAPop) {
     for (const Vector3& p : run->BalloonPositionPattern) EXPECT_TRUE(p.x == -10 || p.x == 0 || p.x == 10) << p.x;
     RuntimeStaticBatchingForChildren* holder = gen->TemporaryStaticBatchObject.get();
     ASSERT_TRUE(holder);
-    gen->myRigidbody->transform()->setPosition(Vector3(0, 30, 400));
+    // the generator keeps 220 ahead of the body it follows: here a marker at 180
+    h->step();
+    engine::GameObject* marker = engine::GameObject::create("Follow marker");
+    marker->transform()->setPosition(Vector3(0, 0, 180));
+    gen->followObject = marker;
 
     // nothing while the generator stands; then the first after 1 s and one every 0.75 s
     h->step(90);
