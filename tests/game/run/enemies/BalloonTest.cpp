@@ -33,7 +33,10 @@ using BT = Gval::BALLOONTYPES;
 
 class BalloonTest : public runtest::VehicleFixture {
 protected:
-    void SetUp() override { drive(Gval::THEME::WOODS, 12345, true); }
+    void SetUp() override {
+        drive(Gval::THEME::WOODS, 12345, true);
+        if (!HasFatalFailure()) vehicle->health = 5;  // room for the hits of a test
+    }
     int frames(double seconds) const { return int(std::lround(seconds / h->engine().config().frameTime)); }
 
     // A collider on the named layer, standing where the test puts it.
@@ -301,7 +304,16 @@ TEST_F(BalloonTest, HeadlessJetpackWavePoppedForPoints) {
     const auto& lone = ResLoad::instance->generalConfigsAsset->BalloonEnemyPointObjects[3];
     const float ceiling = ResLoad::instance->generalConfigsAsset->JetPackFlyingCeiling;
     std::vector<engine::Ref<engine::GameObject>> placed;
-    h->step(frames(4));  // up to the ceiling
+    // up to the flying height, where it levels off
+    float lastY = y();
+    ASSERT_TRUE(h->stepUntil(
+        [&] {
+            const float now = y();
+            const bool level = now > 20 && std::fabs(now - lastY) < 0.005f;
+            lastY = now;
+            return level;
+        },
+        frames(12)));
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* o = run->BalloonFlyEnemyIntheAir(Vector3(x(), 30, z() + 40 + 20 * float(i)), false);
         while (o && o->getComponent<Balloon>() == nullptr) {  // a hunter under a balloon came: try again

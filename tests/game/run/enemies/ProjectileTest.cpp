@@ -39,6 +39,7 @@ protected:
     void SetUp() override {
         drive(Gval::THEME::WOODS, 12345, true);
         if (HasFatalFailure()) return;
+        vehicle->health = 5;  // room for the hits of a test
         shooter = engine::GameObject::create("Shooter");
         shooter->transform()->setPosition(Vector3(30, 1, 0));
     }
@@ -103,10 +104,12 @@ TEST_F(ProjectileTest, TheFlightRunsAtHeightOneToItsEndOrEndsOnAnOversizedStep) 
         engine::Ref<engine::GameObject> ref = p->gameObject();
         EXPECT_EQ(p->transform()->position(), Vector3(30, 1, 100));  // set to height 1 when first on
         EXPECT_EQ(p->targetPosition, Vector3(30, 1, 250));
+        Vector3 lastStart = p->transform()->position();  // where the last step began
         h->step();
         EXPECT_NEAR(p->transform()->position().z, 100 + r.firstStep, 1e-3f);
         int steps = 1;
         while (p->moving && steps < 400) {
+            lastStart = p->transform()->position();
             h->step();
             ++steps;
         }
@@ -120,10 +123,11 @@ TEST_F(ProjectileTest, TheFlightRunsAtHeightOneToItsEndOrEndsOnAnOversizedStep) 
         } else {
             EXPECT_EQ(end, Vector3(30, 1, 100));  // it never moved
         }
-        // its end effect on the road's height, and it is gone after the shot's delay
+        // its end effect on the road's height where the ending step found it (the body's last
+        // move lands after the step), and it is gone after the shot's delay
         engine::GameObject* fx = engine::GameObject::find("WoodBreakEffect(Clone)");
         ASSERT_TRUE(fx);
-        EXPECT_EQ(fx->transform()->position(), Vector3(end.x, 1, end.z));
+        EXPECT_EQ(fx->transform()->position(), Vector3(lastStart.x, 1, lastStart.z));
         h->step(frames(0.12));
         EXPECT_FALSE(ref);
         engine::destroyImmediate(fx);
@@ -184,8 +188,7 @@ TEST_F(ProjectileTest, ContactsAreIgnoredEndTheFlightOrHurt) {
         p->onTriggerEnter(c);
         EXPECT_EQ(!p->moving, r.ends);
         EXPECT_EQ(hitEffectShown(), r.hurts);  // a blocker ends the shot without a hit
-        if (r.other == Other::Vehicle) EXPECT_FLOAT_EQ(hp - vehicle->health, 1);
-        else EXPECT_EQ(vehicle->health, hp);
+        EXPECT_FLOAT_EQ(hp - vehicle->health, r.other == Other::Vehicle ? 1.0f : 0.0f);
         EXPECT_EQ(knockouts() - ko, r.other == Other::Hunter ? 1 : 0);
         h->step();
     }
