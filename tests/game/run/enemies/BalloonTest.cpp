@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -331,6 +332,57 @@ TEST_F(BalloonTest, HeadlessJetpackWavePoppedForPoints) {
     EXPECT_EQ(points() - before, 3 * Main::GetBalloonPoints(BT::Balloon_HighPoints));
     EXPECT_GT(y(), ceiling * 0.5f);
     EXPECT_GT(vehicle->health, 0);
+}
+
+// The wave itself during a jetpack flight: its balloons come 220 ahead of the follow body, and
+// every lone balloon in the vehicle's lane that the flight reaches pops for its points.
+TEST_F(BalloonTest, HeadlessJetpackWaveSpawnsAheadAndTheFlightPopsItsLoneBalloons) {
+    auto jetpack = ResLoad::instance->getSkill(Gval::GLOBALTYPE::Boost_Jetpack);
+    ASSERT_TRUE(jetpack);
+    ASSERT_TRUE(jetpack->prefab);
+    run->InitBalloonFlyEnemies();
+    engine::GameObject* j = engine::instantiate(jetpack->prefab, vehicle->transform()->position(),
+                                                engine::Quaternion::identity());
+    auto a = std::make_shared<SkillActivation>(std::make_shared<SkillAsset>(Gval::SKILLTYPE::Boost_JetPack_Skill, 25, 0.0f, 0.0f, 0.0f),
+                                               jetpack);
+    a->instance = j;
+    j->getComponent<SkillExecuter>()->ExecuteSkill(a);
+    engine::GameObject* follow = run->Camera_GameModeScript->Camera_follow_object.get();
+
+    struct Lone {
+        engine::Ref<engine::GameObject> ref;
+        Vector3 at;
+        bool gone = false, popped = false;
+    };
+    std::vector<Lone> lone;
+    const int before = points();
+    for (int f = 0; f < frames(22); ++f) {
+        h->step();
+        if (!run->BalloonFlyEnemies) break;  // the wave's end pops what is left, for nothing
+        for (const auto& r : run->ActiveBalloonObjects) {
+            engine::GameObject* o = r.get();
+            if (!o || !o->getComponent<Balloon>()) continue;
+            if (std::any_of(lone.begin(), lone.end(), [&](const Lone& l) { return l.ref.get() == o; })) continue;
+            // a new one: at the generator's z, far ahead
+            EXPECT_NEAR(o->transform()->position().z, follow->transform()->position().z + 220, 2.0f);
+            lone.push_back({r, o->transform()->position()});
+        }
+        for (Lone& l : lone) {
+            if (l.gone || (l.ref && !l.ref->destroyPending())) continue;
+            l.gone = true;
+            l.popped = std::fabs(l.at.z - z()) < 10;  // met in flight, not left behind
+        }
+    }
+    int popped = 0, inLane = 0;
+    for (const Lone& l : lone) {
+        popped += l.popped;
+        if (std::fabs(l.at.x - x()) < 1 && l.at.z < z() - 5) {
+            ++inLane;
+            EXPECT_TRUE(l.popped) << "at " << l.at.x << ", " << l.at.z;
+        }
+    }
+    EXPECT_GT(inLane, 0);
+    EXPECT_EQ(points() - before, popped * Main::GetBalloonPoints(BT::Balloon_HighPoints));
 }
 
 }  // namespace
