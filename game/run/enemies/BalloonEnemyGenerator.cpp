@@ -44,12 +44,12 @@ const std::vector<engine::AnimationCurve>* heightCurves() {
 }
 }  // namespace
 
+// The run's generator is authored hidden and wakes when the run controller first shows it for
+// the balloon wave, so a run without a wave draws nothing from the shared random source for it.
 void BalloonEnemyGenerator::awake() {
     newXPos(true);
     NewAnimationCurve(true);
     MoveObject(false);
-    // the run controller shows it for the balloon wave
-    gameObject()->setActive(false);
 }
 
 void BalloonEnemyGenerator::start() {

@@ -152,7 +152,6 @@ TEST_F(BalloonTest, TheGeneratorStartsAtASideAndAlternatesWithTheCentre) {
     for (int i = 0; i < 24; ++i) {
         engine::GameObject* o = engine::GameObject::create("Generator");
         auto* g = o->addComponent<BalloonEnemyGenerator>();
-        EXPECT_FALSE(o->activeSelf());  // hidden until the wave shows it
         EXPECT_FALSE(g->MoveObjectEnabled);
         EXPECT_TRUE(g->CurrentXPos == 10 || g->CurrentXPos == -10) << g->CurrentXPos;
         EXPECT_EQ(g->TargetXPos, g->CurrentXPos);
@@ -167,6 +166,9 @@ TEST_F(BalloonTest, TheGeneratorStartsAtASideAndAlternatesWithTheCentre) {
         }
     }
     EXPECT_EQ(starts.size(), 2u);  // both sides come up
+    // the run's generator is hidden until the wave shows it, and wakes then
+    EXPECT_FALSE(generator()->gameObject()->activeSelf());
+    run->InitBalloonFlyEnemies();
     EXPECT_TRUE(generator()->CurrentXPos == 10 || generator()->CurrentXPos == -10);
 }
 
@@ -203,6 +205,7 @@ TEST_F(BalloonTest, HeightCurvesNeverRepeatUnlessOnlyOneIsAuthored) {
 }
 
 TEST_F(BalloonTest, AnObstacleSendsTheGeneratorToTheNextLaneAtOnce) {
+    run->InitBalloonFlyEnemies();
     BalloonEnemyGenerator* g = generator();
     const float side = g->CurrentXPos;
     g->TimeNewXPos = 1;
@@ -244,12 +247,12 @@ TEST_F(BalloonTest, InstantiateKoinDropsAPairForEightSecondsUnlessSwitchedOff) {
 TEST_F(BalloonTest, TheGeneratorFliesAheadAndDriftsOnlyWhileSwitchedOn) {
     BalloonEnemyGenerator* g = generator();
     engine::GameObject* follow = run->Camera_GameModeScript->Camera_follow_object.get();
-    const float side = g->CurrentXPos;
-    const float curveTime = g->AnimationCurveTime;
-    h->step(frames(1));
-    EXPECT_EQ(g->AnimationCurveTime, curveTime);  // outside the wave nothing runs
-
     run->InitBalloonFlyEnemies();
+    const float side = g->CurrentXPos;
+    run->BalloonFlyEnemies = false;  // shown, but the wave is not running
+    h->step(frames(1));
+    EXPECT_EQ(g->AnimationCurveTime, 0);  // outside the wave nothing runs
+    run->BalloonFlyEnemies = true;
     h->step(2);
     EXPECT_EQ(g->followObject.get(), follow);
     const Vector3 p = g->myRigidbody->position();

@@ -552,6 +552,8 @@ TEST_F(BoostMeterTest, TheBalloonWaveSpawnsInLanesAndEndsWithAPop) {
     // the end pops what is left
     engine::GameObject* last = run->BalloonFlyEnemyIntheAir(Vector3(0, 30, 500), true);
     ASSERT_TRUE(last);
+    // the hunters made above hang in the lone balloons made with them and popped some: not the end's pops
+    while (engine::GameObject* e = engine::GameObject::find("Effect_Balloon_Pop(Clone)")) engine::destroyImmediate(e);
     run->EndBalloonFlyEnemies();
     EXPECT_TRUE(last->destroyPending());
     EXPECT_FALSE(run->BalloonFlyEnemies);
