@@ -12,7 +12,11 @@
 - Prefabs/Models/Object_Underground_Entrance_<THEME>: the tunnel entrance of each theme.
 - Prefabs/General/BossFiringPatterns/*: firing patterns whose x values are the road's lanes.
 - Prefabs/General/Balloons/*: the balloons of the balloon wave; the config's
-  BalloonEnemyPointObjects lists them, the last (index 3) the one that flies without a hunter.
+  BalloonEnemyPointObjects lists them, the last (index 3) the one that flies without a hunter. Each
+  is a Balloon of its points kind with a trigger; the lone one pops for points on contact, those
+  of the hunters pop when their hunter is knocked out.
+- Prefabs/Effects/gameprojetile_*: the shots of the shooting skills (a ProjectileController with
+  its speed, damage and end effect on a small kinematic body with a trigger).
 - Prefabs/General/Chest_Item_Throw_Hunters_Spawn_Extra_HP: the health chest a thrown hunter may
   leave where it smashed an obstacle.
 - Prefabs/Effects/Effect_Balloon_Pop and Boost_Ended: short particle bursts.
@@ -52,6 +56,15 @@ ENTRANCE_COLOURS = {"WOODS": (0.35, 0.3, 0.25), "CITY": (0.45, 0.45, 0.5), "PARK
 # The wave's balloons: three that carry a hunter, then the one that flies alone.
 BALLOONS = [("Balloon_Red", (0.95, 0.15, 0.15)), ("Balloon_Blue", (0.2, 0.4, 0.95)),
             ("Balloon_Green", (0.2, 0.85, 0.3)), ("Balloon_Points", (1.0, 0.85, 0.1))]
+# Each balloon's points kind and whether a contact pops it: the hunters' balloons go with their
+# hunter's knock-out, the lone balloon pops when anything flies into it.
+BALLOON_KINDS = {"Balloon_Red": ("Balloon_LowPoints", False), "Balloon_Blue": ("Balloon_MediumPoints", False),
+                 "Balloon_Green": ("Balloon_HighPoints", False), "Balloon_Points": ("Balloon_HighPoints", True)}
+# The shots: name -> (speed, damage, end effect, colour).
+PROJECTILES = {
+    "gameprojetile_Squirrel_Bullet": (45.0, -1.0, "WoodBreakEffect", (0.55, 0.35, 0.15)),
+    "gameprojetile_Hunter_Bullet": (35.0, -1.0, "Explosion", (0.2, 0.2, 0.2)),
+}
 # Firing patterns: lane x values (-10, 0, 10) with their offsets along the road.
 PATTERNS = {
     "Pattern_Sweep": [(-10, 0, 0), (0, 0, 10), (10, 0, 20)],
@@ -148,9 +161,21 @@ def pattern(name, positions):
 
 
 def balloon(name):
-    return {"name": name, "children": [
+    kind, pops = BALLOON_KINDS[name]
+    return {"name": name, "components": [
+        {"$type": "Balloon", "BalloonType": kind, "PlayerHitReceivePoints": pops},
+        {"$type": "SphereCollider", "isTrigger": True, "center": vec(0, 2, 0), "radius": 1.4}], "children": [
         model("Balloon", "Sphere", (0, 2, 0), (2.2, 2.6, 2.2), name),
         model("String", "Cylinder", (0, 0, 0), (0.05, 1.5, 0.05), "String")]}
+
+
+def projectile(name):
+    speed, damage, effect, _ = PROJECTILES[name]
+    return {"name": name, "layer": "Projectile", "components": [
+        {"$type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"$type": "SphereCollider", "isTrigger": True, "radius": 0.4},
+        {"$type": "ProjectileController", "speed": speed, "damage": damage, "destroyedEffect": effect}],
+        "children": [model("Model", "Sphere", (0, 0, 0), (0.5, 0.5, 0.5), name)]}
 
 
 def files():
@@ -167,6 +192,9 @@ def files():
         out["Prefabs/General/BossFiringPatterns/%s.json" % name] = pattern(name, positions)
     for name, colour in BALLOONS:
         out["Prefabs/General/Balloons/%s.json" % name] = balloon(name)
+        out[material_path(name) + ".json"] = material(colour)
+    for name, (_, _, _, colour) in PROJECTILES.items():
+        out["Prefabs/Effects/%s.json" % name] = projectile(name)
         out[material_path(name) + ".json"] = material(colour)
     out[material_path("String") + ".json"] = material((0.9, 0.9, 0.9))
     out[material_path("Flame") + ".json"] = material((1.0, 0.45, 0.1))

@@ -18,6 +18,7 @@
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/JetPackController.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
+#include "game/run/enemies/ProjectileController.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillAsset.h"
@@ -385,4 +386,48 @@ engine::Routine SkillExecuter::Boost_Underground_Skill(std::shared_ptr<SkillActi
     if (MainCharacterController* v = vehicle()) v->CheckTerrainHeight();
     gameObject()->setActive(false);
     if (callback) callback(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// shooting
+
+namespace {
+constexpr float shotDestroyTime = 0.1f;  // seconds an ended shot stays
+}  // namespace
+
+void SkillExecuter::fireProjectile(const std::shared_ptr<engine::GameObject>& projectileTemplate) {
+    if (!projectileTemplate) return;
+    engine::GameObject* shot = engine::instantiate(projectileTemplate, transform()->position(),
+                                                   engine::Quaternion::LookRotation(transform()->forward()));
+    // the shot is given before the projectile's first physics step
+    if (auto* p = shot->getComponent<ProjectileController>())
+        p->myShootInfo = std::make_shared<ProjectileController::ShootInfo>(myTransform.get(), shotDestroyTime, 1);
+}
+
+engine::Routine SkillExecuter::Skill_Hunter_Shoot(std::shared_ptr<SkillActivation> activation,
+                                                  SkillExecuterCallbackDel callback) {
+    if (!activation || !activation->skillAsset) co_return;
+    fireProjectile(ResLoad::loadEffectPrefab(activation->skillAsset->effectPrefabs));
+    callBack(callback);
+    co_await engine::nextFrame();
+}
+
+engine::Routine SkillExecuter::Skill_Squirrel_Shoot(std::shared_ptr<SkillActivation> activation,
+                                                    SkillExecuterCallbackDel callback) {
+    if (!activation || !activation->skillAsset) co_return;
+    const float val1 = activation->skillAsset->val1;
+    float interval = val1;
+    std::shared_ptr<engine::GameObject> bullet;
+    while (activation->currentDuration > 0) {
+        const float dt = engine::Time::deltaTime();
+        interval -= dt;
+        if (interval < 0) {
+            if (!bullet) bullet = ResLoad::loadEffectPrefab(ResLoad::EffectPrefabs::gameprojetile_Squirrel_Bullet);
+            fireProjectile(bullet);
+            interval = val1;
+            activation->currentDuration -= dt;
+        }
+        co_await engine::nextFrame();
+    }
+    callBack(callback);
 }

@@ -47,8 +47,16 @@ public:
     // stream on this object's first child lays the tunnel's content.
     engine::Routine Boost_Underground_Skill(std::shared_ptr<SkillActivation> activation,
                                             SkillExecuterCallbackDel callback);
+    // One shot of the template the skill's effectPrefabs names, along this object's forward.
+    engine::Routine Skill_Hunter_Shoot(std::shared_ptr<SkillActivation> activation, SkillExecuterCallbackDel callback);
+    // Bullets along this object's forward every val1 seconds while the use lasts; the use's
+    // duration runs down only in the frames that fire.
+    engine::Routine Skill_Squirrel_Shoot(std::shared_ptr<SkillActivation> activation,
+                                         SkillExecuterCallbackDel callback);
 
 private:
     // The starter's callback with this object, when one was given.
     void callBack(const SkillExecuterCallbackDel& callback);
+    // A projectile of the template at this object, facing its forward, with a shot of its own.
+    void fireProjectile(const std::shared_ptr<engine::GameObject>& projectileTemplate);
 };

@@ -13,10 +13,12 @@
 #include "game/run/actors/SkillExecuter.h"
 
 namespace engine {
+class Collider;
 class GameObject;
 class Rigidbody;
 class Transform;
 }
+class CharacterBase;
 class SkillAsset;
 
 class ProjectileController : public engine::Behaviour {
@@ -46,5 +48,19 @@ public:
     int frames = 0;       // physics steps since creation
     float distMoved = 0;  // kept, not read
 
+    void awake() override;
+    // The first time it is switched on: the flight's end lies 150 ahead at height 1.
+    void onEnable() override;
+    void fixedUpdate() override;
+    void onTriggerEnter(engine::Collider* other) override;
+
+    // Ends the flight where the projectile is: its effect, the shot's callback, and its
+    // destruction after the shot's delay.
     void DestroyProjectile();
+
+private:
+    bool aimed_ = false;
+    // The once-per-shot test: true, listing the target, when this shot has not hit it yet.
+    bool firstHitOf(engine::GameObject* target);
+    void hitCharacter(CharacterBase* character);
 };

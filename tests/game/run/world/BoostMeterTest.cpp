@@ -481,7 +481,11 @@ TEST_F(BoostMeterTest, TheBalloonWaveSpawnsInLanesAndEndsWithAPop) {
     for (const Vector3& p : run->BalloonPositionPattern) EXPECT_TRUE(p.x == -10 || p.x == 0 || p.x == 10) << p.x;
     RuntimeStaticBatchingForChildren* holder = gen->TemporaryStaticBatchObject.get();
     ASSERT_TRUE(holder);
-    gen->myRigidbody->transform()->setPosition(Vector3(0, 30, 400));
+    // the generator keeps 220 ahead of the body it follows: here a marker at 180
+    h->step();
+    engine::GameObject* marker = engine::GameObject::create("Follow marker");
+    marker->transform()->setPosition(Vector3(0, 0, 180));
+    gen->followObject = marker;
 
     // nothing while the generator stands; then the first after 1 s and one every 0.75 s
     h->step(90);
@@ -550,6 +554,8 @@ TEST_F(BoostMeterTest, TheBalloonWaveSpawnsInLanesAndEndsWithAPop) {
     // the end pops what is left
     engine::GameObject* last = run->BalloonFlyEnemyIntheAir(Vector3(0, 30, 500), true);
     ASSERT_TRUE(last);
+    // the hunters made above hang in the lone balloons made with them and popped some: not the end's pops
+    while (engine::GameObject* e = engine::GameObject::find("Effect_Balloon_Pop(Clone)")) engine::destroyImmediate(e);
     run->EndBalloonFlyEnemies();
     EXPECT_TRUE(last->destroyPending());
     EXPECT_FALSE(run->BalloonFlyEnemies);
