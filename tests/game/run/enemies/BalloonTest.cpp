@@ -22,6 +22,7 @@
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillAsset.h"
 #include "game/run/actors/SkillExecuter.h"
+#include "game/run/actors/EnemyController.h"
 #include "game/run/enemies/Balloon.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
 #include "game/run/world/Collebtable_Koin.h"
@@ -36,7 +37,9 @@ class BalloonTest : public runtest::VehicleFixture {
 protected:
     void SetUp() override {
         drive(Gval::THEME::WOODS, 12345, true);
-        if (!HasFatalFailure()) vehicle->health = 5;  // room for the hits of a test
+        if (HasFatalFailure()) return;
+        vehicle->health = 5;  // room for the hits of a test
+        main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);  // the first jetpack's explanation was seen
     }
     int frames(double seconds) const { return int(std::lround(seconds / h->engine().config().frameTime)); }
 
@@ -358,17 +361,42 @@ TEST_F(BalloonTest, HeadlessJetpackWaveSpawnsAheadAndTheFlightPopsItsLoneBalloon
         bool gone = false, popped = false;
     };
     std::vector<Lone> lone;
+    // the wave's hunters: a knock-out in flight pops the balloon it hangs from, for that balloon's points
+    struct Hanging {
+        engine::Ref<engine::GameObject> ref;
+        int points = 0;
+        float lastZ = 0;
+        bool gone = false;
+    };
+    std::vector<Hanging> hanging;
+    int hunterPoints = 0;
     const int before = points();
     for (int f = 0; f < frames(22); ++f) {
         h->step();
         if (!run->BalloonFlyEnemies) break;  // the wave's end pops what is left, for nothing
         for (const auto& r : run->ActiveBalloonObjects) {
             engine::GameObject* o = r.get();
-            if (!o || !o->getComponent<Balloon>()) continue;
+            if (!o) continue;
+            if (EnemyController* e = o->getComponent<EnemyController>()) {
+                const Balloon* b = e->BalloonObjectReference ? e->BalloonObjectReference->getComponent<Balloon>() : nullptr;
+                if (b && std::none_of(hanging.begin(), hanging.end(), [&](const Hanging& k) { return k.ref.get() == o; }))
+                    hanging.push_back({r, Main::GetBalloonPoints(b->BalloonType), o->transform()->position().z});
+                continue;
+            }
+            if (!o->getComponent<Balloon>()) continue;
             if (std::any_of(lone.begin(), lone.end(), [&](const Lone& l) { return l.ref.get() == o; })) continue;
             // a new one: at the generator's z, far ahead
             EXPECT_NEAR(o->transform()->position().z, follow->transform()->position().z + 220, 2.0f);
             lone.push_back({r, o->transform()->position()});
+        }
+        for (Hanging& k : hanging) {
+            if (k.gone) continue;
+            if (k.ref && !k.ref->destroyPending()) {
+                k.lastZ = k.ref->transform()->position().z;
+                continue;
+            }
+            k.gone = true;
+            if (std::fabs(k.lastZ - z()) < 10) hunterPoints += k.points;  // knocked out in flight
         }
         for (Lone& l : lone) {
             if (l.gone || (l.ref && !l.ref->destroyPending())) continue;
@@ -385,7 +413,7 @@ TEST_F(BalloonTest, HeadlessJetpackWaveSpawnsAheadAndTheFlightPopsItsLoneBalloon
         }
     }
     EXPECT_GT(inLane, 0);
-    EXPECT_EQ(points() - before, popped * Main::GetBalloonPoints(BT::Balloon_HighPoints));
+    EXPECT_EQ(points() - before, popped * Main::GetBalloonPoints(BT::Balloon_HighPoints) + hunterPoints);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -178,7 +179,7 @@ TEST_F(ProjectileTest, ContactsAreIgnoredEndTheFlightOrHurt) {
             EnemyController* e = hunterAt(Vector3(60, 0, 300));
             ASSERT_TRUE(e);
             hunter = e->gameObject();
-            c = e->getComponent<engine::BoxCollider>();
+            c = e->getComponent<engine::SphereCollider>();
             break;
         }
         }
