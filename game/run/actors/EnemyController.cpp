@@ -59,12 +59,6 @@ void playAtPlayer(AudioResLoad::SOUNDEFFCLIPS id, float volume, float pitch) {
     audio->playAudioInSpot(pickupcredit::playerPosition(), clips->returnAudioFile(id), volume, false, pitch);
 }
 
-// A frequent run effect: from the run's preloaded cache, else loaded.
-std::shared_ptr<engine::GameObject> preloadedEffect(ResLoad::EffectPrefabs id) {
-    LevelController* run = LevelController::instance.get();
-    PreloadedRuntimeResources* cache = run ? run->PreloadedRuntimeResourcesScript.get() : nullptr;
-    return cache ? cache->GetPreloadedEffectPrefab(id) : ResLoad::loadEffectPrefab(id);
-}
 
 }  // namespace
 
@@ -228,7 +222,7 @@ void EnemyController::killCharacter(engine::Vector3 collisionDirection, engine::
     // every knock-out feeds the boost meter and the count, and shows where it happened
     if (run) run->UpdateBoostValue(boostPerKnockOut, false);
     if (Main::GamePlayData* record = pickupcredit::runRecord()) record->knockouts += 1;
-    if (auto effect = preloadedEffect(ResLoad::EffectPrefabs::Game_effect_knockedout)) {
+    if (auto effect = PreloadedRuntimeResources::runEffect(ResLoad::EffectPrefabs::Game_effect_knockedout)) {
         engine::Transform* t = transform();
         engine::destroy(engine::instantiate(effect, t->position(), engine::Quaternion::LookRotation(t->forward())), 3);
     }

@@ -25,15 +25,6 @@ namespace {
 constexpr float explosionTime = 5;
 constexpr float popTime = 2;
 
-// An effect from the run's cache (loaded by path on a miss), removed after the given time.
-void effectAt(ResLoad::EffectPrefabs effect, engine::Vector3 at, float seconds) {
-    LevelController* run = LevelController::instance.get();
-    PreloadedRuntimeResources* cache = run ? run->PreloadedRuntimeResourcesScript.get() : nullptr;
-    auto t = cache ? cache->GetPreloadedEffectPrefab(effect) : ResLoad::loadEffectPrefab(effect);
-    if (!t) return;
-    engine::destroy(engine::instantiate(t, at, engine::Quaternion::identity()), seconds);
-}
-
 }  // namespace
 
 void Balloon::awake() {
@@ -48,13 +39,15 @@ void Balloon::onTriggerEnter(engine::Collider* other) {
     if (BalloonType == Gval::BALLOONTYPES::Balloon_Bomb) {
         if (other->gameObject()->layer() != Gval::layer_Player) return;
         if (vehicle) vehicle->UpdateHealth(-1, gameObject(), engine::Vector3(), 1);
-        effectAt(ResLoad::EffectPrefabs::Explosion, other->transform()->position(), explosionTime);
+        PreloadedRuntimeResources::instantiateRunEffect(ResLoad::EffectPrefabs::Explosion, other->transform()->position(),
+                                                        explosionTime);
         engine::destroy(gameObject());
         return;
     }
     if (!PlayerHitReceivePoints) return;
 
-    effectAt(ResLoad::EffectPrefabs::Effect_Balloon_Pop, transform()->position() + engine::Vector3(0, 8, 2), popTime);
+    PreloadedRuntimeResources::instantiateRunEffect(ResLoad::EffectPrefabs::Effect_Balloon_Pop,
+                                                    transform()->position() + engine::Vector3(0, 8, 2), popTime);
     if (AudioLoading* audio = AudioLoading::instance.get())
         if (vehicle)
             audio->playAudioInSpot(vehicle->transform()->position(), AudioResLoad::SOUNDEFFCLIPS::game_effect_BalloonPop,

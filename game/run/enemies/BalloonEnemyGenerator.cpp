@@ -15,6 +15,7 @@
 #include "game/frame/Gval.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/Camera_GameMode.h"
+#include "game/run/world/KoinGenerator.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/RuntimeStaticBatchingForChildren.h"
 
@@ -31,7 +32,6 @@ constexpr float sideLane = 10;
 constexpr float sideSpeed = 8;       // units a second toward the lateral target
 constexpr float targetInterval = 4;  // seconds between lateral targets
 constexpr float aheadOfCamera = 220;
-constexpr float koinLife = 8;
 
 bool waveRuns() {
     LevelController* run = LevelController::instance.get();
@@ -122,12 +122,7 @@ void BalloonEnemyGenerator::onTriggerEnter(engine::Collider* other) {
 }
 
 void BalloonEnemyGenerator::InstantiateKoin() {
-    if (!spawnKoins || !koin_prefab) return;
+    if (!spawnKoins) return;
     engine::Rigidbody* body = myRigidbody.get();
-    const engine::Vector3 at = body ? body->position() : transform()->position();
-    for (float side : {1.0f, -1.0f}) {
-        engine::GameObject* k =
-            engine::instantiate(koin_prefab, at + engine::Vector3(side, 0, 0), engine::Quaternion::identity());
-        engine::destroy(k, koinLife);
-    }
+    KoinGenerator::InstantiateKoinPair(koin_prefab, body ? body->position() : transform()->position());
 }

@@ -34,14 +34,6 @@ constexpr int graceSteps = 5;         // other contacts are ignored this many st
 constexpr float hitSpeed = 7;
 constexpr float hitEffectTime = 1;
 constexpr float destroyedEffectTime = 3;
-
-void effectAt(ResLoad::EffectPrefabs effect, engine::Vector3 at, float seconds) {
-    LevelController* run = LevelController::instance.get();
-    PreloadedRuntimeResources* cache = run ? run->PreloadedRuntimeResourcesScript.get() : nullptr;
-    auto t = cache ? cache->GetPreloadedEffectPrefab(effect) : ResLoad::loadEffectPrefab(effect);
-    if (!t) return;
-    engine::destroy(engine::instantiate(t, at, engine::Quaternion::identity()), seconds);
-}
 }  // namespace
 
 ProjectileController::ShootInfo::ShootInfo(engine::GameObject* s, float delay, int numInstances)
@@ -95,7 +87,8 @@ bool ProjectileController::firstHitOf(engine::GameObject* target) {
 
 void ProjectileController::hitCharacter(CharacterBase* character) {
     if (character) character->UpdateHealth(damage, gameObject(), transform()->forward(), hitSpeed);
-    effectAt(ResLoad::EffectPrefabs::Game_effect_hit_01, transform()->position(), hitEffectTime);
+    PreloadedRuntimeResources::instantiateRunEffect(ResLoad::EffectPrefabs::Game_effect_hit_01, transform()->position(),
+                                                    hitEffectTime);
     DestroyProjectile();
 }
 
@@ -131,7 +124,8 @@ void ProjectileController::DestroyProjectile() {
     if (myShootInfo) {
         if (destroyedEffect != ResLoad::EffectPrefabs::None) {
             const engine::Vector3 p = transform()->position();
-            effectAt(destroyedEffect, engine::Vector3(p.x, flightHeight, p.z), destroyedEffectTime);
+            PreloadedRuntimeResources::instantiateRunEffect(destroyedEffect, engine::Vector3(p.x, flightHeight, p.z),
+                                                            destroyedEffectTime);
         }
         if (myShootInfo->skillExecuterCallBackDel) myShootInfo->skillExecuterCallBackDel(gameObject());
         destroyTime = myShootInfo->destroyTime;

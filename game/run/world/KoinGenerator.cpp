@@ -79,15 +79,18 @@ void KoinGenerator::fixedUpdate() {
     }
 }
 
-void KoinGenerator::InstantiateKoin() {
-    if (!spawnKoins || !koin_prefab) return;
-    engine::Rigidbody* body = myRigidbody.get();
-    const engine::Vector3 at = body ? body->position() : transform()->position();
+void KoinGenerator::InstantiateKoinPair(const std::shared_ptr<engine::GameObject>& koin, const engine::Vector3& at) {
+    if (!koin) return;
     for (float side : {1.0f, -1.0f}) {
-        engine::GameObject* k =
-            engine::instantiate(koin_prefab, at + engine::Vector3(side, 0, 0), engine::Quaternion::identity());
+        engine::GameObject* k = engine::instantiate(koin, at + engine::Vector3(side, 0, 0), engine::Quaternion::identity());
         engine::destroy(k, koinLife);
     }
+}
+
+void KoinGenerator::InstantiateKoin() {
+    if (!spawnKoins) return;
+    engine::Rigidbody* body = myRigidbody.get();
+    InstantiateKoinPair(koin_prefab, body ? body->position() : transform()->position());
 }
 
 void KoinGenerator::onTriggerEnter(engine::Collider* other) {

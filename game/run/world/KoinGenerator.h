@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -37,4 +38,7 @@ public:
     void newXPos();
     void newYPos();
     void InstantiateKoin();
+    // Two koins from the template, one unit either side of the point, no rotation, each removed
+    // after 8 s.
+    static void InstantiateKoinPair(const std::shared_ptr<engine::GameObject>& koin, const engine::Vector3& at);
 };

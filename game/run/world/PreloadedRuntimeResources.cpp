@@ -6,6 +6,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/GlobalTypeInfoAsset.h"
@@ -114,6 +115,21 @@ std::shared_ptr<engine::GameObject> PreloadedRuntimeResources::GetPreloadedObjec
 std::shared_ptr<engine::GameObject> PreloadedRuntimeResources::GetPreloadedEffectPrefab(ResLoad::EffectPrefabs id) const {
     auto it = PreloadedDict_Effects.find(id);
     return it != PreloadedDict_Effects.end() ? it->second : ResLoad::loadEffectPrefab(id);
+}
+
+std::shared_ptr<engine::GameObject> PreloadedRuntimeResources::runEffect(ResLoad::EffectPrefabs id) {
+    LevelController* run = LevelController::instance.get();
+    PreloadedRuntimeResources* cache = run ? run->PreloadedRuntimeResourcesScript.get() : nullptr;
+    return cache ? cache->GetPreloadedEffectPrefab(id) : ResLoad::loadEffectPrefab(id);
+}
+
+engine::GameObject* PreloadedRuntimeResources::instantiateRunEffect(ResLoad::EffectPrefabs id, const engine::Vector3& at,
+                                                                    float seconds) {
+    auto t = runEffect(id);
+    if (!t) return nullptr;
+    engine::GameObject* copy = engine::instantiate(t, at, engine::Quaternion::identity());
+    engine::destroy(copy, seconds);
+    return copy;
 }
 
 engine::GameObject* PreloadedRuntimeResources::GetAndActivatePooledKoin() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/frame/Gval.h"
@@ -39,6 +40,11 @@ public:
     std::shared_ptr<engine::GameObject> GetPreloadedObject(Gval::GLOBALTYPE kind) const;
     // The cached effect; on a miss it is loaded again (and not cached).
     std::shared_ptr<engine::GameObject> GetPreloadedEffectPrefab(ResLoad::EffectPrefabs id) const;
+    // A frequent run effect: the template from the running run's cache (loaded by path without a
+    // run or on a miss); none without a template.
+    static std::shared_ptr<engine::GameObject> runEffect(ResLoad::EffectPrefabs id);
+    // A copy of that effect at the position with no rotation, removed after `seconds`.
+    static engine::GameObject* instantiateRunEffect(ResLoad::EffectPrefabs id, const engine::Vector3& at, float seconds);
     // A free koin of the pool, activated, or a new active one.
     engine::GameObject* GetAndActivatePooledKoin();
 

@@ -43,6 +43,21 @@ protected:
     }
     int frames(double seconds) const { return int(std::lround(seconds / h->engine().config().frameTime)); }
 
+    // The jetpack boost of the given length starts on the vehicle with the balloon wave ready, as
+    // its chest would start it.
+    void startWaveWithJetpack(int seconds) {
+        auto jetpack = ResLoad::instance->getSkill(Gval::GLOBALTYPE::Boost_Jetpack);
+        ASSERT_TRUE(jetpack);
+        ASSERT_TRUE(jetpack->prefab);
+        run->InitBalloonFlyEnemies();
+        engine::GameObject* j =
+            engine::instantiate(jetpack->prefab, vehicle->transform()->position(), engine::Quaternion::identity());
+        auto skill = std::make_shared<SkillAsset>(Gval::SKILLTYPE::Boost_JetPack_Skill, seconds, 0.0f, 0.0f, 0.0f);
+        auto a = std::make_shared<SkillActivation>(skill, jetpack);
+        a->instance = j;
+        j->getComponent<SkillExecuter>()->ExecuteSkill(a);
+    }
+
     // A collider on the named layer, standing where the test puts it.
     engine::Collider* toucher(const char* layer, Vector3 at = Vector3(0, 40, 0)) {
         engine::GameObject* o = engine::GameObject::create(std::string("Toucher_") + layer);
@@ -295,16 +310,8 @@ TEST_F(BalloonTest, TheGeneratorFliesAheadAndDriftsOnlyWhileSwitchedOn) {
 // The jetpack boost lifts the vehicle into the wave; flying into the lone balloons pops them
 // for points.
 TEST_F(BalloonTest, HeadlessJetpackWavePoppedForPoints) {
-    auto jetpack = ResLoad::instance->getSkill(Gval::GLOBALTYPE::Boost_Jetpack);
-    ASSERT_TRUE(jetpack);
-    ASSERT_TRUE(jetpack->prefab);
-    run->InitBalloonFlyEnemies();
-    engine::GameObject* j = engine::instantiate(jetpack->prefab, vehicle->transform()->position(),
-                                                engine::Quaternion::identity());
-    auto a = std::make_shared<SkillActivation>(std::make_shared<SkillAsset>(Gval::SKILLTYPE::Boost_JetPack_Skill, 30, 0.0f, 0.0f, 0.0f),
-                                               jetpack);
-    a->instance = j;
-    j->getComponent<SkillExecuter>()->ExecuteSkill(a);
+    startWaveWithJetpack(30);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(generator()->MoveObjectEnabled);
 
     // lone balloons in the vehicle's lane, where the flight reaches them
@@ -343,16 +350,8 @@ TEST_F(BalloonTest, HeadlessJetpackWavePoppedForPoints) {
 // The wave itself during a jetpack flight: its balloons come 220 ahead of the follow body, and
 // every lone balloon in the vehicle's lane that the flight reaches pops for its points.
 TEST_F(BalloonTest, HeadlessJetpackWaveSpawnsAheadAndTheFlightPopsItsLoneBalloons) {
-    auto jetpack = ResLoad::instance->getSkill(Gval::GLOBALTYPE::Boost_Jetpack);
-    ASSERT_TRUE(jetpack);
-    ASSERT_TRUE(jetpack->prefab);
-    run->InitBalloonFlyEnemies();
-    engine::GameObject* j = engine::instantiate(jetpack->prefab, vehicle->transform()->position(),
-                                                engine::Quaternion::identity());
-    auto a = std::make_shared<SkillActivation>(std::make_shared<SkillAsset>(Gval::SKILLTYPE::Boost_JetPack_Skill, 25, 0.0f, 0.0f, 0.0f),
-                                               jetpack);
-    a->instance = j;
-    j->getComponent<SkillExecuter>()->ExecuteSkill(a);
+    startWaveWithJetpack(25);
+    ASSERT_FALSE(HasFatalFailure());
     engine::GameObject* follow = run->Camera_GameModeScript->Camera_follow_object.get();
 
     struct Lone {
