@@ -187,8 +187,8 @@ TEST_F(FlightTest, ABlowUpHunterFliesFourCurvesSmashingWhatItTouches) {
     ASSERT_TRUE(flight);
     const float from = flight->StartPoint.z;
     // one obstacle inside the first curve and in each of the first two bounces
-    Blocker* obstacles[] = {obstacle(Vector3(10, 0.5f, from + 25)), obstacle(Vector3(10, 0.5f, from + 64)),
-                            obstacle(Vector3(10, 0.5f, from + 93))};
+    engine::Ref<Blocker> obstacles[] = {obstacle(Vector3(10, 0.5f, from + 25)), obstacle(Vector3(10, 0.5f, from + 64)),
+                                        obstacle(Vector3(10, 0.5f, from + 93))};
     const int pops = effects("Effect_Balloon_Pop");
     // what the flight was doing, frame by frame, until it is gone at the end of its last frame
     std::set<float> curves;
@@ -200,7 +200,7 @@ TEST_F(FlightTest, ABlowUpHunterFliesFourCurvesSmashingWhatItTouches) {
         return false;
     }, 600));
     EXPECT_EQ(curves.size(), 4u);
-    for (Blocker* b : obstacles) EXPECT_TRUE(b->destroyed);
+    for (const engine::Ref<Blocker>& b : obstacles) EXPECT_TRUE(!b || b->destroyed) << "smashed";
     EXPECT_EQ(thrownTask->progress, 3);
     EXPECT_EQ(bouncesLeft, 0);
     // the last curve ran out: it bursts without damage, and pops as it was blown up

@@ -137,8 +137,8 @@ TEST_F(HunterRunTest, TheBuddyGrabsOnlyWhenEveryConditionHolds) {
         EXPECT_EQ(again.task, after.task);
         EXPECT_FLOAT_EQ(again.boost, after.boost);
 
-        h->step(1);
         engine::Ref<GameObject> ref = o;
+        h->step(1);
         if (r.grabbed) {
             ASSERT_TRUE(ref);
             EXPECT_FALSE(o->getComponent<EnemyController>());
