@@ -325,3 +325,9 @@ void TaskHandler::TESTING_setNewDailyTasks() {
         // the task only
     }
 }
+
+void TaskHandler::SetNewNextBossAvailableTime(Gval::THEME) {}
+
+void TaskHandler::SetBossDefeated(Gval::GLOBALTYPE) {}
+
+int TaskHandler::GetBossDefeatedCount() const { return 0; }

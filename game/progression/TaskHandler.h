@@ -114,4 +114,12 @@ public:
     // WeeklyHuntsProgressIndex. Its first task names the hunted kind. An index outside the authored
     // series gives an empty step.
     ProgressAsset::ProgressTargetsAndRewards GetCurrentActiveWeeklyHunt() const;
+
+    // ---- bosses ----
+    // The boss's cool-down: "Boss_NextAvailableTime_" + theme = now + BossAvailableAfterTimeInSeconds.
+    void SetNewNextBossAvailableTime(Gval::THEME theme);
+    // Marks the boss beaten this week, unless the week's hunt is already claimed.
+    void SetBossDefeated(Gval::GLOBALTYPE globalType);
+    // Bosses beaten this week, or -2 once the hunt is claimed.
+    int GetBossDefeatedCount() const;
 };

@@ -143,3 +143,5 @@ void Analytics::sendRundEndAnalytics(const SessionStatisticsRunEnd& record) {
     params["average_rendertime"] = record.average_rendertime;
     engine::Sdk::analytics().recordEvent("runEnd", params);
 }
+
+void Analytics::sendProgressAnalytics(const SessionStatisticsProgress&) {}

@@ -92,6 +92,8 @@ public:
 
     // Records the "runEnd" event of the run that just ended (no upload of its own).
     static void sendRundEndAnalytics(const SessionStatisticsRunEnd& record);
+    // Records the "progressData" event and uploads at once.
+    static void sendProgressAnalytics(const SessionStatisticsProgress& record);
 
     // Forgets the player: the statistics records (the next start-up makes new ones) and the id the
     // service was started for. Run by the application reload before another account starts.

@@ -1,32 +1,53 @@
 #pragma once
-// The boss of a run. For now it announces itself to the run when it is created and, when
-// defeated, opens its theme for the coming chunks, stops the content of the chunks close ahead and
-// hands the run back to normal play. The fight itself comes with the boss's own code.
+// The boss of a run: it drives in from far ahead to its attack position, rides with the player
+// while its theme's behaviour fires, releases hanging hunters on a timer, loses health to thrown
+// hunters, and in its second phase runs on foot ahead of the player, smashing what stands in its
+// way and falling back until the player catches it.
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/frame/Gval.h"
 
 namespace engine {
-class Rigidbody;
-class GameObject;
 class Collider;
-}
+class GameObject;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+class BossBaseBehaviour;
 class CharacterInfoAsset;
 
 class BossController : public engine::Behaviour {
 public:
-    engine::Ref<engine::Rigidbody> FollowObjectRigidbody;  // the body the boss keeps pace with
-    std::shared_ptr<CharacterInfoAsset> myInfo;              // its kind's asset (SpecialThemeBonus)
-    bool firstDefeat = false;                                // this fight can open the next theme
+    engine::Ref<::BossBaseBehaviour> BossBaseBehaviourScript;  // authored
+    engine::Ref<engine::Rigidbody> BossObjectRigidbody;        // the model group's body while it drives in
+    engine::Ref<engine::Transform> BossObjectPhaseOnePosition; // where the model group drives to
+    std::shared_ptr<CharacterInfoAsset> MyCharacterInfoAsset;  // the boss kind
+    float MinFireEnemyIntervalTime = 6;
+    float MaxFireEnemyIntervalTime = 9;
+    engine::Ref<engine::GameObject> DamageEffect;  // on at 3 health, its first child at 1
+    float GroundLevel = 0;                         // height of the boss object and its shots
+    engine::Ref<engine::Rigidbody> FollowObjectRigidbody;  // the run camera's follow body
+    bool DestroyEnemyObjects = true;
+    int ProjectilePhaseTwoIdCreated = 0;           // the swung projectile the boss ignores
+    engine::Ref<engine::Transform> BossModels;
+    std::vector<Gval::GLOBALTYPE> projectileTypesNotToDestroy;
+    engine::Ref<engine::Transform> TargetObject;
+    engine::Ref<engine::Rigidbody> myRigidbody;
+    float Health = 0;
+    bool InAttackPosition = false;
+    float IntervalSinceLastEnemyFire = 0;
+    int ChangeLaneChance = 20;
 
     void awake() override;
+    void start() override;
     void onDestroy() override;
-    // A trigger contact on the boss or on a child that forwards its contacts. For now only a jump
-    // point in the boss's way is swept aside; the other contacts come with the fight.
+    void fixedUpdate() override;
+    void update() override;
     void onTriggerEnter(engine::Collider* other) override;
-    // The boss is beaten.
-    void BossDefeated();
+    // One thrown hunter reached the boss in its first phase.
+    void HitByProjectile(engine::Transform* hitTransform);
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/Instantiate.h"
 #include "game/run/actors/Camera_GameMode.h"
 #include "game/run/actors/EnemyController.h"
+#include "game/run/enemies/BossBehaviour_Boss_CITY.h"
 #include "game/run/enemies/BossController.h"
 #include "game/run/world/LevelTemplate.h"
 #include "game/ui/framework/TutorialAsset.h"
@@ -147,9 +148,10 @@ TEST_F(ChunkScriptTest, BossFightHoldsContentAndItsDefeatStopsTheChunksCloseAhea
     EXPECT_EQ(near->setToSpawnObjectsAfterCertainFrameCount, 10);  // the countdown waits too
 
     engine::GameObject* boss = engine::GameObject::create("boss");
-    auto* b = boss->addComponent<BossController>();
+    boss->addComponent<BossController>();
+    auto* b = boss->addComponent<BossBehaviour_Boss_CITY>();
     EXPECT_EQ(run->BossObject.get(), boss);
-    b->BossDefeated();
+    b->PreventBlockerSpawningWhenBossDead();
     EXPECT_EQ(main->PlayStateValuesInfo->GamePlayType, Gval::GAMEPLAYTYPE::NORMAL);
     size_t before = near->blocker_static_batch->transform()->childCount();
     h->step(12);

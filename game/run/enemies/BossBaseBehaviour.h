@@ -1,0 +1,157 @@
+#pragma once
+// The base of every theme's boss behaviour. It holds what the fight shares: the two phases, the
+// shots fired so far, the boss character's jump-out, lane changes, jumps and fall-back in the
+// second phase, the hanging hunters it releases, the discarded weapon, and the end of each phase.
+// Each theme's boss derives from it and supplies the nine fight operations and its per-frame step.
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Vector3.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/frame/AudioResLoad.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Transform;
+}  // namespace engine
+class Boss_HP_Bar;
+class BossController;
+class BossFiringPattern;
+class JumpAnimationCurve;
+
+class BossBaseBehaviour : public engine::Behaviour {
+public:
+    ENGINE_NESTED_ENUM(BOSSINTERNALSTATE, int,
+        PHASE_ONE = 0,
+        PHASE_TWO = 1);
+
+    std::vector<engine::Ref<engine::Transform>> EnemyFiringPoints;  // authored
+    std::vector<engine::Ref<engine::Transform>> Effects;            // removed when shown in the menu
+    engine::Ref<::Boss_HP_Bar> Boss_HP_Bar;
+    engine::AnimationCurve WeaponDestroyCurvature;       // height of a discarded weapon over time
+    std::shared_ptr<engine::GameObject> ProjectileObject;             // the ordinary shot
+    std::shared_ptr<engine::GameObject> ProjectileObjectLaneBlocker;  // the lane-blocker shot; may be none
+    std::shared_ptr<engine::GameObject> EntireLaneBlocker;            // a wall across one lane
+    engine::Ref<engine::Transform> BossVehicle;          // wrecked at the end of the first phase
+    engine::Ref<engine::Transform> BossCharacter;        // carries Boss_Lumberjack, animator, jump curve, sound
+    engine::AnimationCurve ChangeLaneCurvature;          // hop height during a lane change
+    engine::AnimationCurve BossCharacterJumpsOutCurvature;
+    engine::Ref<engine::Animator> BossVehicleAnimator;   // authored, not driven by code
+    BOSSINTERNALSTATE BossInternalState = BOSSINTERNALSTATE::PHASE_ONE;
+    float TargetLanePosition = 0;  // the boss object's x, easing towards LanePosition
+    float LanePosition = 0;        // -10, 0 or +10
+    float LaneChangeDisabledTime = 0;
+    bool ChangingLane = false;
+    float ChangingLaneCurveTime = 0;
+    bool AfraidEnabled = false;    // never cleared
+    float NextAfraidTime = 0;
+    bool jumping = false;
+    float SwingingpProjectileTime = 2;
+    float ReduceFallingBehindDeltaTimeMultiplyer = 3.5f;  // fall-back speed, units per second
+    bool ReleaseRagdoll = false;   // a hanging hunter comes with the next shot
+    bool BossCharacterIsNowInKnockOutDistance = false;
+    float BossCharacterFallingBehindPosition = 0;  // offset along the road from the follow body
+    int LastFiredProjectilesIndex = 0;
+    std::array<engine::Ref<engine::GameObject>, 3> LastFiredProjectiles;
+    engine::Vector3 LastFiredProjectilePosition;
+    float FiringInterval = 3;      // the first shot comes 3 s after creation
+    int DoubleShotPossibility = 0;
+    int LaneBlockerProjectilePossibility = 0;
+    bool BossCharacterIsJumpingOff = false;
+    float JumpingOffCurveTime = 0;
+    engine::Ref<engine::Transform> MyTransform;
+    engine::Ref<BossController> BossControllerScript;
+    int FiringPatternIndex = 0;
+    std::vector<std::shared_ptr<engine::GameObject>> FiringPatterns;
+    engine::Ref<engine::Animator> CharacterAnimator;
+    engine::Ref<BossFiringPattern> BossFiringPatternScript;
+    engine::Ref<JumpAnimationCurve> JumpAnimationCurveScript;
+    std::shared_ptr<engine::GameObject> RagdollPrefab;  // the theme's hunter ragdoll, loaded once
+    std::array<engine::Vector3, 5> RandomDroppedRagdollRotations{
+        engine::Vector3(52.3f, -218.3f, -63.8f), engine::Vector3(109, -143, -164), engine::Vector3(52, -211, -64),
+        engine::Vector3(-109, 95, -86), engine::Vector3(-94, 111, -87)};
+    std::array<engine::Vector3, 5> KoinBurstSpawnDirections{
+        engine::Vector3(-3.5f, 2, 0), engine::Vector3(-1.75f, 2, 0), engine::Vector3(0, 2, 0),
+        engine::Vector3(1.75f, 2, 0), engine::Vector3(3.5f, 2, 0)};
+
+    // ---- the fight operations every theme's boss supplies ----
+    virtual void StartRoutine() = 0;
+    virtual void Attack(bool DoubleShot, const std::shared_ptr<engine::GameObject>& projectile) = 0;
+    virtual void TakeDamage() = 0;
+    virtual void KillBoss() = 0;
+    virtual void Jump(engine::Transform* JumpObject) = 0;
+    virtual void ChangeLane(float lane) = 0;
+    virtual void ChangeLaneDone() = 0;
+    virtual void Afraid() = 0;
+    virtual void StripForMenu() = 0;
+
+    // Links the boss to the run, takes the character's animator and jump curve, shows the first
+    // line of dialog and counts the attempt.
+    void awake() override;
+
+    // ---- shared operations of the fight ----
+    // The next lane: the middle from an outer lane, else an outer lane at random.
+    float GetNewRandomLanePosition(float lanePosition);
+    // A hunter ragdoll hanging in the air at releasePosition until the buddy grabs it.
+    engine::GameObject* CreateAndReleaseEnemyRagdoll(bool throwRagdollHigh, bool throwRagdollLow, bool makeKinematic,
+                                                     engine::Vector3 releasePosition);
+    void JumpFromJumpPoint(engine::Transform* JumpObject);
+    void JumpDoneDel(bool playEffect);
+    // Throws the weapon away on its curve; it is gone after 2 s.
+    void DestroyCharacterWeapon(engine::Transform* target);
+    engine::Routine DestroyCharacterWeaponRoutine(engine::Ref<engine::Transform> target);
+
+    // ---- the end of the first phase, the koin burst and the defeat ----
+    void PreventBlockerSpawningWhenBossDead();
+    void PhaseOneIsOverBossDefaultSettings();
+    void CreatePhaseOneRagdoll();
+    void ThrowKoins(engine::Vector3 targetPosition);
+    void BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects();
+
+    // Latches: each end runs once per fight, whatever contacts arrive after it.
+    bool PhaseOneEnded = false;
+    bool Defeated = false;
+
+protected:
+    // ---- the skeleton the themes' bosses share ----
+    // One turn of the shared shot: a hanging hunter when one is due, else the projectile on the
+    // pattern's lane (or, for a double shot, a lane beside the last single shot). The park boss
+    // lifts its shots and swaps the hanging hunter for one under a balloon.
+    void AttackShared(bool doubleShot, const std::shared_ptr<engine::GameObject>& projectile, bool park);
+    // Places a shot at pos: switched on, gone after 5 s, kept in the ring of the last three.
+    engine::GameObject* FireIntoRing(const std::shared_ptr<engine::GameObject>& projectile, engine::Vector3 pos);
+    // The second phase's per-frame step: the jump-out, the fall-back, the jump height, the
+    // lane-change cool-down.
+    void PhaseTwoStep();
+    // The hit sound(s), the "takehit" trigger and, in the first phase, the next line of dialog.
+    void TakeDamageShared(AudioResLoad::SOUNDEFFCLIPS sound, float volume);
+    void TakeDamageShared(AudioResLoad::SOUNDEFFCLIPS first, float firstVolume, AudioResLoad::SOUNDEFFCLIPS second,
+                          float secondVolume);
+    // The first phase's end from a theme's KillBoss: the vehicle wrecked, the character jumping
+    // out with its weapon, the koin burst towards koinTarget. In the second phase, the defeat.
+    void KillBossShared(engine::GameObject* weapon, engine::Vector3 koinOffset);
+    // The character turns afraid: sweat, the weapon thrown away (weapon is cleared), "headt".
+    void AfraidShared(engine::Ref<engine::GameObject>& sweatingEffect, engine::Ref<engine::GameObject>& weapon);
+    // "jumpim" at a lane change; "run" once it is done, unless jumping.
+    void ChangeLaneShared();
+    void ChangeLaneDoneShared();
+    // The first-phase shot timer of the shooting themes: runs rule every interval seconds.
+    template <class Rule>
+    void FiringStep(float interval, Rule rule);
+};
+
+template <class Rule>
+void BossBaseBehaviour::FiringStep(float interval, Rule rule) {
+    FiringInterval -= engine::Time::deltaTime();
+    if (FiringInterval > 0) return;
+    rule();
+    FiringInterval = interval;
+}

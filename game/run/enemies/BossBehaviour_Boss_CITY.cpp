@@ -1,0 +1,16 @@
+#include "game/run/enemies/BossBehaviour_Boss_CITY.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER(BossBehaviour_Boss_CITY) { t.base<BossBaseBehaviour>(); }
+
+void BossBehaviour_Boss_CITY::update() {}
+void BossBehaviour_Boss_CITY::StartRoutine() {}
+void BossBehaviour_Boss_CITY::Attack(bool, const std::shared_ptr<engine::GameObject>&) {}
+void BossBehaviour_Boss_CITY::TakeDamage() {}
+void BossBehaviour_Boss_CITY::KillBoss() {}
+void BossBehaviour_Boss_CITY::Jump(engine::Transform*) {}
+void BossBehaviour_Boss_CITY::ChangeLane(float) {}
+void BossBehaviour_Boss_CITY::ChangeLaneDone() {}
+void BossBehaviour_Boss_CITY::Afraid() {}
+void BossBehaviour_Boss_CITY::StripForMenu() {}

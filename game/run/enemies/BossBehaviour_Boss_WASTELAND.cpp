@@ -1,0 +1,23 @@
+#include "game/run/enemies/BossBehaviour_Boss_WASTELAND.h"
+
+#include "engine/scene/TypeRegistry.h"
+
+ENGINE_REGISTER(BossBehaviour_Boss_WASTELAND) { t.base<BossBaseBehaviour>(); }
+
+void BossBehaviour_Boss_WASTELAND::update() {}
+void BossBehaviour_Boss_WASTELAND::StartRoutine() {}
+void BossBehaviour_Boss_WASTELAND::Attack(bool, const std::shared_ptr<engine::GameObject>&) {}
+void BossBehaviour_Boss_WASTELAND::TakeDamage() {}
+void BossBehaviour_Boss_WASTELAND::KillBoss() {}
+void BossBehaviour_Boss_WASTELAND::Jump(engine::Transform*) {}
+void BossBehaviour_Boss_WASTELAND::ChangeLane(float) {}
+void BossBehaviour_Boss_WASTELAND::ChangeLaneDone() {}
+void BossBehaviour_Boss_WASTELAND::Afraid() {}
+void BossBehaviour_Boss_WASTELAND::StripForMenu() {}
+void BossBehaviour_Boss_WASTELAND::start() {}
+void BossBehaviour_Boss_WASTELAND::CheckSpawnEntireLaneBlocker() {}
+void BossBehaviour_Boss_WASTELAND::SpawnEntireBlockerToLane(int) {}
+void BossBehaviour_Boss_WASTELAND::SpawnEntireBlockerObject(engine::Vector3) {}
+void BossBehaviour_Boss_WASTELAND::CheckSpawnBlocker() {}
+bool BossBehaviour_Boss_WASTELAND::IsLaneFreeForSpawn(float) { return false; }
+int BossBehaviour_Boss_WASTELAND::LaneIndexOf(float) { return -1; }
