@@ -27,6 +27,7 @@
 #include "game/run/enemies/FlyingAnimationCurveRagdoll.h"
 #include "game/run/enemies/FlyingRagdollChecker.h"
 #include "game/run/world/LevelController.h"
+#include "game/run/world/PickupCredit.h"
 #include "game/ui/framework/GamePlayScalingIndication.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
@@ -48,11 +49,6 @@ MainCharacterController* vehicle() { return Gval::mainCharacterController.get();
 LevelController* run() { return LevelController::instance.get(); }
 
 const int kDriveOnSeat = engine::Animator::stringToHash("drive_f");
-
-Main::GamePlayData* runRecord() {
-    Main* m = Main::instance.get();
-    return m ? m->GamePlayValues.get() : nullptr;
-}
 
 bool bossRun() {
     Main* m = Main::instance.get();
@@ -260,7 +256,7 @@ void SecondaryCharacterController::ThrowRagdollsByAnimationCurve(GameObject* hel
     if (destroyHeld) engine::destroy(held);
     TriggerThrow(false);
 
-    Main::GamePlayData* record = runRecord();
+    Main::GamePlayData* record = pickupcredit::runRecord();
     if (record && record->BlowUpEnemies) {
         // a blown-up hunter: a big body with tiny limbs that smashes everything on its way
         if (spineBone) {
