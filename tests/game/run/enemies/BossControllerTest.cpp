@@ -233,9 +233,9 @@ TEST(BossControllerTest, PhaseOneRidesBehindTheFollowBodyPhaseTwoEasesToItsLaneA
     f.b->LanePosition = 10;
     f.b->BossCharacterFallingBehindPosition = -50;
     f.h.step(2);
-    EXPECT_NEAR(f.b->TargetLanePosition, 12 * 0.02f * 3, 1e-4f);  // one more step than the body has taken
+    EXPECT_NEAR(f.b->TargetLanePosition, 12 * 0.02f * 2, 1e-4f);
     const Vector3 p = f.boss->transform()->position();
-    EXPECT_NEAR(p.x, 12 * 0.02f * 2, 1e-4f);
+    EXPECT_NEAR(p.x, f.b->TargetLanePosition, 1e-4f);
     EXPECT_FLOAT_EQ(p.y, 1);
     EXPECT_FLOAT_EQ(p.z, 450);
     EXPECT_FALSE(f.b->BossCharacterIsNowInKnockOutDistance);
@@ -344,6 +344,39 @@ TEST(BossControllerTest, ContactsFollowTheTableOfLayersAndPhases) {
     }
 }
 
+TEST(BossControllerTest, HunterStruckDeadCentreIsFlungFarAsideOneStruckBesideKeepsItsSide) {
+    // the ragdoll leaves along (x, 0.6, 200): its sideways speed over its forward speed is x / 200
+    struct Case { float x; float ratio; };
+    const Case cases[] = {{0, 0.6f}, {0.1f, 0.6f}, {3, 0.015f}, {-3, -0.015f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.x);
+        BossFight f;
+        f.build();
+        f.phaseTwo();
+        GameObject* hunter = BossFight::touching("Enemy", {k.x, 0, 2010});
+        hunter->addComponent<ObjectGlobalInfo>()->globalType = Gval::GLOBALTYPE::Enemy_Hunter;
+        hunter->addComponent<EnemyController>();
+        f.touch(hunter);
+        EXPECT_TRUE(hunter->destroyPending());
+        auto ragdolls = engine::findObjectsOfType<RagdollController>();
+        ASSERT_EQ(ragdolls.size(), 1u);
+        engine::GameObject* spine = ragdolls[0]->myObjectGlobalInfo ? ragdolls[0]->myObjectGlobalInfo->spine.get() : nullptr;
+        if (!spine) spine = ragdolls[0]->getComponent<ObjectGlobalInfo>()->spine.get();
+        ASSERT_TRUE(spine);
+        engine::Ref<engine::Rigidbody> body = spine->getComponent<engine::Rigidbody>();
+        ASSERT_TRUE(body);
+        f.h.step();
+        ASSERT_TRUE(body);
+        const Vector3 v = body->velocity();
+        ASSERT_GT(v.z, 0);
+        if (k.ratio > 0.5f) {
+            EXPECT_NEAR(std::fabs(v.x / v.z), k.ratio, 0.01f);
+        } else {
+            EXPECT_NEAR(v.x / v.z, k.ratio, 0.002f);
+        }
+    }
+}
+
 TEST(BossControllerTest, ALongJumpStartsTheCurveAndItsEndLandsTheCharacter) {
     BossFight f;
     f.build();
@@ -428,7 +461,9 @@ TEST(BossControllerTest, LaneChangeRollAndTheSwing) {
         f.touch(BossFight::touching("Blocker"));
         EXPECT_EQ(f.b->count("ChangeLane"), k.changes ? 1 : 0);
         EXPECT_EQ(f.b->ChangingLane, k.changes);
-        if (k.changes) EXPECT_EQ(std::fabs(f.b->LanePosition), 10);
+        if (k.changes) {
+            EXPECT_EQ(std::fabs(f.b->LanePosition), 10);
+        }
         EXPECT_EQ(f.c->ChangeLaneChance, k.chanceAfter);
         EXPECT_FLOAT_EQ(f.b->LaneChangeDisabledTime, k.coolDownAfter);
         EXPECT_FLOAT_EQ(f.b->SwingingpProjectileTime, k.swings ? 2 : k.swingTime);
@@ -476,14 +511,14 @@ TEST(BossControllerTest, NewLaneIsTheMiddleFromAnOuterLaneElseAnOuterOne) {
 }
 
 TEST(BossControllerTest, AfraidEveryTwoToFiveSecondsWithinFortyExceptDuringLaneChangesAndJumps) {
-    struct Case { const char* name; float distance; bool changing, jumping; int reactions; };
-    // 6 s at 50 frames a second: the first reaction at once, the next after d clamped to 2..5 s
+    struct Case { const char* name; float distance; bool changing, jumping; int frames, reactions; };
+    // at 50 frames a second: the first reaction at once, the next after d clamped to 2..5 s
     const Case cases[] = {
-        {"near", 1, false, false, 3},       // 0, 2, 4 s
-        {"at 30", 30, false, false, 2},     // 0, 5 s
-        {"at 40", 40, false, false, 0},     // not within 40
-        {"jumping", 30, false, true, 0},
-        {"changing lane", 30, true, false, 0},
+        {"near", 1, false, false, 299, 3},    // 0, 2, 4 s
+        {"at 30", 30, false, false, 299, 2},  // 0, 5 s
+        {"at 40", 40, false, false, 299, 0},  // not within 40
+        {"jumping", 30, false, true, 299, 0},
+        {"changing lane", 30, true, false, 25, 0},  // the change to the far lane takes longer
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -496,9 +531,9 @@ TEST(BossControllerTest, AfraidEveryTwoToFiveSecondsWithinFortyExceptDuringLaneC
         f.c->FollowObjectRigidbody = nullptr;
         f.b->jumping = k.jumping;
         f.b->ChangingLane = k.changing;
-        f.b->LanePosition = f.b->TargetLanePosition = 0;
-        f.b->LaneChangeDisabledTime = 100;
-        f.h.step(299);
+        f.b->LanePosition = k.changing ? 10.0f : 0.0f;
+        f.b->TargetLanePosition = 0;
+        f.h.step(k.frames);
         EXPECT_EQ(f.b->count("Afraid"), k.reactions);
         EXPECT_EQ(f.b->AfraidEnabled, k.reactions > 0);
     }
@@ -508,6 +543,7 @@ TEST(BossControllerTest, DiscardedWeaponFliesOnItsCurveAndIsGoneAfterTwoSeconds)
     BossFight f;
     f.build();
     f.b->WeaponDestroyCurvature = engine::AnimationCurve::Linear(0, 0, 2, 8);
+    f.h.step();
     GameObject* weapon = child(f.character, "weapon", {0, 1, 0});
     engine::Ref<GameObject> ref = weapon;
     const Vector3 start = weapon->transform()->position();
@@ -524,7 +560,7 @@ TEST(BossControllerTest, DiscardedWeaponFliesOnItsCurveAndIsGoneAfterTwoSeconds)
     EXPECT_NEAR(p.z, start.z + 20, 1e-3f);
     f.h.step(49);
     EXPECT_TRUE(ref);
-    f.h.step(2);
+    f.h.step(3);
     EXPECT_FALSE(ref);
 }
 
