@@ -154,7 +154,10 @@ engine::GameObject* BossBaseBehaviour::CreateAndReleaseEnemyRagdoll(bool, bool, 
             p.y = 0.5f;
             h->transform()->setPosition(p);
         } else {
-            contentError("No template Prefabs/General/Gameplay_HighlightObject: the hanging hunter has no highlight");
+            // the highlight is optional dressing: said once, and the hunter hangs without it
+            static bool told = false;
+            if (!told) engine::Log::warning("No template Prefabs/General/Gameplay_HighlightObject: the hanging hunter has no highlight");
+            told = true;
         }
     }
 

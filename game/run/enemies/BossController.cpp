@@ -48,10 +48,10 @@ namespace {
 
 using Vector3 = engine::Vector3;
 
-// A content error of a boss, logged once per text.
-void contentError(const std::string& text) {
+// A gap in a boss's content, told once per text; the boss fights on with what it has.
+void warnOnce(const std::string& text) {
     static std::set<std::string> reported;
-    if (reported.insert(text).second) engine::Log::error(text);
+    if (reported.insert(text).second) engine::Log::warning(text);
 }
 
 float playerZ() {
@@ -80,7 +80,7 @@ void BossController::awake() {
 
     const ItemAsset* stats = MyCharacterInfoAsset ? MyCharacterInfoAsset->myBaseStats.get() : nullptr;
     if (stats && !stats->stats.empty()) Health = stats->stats[0].flatValue;
-    else contentError("BossController on " + name + ": MyCharacterInfoAsset needs a base stat, the health");
+    else warnOnce("BossController on " + name + ": MyCharacterInfoAsset needs a base stat, the health (0 meanwhile)");
 
     // the boss's own shots pass through it
     auto kindOf = [](const std::shared_ptr<engine::GameObject>& t) {
