@@ -44,10 +44,31 @@ public:
 
     void awake() override;
     void start() override;
+    void onEnable() override;
     void onDestroy() override;
     void fixedUpdate() override;
     void update() override;
     void onTriggerEnter(engine::Collider* other) override;
     // One thrown hunter reached the boss in its first phase.
     void HitByProjectile(engine::Transform* hitTransform);
+    // Starts the behaviour's fight routine once: at the controller's first enable, or later, when
+    // the behaviour wakes after the controller (components of a template wake in their order).
+    void StartBehaviourRoutineOnce();
+
+private:
+    bool behaviourRoutineStarted_ = false;
+    bool enabledOnce_ = false;
+    // The behaviour, or none (a boss without one fights as in its first phase).
+    BossBaseBehaviour* behaviour() const;
+    bool inPhaseTwo() const;
+    void arrive(float dt);
+    void stepPhaseOne(float dt);
+    void stepPhaseTwo(float dt);
+    void stepAfraid(float dt);
+    void stepLaneChange(float dt);
+    void touchedRagdoll(engine::GameObject* other, bool phaseTwo);
+    void touchedHunter(engine::GameObject* other, bool phaseTwo);
+    void touchedBlocker(engine::GameObject* other, bool phaseTwo);
+    // The lane-change roll of a smash in the second phase, then the swing or the hit animation.
+    void rollLaneChange();
 };
