@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -119,16 +120,21 @@ protected:
     }
 
     // Whether a component's object stands within 100 of the vehicle along the road.
-    bool near(const engine::Component* c) const { return std::fabs(c->transform()->position().z - z()) < 100; }
+    bool nearVehicle(engine::Component* c) const { return std::fabs(c->transform()->position().z - z()) < 100; }
 
     // The props the vehicle has come by, by what showed they were at work.
     void lookAround() {
         auto seen = [&]<class T>(const char* kind, auto&& working) {
             for (T* c : engine::findObjectsOfType<T>())
-                if (near(c) && working(c)) met.insert(kind);
+                if (nearVehicle(c) && working(c)) met.insert(kind);
         };
         seen.operator()<RotateObjectRigidbody>("roller", [](RotateObjectRigidbody* r) { return r->speed > 0; });
-        seen.operator()<partsysPlayer>("vent", [](partsysPlayer* p) { return !p->particleSystems.empty(); });
+        // the vent's animator has called its particle player: steam is out
+        seen.operator()<partsysPlayer>("vent", [](partsysPlayer* p) {
+            for (const auto& s : p->particleSystems)
+                if (engine::ParticleSystem* ps = s.partSys.get(); ps && ps->particleCount() > 0) return true;
+            return false;
+        });
         seen.operator()<ObjectCustomRandomizer>("lamp", [](auto*) { return true; });
         seen.operator()<ObjectCustomPositionRandomizer>("crates", [](auto*) { return true; });
         seen.operator()<HideTerrainBasedOnPlayerDistance>("hills", [](auto*) { return true; });
