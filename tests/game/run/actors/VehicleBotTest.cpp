@@ -178,7 +178,7 @@ TEST_F(VehicleBotTest, TheDriverGetsThroughTwoKilometresOfEveryTheme) {
     std::set<std::string> metInAllThemes;
     for (Theme theme : {Theme::WOODS, Theme::CITY, Theme::PARK, Theme::WASTELAND, Theme::MINE, Theme::FILMSET}) {
         SCOPED_TRACE(engine::enumName(theme));
-        drive(theme, 300 + uint32_t(theme));  // a road of its own for each theme
+        drive(theme, 320 + uint32_t(theme));  // a road of its own for each theme
         // no boss fight (it comes with its own code): its approach would keep the gaps away
         run->CanSpawnBoss = false;
         run->SpawnBossTime = 60;
