@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Gval.h"
@@ -87,6 +88,7 @@ void BM_RunFrameWithActors(benchmark::State& state) {
     const bool withBoss = state.range(1) != 0;
     std::vector<double> frames;
     size_t mostHunters = 0, waveFrames = 0;
+    float reached = 0;
     for (auto _ : state) {
         engine::Engine eng(c);
         eng.boot();
@@ -94,20 +96,24 @@ void BM_RunFrameWithActors(benchmark::State& state) {
         EventHandler::currentTutorialAsset.reset();
         main->userData->setInt(UserData::IntValues::Selected_THEME, int(state.range(0)));
         main->userData->setInt(UserData::IntValues::RunCount, 20);
+        main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);  // no pause to explain the jetpack
         main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
         main->selectedCharacter = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Character_Bear);
         engine::SceneManager::loadScene("Level");
         for (int i = 0; i < 130; ++i) eng.frame();  // through the countdown
-        LevelController* run = LevelController::instance.get();
-        MainCharacterController* vehicle = Gval::mainCharacterController.get();
+        // held weakly: a run that ends anyway goes back to the menu and takes them with it
+        engine::Ref<LevelController> run = LevelController::instance.get();
+        engine::Ref<MainCharacterController> vehicle = Gval::mainCharacterController.get();
         if (!run || !vehicle) {
             state.SkipWithError("the run did not start");
             return;
         }
         vehicle->maxHealth = vehicle->health = 1000000;
         run->CanSpawnBoss = false;  // the boss comes only when asked for
+        // no driver takes the gaps' ramps, and a fall ends a run whatever the health
+        run->BlockChunkTypeSpawn = Gval::CHUNKTYPE::GAP;
         bool waveStarted = false, bossCalled = false;
-        for (int f = 0; f < 60 * 600 && run->vehicleZ() < 5000; ++f) {
+        for (int f = 0; f < 60 * 600 && run && vehicle && vehicle->health > 0 && run->vehicleZ() < 5000; ++f) {
             if (!waveStarted && run->vehicleZ() > 1000) {
                 waveStarted = true;
                 run->InitBalloonFlyEnemies();
@@ -121,9 +127,10 @@ void BM_RunFrameWithActors(benchmark::State& state) {
             auto t0 = std::chrono::steady_clock::now();
             eng.frame();
             frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-            if (run->BalloonFlyEnemies) ++waveFrames;
+            if (run && run->BalloonFlyEnemies) ++waveFrames;
             if (f % 60 == 0) mostHunters = std::max(mostHunters, engine::findObjectsOfType<EnemyController>().size());
         }
+        reached = run ? run->vehicleZ() : 0;
     }
     if (frames.empty()) return;
     std::sort(frames.begin(), frames.end());
@@ -131,6 +138,7 @@ void BM_RunFrameWithActors(benchmark::State& state) {
     state.counters["median_us"] = frames[frames.size() / 2];
     state.counters["p99_us"] = frames[frames.size() * 99 / 100];
     state.counters["worst_us"] = frames.back();
+    state.counters["reached_z"] = double(reached);
     state.counters["most_hunters"] = double(mostHunters);
     state.counters["wave_frames"] = double(waveFrames);
 }
