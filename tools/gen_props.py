@@ -8,7 +8,25 @@ content/Prefabs/Objects/<THEME>/, with their materials under content/Materials/P
 - Prop_<THEME>_SwingSign: a gantry with a sign board swinging from side to side once the vehicle
   comes near;
 - Prop_<THEME>_PopSign: a board that pops up (grows past its size, then settles) when the
-  vehicle comes within 120, turned to face the road on the left side.
+  vehicle comes within 120, turned to face the road on the left side;
+- Prop_<THEME>_Roller: a drum on a kinematic body rolling at the run's difficulty, from a random
+  angle and in a random sense;
+- Prop_<THEME>_Vent: a vent whose animator puffs steam and sparks through its particle player
+  once a loop;
+- Prop_<THEME>_Lamp: a lamp post that takes the x of one of three spots beside it;
+- Prop_<THEME>_Crates: a stack of crates that takes the place and the facing of one of three
+  spots beside it.
+
+Props that belong to one chunk (the chunks place them beside the road, the same in every theme),
+under content/Prefabs/Objects/Props/:
+
+- Prop_FadeSign: a glowing sign whose sprite fades in over the last 30 before the vehicle;
+- Prop_Fireworks: a burst of sparks thrown up over the verge when the vehicle comes within 60;
+  each spark (Prop_Spark) faces its point and goes 3 s later;
+- Prop_Hills: hills far out on the verge, hidden once they lie 500 behind the vehicle.
+
+The ground pieces are pooled and come round again, so what must happen once per stretch of road
+(a fade, a burst, hiding) stands on the chunks, which are made afresh each time.
 
 They are decoration: the ground pieces' decorations carry them, so they stand outside the lanes
 (|x| > 18) and never block driving; none has a collider.
@@ -21,7 +39,9 @@ Run from anywhere: python3 tools/gen_props.py [--check]
 
 import json
 import os
+import struct
 import sys
+import zlib
 
 from content_files import run
 
@@ -29,7 +49,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 
 THEMES = ["WOODS", "CITY", "PARK", "WASTELAND", "MINE", "FILMSET"]
-PROPS = ["Windmill", "Fan", "SwingSign", "PopSign"]
+PROPS = ["Windmill", "Fan", "SwingSign", "PopSign", "Roller", "Vent", "Lamp", "Crates"]
+VENT_ANIMATOR = "XFiles/PropAnimators/Vent"
+GLOW_SPRITE = "Textures/Props/Glow"
+SPARK = "Prefabs/Objects/Props/Prop_Spark"
 
 # Per theme: the colour of the masts and poles, and of the moving parts (r, g, b).
 LOOK = {
@@ -110,7 +133,156 @@ def pop_sign(theme):
             "children": [holder]}
 
 
-MAKERS = {"Windmill": windmill, "Fan": fan, "SwingSign": swing_sign, "PopSign": pop_sign}
+def roller(theme):
+    frame, moving = "Frame_" + theme, "Moving_" + theme
+    # the drum lies along the road's width; its body turns it about that axis (no collider: the
+    # body only carries the turn)
+    drum = {"name": "Drum", "position": vec(0, 3, 0),
+            "components": [{"$type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                           {"$type": "RotateObjectRigidbody", "SpeedMultiplyer": 3, "axis": vec(1, 0, 0),
+                            "RandomDirection": True}],
+            "children": [shape("Barrel", "Cylinder", moving, (0, 0, 0), (4, 2.2, 4), (0, 0, 90)),
+                         shape("Band", "Cube", frame, (0, 0, 0), (4.6, 0.6, 4.6))]}
+    return {"name": "Prop_%s_Roller" % theme,
+            "children": [shape("Stand_L", "Cube", frame, (-2.6, 1.5, 0), (0.4, 3, 1)),
+                         shape("Stand_R", "Cube", frame, (2.6, 1.5, 0), (0.4, 3, 1)), drum]}
+
+
+def particles(name, colour, speed, size, lifetime, position):
+    # emitted only when the particle player asks
+    return {"name": name, "position": vec(*position), "components": [{
+        "$type": "ParticleSystem", "duration": 1.0, "loop": False, "startLifetime": lifetime,
+        "startSpeed": speed, "startSize": size, "startColor": vec(*colour, 1), "playOnAwake": False,
+        "maxParticles": 48, "rateOverTime": 0.0}]}
+
+
+def vent(theme):
+    frame, moving = "Frame_" + theme, "Moving_" + theme
+    # the animator's loop calls the particle player halfway through each round
+    return {"name": "Prop_%s_Vent" % theme,
+            "components": [{"$type": "Animator", "controller": {"$asset": VENT_ANIMATOR}},
+                           {"$type": "partsysPlayer", "particleSystems": [
+                               {"particleCountToEmit": 16, "partSys": {"$ref": "Steam", "component": "ParticleSystem"}},
+                               {"particleCountToEmit": 4, "partSys": {"$ref": "Sparks", "component": "ParticleSystem"}}]}],
+            "children": [shape("Chimney", "Cylinder", frame, (0, 3, 0), (1.6, 3, 1.6)),
+                         shape("Cap", "Cube", moving, (0, 6.2, 0), (2.2, 0.4, 2.2)),
+                         particles("Steam", (0.92, 0.92, 0.94), 3.0, 1.4, 1.6, (0, 6.5, 0)),
+                         particles("Sparks", LOOK[theme][1], 7.0, 0.3, 0.6, (0, 6.5, 0))]}
+
+
+def vent_animator():
+    return {"$type": "AnimatorController", "parameters": [],
+            "layers": [{"name": "Base Layer", "defaultState": "Puff", "states": [
+                {"name": "Puff", "length": 2.5, "loop": True, "events": [{"time": 0.5, "function": "playEffect"}]}]}]}
+
+
+def spots(offsets):
+    return [{"name": "Spot_%d" % i, "position": vec(*p), "rotation": vec(0, yaw, 0)}
+            for i, (p, yaw) in enumerate(offsets)]
+
+
+def lamp(theme):
+    frame, moving = "Frame_" + theme, "Moving_" + theme
+    # the post stands at the x of one spot, its height and place along the road kept; the spots
+    # keep it 4 or less from the prop's place, out on the verge
+    post = {"name": "Post", "components": [{"$type": "ObjectCustomRandomizer",
+                                            "randomSpawnPositions": [{"$ref": "Spot_%d" % i} for i in range(3)]}],
+            "children": [shape("Pole", "Cylinder", frame, (0, 4, 0), (0.4, 4, 0.4)),
+                         shape("Light", "Sphere", moving, (0, 8.4, 0), (1.2, 1.2, 1.2))]}
+    return {"name": "Prop_%s_Lamp" % theme,
+            "children": spots([((-4, 0, 0), 0), ((0, 0, 0), 0), ((4, 0, 0), 0)]) + [post]}
+
+
+def crates(theme):
+    frame, moving = "Frame_" + theme, "Moving_" + theme
+    # the stack takes the place and facing of one spot when it is made
+    stack = {"name": "Stack", "components": [{"$type": "ObjectCustomPositionRandomizer",
+                                              "randomSpawnPositions": [{"$ref": "Spot_%d" % i} for i in range(3)]}],
+             "children": [shape("Crate_0", "Cube", frame, (-1.1, 1, 0), (2, 2, 2)),
+                          shape("Crate_1", "Cube", frame, (1.1, 1, 0), (2, 2, 2), (0, 20, 0)),
+                          shape("Crate_2", "Cube", moving, (0, 3, 0), (2, 2, 2), (0, -15, 0))]}
+    return {"name": "Prop_%s_Crates" % theme,
+            "children": spots([((-3, 0, -3), 30), ((0, 0, 2), 0), ((3, 0, -2), -40)]) + [stack]}
+
+
+MAKERS = {"Windmill": windmill, "Fan": fan, "SwingSign": swing_sign, "PopSign": pop_sign, "Roller": roller,
+          "Vent": vent, "Lamp": lamp, "Crates": crates}
+
+# The chunks' own props: one look for every theme.
+SHARED_LOOK = {"Sign": (0.16, 0.18, 0.22), "Glow": (1.0, 0.86, 0.4), "Spark": (1.0, 0.78, 0.3),
+               "Hill": (0.4, 0.46, 0.36)}
+
+
+def fade_sign():
+    # the sprite starts clear and fades in to half over the last 30 before the vehicle
+    glow = {"name": "Glow", "position": vec(0, 6, -0.3), "scale": vec(5, 3, 1),
+            "components": [{"$type": "SpriteRenderer", "sprite": {"$asset": GLOW_SPRITE},
+                            "color": vec(*SHARED_LOOK["Glow"], 1)},
+                           {"$type": "SpriteAlphaIncreaseBasedOnPlayerDistance"}]}
+    return {"name": "Prop_FadeSign", "components": [{"$type": "XAxelSideRotator"}],
+            "children": [shape("Post", "Cube", "Shared_Sign", (0, 2.5, 0), (0.4, 5, 0.4)),
+                         shape("Board", "Cube", "Shared_Sign", (0, 6, 0), (5.4, 3.4, 0.3)), glow]}
+
+
+# The sparks' flight, in burst time (25 a second): out over the verge and up, then down.
+SPARK_X = [[(0, 0), (25, 6)], [(0, 0), (25, 10)], [(0, 0), (25, 3)]]
+SPARK_Y = [[(0, 0), (10, 14), (25, 4)], [(0, 0), (12, 18), (25, 6)], [(0, 0), (8, 10), (25, 2)]]
+SPARK_Z = [-6.0, -2.0, 2.0, 6.0]
+
+
+def curve(points):
+    return {"keys": [{"time": float(t), "value": float(v), "inTangent": 0.0, "outTangent": 0.0} for t, v in points]}
+
+
+def fireworks():
+    # the burst waits, switched off, until the vehicle is within 60; it throws its sparks away
+    # from the road: the chunks place it on the right side, where the curves' x points outward
+    return {"name": "Prop_Fireworks",
+            "components": [{"$type": "ObjectBurst", "enabled": False, "Prefab": {"$asset": SPARK},
+                            "ObjectInstantiationCount": 6,
+                            "AnimationCurves_XAxel": [curve(c) for c in SPARK_X],
+                            "AnimationCurves_YAxel": [curve(c) for c in SPARK_Y],
+                            "Distance_ZAxel": SPARK_Z},
+                           {"$type": "EnableScriptBasedOnPlayerDistance", "distance": 60,
+                            "monoScript": {"$ref": ".", "component": "ObjectBurst"}}],
+            "children": [shape("Mortar", "Cylinder", "Shared_Sign", (0, 1, 0), (1.2, 1, 1.2))]}
+
+
+def spark():
+    # a spark of the burst: a glowing bit with a short trail of particles, gone 3 s after it is made
+    return {"name": "Prop_Spark",
+            "components": [{"$type": "Game_effect_hit"},
+                           {"$type": "MeshFilter", "mesh": "Sphere"},
+                           {"$type": "MeshRenderer", "material": {"$asset": material_path("Shared_Spark")}},
+                           {"$type": "ParticleSystem", "duration": 1.0, "loop": False, "startLifetime": 0.5,
+                            "startSpeed": 2.0, "startSize": 0.4, "startColor": vec(*SHARED_LOOK["Spark"], 1),
+                            "playOnAwake": True, "maxParticles": 16, "rateOverTime": 12.0}],
+            "scale": vec(0.6, 0.6, 0.6)}
+
+
+def hills():
+    # far out on the verge: hidden once they lie 500 behind a living vehicle
+    return {"name": "Prop_Hills", "components": [{"$type": "HideTerrainBasedOnPlayerDistance"}],
+            "children": [shape("Hill_%d" % i, "Sphere", "Shared_Hill", (x, 0, z), (s, s * 0.5, s))
+                         for i, (x, z, s) in enumerate([(0, 0, 30), (18, 30, 22), (-10, -40, 26)])]}
+
+
+def glow_png(size=32):
+    """A white disc fading to clear at its rim, as an 8-bit RGBA PNG."""
+    rows = b""
+    c = (size - 1) / 2.0
+    for y in range(size):
+        row = b"\x00"
+        for x in range(size):
+            r = ((x - c) ** 2 + (y - c) ** 2) ** 0.5 / c
+            a = max(0, min(255, int(round(255 * (1 - r) * 1.5))))
+            row += bytes((255, 255, 255, a))
+        rows += row
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 
 
 def materials():
@@ -118,6 +290,9 @@ def materials():
     for theme, (frame, moving) in LOOK.items():
         for name, colour in (("Frame_" + theme, frame), ("Moving_" + theme, moving)):
             out[material_path(name) + ".json"] = {"$type": "Material", "shader": "Standard", "color": vec(*colour, 1)}
+    for name, colour in SHARED_LOOK.items():
+        out[material_path("Shared_" + name) + ".json"] = {"$type": "Material", "shader": "Standard",
+                                                          "color": vec(*colour, 1)}
     return out
 
 
@@ -126,7 +301,14 @@ def files():
     for theme in THEMES:
         for prop in PROPS:
             out["Prefabs/Objects/%s/Prop_%s_%s.json" % (theme, theme, prop)] = MAKERS[prop](theme)
-    return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
+    out[VENT_ANIMATOR + ".json"] = vent_animator()
+    out["Prefabs/Objects/Props/Prop_FadeSign.json"] = fade_sign()
+    out["Prefabs/Objects/Props/Prop_Fireworks.json"] = fireworks()
+    out["Prefabs/Objects/Props/Prop_Hills.json"] = hills()
+    out[SPARK + ".json"] = spark()
+    text = {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
+    text[GLOW_SPRITE + ".png"] = glow_png()
+    return text
 
 
 if __name__ == "__main__":

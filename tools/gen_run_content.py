@@ -461,7 +461,7 @@ def raised_chunk(name, difficulty, z):
     rng = random.Random(name)
     blockers = [slot(SMALL, rng.choice([-10, 10]), 0, -80), slot(SMALL, rng.choice([-10, 10]), 0, 60)]
     parts = raised_block(name + "/Raised", -40, 20, 3)
-    extra = [{"name": "Raised", "children": parts}] + side_walls(CHUNK_LENGTH)
+    extra = [{"name": "Raised", "children": parts}] + side_walls(CHUNK_LENGTH) + chunk_props(name, "STATIC")
     return chunk(name, "STATIC", difficulty, z, blockers, [], "Terrain_Chunk_200_01_", extra)
 
 
@@ -475,7 +475,7 @@ def level_template():
             blockers, enemies = chunk_rows(kind, difficulty, rng)
             terrain = "Terrain_Chunk_River_200_01_" if kind == "GAP" else "Terrain_Chunk_200_01_"
             z += CHUNK_LENGTH
-            children.append(chunk(name, kind, difficulty, z, blockers, enemies, terrain))
+            children.append(chunk(name, kind, difficulty, z, blockers, enemies, terrain, chunk_props(name, kind)))
     for i, difficulty in enumerate(RAISED_CHUNKS):
         z += CHUNK_LENGTH
         children.append(raised_chunk("Chunk_RAISED_%02d" % (i + 1), difficulty, z))
@@ -548,6 +548,40 @@ def ground(theme, river):
 DECORATION_PROPS = [("Windmill", "PopSign"), ("Fan", "SwingSign"), ("SwingSign", "Windmill"), ("PopSign", "Fan")]
 
 
+# The props further out along decoration k, 22 and 34 before and after it: the first decoration
+# (on every stretch of road from the start) carries all four.
+DECORATION_MORE_PROPS = [(("Roller", -34), ("Vent", -22), ("Lamp", 22), ("Crates", 34)),
+                         (("Lamp", -22), ("Crates", 22)), (("Roller", -22), ("Vent", 22)), (("Crates", -22), ("Lamp", 22))]
+
+
+def decoration_more_props(theme, k):
+    return [{"$template": "Prefabs/Objects/%s/Prop_%s_%s" % (theme, theme, p), "position": vec(0, 0, z)}
+            for p, z in DECORATION_MORE_PROPS[k]]
+
+
+# The props that belong to one chunk, beside the road (|x| > 18) in every theme, from
+# tools/gen_props.py: a fading sign, a burst of fireworks (on the right: its sparks fly outward) and
+# hills far out. The ground pieces come round again; these are made afresh with their chunk.
+CHUNK_PROPS = [("Prop_FadeSign", (-24, 0, 30)), ("Prop_Fireworks", (26, 0, -20)), ("Prop_Hills", (-90, 0, 0))]
+# Camera zones by chunk kind: the camera setting a chunk switches to for a while as the vehicle
+# comes near (1 lifts the camera over a gap's river, 2 drops it close behind the vehicle among the
+# cars), where the zone stands and for how long in seconds.
+CAMERA_ZONES = {"GAP": (1, -70, 3.0), "DYNAMICVEHICLES": (2, -60, 2.5)}
+
+
+def chunk_props(name, kind):
+    """The chunk's own props and, for some kinds, its camera zone; name is the chunk's path."""
+    out = [{"$template": "Prefabs/Objects/Props/" + p, "position": vec(*at)} for p, at in CHUNK_PROPS]
+    if kind in CAMERA_ZONES:
+        setting, z, seconds = CAMERA_ZONES[kind]
+        # the zone's setting waits, switched off, until the vehicle is within 30 of it
+        out.append({"name": "CameraZone", "position": vec(0, 0, z), "components": [
+            {"$type": "SetCameraMode", "enabled": False, "CameraSetting": setting, "cameraResetTime": seconds},
+            {"$type": "EnableScriptBasedOnPlayerDistance", "distance": 30,
+             "monoScript": {"$ref": name + "/CameraZone", "component": "SetCameraMode"}}]})
+    return out
+
+
 def decoration(theme, k):
     # cylinders and cubes 2 units tall before scaling stand on the ground: lifted by half their height
     height = 6 + 2 * k
@@ -555,7 +589,7 @@ def decoration(theme, k):
     lift = height / 2.0 if shape == "Cube" else height
     # the moving props beside it are written by tools/gen_props.py
     props = [{"$template": "Prefabs/Objects/%s/Prop_%s_%s" % (theme, theme, p), "position": vec(0, 0, z)}
-             for p, z in zip(DECORATION_PROPS[k], (-10, 10))]
+             for p, z in zip(DECORATION_PROPS[k], (-10, 10))] + decoration_more_props(theme, k)
     return {"name": "Deco_%s_%d" % (theme, k),
             "children": [{"name": "Model", "position": vec(0, lift, 0), "scale": vec(3, height, 3),
                           "components": mesh(shape, "Deco_%s_%d" % (theme, k % 2))}] + props}

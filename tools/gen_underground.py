@@ -4,8 +4,10 @@
 - Prefabs/Objects/SPECIAL_CHUNKS/Terrain_Chunk_Underground: the run's tunnel object. It carries the
   SkillExecuter that runs the boost; its first child carries the CustomChunkSpawner; the diggers'
   turn point is a child of the tunnel, which stays where the boost began. The tunnel ground the
-  vehicle drives on has its top at height 35 and ends 10 short of the boost's distance, so the
-  vehicle finds the road again when it comes out.
+  vehicle drives on has its top at height 35 and runs on past the boost's distance: the boost
+  ends once 10 or less is left, measured a frame late, and the road comes back only then, so
+  the floor must still be under the vehicle however long that last frame was; the vehicle drops
+  onto the road when the tunnel goes 12 frames later.
 - Prefabs/General/CustomSpawningPatterns/*: the spawning patterns, offsets from a pass's start.
 - Prefabs/General/Digger_Underground: the digger, with its model, driver and koin burst.
 - Prefabs/Effects/Game_Effect_Underground_Buff: the short burst in front of the camera.
@@ -28,7 +30,9 @@ CONTENT = os.path.join(ROOT, "content")
 SKILL = os.path.join(CONTENT, "XFiles", "Skills", "Boost_Underground.json")
 
 TUNNEL_HEIGHT = 35
-EXIT_MARGIN = 10  # the boost ends with this much distance left
+# How far the floor runs on past the boost's distance: more than a longest frame (a third of a
+# second) at the vehicle's top speed, on top of the boost's last frame.
+FLOOR_BEYOND = 60
 
 ENEMIES = ["Prefabs/Characters/Enemy_Miner", "Prefabs/Characters/Enemy_Hunter"]
 BLOCKERS = ["Prefabs/Objects/Object_Mine_Pillar", "Prefabs/Objects/Object_RubbleLine",
@@ -66,13 +70,14 @@ def cube(name, position, scale):
 
 
 def tunnel(distance):
-    length = distance - EXIT_MARGIN + 50
+    start, end = -50, distance + FLOOR_BEYOND
+    length = end - start
     # the floor is laid in pieces of at most 200, as long as a chunk's ground: the ground probe's box
     # sweep misses now and then against a single box many hundred units long
     pieces = int(math.ceil(length / 200.0))
     piece = length / pieces
     ground = {"name": "Tunnel_Ground",
-              "position": vec(0, TUNNEL_HEIGHT - 0.5, (distance - EXIT_MARGIN - 50) / 2),
+              "position": vec(0, TUNNEL_HEIGHT - 0.5, (start + end) / 2),
               "children": [{"name": "Floor_%02d" % i, "layer": "Terrain", "tag": "ter",
                             "position": vec(0, 0, -length / 2 + piece * (i + 0.5)),
                             "components": [{"$type": "BoxCollider", "center": vec(0, 0, 0), "size": vec(40, 1, piece)}]}

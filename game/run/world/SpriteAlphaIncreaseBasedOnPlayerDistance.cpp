@@ -24,6 +24,8 @@ void SpriteAlphaIncreaseBasedOnPlayerDistance::update() {
     const float d = transform()->position().z - player->transform()->position().z;
     if (d > FadeDistance) return;
     const float a = (FadeDistance - d) / FadeDistance;
-    engine::Log::debug("alphaValue ", engine::formatFloat(a), " dist ", engine::formatFloat(d));
+    // the line follows the fade; once the sprite is at its fullest it says nothing more, or every
+    // sprite the vehicle has passed would write a line each frame for as long as it stands
+    if (a <= MaxAlpha) engine::Log::debug("alphaValue ", engine::formatFloat(a), " dist ", engine::formatFloat(d));
     if (engine::SpriteRenderer* sprite = SpriteRendererComponent.get()) sprite->color.a = std::clamp(a, 0.0f, MaxAlpha);
 }

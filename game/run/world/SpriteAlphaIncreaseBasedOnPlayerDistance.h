@@ -1,6 +1,6 @@
 #pragma once
 // A sprite that fades in over the last 30 units before the player vehicle reaches it, to half
-// opacity, and stays so once passed.
+// opacity, and stays so once passed. Each frame of the fade writes a debug line.
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

@@ -77,7 +77,9 @@ TEST(DistanceObjectsTest, WakerSwitchesItsTargetOnOnceStrictlyInsideItsDistance)
 
 TEST(DistanceObjectsTest, SpriteFadesInOverTheLastThirtyToHalfAndSaysSo) {
     struct Case { float d; float alpha; bool line; };
-    const Case cases[] = {{31, 0, false}, {30, 0, true}, {24, 0.2f, true}, {10, 0.5f, true}, {-40, 0.5f, true}};
+    // the line comes with the fade only: a sprite at its fullest (within 15, or passed) says nothing
+    const Case cases[] = {{31, 0, false}, {30, 0, true}, {24, 0.2f, true}, {15, 0.5f, true},
+                          {10, 0.5f, false}, {-40, 0.5f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.d);
         Road road;

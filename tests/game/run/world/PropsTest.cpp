@@ -310,14 +310,17 @@ TEST(PropsTest, ShippedPropsAreTheGeneratorsOutputAndNoneCanBeHit) {
     const std::string cmd = "python3 " + testsupport::sourceDir() + "/tools/gen_props.py --check";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/gen_props.py and commit its output";
     testsupport::Harness h;
+    std::vector<std::string> paths = {"Prefabs/Objects/Props/Prop_FadeSign", "Prefabs/Objects/Props/Prop_Fireworks",
+                                      "Prefabs/Objects/Props/Prop_Hills", "Prefabs/Objects/Props/Prop_Spark"};
     for (const char* theme : {"WOODS", "CITY", "PARK", "WASTELAND", "MINE", "FILMSET"})
-        for (const char* prop : {"Windmill", "Fan", "SwingSign", "PopSign"}) {
-            const std::string path = std::string("Prefabs/Objects/") + theme + "/Prop_" + theme + "_" + prop;
-            std::shared_ptr<GameObject> t = engine::Resources::load<GameObject>(path);
-            ASSERT_TRUE(t) << path;
-            // decoration beside the road: nothing on it stops or throws the vehicle
-            EXPECT_TRUE(t->getComponentsInChildren<engine::Collider>(true).empty()) << path;
-        }
+        for (const char* prop : {"Windmill", "Fan", "SwingSign", "PopSign", "Roller", "Vent", "Lamp", "Crates"})
+            paths.push_back(std::string("Prefabs/Objects/") + theme + "/Prop_" + theme + "_" + prop);
+    for (const std::string& path : paths) {
+        std::shared_ptr<GameObject> t = engine::Resources::load<GameObject>(path);
+        ASSERT_TRUE(t) << path;
+        // decoration beside the road: nothing on it stops or throws the vehicle
+        EXPECT_TRUE(t->getComponentsInChildren<engine::Collider>(true).empty()) << path;
+    }
     EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0);
 }
 
