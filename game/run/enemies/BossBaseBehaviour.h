@@ -5,6 +5,7 @@
 // Each theme's boss derives from it and supplies the nine fight operations and its per-frame step.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -122,6 +123,8 @@ public:
 
 protected:
     // ---- the skeleton the themes' bosses share ----
+    // The start of the fight: the boss's own node and one of the firing patterns at random.
+    void StartRoutineShared();
     // One turn of the shared shot: a hanging hunter when one is due, else the projectile on the
     // pattern's lane (or, for a double shot, a lane beside the last single shot). The park boss
     // lifts its shots and swaps the hanging hunter for one under a balloon.
@@ -135,9 +138,14 @@ protected:
     void TakeDamageShared(AudioResLoad::SOUNDEFFCLIPS sound, float volume);
     void TakeDamageShared(AudioResLoad::SOUNDEFFCLIPS first, float firstVolume, AudioResLoad::SOUNDEFFCLIPS second,
                           float secondVolume);
-    // The first phase's end from a theme's KillBoss: the vehicle wrecked, the character jumping
-    // out with its weapon, the koin burst towards koinTarget. In the second phase, the defeat.
-    void KillBossShared(engine::GameObject* weapon, engine::Vector3 koinOffset);
+    // A theme's KillBoss: in the first phase the vehicle is wrecked and the character jumps out
+    // with its weapon (when there is one) and the koin burst goes to the character's place plus
+    // koinOffset; in the second phase, the defeat. beforePhaseOneEnd and afterPhaseOneEnd are a
+    // theme's own steps around the first phase's end. Each end runs once per fight, and a defeat
+    // never comes in the frame the vehicle was wrecked.
+    void KillBossShared(engine::GameObject* weapon, engine::Vector3 koinOffset,
+                        const std::function<void()>& beforePhaseOneEnd = {},
+                        const std::function<void()>& afterPhaseOneEnd = {});
     // The character turns afraid: sweat, the weapon thrown away (weapon is cleared), "headt".
     void AfraidShared(engine::Ref<engine::GameObject>& sweatingEffect, engine::Ref<engine::GameObject>& weapon);
     // "jumpim" at a lane change; "run" once it is done, unless jumping.
@@ -146,6 +154,19 @@ protected:
     // The first-phase shot timer of the shooting themes: runs rule every interval seconds.
     template <class Rule>
     void FiringStep(float interval, Rule rule);
+
+    // A turn of the woods' and the city's bosses: a single shot, then perhaps a second beside it,
+    // on chances that build up each turn. The woods' second shot is always a lane blocker; the
+    // city's only once the lane-blocker chance is above 30.
+    void DoubleShotTurn(bool laneBlockerOnceBuiltUp);
+    // The x of a double shot: a lane beside the last single shot's.
+    float DoubleShotLane() const;
+    // The height the boss's shots and walls stand on.
+    float GroundLevelOfShots() const;
+    // The boss object's z, from which shots are placed 115 ahead.
+    float BossZ() const;
+
+    int PhaseOneEndFrame = -1;  // the frame the vehicle was wrecked in
 };
 
 template <class Rule>

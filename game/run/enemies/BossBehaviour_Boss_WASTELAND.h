@@ -10,8 +10,8 @@
 #include "engine/scene/Ref.h"
 #include "game/frame/Gval.h"
 #include "game/run/enemies/BossBaseBehaviour.h"
+#include "game/run/enemies/LaneBlockPatternAsset.h"
 
-class LaneBlockPatternAsset;
 class RotateObject;
 
 class BossBehaviour_Boss_WASTELAND : public BossBaseBehaviour {
@@ -51,4 +51,8 @@ public:
     bool IsLaneFreeForSpawn(float laneXValue);
     // The lane index of an x on the road, (x + 10) / 10 within a small tolerance; -1 off the lanes.
     static int LaneIndexOf(float x);
+
+private:
+    // The current row of this fight's pattern, or null when there is none to lay.
+    LaneBlockPatternAsset::BlockedLaneValues* CurrentRow();
 };
