@@ -1,5 +1,6 @@
 #include "game/run/enemies/BossBaseBehaviour.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
@@ -8,7 +9,21 @@
 #include "game/run/enemies/Boss_HP_Bar.h"
 #include "game/run/actors/JumpAnimationCurve.h"
 
-ENGINE_REGISTER(BossBaseBehaviour) { t.base<engine::Behaviour>(); }
+ENGINE_REGISTER(BossBaseBehaviour) {
+    t.base<engine::Behaviour>();
+    t.field("EnemyFiringPoints", &BossBaseBehaviour::EnemyFiringPoints);
+    t.field("Effects", &BossBaseBehaviour::Effects);
+    t.field("Boss_HP_Bar", &BossBaseBehaviour::Boss_HP_Bar);
+    t.field("WeaponDestroyCurvature", &BossBaseBehaviour::WeaponDestroyCurvature);
+    t.field("ProjectileObject", &BossBaseBehaviour::ProjectileObject);
+    t.field("ProjectileObjectLaneBlocker", &BossBaseBehaviour::ProjectileObjectLaneBlocker);
+    t.field("EntireLaneBlocker", &BossBaseBehaviour::EntireLaneBlocker);
+    t.field("BossVehicle", &BossBaseBehaviour::BossVehicle);
+    t.field("BossCharacter", &BossBaseBehaviour::BossCharacter);
+    t.field("ChangeLaneCurvature", &BossBaseBehaviour::ChangeLaneCurvature);
+    t.field("BossCharacterJumpsOutCurvature", &BossBaseBehaviour::BossCharacterJumpsOutCurvature);
+    t.field("BossVehicleAnimator", &BossBaseBehaviour::BossVehicleAnimator);
+}
 
 void BossBaseBehaviour::awake() {}
 

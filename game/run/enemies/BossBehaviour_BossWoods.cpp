@@ -1,8 +1,15 @@
 #include "game/run/enemies/BossBehaviour_BossWoods.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER(BossBehaviour_BossWoods) { t.base<BossBaseBehaviour>(); }
+ENGINE_REGISTER(BossBehaviour_BossWoods) {
+    t.base<BossBaseBehaviour>();
+    t.field("chainsaw", &BossBehaviour_BossWoods::chainsaw);
+    t.field("SweatingEffect", &BossBehaviour_BossWoods::SweatingEffect);
+    t.field("DefaultLaneBlockerProjectileFiringIntervalValue",
+            &BossBehaviour_BossWoods::DefaultLaneBlockerProjectileFiringIntervalValue);
+}
 
 void BossBehaviour_BossWoods::update() {}
 void BossBehaviour_BossWoods::StartRoutine() {}

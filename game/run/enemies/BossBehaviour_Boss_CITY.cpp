@@ -1,8 +1,13 @@
 #include "game/run/enemies/BossBehaviour_Boss_CITY.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER(BossBehaviour_Boss_CITY) { t.base<BossBaseBehaviour>(); }
+ENGINE_REGISTER(BossBehaviour_Boss_CITY) {
+    t.base<BossBaseBehaviour>();
+    t.field("SweatingEffect", &BossBehaviour_Boss_CITY::SweatingEffect);
+    t.field("Object_Paver_Propane_Tank", &BossBehaviour_Boss_CITY::Object_Paver_Propane_Tank);
+}
 
 void BossBehaviour_Boss_CITY::update() {}
 void BossBehaviour_Boss_CITY::StartRoutine() {}

@@ -1,8 +1,15 @@
 #include "game/run/enemies/BossBehaviour_Boss_FILMSET.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/run/world/RotateObject.h"
 
-ENGINE_REGISTER(BossBehaviour_Boss_FILMSET) { t.base<BossBaseBehaviour>(); }
+ENGINE_REGISTER(BossBehaviour_Boss_FILMSET) {
+    t.base<BossBaseBehaviour>();
+    t.field("SweatingEffect", &BossBehaviour_Boss_FILMSET::SweatingEffect);
+    t.field("Umbrella", &BossBehaviour_Boss_FILMSET::Umbrella);
+    t.field("WheelsRotateScripts", &BossBehaviour_Boss_FILMSET::WheelsRotateScripts);
+}
 
 void BossBehaviour_Boss_FILMSET::update() {}
 void BossBehaviour_Boss_FILMSET::StartRoutine() {}

@@ -1,8 +1,13 @@
 #include "game/run/enemies/BossBehaviour_Boss_PARK.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
-ENGINE_REGISTER(BossBehaviour_Boss_PARK) { t.base<BossBaseBehaviour>(); }
+ENGINE_REGISTER(BossBehaviour_Boss_PARK) {
+    t.base<BossBaseBehaviour>();
+    t.field("SweatingEffect", &BossBehaviour_Boss_PARK::SweatingEffect);
+    t.field("Object_Saw_Hat", &BossBehaviour_Boss_PARK::Object_Saw_Hat);
+}
 
 void BossBehaviour_Boss_PARK::update() {}
 void BossBehaviour_Boss_PARK::StartRoutine() {}

@@ -1,8 +1,16 @@
 #include "game/run/enemies/BossBehaviour_Boss_WASTELAND.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/run/world/RotateObject.h"
 
-ENGINE_REGISTER(BossBehaviour_Boss_WASTELAND) { t.base<BossBaseBehaviour>(); }
+ENGINE_REGISTER(BossBehaviour_Boss_WASTELAND) {
+    t.base<BossBaseBehaviour>();
+    t.field("SweatingEffect", &BossBehaviour_Boss_WASTELAND::SweatingEffect);
+    t.field("Object_Paver_Propane_Tank", &BossBehaviour_Boss_WASTELAND::Object_Paver_Propane_Tank);
+    t.field("projectileTypesNotToDestroyOverride", &BossBehaviour_Boss_WASTELAND::projectileTypesNotToDestroyOverride);
+    t.field("WheelsRotateScripts", &BossBehaviour_Boss_WASTELAND::WheelsRotateScripts);
+}
 
 void BossBehaviour_Boss_WASTELAND::update() {}
 void BossBehaviour_Boss_WASTELAND::StartRoutine() {}

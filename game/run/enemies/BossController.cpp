@@ -10,7 +10,18 @@
 #include "game/run/enemies/BossBaseBehaviour.h"
 #include "game/run/world/LevelController.h"
 
-ENGINE_REGISTER(BossController) { t.base<engine::Behaviour>(); }
+ENGINE_REGISTER(BossController) {
+    t.base<engine::Behaviour>();
+    t.field("BossBaseBehaviourScript", &BossController::BossBaseBehaviourScript);
+    t.field("BossObjectRigidbody", &BossController::BossObjectRigidbody);
+    t.field("BossObjectPhaseOnePosition", &BossController::BossObjectPhaseOnePosition);
+    t.field("MyCharacterInfoAsset", &BossController::MyCharacterInfoAsset);
+    t.field("MinFireEnemyIntervalTime", &BossController::MinFireEnemyIntervalTime);
+    t.field("MaxFireEnemyIntervalTime", &BossController::MaxFireEnemyIntervalTime);
+    t.field("DamageEffect", &BossController::DamageEffect);
+    t.field("GroundLevel", &BossController::GroundLevel);
+    t.field("DestroyEnemyObjects", &BossController::DestroyEnemyObjects);
+}
 
 void BossController::awake() {}
 
