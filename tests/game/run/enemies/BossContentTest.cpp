@@ -34,6 +34,7 @@
 #include "game/run/enemies/BossBehaviour_Boss_WASTELAND.h"
 #include "game/run/enemies/BossController.h"
 #include "game/run/enemies/BossDialogHandler.h"
+#include "game/run/enemies/BossFiringPattern.h"
 #include "game/run/enemies/Boss_HP_Bar.h"
 #include "game/run/enemies/Boss_Lumberjack.h"
 #include "game/run/enemies/LaneBlockPatternAsset.h"
@@ -279,6 +280,18 @@ TEST_F(BossContentTest, EveryLaneBlockPatternRowCanBeDriven) {
                 EXPECT_LT(b.BlockerInstantiationDistance, row.DistanceActive);
             }
         }
+    }
+}
+
+TEST_F(BossContentTest, TheFiringPatternsShootOnTheLanes) {
+    auto patterns = engine::Resources::loadAll<engine::GameObject>("Prefabs/General/BossFiringPatterns");
+    ASSERT_FALSE(patterns.empty());
+    for (const auto& t : patterns) {
+        auto* p = t->getComponent<BossFiringPattern>();
+        ASSERT_TRUE(p) << t->name();
+        EXPECT_FALSE(p->ProjectileFiringPositions.empty()) << t->name();
+        for (const engine::Vector3& row : p->ProjectileFiringPositions)
+            EXPECT_TRUE(row.x == -10 || row.x == 0 || row.x == 10) << t->name() << ": x " << row.x;
     }
 }
 
