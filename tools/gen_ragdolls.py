@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the ragdoll template of every kind that can be knocked out or crash: each hunter, each
-rider, each vehicle and each theme boss, under content/Prefabs/Ragdolls/, and the boss ragdolls'
-animator. The hunters, riders and vehicles are the Enemy_, Character_ and Vehicle_ members of
-Gval::GLOBALTYPE (without the four rarity groups Vehicle_COMMON to Vehicle_LEGENDARY).
+rider, each vehicle, each theme boss (its wrecked vehicle) and each boss character, under
+content/Prefabs/Ragdolls/, and the boss ragdolls' animator. The hunters, riders and vehicles are the
+Enemy_, Character_ and Vehicle_ members of Gval::GLOBALTYPE (without the four rarity groups
+Vehicle_COMMON to Vehicle_LEGENDARY).
 
 Hunters, riders and vehicles are named by their kind with "_ragdoll", bosses with "_Ragdoll".
 A figure (hunter, rider, boss) is a model holder whose bones are boxes on the ragdoll layer; its
@@ -31,6 +32,8 @@ CONTENT = os.path.join(ROOT, "content")
 
 VEHICLE_GROUPS = {"Vehicle_COMMON", "Vehicle_RARE", "Vehicle_EPIC", "Vehicle_LEGENDARY"}
 BOSSES = ["Boss_WOODS", "Boss_CITY", "Boss_PARK", "Boss_WASTELAND", "Boss_FILMSET"]
+# The boss characters, one per theme: a defeated one becomes a figure that smashes what it meets.
+BOSS_CHARACTERS = ["Boss_Lumberjack", "Boss_PavementJack", "Boss_Director", "Boss_Madam", "Boss_Oil_Director"]
 
 # A figure's bones below its model holder: name, parent, local position, box size, mass.
 BONES = [
@@ -167,6 +170,8 @@ def files():
         out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = vehicle(kind)
     for kind in BOSSES:
         out["Prefabs/Ragdolls/%s_Ragdoll.json" % kind] = boss_figure(kind)
+    for kind in BOSS_CHARACTERS:
+        out["Prefabs/Ragdolls/%s_Ragdoll.json" % kind] = figure(kind, "_Ragdoll", 0, 1.2)
     out[BOSS_RAGDOLL_ANIMATOR + ".json"] = boss_ragdoll_animator()
     out.update(flight_effects())
     return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the road of a run: the level template and the tutorial's, the ground pieces of every
-theme, the theme table, the obstacle, hunter, boss and buddy templates, the per-run preload list,
-and the look: the materials of the roads, verges, decorations, obstacles and pickups.
+theme, the theme table, the obstacle, hunter and buddy templates, the per-run preload list, and the
+look: the materials of the roads, verges, decorations, obstacles and pickups. The bosses are
+written by tools/gen_bosses.py.
 
 The road is three lanes at x = -10, 0 and +10. Every chunk is 200 long and is made of rows of
 generic obstacle slots (mapped to each theme's own objects by XFiles/Themes/ThemeAssetObjects), so
@@ -716,26 +717,6 @@ def hunter(kind, model=None):
         "children": [model, {"name": "Target"}]}
 
 
-# A boss's lines, in the order it speaks them: when it appears and after its first two hits.
-BOSS_TAUNTS = {"Boss_WOODS": (1, 2, 3), "Boss_CITY": (4, 5, 6), "Boss_FILMSET": (7, 8, 9), "Boss_PARK": (10, 11, 12),
-               "Boss_WASTELAND": (13, 14, 15)}
-
-
-def boss(kind):
-    """The boss object with its lines and the health bar over it. The bar's first two children,
-    switched off, are the templates of a full and a lost point; the bar copies them, one per
-    health point, as flat discs facing the road."""
-    def point(name, material_name):
-        return {"name": name, "active": False, "scale": vec(1.6, 0.2, 1.6),
-                "components": mesh("Cylinder", material_name)}
-    bar = {"name": "HP_Bar", "position": vec(0, 12, 0), "components": [{"$type": "Boss_HP_Bar", "HpBarWidth": 20}],
-           "children": [point("Point_Full", "BossHealth_Full"), point("Point_Lost", "BossHealth_Lost")]}
-    return {"name": kind, "layer": "Boss", "components": [
-        {"$type": "ObjectGlobalInfo", "globalType": kind}, {"$type": "BossController"},
-        {"$type": "BossDialogHandler", "DialogIds": ["text_Boss_Taunt_%02d" % n for n in BOSS_TAUNTS[kind]]}],
-        "children": [bar]}
-
-
 def buddy(kind):
     return {"name": kind, "layer": "Player", "components": [
         {"$type": "ObjectGlobalInfo", "globalType": kind}, {"$type": "SecondaryCharacterController"}]}
@@ -888,7 +869,7 @@ def files():
             if generic == ENEMY:
                 out["Prefabs/Characters/%s.json" % kind] = hunter(kind)
             elif generic == BOSS:
-                out["Prefabs/Characters/%s.json" % kind] = boss(kind)
+                continue  # the bosses come from tools/gen_bosses.py
             else:
                 out["Prefabs/Objects/%s.json" % kind] = obstacle(kind, generic)
     for generic, kind in SHARED_OBJECTS.items():

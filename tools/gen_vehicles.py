@@ -195,6 +195,9 @@ def effects():
         "game_effect_vehiclehit": ((1.0, 0.6, 0.2), 14, True),
         "Explosion": ((1.0, 0.45, 0.1), 30, True),
         "Game_effect_knockedout": ((1.0, 0.9, 0.3), 12, True),
+        # the boss's wreck blowing up, and the flash of the projectile its character swings
+        "Explosion_Huge": ((1.0, 0.5, 0.12), 64, True),
+        "Boss_CharacterProjectileSpawnBuff_01": ((0.7, 0.5, 1.0), 16, True),
     }
     out = {}
     for name, (colour, burst, awake) in table.items():
