@@ -1,6 +1,7 @@
 #include "game/progression/TaskHandler.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
@@ -9,6 +10,7 @@
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/net/NetworkPacketHandler.h"
 #include "game/net/StringToLongPacker.h"
 #include "game/progression/PlayerAchievements.h"
 #include "game/run/actors/MainCharacterController.h"
@@ -326,8 +328,37 @@ void TaskHandler::TESTING_setNewDailyTasks() {
     }
 }
 
-void TaskHandler::SetNewNextBossAvailableTime(Gval::THEME) {}
+// ---------------------------------------------------------------------------------------------
+// bosses
 
-void TaskHandler::SetBossDefeated(Gval::GLOBALTYPE) {}
+void TaskHandler::SetNewNextBossAvailableTime(Gval::THEME theme) {
+    UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+    const GeneralConfigsAsset* configs = ResLoad::instance ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
+    if (!ud || !configs) return;
+    // a theme without a boss names no slot: findIntSlot says so and nothing changes
+    std::optional<UserData::IntValues> slot = UserData::findIntSlot("Boss_NextAvailableTime_" + engine::enumName(theme));
+    if (!slot) return;
+    ud->setInt(*slot, NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() + configs->BossAvailableAfterTimeInSeconds);
+}
 
-int TaskHandler::GetBossDefeatedCount() const { return 0; }
+void TaskHandler::SetBossDefeated(Gval::GLOBALTYPE globalType) {
+    UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+    if (!ud) return;
+    const int defeated = ud->getInt(UserData::IntValues::Defeated_WeeklyBosses);
+    if (defeated < -1) return;  // the week's boss hunt is already claimed
+    std::optional<UserData::BossDefeatedFlag> flag = UserData::findBossDefeatedFlag(engine::enumName(globalType));
+    if (!flag) return;
+    ud->setInt(UserData::IntValues::Defeated_WeeklyBosses, defeated | int(*flag));
+}
+
+int TaskHandler::GetBossDefeatedCount() const {
+    const UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+    if (!ud) return 0;
+    const int defeated = ud->getInt(UserData::IntValues::Defeated_WeeklyBosses);
+    if (defeated == -2) return -2;
+    using F = UserData::BossDefeatedFlag;
+    int count = 0;
+    for (F bit : {F::Boss_WOODS, F::Boss_CITY, F::Boss_FILMSET, F::Boss_PARK, F::Boss_WASTELAND})
+        if (defeated & int(bit)) ++count;
+    return count;
+}

@@ -11,6 +11,7 @@
 #include "game/frame/RenderTimeCollector.h"
 #include "game/frame/Settings.h"
 #include "game/playerdata/UserData.h"
+#include "game/progression/TaskHandler.h"
 
 namespace {
 
@@ -144,4 +145,20 @@ void Analytics::sendRundEndAnalytics(const SessionStatisticsRunEnd& record) {
     engine::Sdk::analytics().recordEvent("runEnd", params);
 }
 
-void Analytics::sendProgressAnalytics(const SessionStatisticsProgress&) {}
+void Analytics::sendProgressAnalytics(const SessionStatisticsProgress& record) {
+    engine::AnalyticsService& service = engine::Sdk::analytics();
+    if (!service.hasStarted()) return;
+    const UserData* ud = userData();
+    const TaskHandler* tasks = TaskHandler::instance.get();
+    nlohmann::json params = nlohmann::json::object();
+    params["runcount_progress"] = int64_t(record.runcount_progress);
+    // a record no boss has filled yet names no theme
+    params["themeUnlocked"] = record.themeUnlocked.empty() ? std::string("None") : record.themeUnlocked;
+    params["bossTryouts"] = int64_t(record.bossTryouts);
+    params["daysPlayed"] = int64_t(ud ? ud->getInt(UserData::IntValues::Days_Played) : 0);
+    params["weeksPlayed"] = int64_t(ud ? ud->getInt(UserData::IntValues::Weeks_Played) : 0);
+    params["dayOfWeek"] = int64_t(GetDayOfWeek());
+    params["dailyChallengesCompleted"] = tasks ? tasks->AreAllDailyChallengesCompleted() : false;
+    service.recordEvent("progressData", params);
+    if (!service.isUploading()) service.upload();
+}

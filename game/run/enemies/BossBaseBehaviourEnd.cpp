@@ -1,12 +1,221 @@
 // The ends of a boss fight: the first phase's end, the koin burst and the defeat.
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/content/Resources.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/AudioLoading.h"
+#include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+#include "game/progression/TaskHandler.h"
+#include "game/run/actors/CharacterBase.h"
+#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/run/actors/SecondaryCharacterController.h"
 #include "game/run/enemies/BossBaseBehaviour.h"
+#include "game/run/enemies/BossController.h"
+#include "game/run/enemies/BossDialogHandler.h"
+#include "game/run/enemies/BossMenuRagdollEffects.h"
+#include "game/run/world/ChunkScript.h"
+#include "game/run/world/Collebtable_Koin.h"
+#include "game/run/world/LevelController.h"
+#include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/services/Analytics.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/NotificationEventDispatcher.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 
-void BossBaseBehaviour::PreventBlockerSpawningWhenBossDead() {}
+namespace {
 
-void BossBaseBehaviour::PhaseOneIsOverBossDefaultSettings() {}
+using engine::Vector3;
 
-void BossBaseBehaviour::CreatePhaseOneRagdoll() {}
+Main* mainInstance() { return Main::instance.get(); }
+UserData* userData() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
 
-void BossBaseBehaviour::ThrowKoins(engine::Vector3) {}
+MenuCanvas_game_characters* hud() {
+    return dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters));
+}
 
-void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects() {}
+// The controller of the boss: the one linked when the boss was created, else the one beside it.
+BossController* controllerOf(const BossBaseBehaviour& boss) {
+    if (BossController* c = boss.BossControllerScript.get()) return c;
+    return boss.getComponent<BossController>();
+}
+
+const CharacterInfoAsset* bossKind(const BossBaseBehaviour& boss) {
+    const BossController* c = controllerOf(boss);
+    return c ? c->MyCharacterInfoAsset.get() : nullptr;
+}
+
+// A piece of content the fight's end cannot find: said once per text, and the piece is skipped.
+void missingOnce(const std::string& text) {
+    static std::set<std::string> told;
+    if (told.insert(text).second) engine::Log::error(text);
+}
+
+}  // namespace
+
+void BossBaseBehaviour::PreventBlockerSpawningWhenBossDead() {
+    if (LevelController* run = LevelController::instance.get()) {
+        // the chunks close ahead stay empty: the player is already on them
+        const float vehicleZ = run->vehicleZ();
+        if (engine::GameObject* road = run->TEMP_LevelPeaces.get())
+            for (engine::Transform* c : road->transform()->children())
+                if (ChunkScript* chunk = c->gameObject()->getComponent<ChunkScript>())
+                    if (c->position().z - vehicleZ < 150) chunk->PreventAllSpawnings();
+    }
+    if (Main* m = mainInstance(); m && m->PlayStateValuesInfo)
+        m->PlayStateValuesInfo->GamePlayType = Gval::GAMEPLAYTYPE::NORMAL;
+}
+
+void BossBaseBehaviour::PhaseOneIsOverBossDefaultSettings() {
+    // a second explosion of the same vehicle (a late hit, a touch in the same frame) changes nothing
+    if (PhaseOneEnded) return;
+    PhaseOneEnded = true;
+
+    // the second phase's trigger: it reaches the player once the boss has fallen back far enough
+    if (auto* box = getComponent<engine::BoxCollider>()) {
+        box->setSize(Vector3(10, 30, 14));
+        box->setCenter(Vector3(0, 15, 116));
+    }
+    LevelController* run = LevelController::instance.get();
+    if (run) run->UpdateBoostValue(0, true);
+    PreventBlockerSpawningWhenBossDead();
+    if (Main* m = mainInstance()) m->slowDownTime(0.05f, 15, 2);
+
+    // the shots still on the road go with the vehicle
+    for (engine::Ref<engine::GameObject>& shot : LastFiredProjectiles) {
+        if (engine::GameObject* s = shot.get()) engine::destroy(s);
+        shot.reset();
+    }
+
+    if (auto* dialog = getComponent<BossDialogHandler>()) {
+        std::string line;
+        if (dialog->GetDialog(line))
+            if (MenuCanvas_game_characters* h = hud()) h->ShowBossBubble(line);
+    }
+    CreatePhaseOneRagdoll();
+}
+
+void BossBaseBehaviour::CreatePhaseOneRagdoll() {
+    const CharacterInfoAsset* kind = bossKind(*this);
+    if (!kind) {
+        missingOnce("Boss " + gameObject()->name() + ": no boss kind (MyCharacterInfoAsset), its vehicle leaves no wreck");
+        return;
+    }
+    const std::string path = "Prefabs/Ragdolls/" + engine::enumName(kind->myType) + "_Ragdoll";
+    auto wreck = engine::Resources::load<engine::GameObject>(path);
+    if (!wreck) {
+        missingOnce("No template " + path + ": the boss's vehicle leaves no wreck");
+        return;
+    }
+    const BossController* c = controllerOf(*this);
+    const engine::Transform* models = c && c->BossModels ? c->BossModels.get() : transform();
+    engine::GameObject* ragdoll = engine::instantiate(wreck, models->position(), models->rotation());
+    if (auto* fx = ragdoll->getComponent<BossMenuRagdollEffects>()) fx->ExplodeBossPhaseOne();
+}
+
+void BossBaseBehaviour::ThrowKoins(Vector3 targetPosition) {
+    LevelController* run = LevelController::instance.get();
+    std::shared_ptr<engine::GameObject> koin = run ? run->koin_prefab : nullptr;
+    if (!koin) {
+        missingOnce("No koin template in the run: the boss's koin burst is left out");
+        return;
+    }
+    // 34 rows, 3 apart along the road, each half a unit higher than the one before; the burst
+    // always spreads over the middle of the road, whatever lane the target is in
+    int row = 0;
+    for (int k = 0; k < 100; k += 3, ++row) {
+        const float height = 2 + 0.5f * float(row);
+        for (const Vector3& d : KoinBurstSpawnDirections) {
+            const Vector3 at(d.x, height, targetPosition.z + d.z + float(k));
+            engine::GameObject* copy = engine::instantiate(koin, at, engine::Quaternion::identity());
+            auto* body = copy->getComponent<engine::Rigidbody>();
+            if (!body) body = copy->addComponent<engine::Rigidbody>();
+            body->setUseGravity(true);
+            body->setDrag(0.1f);
+            if (auto* pickup = copy->getComponent<Collebtable_Koin>()) pickup->setAsFallingKoin();
+        }
+    }
+}
+
+void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects() {
+    // the loot, the counts and the theme are booked once, whatever touches follow
+    if (Defeated) return;
+    Defeated = true;
+
+    Main* m = mainInstance();
+    UserData* ud = userData();
+    LevelController* run = LevelController::instance.get();
+    TaskHandler* tasks = TaskHandler::instance.get();
+    const CharacterInfoAsset* kind = bossKind(*this);
+    using IV = UserData::IntValues;
+
+    // the first defeat opens the theme this boss guards
+    if (kind && m && ud && m->GetThemeProgressDataValue(kind->SpecialThemeBonus) < 0) {
+        const Gval::THEME theme = kind->SpecialThemeBonus;
+        m->IncreaseThemeProgressValue(theme);
+
+        Analytics::SessionStatisticsProgress spare;
+        Analytics::SessionStatisticsProgress& progress =
+            Analytics::Analytics_SessionStatisticsProgress ? *Analytics::Analytics_SessionStatisticsProgress : spare;
+        progress.themeUnlocked = engine::enumName(theme);
+        progress.runcount_progress = ud->getInt(IV::RunCount);
+        progress.bossTryouts = ud->getInt(IV::BossTryouts);
+        Analytics::sendProgressAnalytics(progress);
+        progress = Analytics::SessionStatisticsProgress{};
+        ud->setInt(IV::BossTryouts, 0);
+
+        if (m->PlayStateValuesInfo) m->PlayStateValuesInfo->NewThemeOpened = theme;
+        if (MenuCanvas_game_characters* h = hud())
+            h->ShowEventCompleted(engine::Resources::load<engine::Sprite>("BG/map_" + engine::enumName(theme)));
+        if (MenuController* menu = MenuController::instance.get())
+            menu->OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL::MenuCanvas_themeinfo);
+        NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, "");
+        // the rest of the run is built in the new theme
+        if (run) run->DynamiCallyChangeLevelGraphicsToDifferentTheme(theme);
+    }
+
+    // a boss-hunt week counts the boss
+    const ProgressAsset::ProgressTargetsAndRewards hunt = tasks ? tasks->GetCurrentActiveWeeklyHunt()
+                                                                : ProgressAsset::ProgressTargetsAndRewards{};
+    const TaskBase::Task* huntTask = !hunt.tasks.empty() ? hunt.tasks[0].get() : nullptr;
+    const bool bossHunt = huntTask && huntTask->taskType == Gval::TaskType::DEFEATBOSSES;
+    if (bossHunt && kind) tasks->SetBossDefeated(kind->myType);
+    if (tasks && m && ud) tasks->SetNewNextBossAvailableTime(m->GetSelectedTheme());
+
+    // the character falls and leaves the loot; the boss object goes at the end of the frame
+    engine::Transform* character = BossCharacter.get();
+    const Vector3 at = character ? character->position() : transform()->position();
+    if (CharacterBase* body = character ? character->gameObject()->getComponent<CharacterBase>() : nullptr)
+        body->killCharacter(Main::ForwardVector, Gval::transform_player.get());
+    else
+        missingOnce("Boss " + gameObject()->name() + ": no boss character (BossCharacter), its defeat leaves no loot");
+    if (SecondaryCharacterController* buddy = run ? run->SecondaryCharacterConrollerScript.get() : nullptr)
+        buddy->DisabledRagdollThrowTime = 2;
+    engine::destroy(gameObject());
+
+    for (const Vector3& p : {at, at + Vector3::right(), at - Vector3::right()})
+        PreloadedRuntimeResources::instantiateRunEffect(ResLoad::EffectPrefabs::Game_effect_hit_01, p, 1);
+    if (AudioLoading* audio = AudioLoading::instance.get())
+        audio->playAudioInSpot(at, AudioResLoad::SOUNDEFFCLIPS::game_hit_human, 1, false);
+    if (m) m->slowDownTime(0.05f, 15, 3);
+
+    // the hunt's goal reached and not yet claimed: the menu button shows it
+    if (bossHunt && ud) {
+        const int goal = huntTask->completionMax;
+        const int beaten = std::min(std::max(tasks->GetBossDefeatedCount(), 0), goal);
+        if (beaten >= goal && ud->getInt(IV::Defeated_WeeklyBosses) != -2)
+            NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, "");
+    }
+    if (tasks) tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_defeataboss, 100);
+}
