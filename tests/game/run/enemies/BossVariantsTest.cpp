@@ -479,6 +479,8 @@ TEST_F(BossVariantsRunTest, TheParkBossLendsAJetpackAndReleasesItsHuntersUnderBa
     EXPECT_TRUE(run->KnockOutEnemiesAsProjectilesFlyingForward);
 
     const size_t balloonsBefore = run->ActiveBalloonObjects.size();
+    ASSERT_TRUE(b->BossFiringPatternScript);
+    const float laneX = b->BossFiringPatternScript->ProjectileFiringPositions.at(size_t(b->FiringPatternIndex)).x;
     b->ReleaseRagdoll = true;
     b->FiringInterval = 0;
     h->step();
@@ -495,7 +497,7 @@ TEST_F(BossVariantsRunTest, TheParkBossLendsAJetpackAndReleasesItsHuntersUnderBa
     ASSERT_FALSE(children.empty());
     EXPECT_FALSE(children.back()->gameObject()->getComponent<Balloon>());
     EXPECT_LT(engine::Quaternion::Angle(children.back()->localRotation(), engine::Quaternion::Euler(0, 180, 0)), 0.1f);
-    EXPECT_NEAR(hunter->transform()->position().x, -10, 1e-3f);
+    EXPECT_NEAR(hunter->transform()->position().x, laneX, 1e-3f);  // on the pattern's lane
     h->step(int(7.1 / h->engine().config().frameTime));
     EXPECT_FALSE(hunter) << "the balloon hunter is gone after 7 s";
 

@@ -127,7 +127,7 @@ TEST(Boss_HP_BarTest, EveryBossCarriesABarOfWidthTwentyOverIt) {
         ASSERT_TRUE(bar);
         EXPECT_FLOAT_EQ(bar->HpBarWidth, 20);
         EXPECT_GT(bar->transform()->localPosition().y, 0);
-        bar->SetHealthBar(10, 10);
+        // the boss builds its bar from its health as it is made
         EXPECT_EQ(points(bar), "FFFFFFFFFF");
         EXPECT_EQ(bar->LastActivePointObjectChildIndex, 11);
     }

@@ -59,6 +59,10 @@ protected:
         ASSERT_TRUE(h->stepUntilRealTime([] {
             return !Loading::instance || Loading::instance->currentProgress >= Loading::LoadProgress::ConnectedToServer;
         }));
+        // the explanations of the first jetpack and of the boss's hanging hunters were seen: neither
+        // stops a run that no finger will tap on
+        main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);
+        main->userData->setInt(UserData::IntValues::Tuto_Boss_Throw_Enemies, 1);
     }
 
     // The menu hub a run meets after the menu scene: the hub and the panel manager on one kept
