@@ -8,10 +8,12 @@ A boss object rides 10 units behind the player vehicle; its model group (vehicle
 drives in from far ahead and stays at BossObjectPhaseOnePosition, 118 ahead of the boss object.
 Shots appear 115 ahead of the boss object. A thrown hunter flies 3 times as fast as the run, so it
 gains about 85 units on the boss: the first-phase trigger box reaches from 70 to 150 ahead, which a
-thrown hunter meets and the vehicle (at 10) never does.
+thrown hunter meets and the vehicle (at 10) never does. The park's boss lends the player a jetpack
+and its hunters hang under balloons where it flies, so its box reaches up past the jetpack's height.
 
-The lane-block patterns close lanes with walls; their single blockers stand only in lanes that the
-row leaves open, and every row leaves at least one lane open, so every row can be driven.
+The lane-block patterns close lanes with walls; every row leaves at least one lane open, so every
+row can be driven. A single blocker in an open lane is an obstacle; one in a walled lane is the
+place where a due hanging hunter appears instead.
 
 With --check nothing is written: the exit code is 1 when a committed file differs from what the
 script would write.
@@ -88,23 +90,26 @@ JUMPS_OUT = [[0, 0, 0, 32], [0.5, 9, 0, 0], [1.2, 0, -26, 0]]
 
 # The first-phase trigger box of the boss object (see the top of this file).
 PHASE_ONE_BOX = {"center": [0, 10, 110], "size": [34, 20, 80]}
+# the park's: from the road up past the jetpack's ceiling (50), where its thrown hunters fly
+PHASE_ONE_BOX_FLYING = {"center": [0, 40, 110], "size": [34, 80, 80]}
 
 # The lane-block patterns: rows of (travel the row lasts, walled lanes -10/0/+10, single blockers
-# as (kind, x, travel into the row)).
+# as (kind, x, travel into the row)). A blocker in an open lane is an obstacle to steer round; one
+# in a walled lane is where a due hanging hunter appears in its place, so every row has one.
 GRILL, EXPLODING = "Object_Oil_Grill", "Object_ExplodingLaneBlocker"
 PATTERNS = {
     "Pattern_Sides": [
-        (120, (True, False, True), [(GRILL, 0, 60)]),
-        (100, (False, False, True), [(GRILL, -10, 30), (EXPLODING, 0, 70)]),
+        (120, (True, False, True), [(GRILL, 0, 60), (GRILL, -10, 40)]),
+        (100, (False, False, True), [(GRILL, -10, 30), (GRILL, 0, 70), (GRILL, 10, 50)]),
     ],
     "Pattern_Middle": [
-        (100, (False, True, False), [(GRILL, -10, 20), (GRILL, 10, 60)]),
-        (150, (True, False, False), [(EXPLODING, 10, 40), (GRILL, 0, 100)]),
+        (100, (False, True, False), [(GRILL, -10, 20), (GRILL, 10, 60), (GRILL, 0, 40)]),
+        (150, (True, False, False), [(GRILL, 10, 40), (GRILL, 0, 100), (GRILL, -10, 70)]),
     ],
     "Pattern_Sweep": [
-        (100, (True, False, False), [(GRILL, 10, 50)]),
-        (100, (False, True, False), [(EXPLODING, -10, 30)]),
-        (100, (False, False, True), [(GRILL, -10, 20), (GRILL, 0, 70)]),
+        (100, (True, False, False), [(GRILL, 10, 50), (GRILL, -10, 30)]),
+        (100, (False, True, False), [(GRILL, -10, 30), (GRILL, 0, 60)]),
+        (100, (False, False, True), [(GRILL, -10, 20), (GRILL, 0, 70), (GRILL, 10, 40)]),
     ],
 }
 
@@ -312,7 +317,7 @@ def boss(theme):
         {"$type": "ObjectGlobalInfo", "globalType": kind},
         {"$type": "Rigidbody", "isKinematic": True, "useGravity": False},
         # switched on when the model group has driven in
-        dict({"$type": "BoxCollider", "enabled": False, "isTrigger": True}, **{k: vec(*v) for k, v in PHASE_ONE_BOX.items()}),
+        dict({"$type": "BoxCollider", "enabled": False, "isTrigger": True}, **{k: vec(*v) for k, v in (PHASE_ONE_BOX_FLYING if theme == "PARK" else PHASE_ONE_BOX).items()}),
         behaviour,
         {"$type": "BossController", "BossBaseBehaviourScript": {"$ref": ".", "component": t["behaviour"]},
          "BossObjectRigidbody": {"$ref": "Models", "component": "Rigidbody"},
@@ -331,8 +336,8 @@ def pattern(name, rows):
     out = []
     for distance, lanes, blockers in rows:
         assert not all(lanes), name + ": a row must leave a lane open"
+        assert any(lanes[LANES.index(x)] for _, x, _ in blockers), name + ": a row without a hanging hunter's place"
         for kind, x, at in blockers:
-            assert not lanes[LANES.index(x)], name + ": a blocker stands in a walled lane"
             assert 0 <= at < distance, name + ": a blocker is placed after its row ends"
         out.append({"DistanceActive": float(distance), "LanesBlocked": list(lanes),
                     "BlockersToInstantiate": [{"BlockerObject": {"$asset": shot_path(kind)}, "XAxel": float(x),

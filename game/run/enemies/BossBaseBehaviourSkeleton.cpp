@@ -17,6 +17,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/AudioLoading.h"
+#include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Gval.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/JumpAnimationCurve.h"
@@ -89,9 +90,11 @@ void BossBaseBehaviour::AttackShared(bool doubleShot, const std::shared_ptr<engi
         if (!park) {
             CreateAndReleaseEnemyRagdoll(false, false, true, engine::Vector3(row.x, 0.75f, z + kShotDistanceAhead));
         } else if (LevelController* run = LevelController::instance.get()) {
-            // the park's hunter hangs under a balloon that swings it down to the road
-            engine::GameObject* hunter =
-                run->BalloonFlyEnemyIntheAir(engine::Vector3(row.x, 60, z + 105) + engine::Vector3::up() * 2, true);
+            // the park's hunter hangs under a balloon, where the lent jetpack flies: at the height
+            // of the balloon wave's hunters, just under the jetpack's ceiling
+            const GeneralConfigsAsset* g = ResLoad::instance ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
+            const float height = (g ? g->JetPackFlyingCeiling : 50) * 0.95f;
+            engine::GameObject* hunter = run->BalloonFlyEnemyIntheAir(engine::Vector3(row.x, height, z + 105), true);
             if (hunter) {
                 hunter->transform()->setRotation(engine::Quaternion::Euler(-90, -180, 0));
                 const auto& children = hunter->transform()->children();

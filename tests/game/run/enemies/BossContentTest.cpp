@@ -269,16 +269,19 @@ TEST_F(BossContentTest, EveryLaneBlockPatternRowCanBeDriven) {
             EXPECT_TRUE(std::find(row.LanesBlocked.begin(), row.LanesBlocked.end(), false) != row.LanesBlocked.end())
                 << "every lane walled";
             EXPECT_GT(row.DistanceActive, 0);
+            // a blocker in a walled lane is where a due hanging hunter appears: every row has one
+            int hunterPlaces = 0;
             for (const auto& b : row.BlockersToInstantiate) {
                 EXPECT_TRUE(b.BlockerObject);
                 EXPECT_FALSE(b.BlockerInstantiated);
                 const float* lane = std::find_if(std::begin(lanes), std::end(lanes),
                                                  [&](float x) { return std::fabs(x - b.XAxel) < 0.01f; });
                 ASSERT_NE(lane, std::end(lanes)) << "a blocker off the lanes at x " << b.XAxel;
-                EXPECT_FALSE(row.LanesBlocked[size_t(lane - lanes)]) << "a blocker in a walled lane at x " << b.XAxel;
+                if (row.LanesBlocked[size_t(lane - lanes)]) ++hunterPlaces;
                 EXPECT_GE(b.BlockerInstantiationDistance, 0);
                 EXPECT_LT(b.BlockerInstantiationDistance, row.DistanceActive);
             }
+            EXPECT_GE(hunterPlaces, 1) << "no place for a hanging hunter";
         }
     }
 }

@@ -45,6 +45,8 @@ TEST_F(RunRoadTest, EveryThemeLaysFiveKilometresOfRoadByTheRules) {
         carryVehicle();
         // no boost chests: the requests of their boosts would change the order of the chunk kinds
         run->BoostsAvailableList.clear();
+        // no boss fight: its shots, hunters and koins are not the road's (the fights have their own test)
+        run->CanSpawnBoss = false;
 
         std::vector<Laid> log;
         // the scene outside the chunks and the ground pool, at its quietest in a stretch of the run: the
