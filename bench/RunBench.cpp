@@ -87,7 +87,7 @@ void BM_RunFrameWithActors(benchmark::State& state) {
     c.seedGiven = true;
     const bool withBoss = state.range(1) != 0;
     std::vector<double> frames;
-    size_t mostHunters = 0, waveFrames = 0;
+    size_t mostHunters = 0, waveFrames = 0, bossFrames = 0;
     float reached = 0;
     for (auto _ : state) {
         engine::Engine eng(c);
@@ -96,7 +96,9 @@ void BM_RunFrameWithActors(benchmark::State& state) {
         EventHandler::currentTutorialAsset.reset();
         main->userData->setInt(UserData::IntValues::Selected_THEME, int(state.range(0)));
         main->userData->setInt(UserData::IntValues::RunCount, 20);
-        main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);  // no pause to explain the jetpack
+        // no pause to explain the jetpack or the boss's hanging hunters
+        main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);
+        main->userData->setInt(UserData::IntValues::Tuto_Boss_Throw_Enemies, 1);
         main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
         main->selectedCharacter = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Character_Bear);
         engine::SceneManager::loadScene("Level");
@@ -110,10 +112,11 @@ void BM_RunFrameWithActors(benchmark::State& state) {
         }
         vehicle->maxHealth = vehicle->health = 1000000;
         run->CanSpawnBoss = false;  // the boss comes only when asked for
-        // no driver takes the gaps' ramps, and a fall ends a run whatever the health
-        run->BlockChunkTypeSpawn = Gval::CHUNKTYPE::GAP;
         bool waveStarted = false, bossCalled = false;
         for (int f = 0; f < 60 * 600 && run && vehicle && vehicle->health > 0 && run->vehicleZ() < 5000; ++f) {
+            // no driver takes the gaps' ramps, and a fall ends a run whatever the health; a boost
+            // chest lifts the block, so it is laid again every frame
+            run->BlockChunkTypeSpawn = Gval::CHUNKTYPE::GAP;
             if (!waveStarted && run->vehicleZ() > 1000) {
                 waveStarted = true;
                 run->InitBalloonFlyEnemies();
@@ -121,6 +124,7 @@ void BM_RunFrameWithActors(benchmark::State& state) {
             }
             if (withBoss && !bossCalled && run->vehicleZ() > 2500) {
                 bossCalled = true;
+                run->BossAsset = main->GetBossAsset(Gval::THEME(state.range(0)));
                 run->CanSpawnBoss = true;
                 run->SpawnBoss();
             }
@@ -128,6 +132,7 @@ void BM_RunFrameWithActors(benchmark::State& state) {
             eng.frame();
             frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
             if (run && run->BalloonFlyEnemies) ++waveFrames;
+            if (run && run->BossObject) ++bossFrames;
             if (f % 60 == 0) mostHunters = std::max(mostHunters, engine::findObjectsOfType<EnemyController>().size());
         }
         reached = run ? run->vehicleZ() : 0;
@@ -141,6 +146,7 @@ void BM_RunFrameWithActors(benchmark::State& state) {
     state.counters["reached_z"] = double(reached);
     state.counters["most_hunters"] = double(mostHunters);
     state.counters["wave_frames"] = double(waveFrames);
+    state.counters["boss_frames"] = double(bossFrames);
 }
 // Arguments: the theme, and 1 to call the theme's boss in.
 BENCHMARK(BM_RunFrameWithActors)
