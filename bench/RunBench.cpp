@@ -31,7 +31,9 @@
 
 namespace {
 
-void BM_RunFrameOver50Km(benchmark::State& state) {
+// A headless engine on the shipped content with a fixed clock at 60 frames a second and a fixed
+// seed, in a data folder of its own; only errors are logged.
+engine::EngineConfig benchConfig() {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     engine::EngineConfig c;
     c.contentRoot = std::string(SKIDLARK_SOURCE_DIR) + "/content";
@@ -42,6 +44,11 @@ void BM_RunFrameOver50Km(benchmark::State& state) {
     c.frameTime = 1.0 / 60.0;
     c.seed = 7;
     c.seedGiven = true;
+    return c;
+}
+
+void BM_RunFrameOver50Km(benchmark::State& state) {
+    const engine::EngineConfig c = benchConfig();
     std::vector<double> frames, layingFrames;
     for (auto _ : state) {
         engine::Engine eng(c);
@@ -75,16 +82,7 @@ void BM_RunFrameOver50Km(benchmark::State& state) {
 BENCHMARK(BM_RunFrameOver50Km)->Arg(int(Gval::THEME::WOODS))->Arg(int(Gval::THEME::MINE))->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_RunFrameWithActors(benchmark::State& state) {
-    engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    engine::EngineConfig c;
-    c.contentRoot = std::string(SKIDLARK_SOURCE_DIR) + "/content";
-    char pattern[] = "/tmp/skidlark-runbench-XXXXXX";
-    c.dataDir = mkdtemp(pattern);
-    c.headless = true;
-    c.fixedClock = true;
-    c.frameTime = 1.0 / 60.0;
-    c.seed = 7;
-    c.seedGiven = true;
+    const engine::EngineConfig c = benchConfig();
     const bool withBoss = state.range(1) != 0;
     std::vector<double> frames;
     size_t mostHunters = 0, waveFrames = 0, bossFrames = 0;

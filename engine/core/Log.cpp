@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <set>
+#include <string>
 
 namespace engine {
 
@@ -11,6 +13,8 @@ namespace {
 struct LogState {
     std::mutex mutex;
     Log::Sink sink;
+    std::mutex onceMutex;
+    std::set<std::string> told;  // the texts written once
     std::atomic<int> minimumLevel{int(LogLevel::Debug)};
 };
 
@@ -28,6 +32,15 @@ void Log::setSink(Sink sink) {
 }
 
 void Log::resetSink() { setSink(nullptr); }
+
+void Log::once(LogLevel level, const std::string& message) {
+    LogState& s = state();
+    {
+        std::lock_guard lock(s.onceMutex);
+        if (!s.told.insert(message).second) return;
+    }
+    write(level, message);
+}
 
 void Log::setMinimumLevel(LogLevel level) { state().minimumLevel.store(int(level), std::memory_order_relaxed); }
 

@@ -49,6 +49,10 @@ public:
         emit(level, out.str());
     }
 
+    // Writes the line the first time this text comes, at that level, and drops it every later
+    // time: for faults of content that would otherwise repeat every frame or every fight.
+    static void once(LogLevel level, const std::string& message);
+
     // Sends every line to the sink (without prefix or newline) instead of stderr. The sink is called
     // under the log's lock, one line at a time; it must not log itself.
     static void setSink(Sink sink);

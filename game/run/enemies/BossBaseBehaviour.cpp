@@ -1,6 +1,5 @@
 #include "game/run/enemies/BossBaseBehaviour.h"
 
-#include <set>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -85,12 +84,6 @@ namespace {
 
 using Vector3 = engine::Vector3;
 
-// A content error of a boss, logged once per text.
-void contentError(const std::string& text) {
-    static std::set<std::string> reported;
-    if (reported.insert(text).second) engine::Log::error(text);
-}
-
 UserData* userData() { return Main::instance ? Main::instance->userData.get() : nullptr; }
 
 engine::AudioSource* soundOf(engine::Transform* t) { return t ? t->gameObject()->getComponent<engine::AudioSource>() : nullptr; }
@@ -132,7 +125,7 @@ engine::GameObject* BossBaseBehaviour::CreateAndReleaseEnemyRagdoll(bool, bool, 
             "Ragdolls/" + engine::enumName(run ? run->EnemyType : Gval::GLOBALTYPE::None) + "_ragdoll";
         RagdollPrefab = ResLoad::loadPrefab(path);
         if (!RagdollPrefab) {
-            contentError("No hunter ragdoll template Prefabs/" + path + ": the boss releases no hanging hunter");
+            engine::Log::once(engine::LogLevel::Error, "No hunter ragdoll template Prefabs/" + path + ": the boss releases no hanging hunter");
             return nullptr;
         }
     }
@@ -188,7 +181,7 @@ void BossBaseBehaviour::JumpFromJumpPoint(engine::Transform* JumpObject) {
     JumpAnimationCurve* curve = JumpAnimationCurveScript.get();
     // a short jump point is not worth a jump: the boss runs through it
     if (!(distance > 10) || !curve) {
-        if (!curve) contentError("BossBaseBehaviour on " + gameObject()->name() + ": the boss character has no JumpAnimationCurve");
+        if (!curve) engine::Log::once(engine::LogLevel::Error, "BossBaseBehaviour on " + gameObject()->name() + ": the boss character has no JumpAnimationCurve");
         engine::destroy(JumpObject->gameObject());
         return;
     }

@@ -1,6 +1,5 @@
 // The ends of a boss fight: the first phase's end, the koin burst and the defeat.
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "engine/content/Resources.h"
@@ -56,12 +55,6 @@ const CharacterInfoAsset* bossKind(const BossBaseBehaviour& boss) {
     return c ? c->MyCharacterInfoAsset.get() : nullptr;
 }
 
-// A piece of content the fight's end cannot find: said once per text, and the piece is skipped.
-void missingOnce(const std::string& text) {
-    static std::set<std::string> told;
-    if (told.insert(text).second) engine::Log::error(text);
-}
-
 }  // namespace
 
 void BossBaseBehaviour::PreventBlockerSpawningWhenBossDead() {
@@ -109,13 +102,13 @@ void BossBaseBehaviour::PhaseOneIsOverBossDefaultSettings() {
 void BossBaseBehaviour::CreatePhaseOneRagdoll() {
     const CharacterInfoAsset* kind = bossKind(*this);
     if (!kind) {
-        missingOnce("Boss " + gameObject()->name() + ": no boss kind (MyCharacterInfoAsset), its vehicle leaves no wreck");
+        engine::Log::once(engine::LogLevel::Error, "Boss " + gameObject()->name() + ": no boss kind (MyCharacterInfoAsset), its vehicle leaves no wreck");
         return;
     }
     const std::string path = "Prefabs/Ragdolls/" + engine::enumName(kind->myType) + "_Ragdoll";
     auto wreck = engine::Resources::load<engine::GameObject>(path);
     if (!wreck) {
-        missingOnce("No template " + path + ": the boss's vehicle leaves no wreck");
+        engine::Log::once(engine::LogLevel::Error, "No template " + path + ": the boss's vehicle leaves no wreck");
         return;
     }
     const BossController* c = controllerOf(*this);
@@ -128,7 +121,7 @@ void BossBaseBehaviour::ThrowKoins(Vector3 targetPosition) {
     LevelController* run = LevelController::instance.get();
     std::shared_ptr<engine::GameObject> koin = run ? run->koin_prefab : nullptr;
     if (!koin) {
-        missingOnce("No koin template in the run: the boss's koin burst is left out");
+        engine::Log::once(engine::LogLevel::Error, "No koin template in the run: the boss's koin burst is left out");
         return;
     }
     // 34 rows, 3 apart along the road, each half a unit higher than the one before; the burst
@@ -199,7 +192,7 @@ void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects()
     if (CharacterBase* body = character ? character->gameObject()->getComponent<CharacterBase>() : nullptr)
         body->killCharacter(Main::ForwardVector, Gval::transform_player.get());
     else
-        missingOnce("Boss " + gameObject()->name() + ": no boss character (BossCharacter), its defeat leaves no loot");
+        engine::Log::once(engine::LogLevel::Error, "Boss " + gameObject()->name() + ": no boss character (BossCharacter), its defeat leaves no loot");
     if (SecondaryCharacterController* buddy = run ? run->SecondaryCharacterConrollerScript.get() : nullptr)
         buddy->DisabledRagdollThrowTime = 2;
     engine::destroy(gameObject());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -48,12 +47,6 @@ namespace {
 
 using Vector3 = engine::Vector3;
 
-// A gap in a boss's content, told once per text; the boss fights on with what it has.
-void warnOnce(const std::string& text) {
-    static std::set<std::string> reported;
-    if (reported.insert(text).second) engine::Log::warning(text);
-}
-
 float playerZ() {
     engine::GameObject* v = Gval::transform_player.get();
     return v ? v->transform()->position().z : 0;
@@ -80,7 +73,7 @@ void BossController::awake() {
 
     const ItemAsset* stats = MyCharacterInfoAsset ? MyCharacterInfoAsset->myBaseStats.get() : nullptr;
     if (stats && !stats->stats.empty()) Health = stats->stats[0].flatValue;
-    else warnOnce("BossController on " + name + ": MyCharacterInfoAsset needs a base stat, the health (0 meanwhile)");
+    else engine::Log::once(engine::LogLevel::Warning, "BossController on " + name + ": MyCharacterInfoAsset needs a base stat, the health (0 meanwhile)");
 
     // the boss's own shots pass through it
     auto kindOf = [](const std::shared_ptr<engine::GameObject>& t) {

@@ -1,7 +1,6 @@
 #include "game/run/enemies/BossMenuRagdollEffects.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -38,11 +37,10 @@ void BossMenuRagdollEffects::ExplodeBossPhaseOne() {
     for (const auto& effect : RagdollEffects) engine::destroy(effect.get());
     if (RagdollPartsExplosionDirections.size() < RagdollParts.size()) {
         // a part without a direction stays where it is
-        static std::set<std::string> told;
-        if (told.insert(gameObject()->name()).second)
-            engine::Log::error("BossMenuRagdollEffects on ", gameObject()->name(), ": ", RagdollParts.size(),
-                               " RagdollParts but ", RagdollPartsExplosionDirections.size(),
-                               " RagdollPartsExplosionDirections");
+        engine::Log::once(engine::LogLevel::Error, "BossMenuRagdollEffects on " + gameObject()->name() + ": " +
+                                                       std::to_string(RagdollParts.size()) + " RagdollParts but " +
+                                                       std::to_string(RagdollPartsExplosionDirections.size()) +
+                                                       " RagdollPartsExplosionDirections");
     }
     const size_t n = std::min(RagdollParts.size(), RagdollPartsExplosionDirections.size());
     for (size_t i = 0; i < n; ++i) {

@@ -1,6 +1,5 @@
 #include "game/run/enemies/Boss_Lumberjack.h"
 
-#include <set>
 #include <string>
 
 #include "engine/content/Resources.h"
@@ -38,11 +37,6 @@ namespace {
 using engine::Vector3;
 
 const char* const kLootTemplate = "Prefabs/General/Collectable_BossLoot";
-
-void missingOnce(const std::string& text) {
-    static std::set<std::string> told;
-    if (told.insert(text).second) engine::Log::error(text);
-}
 
 // The controller of the run's live boss; without a run, the one this character belongs to.
 BossController* liveBoss(const Boss_Lumberjack& character) {
@@ -94,7 +88,7 @@ void Boss_Lumberjack::killCharacter(engine::Vector3, engine::GameObject*) {
 
     auto chestTemplate = engine::Resources::load<engine::GameObject>(kLootTemplate);
     if (!chestTemplate) {
-        missingOnce(std::string("No template ") + kLootTemplate + ": the boss loot is credited without its chest");
+        engine::Log::once(engine::LogLevel::Error, std::string("No template ") + kLootTemplate + ": the boss loot is credited without its chest");
         return;
     }
     engine::GameObject* chest = engine::instantiate(chestTemplate, transform()->position(), engine::Quaternion::identity());
@@ -107,7 +101,7 @@ void Boss_Lumberjack::killCharacter(engine::Vector3, engine::GameObject*) {
 
 void Boss_Lumberjack::AnimatorEventCall() {
     if (!Projectile) {
-        missingOnce("Boss character " + gameObject()->name() + ": no Projectile, its swing throws nothing");
+        engine::Log::once(engine::LogLevel::Error, "Boss character " + gameObject()->name() + ": no Projectile, its swing throws nothing");
         return;
     }
     const Vector3 at = transform()->position();

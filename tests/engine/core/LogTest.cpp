@@ -32,6 +32,19 @@ TEST_F(LogTest, StreamsArgumentsInTheGamesNumberForms) {
     EXPECT_EQ(lines[2], std::make_pair(LogLevel::Error, std::string("x=1")));
 }
 
+TEST_F(LogTest, AOnceLineIsWrittenTheFirstTimeItsTextComes) {
+    for (int i = 0; i < 3; ++i) {
+        Log::once(LogLevel::Error, "LogTest: the template is missing");
+        Log::once(LogLevel::Warning, "LogTest: the stat is missing");
+    }
+    Log::error("LogTest: the template is missing");  // plain lines are not counted
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::make_pair(LogLevel::Error, std::string("LogTest: the template is missing")));
+    EXPECT_EQ(lines[1], std::make_pair(LogLevel::Warning, std::string("LogTest: the stat is missing")));
+    Log::once(LogLevel::Error, "LogTest: the template is missing");
+    EXPECT_EQ(lines.size(), 3u);
+}
+
 TEST_F(LogTest, MinimumLevelDropsLowerLevels) {
     Log::setMinimumLevel(LogLevel::Warning);
     Log::debug("hidden");
