@@ -1,6 +1,10 @@
 #include "game/ui/framework/GUIPanelActions.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
@@ -8,6 +12,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Main.h"
+#include "game/run/enemies/BossBaseBehaviour.h"
+#include "game/run/enemies/BossController.h"
 
 // The menu hub's object survives scene loads and a second copy of it (the menu scene loaded again)
 // goes away at once: the first one stays the instance.
@@ -76,4 +82,39 @@ void GUIPanelActions::highScoresFillResult(Gval::HIGHSCOREEVENTS highScoreEvent,
 
 ENGINE_REGISTER(GUIPanelActions) {
     t.base<engine::Behaviour>();
+}
+
+namespace {
+
+template <class T>
+void destroyComponent(engine::GameObject* go) {
+    if (T* c = go->getComponent<T>()) engine::destroy(c);
+}
+
+}  // namespace
+
+void GUIPanelActions::StripScriptsAndComponents_Boss(engine::Transform* inst) {
+    if (!inst) return;
+    engine::GameObject* boss = inst->gameObject();
+    BossController* controller = boss->getComponent<BossController>();
+    // the body of the model group, turned towards the showroom's camera
+    if (engine::Rigidbody* body = controller ? controller->BossObjectRigidbody.get() : nullptr) {
+        engine::GameObject* models = body->gameObject();
+        models->transform()->setLocalRotation(engine::Quaternion::Euler(27, 150, -15));
+        models->transform()->setLocalScale(engine::Vector3(0.65f, 0.65f, 0.65f));
+        for (engine::Behaviour* b : models->getComponents<engine::Behaviour>()) engine::destroy(b);
+        destroyComponent<engine::SphereCollider>(models);
+        destroyComponent<engine::Rigidbody>(models);
+        destroyComponent<engine::AudioSource>(models);
+    }
+    if (BossBaseBehaviour* fight = boss->getComponent<BossBaseBehaviour>()) {
+        fight->StripForMenu();
+        for (size_t i = fight->Effects.size(); i-- > 0;)
+            if (engine::Transform* effect = fight->Effects[i].get()) engine::destroy(effect->gameObject());
+    }
+    for (engine::Behaviour* b : boss->getComponents<engine::Behaviour>()) engine::destroy(b);
+    destroyComponent<engine::BoxCollider>(boss);
+    destroyComponent<engine::Rigidbody>(boss);
+    destroyComponent<engine::AudioSource>(boss);
+    inst->translate(engine::Vector3(0, 4.8f, -40), engine::Space::Self);
 }

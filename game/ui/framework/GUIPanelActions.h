@@ -34,6 +34,9 @@ public:
                                                     const std::string& arg, engine::GameObject* buttonFriend,
                                                     engine::GameObject* buttonGlobal,
                                                     Gval::HIGHSCOREEVENTS highscoreEvent, engine::GameObject* Image_Medal);
+    // Readies a boss for the menu's showroom: its body turned and scaled down for the view, the
+    // fight's components and effects removed, the wheels stopped, and the model lifted into place.
+    static void StripScriptsAndComponents_Boss(engine::Transform* inst);
     // Shows the Facebook button or the loading picture for a fill result; None changes nothing.
     static void highScoresFillResult(Gval::HIGHSCOREEVENTS highScoreEvent, engine::GameObject* ButtonFacebook,
                                      engine::GameObject* Image_Loading_Holder);
