@@ -3,7 +3,7 @@
 #include "engine/render/Gizmos.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/run/world/GizmosHelper.h"
+#include "game/run/world/debug/GizmosHelper.h"
 
 ENGINE_REGISTER(CircleGizmo) {
     t.base<engine::Behaviour>();

@@ -17,7 +17,7 @@
 #include "game/frame/Loc.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/TaskBase.h"
-#include "game/run/world/LevelTemplate.h"
+#include "game/run/world/road/LevelTemplate.h"
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 #include "engine/content/Asset.h"
 #include "game/progression/RewardsAsset.h"
 #include "game/progression/TaskBase.h"
-#include "game/run/world/LevelTemplate.h"
+#include "game/run/world/road/LevelTemplate.h"
 
 class ProgressAsset : public engine::Asset {
 public:

@@ -27,7 +27,7 @@
 #include "game/run/enemies/AIBehaviour.h"
 #include "game/run/enemies/AIMover.h"
 #include "game/run/world/LevelController.h"
-#include "game/run/world/StopRigidBodyAtYLevel.h"
+#include "game/run/world/props/StopRigidBodyAtYLevel.h"
 
 ENGINE_REGISTER(CharacterBase) {
     t.base<engine::Behaviour>();

@@ -29,7 +29,7 @@
 #include "game/run/enemies/AIMover.h"
 #include "game/run/enemies/Balloon.h"
 #include "game/run/world/LevelController.h"
-#include "game/run/world/PickupCredit.h"
+#include "game/run/world/pickups/PickupCredit.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 
 ENGINE_REGISTER(EnemyController) {

@@ -32,7 +32,7 @@
 #include "game/run/actors/SkillExecuter.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 #include "game/run/enemies/ForwardDestroyer.h"
 #include "game/run/world/VehicleItem.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"

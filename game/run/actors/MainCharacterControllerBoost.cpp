@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
-#include "game/run/actors/Camera_GameMode.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillExecuter.h"

@@ -13,7 +13,7 @@
 #include "game/frame/ProjectTools.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/BlinkBoost.h"
-#include "game/run/actors/Camera_GameMode.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"

@@ -27,7 +27,7 @@
 #include "game/run/enemies/FlyingAnimationCurveRagdoll.h"
 #include "game/run/enemies/FlyingRagdollChecker.h"
 #include "game/run/world/LevelController.h"
-#include "game/run/world/PickupCredit.h"
+#include "game/run/world/pickups/PickupCredit.h"
 #include "game/ui/framework/GamePlayScalingIndication.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/run/world/PingPongPosition.h"
+#include "game/run/world/props/PingPongPosition.h"
 
 ENGINE_REGISTER(Smasher) {
     t.base<engine::Behaviour>();

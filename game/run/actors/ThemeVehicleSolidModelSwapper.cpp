@@ -6,7 +6,7 @@
 #include "game/frame/Main.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/VehicleDestruction.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 
 ENGINE_REGISTER(ThemeVehicleSolidModelSwapper) {
     t.base<engine::Behaviour>();

@@ -14,10 +14,10 @@
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Gval.h"
 #include "game/frame/ResLoad.h"
-#include "game/run/actors/Camera_GameMode.h"
-#include "game/run/world/KoinGenerator.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
+#include "game/run/world/pickups/KoinGenerator.h"
 #include "game/run/world/LevelController.h"
-#include "game/run/world/RuntimeStaticBatchingForChildren.h"
+#include "game/run/world/road/RuntimeStaticBatchingForChildren.h"
 
 ENGINE_REGISTER(BalloonEnemyGenerator) {
     t.base<engine::Behaviour>();

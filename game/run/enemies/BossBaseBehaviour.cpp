@@ -27,7 +27,7 @@
 #include "game/run/enemies/Boss_HP_Bar.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 #include "game/ui/framework/ShowTutorialBasedOnDistanceToPlayer.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 

@@ -27,7 +27,7 @@
 #include "game/run/enemies/BossDialogHandler.h"
 #include "game/run/enemies/BossFiringPattern.h"
 #include "game/run/world/LevelController.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
 namespace {

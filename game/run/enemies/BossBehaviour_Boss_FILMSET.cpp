@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 
 ENGINE_REGISTER(BossBehaviour_Boss_FILMSET) {
     t.base<BossBaseBehaviour>().order(1);  // after the controller: its heights are the last word

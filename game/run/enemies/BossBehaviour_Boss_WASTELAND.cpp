@@ -14,7 +14,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/run/enemies/BossController.h"
 #include "game/run/enemies/LaneBlockPatternAsset.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 
 ENGINE_REGISTER(BossBehaviour_Boss_WASTELAND) {
     t.base<BossBaseBehaviour>().order(1);  // after the controller: its heights are the last word

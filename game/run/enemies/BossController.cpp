@@ -23,8 +23,8 @@
 #include "game/run/enemies/BossBaseBehaviour.h"
 #include "game/run/enemies/Boss_HP_Bar.h"
 #include "game/run/enemies/FlyingAnimationCurveRagdoll.h"
-#include "game/run/world/Blocker.h"
-#include "game/run/world/Blocker_Child.h"
+#include "game/run/world/obstacles/Blocker.h"
+#include "game/run/world/obstacles/Blocker_Child.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 

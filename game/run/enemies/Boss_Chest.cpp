@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 
 ENGINE_REGISTER(Boss_Chest) {
     t.base<engine::Behaviour>();

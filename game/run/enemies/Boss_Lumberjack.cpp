@@ -19,8 +19,8 @@
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/enemies/BossController.h"
 #include "game/run/enemies/FlyingRagdollChecker.h"
-#include "game/run/world/Collectable_BossLoot.h"
-#include "game/run/world/DestroyObjectsInsideSphere.h"
+#include "game/run/world/pickups/Collectable_BossLoot.h"
+#include "game/run/world/props/DestroyObjectsInsideSphere.h"
 #include "game/run/world/LevelController.h"
 
 ENGINE_REGISTER(Boss_Lumberjack) {

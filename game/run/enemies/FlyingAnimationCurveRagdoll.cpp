@@ -19,9 +19,9 @@
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/enemies/FlyingRagdollChecker.h"
-#include "game/run/world/Blocker.h"
-#include "game/run/world/Blocker_Child.h"
-#include "game/run/world/KoinGeneratorUnderground.h"
+#include "game/run/world/obstacles/Blocker.h"
+#include "game/run/world/obstacles/Blocker_Child.h"
+#include "game/run/world/pickups/KoinGeneratorUnderground.h"
 
 using engine::GameObject;
 using engine::Vector3;

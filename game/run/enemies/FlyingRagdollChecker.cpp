@@ -18,8 +18,8 @@
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/MainCharacterController.h"
-#include "game/run/world/Blocker.h"
-#include "game/run/world/Blocker_Child.h"
+#include "game/run/world/obstacles/Blocker.h"
+#include "game/run/world/obstacles/Blocker_Child.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -11,8 +11,8 @@
 #include "game/frame/Main.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
-#include "game/run/world/Blocker.h"
-#include "game/run/world/Blocker_Child.h"
+#include "game/run/world/obstacles/Blocker.h"
+#include "game/run/world/obstacles/Blocker_Child.h"
 
 ENGINE_REGISTER(ForwardDestroyer) {
     t.base<engine::Behaviour>();

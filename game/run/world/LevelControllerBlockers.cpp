@@ -7,8 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "game/frame/Gval.h"
-#include "game/run/world/Blocker.h"
-#include "game/run/world/Blocker_Child.h"
+#include "game/run/world/obstacles/Blocker.h"
+#include "game/run/world/obstacles/Blocker_Child.h"
 #include "game/run/world/LevelController.h"
 
 void LevelController::ImmediatelyDestroyBlocker(engine::GameObject* object) {

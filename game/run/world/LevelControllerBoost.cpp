@@ -21,11 +21,11 @@
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
 #include "game/run/enemies/BossFiringPattern.h"
-#include "game/run/world/Boost_Chest.h"
-#include "game/run/world/ChunkScript.h"
+#include "game/run/world/pickups/Boost_Chest.h"
+#include "game/run/world/road/ChunkScript.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
-#include "game/run/world/RuntimeStaticBatchingForChildren.h"
+#include "game/run/world/road/RuntimeStaticBatchingForChildren.h"
 
 namespace {
 

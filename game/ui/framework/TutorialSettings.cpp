@@ -7,7 +7,7 @@
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/world/LevelController.h"
-#include "game/run/world/LevelTemplate.h"
+#include "game/run/world/road/LevelTemplate.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/MenuController.h"

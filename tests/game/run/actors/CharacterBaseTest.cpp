@@ -29,7 +29,7 @@
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/actors/RagdollController.h"
 #include "game/run/actors/SecondaryCharacterController.h"
-#include "game/run/world/StopRigidBodyAtYLevel.h"
+#include "game/run/world/props/StopRigidBodyAtYLevel.h"
 #include "game/frame/UpgradeAsset.h"
 #include "tests/support/Harness.h"
 

@@ -11,9 +11,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/run/world/Blocker.h"
-#include "game/run/world/Blocker_Child.h"
-#include "game/run/world/Ramp.h"
+#include "game/run/world/obstacles/Blocker.h"
+#include "game/run/world/obstacles/Blocker_Child.h"
+#include "game/run/world/road/Ramp.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace runtest {

@@ -13,10 +13,10 @@
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Loading.h"
 #include "game/frame/ResLoad.h"
-#include "game/run/actors/Camera_GameMode.h"
-#include "game/run/actors/Camera_follow_object.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
+#include "game/run/world/cameras/Camera_follow_object.h"
 #include "game/run/actors/MainCharacterController.h"
-#include "game/run/actors/cameraShake.h"
+#include "game/run/world/cameras/cameraShake.h"
 #include "game/run/world/CurveAsset.h"
 #include "tests/game/run/world/RunFixture.h"
 

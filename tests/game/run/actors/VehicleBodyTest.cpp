@@ -24,7 +24,7 @@
 #include "game/run/actors/JumpAnimationCurve.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillExecuter.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 #include "game/run/world/VehicleItem.h"
 #include "tests/game/run/world/RunFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/run/actors/ThemeVehicleSolidModelSwapper.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace {

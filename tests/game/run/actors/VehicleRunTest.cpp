@@ -10,9 +10,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "game/run/actors/Camera_GameMode.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/JumpAnimationCurve.h"
-#include "game/run/world/Blocker.h"
+#include "game/run/world/obstacles/Blocker.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "game/run/actors/EnemyController.h"
 #include "game/run/enemies/Balloon.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
-#include "game/run/world/Collebtable_Koin.h"
+#include "game/run/world/pickups/Collebtable_Koin.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace {

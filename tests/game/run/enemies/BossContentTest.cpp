@@ -38,9 +38,9 @@
 #include "game/run/enemies/Boss_HP_Bar.h"
 #include "game/run/enemies/Boss_Lumberjack.h"
 #include "game/run/enemies/LaneBlockPatternAsset.h"
-#include "game/run/world/Blocker.h"
-#include "game/run/world/EntireLaneBlocker.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/obstacles/Blocker.h"
+#include "game/run/world/obstacles/EntireLaneBlocker.h"
+#include "game/run/world/props/RotateObject.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace {

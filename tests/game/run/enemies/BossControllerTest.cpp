@@ -33,9 +33,9 @@
 #include "game/run/enemies/BossController.h"
 #include "game/run/enemies/Boss_HP_Bar.h"
 #include "game/run/enemies/FlyingAnimationCurveRagdoll.h"
-#include "game/run/world/Blocker.h"
-#include "game/run/world/Blocker_Child.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/obstacles/Blocker.h"
+#include "game/run/world/obstacles/Blocker_Child.h"
+#include "game/run/world/props/RotateObject.h"
 #include "game/ui/framework/ShowTutorialBasedOnDistanceToPlayer.h"
 #include "tests/game/run/world/StandingRoad.h"
 

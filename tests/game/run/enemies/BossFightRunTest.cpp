@@ -18,9 +18,9 @@
 #include "game/run/actors/RagdollController.h"
 #include "game/run/enemies/BossBaseBehaviour.h"
 #include "game/run/enemies/BossController.h"
-#include "game/run/world/Collebtable_Koin.h"
-#include "game/run/world/Collectable_BossLoot.h"
-#include "game/run/world/EntireLaneBlocker.h"
+#include "game/run/world/pickups/Collebtable_Koin.h"
+#include "game/run/world/pickups/Collectable_BossLoot.h"
+#include "game/run/world/obstacles/EntireLaneBlocker.h"
 #include "tests/game/run/actors/RoadBot.h"
 
 namespace {

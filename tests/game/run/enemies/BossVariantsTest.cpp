@@ -27,7 +27,7 @@
 #include "game/run/enemies/BossBehaviour_Boss_WASTELAND.h"
 #include "game/run/enemies/BossController.h"
 #include "game/run/enemies/BossFiringPattern.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 #include "tests/support/Harness.h"
 

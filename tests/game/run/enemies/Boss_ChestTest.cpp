@@ -9,8 +9,8 @@
 #include "engine/scene/Transform.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/enemies/Boss_Chest.h"
-#include "game/run/world/Collectable_BossLoot.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/pickups/Collectable_BossLoot.h"
+#include "game/run/world/props/RotateObject.h"
 #include "tests/support/Harness.h"
 
 namespace {

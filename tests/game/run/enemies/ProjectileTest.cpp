@@ -26,7 +26,7 @@
 #include "game/run/actors/SkillAsset.h"
 #include "game/run/actors/SkillExecuter.h"
 #include "game/run/enemies/ProjectileController.h"
-#include "game/run/world/Collebtable_Koin.h"
+#include "game/run/world/pickups/Collebtable_Koin.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace {

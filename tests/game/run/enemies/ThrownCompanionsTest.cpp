@@ -12,7 +12,7 @@
 #include "game/run/enemies/FlyingRagdollChecker.h"
 #include "game/run/enemies/FollowParentObject.h"
 #include "game/run/enemies/ForwardDestroyer.h"
-#include "game/run/world/Chest_Ability_Throw_Hunters_Spawn_Extra_HP.h"
+#include "game/run/world/pickups/Chest_Ability_Throw_Hunters_Spawn_Extra_HP.h"
 #include "game/run/world/VehicleItem.h"
 #include "tests/game/run/enemies/ThrownFixture.h"
 

@@ -21,8 +21,8 @@
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/RagdollController.h"
 #include "game/run/enemies/FlyingAnimationCurveRagdoll.h"
-#include "game/run/world/Blocker.h"
-#include "game/run/world/Blocker_Child.h"
+#include "game/run/world/obstacles/Blocker.h"
+#include "game/run/world/obstacles/Blocker_Child.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace runtest {

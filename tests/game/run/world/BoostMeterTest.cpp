@@ -25,9 +25,9 @@
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillExecuter.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
-#include "game/run/world/Boost_Chest.h"
-#include "game/run/world/Boost_Holder.h"
-#include "game/run/world/RuntimeStaticBatchingForChildren.h"
+#include "game/run/world/pickups/Boost_Chest.h"
+#include "game/run/world/pickups/Boost_Holder.h"
+#include "game/run/world/road/RuntimeStaticBatchingForChildren.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace runtest {

@@ -10,8 +10,8 @@
 #include "engine/scene/Instantiate.h"
 #include "game/frame/Settings.h"
 #include "game/run/actors/MainCharacterController.h"
-#include "game/run/world/Chunk_Terrain_Objects_Randomizer.h"
-#include "game/run/world/LevelTemplate.h"
+#include "game/run/world/road/Chunk_Terrain_Objects_Randomizer.h"
+#include "game/run/world/road/LevelTemplate.h"
 #include "tests/game/run/world/RunFixture.h"
 
 using Kind = Gval::CHUNKTYPE;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/scene/Instantiate.h"
-#include "game/run/actors/Camera_GameMode.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/enemies/BossBehaviour_Boss_CITY.h"
 #include "game/run/enemies/BossController.h"
-#include "game/run/world/LevelTemplate.h"
+#include "game/run/world/road/LevelTemplate.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "tests/game/run/world/RunFixture.h"
 

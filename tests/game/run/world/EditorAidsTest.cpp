@@ -16,12 +16,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/CircleGizmo.h"
-#include "game/run/world/GizmosHelper.h"
-#include "game/run/world/MeshBoundsGizmo.h"
-#include "game/run/world/MeshGizmo.h"
-#include "game/run/world/OnDestroyTest.h"
-#include "game/run/world/Testing_Trigger.h"
-#include "game/run/world/TransformData.h"
+#include "game/run/world/debug/GizmosHelper.h"
+#include "game/run/world/debug/MeshBoundsGizmo.h"
+#include "game/run/world/debug/MeshGizmo.h"
+#include "game/run/world/debug/OnDestroyTest.h"
+#include "game/run/world/debug/Testing_Trigger.h"
+#include "game/run/world/debug/TransformData.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/actors/Camera_GameMode.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SecondaryCharacterController.h"

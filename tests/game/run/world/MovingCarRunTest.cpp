@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/MainCharacterController.h"
-#include "game/run/world/MoveRigidBody.h"
+#include "game/run/world/props/MoveRigidBody.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace {

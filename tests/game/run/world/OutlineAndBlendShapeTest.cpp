@@ -13,8 +13,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/run/world/BlendShapeDriver.h"
-#include "game/run/world/PolygonEdgeHighlight.h"
+#include "game/run/world/props/BlendShapeDriver.h"
+#include "game/run/world/debug/PolygonEdgeHighlight.h"
 #include "tests/support/Harness.h"
 
 namespace {

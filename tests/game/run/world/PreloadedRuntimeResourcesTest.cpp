@@ -8,10 +8,10 @@
 #include "engine/scene/Instantiate.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/world/Chunk_Terrain_Objects_Randomizer.h"
+#include "game/run/world/road/Chunk_Terrain_Objects_Randomizer.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
-#include "game/run/world/RuntimeStaticBatchingForChildren.h"
-#include "game/run/world/RuntimeStaticBatchingForChildren_Terrain.h"
+#include "game/run/world/road/RuntimeStaticBatchingForChildren.h"
+#include "game/run/world/road/RuntimeStaticBatchingForChildren_Terrain.h"
 #include "game/run/world/ThemeAssetObjects.h"
 #include "tests/game/run/world/RunFixture.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 #include "tests/support/Harness.h"
 
 namespace {

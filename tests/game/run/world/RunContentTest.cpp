@@ -15,7 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
-#include "game/run/world/ChunkScript.h"
+#include "game/run/world/road/ChunkScript.h"
 #include "game/run/world/ThemeAssetObjects.h"
 #include "tests/support/Harness.h"
 

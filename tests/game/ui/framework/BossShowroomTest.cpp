@@ -16,7 +16,7 @@
 #include "game/frame/ResLoad.h"
 #include "game/run/enemies/BossBehaviour_Boss_FILMSET.h"
 #include "game/run/enemies/BossController.h"
-#include "game/run/world/RotateObject.h"
+#include "game/run/world/props/RotateObject.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "tests/support/Harness.h"
 

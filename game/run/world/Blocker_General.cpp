@@ -1,8 +1,0 @@
-#include "game/run/world/Blocker_General.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER(Blocker_General) {
-    t.base<engine::Behaviour>();
-    t.field("blockerGeneralType", &Blocker_General::blockerGeneralType);
-}

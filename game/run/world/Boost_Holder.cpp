@@ -1,5 +1,0 @@
-#include "game/run/world/Boost_Holder.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER(Boost_Holder) { t.base<engine::Behaviour>(); }

@@ -1,5 +1,0 @@
-#include "game/run/world/ClearChildChildren.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER(ClearChildChildren) { t.base<engine::Behaviour>(); }

@@ -1,9 +1,0 @@
-#include "game/run/world/ExplorerMapPieceHandler.h"
-
-#include "engine/scene/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER(ExplorerMapPieceHandler) {
-    t.base<engine::Behaviour>();
-    t.field("MapPiece", &ExplorerMapPieceHandler::MapPiece);
-}

@@ -1,9 +1,0 @@
-#include "game/run/world/MeshGizmo.h"
-
-#include "engine/render/Mesh.h"
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER(MeshGizmo) {
-    t.base<engine::Behaviour>();
-    t.field("drawColor", &MeshGizmo::drawColor);
-}

@@ -1,6 +1,0 @@
-#include "game/run/world/TransformData.h"
-
-#include "engine/scene/Transform.h"
-
-TransformData::TransformData(const engine::Transform& t)
-    : pos(t.position()), scale(t.localScale()), rot(t.rotation()) {}

@@ -1,0 +1,38 @@
+#include "game/run/world/pickups/Collectable_Diamond.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Text.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/ResLoad.h"
+#include "game/run/world/LevelController.h"
+#include "game/run/world/pickups/PickupCredit.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
+
+ENGINE_REGISTER(Collectable_Diamond) {
+    t.base<engine::Behaviour>();
+}
+
+void Collectable_Diamond::onTriggerEnter(engine::Collider*) {
+    if (gameObject()->destroyPending()) return;  // two contacts in one step pay once
+    pickupcredit::playKoinGet(0.5f, 1);
+    if (Main::GamePlayData* record = pickupcredit::runRecord()) {
+        int value = GeneralConfigsAsset().Cost_TryGatcha_Value;
+        if (ResLoad* r = ResLoad::instance.get(); r && r->generalConfigsAsset)
+            value = r->generalConfigsAsset->Cost_TryGatcha_Value;
+        record->currency_reward += float(value);
+        record->DiamondsCollected += 1;
+    }
+    // the diamond's icon flies from where it was taken to the HUD's koin counter
+    LevelController* run = LevelController::instance.get();
+    MenuController* menu = MenuController::instance.get();
+    MenuCanvas_game_characters* hud = pickupcredit::hud();
+    engine::Text* counter = hud ? hud->Text_koin_count.get() : nullptr;
+    if (run && menu && counter)
+        menu->instantiateNotificationItem_GamePlay_Diamonds(run->Flying_resource_gamePlay_Diamond.get(), gameObject(),
+                                                            counter->transform());
+    engine::destroy(gameObject());
+}

@@ -1,0 +1,55 @@
+#include "game/run/world/pickups/PickupCredit.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/AudioLoading.h"
+#include "game/frame/AudioResLoad.h"
+#include "game/frame/Gval.h"
+#include "game/run/world/obstacles/Blocker.h"
+#include "game/run/world/obstacles/Blocker_Child.h"
+#include "game/run/world/LevelController.h"
+#include "game/ui/framework/GamePlayScalingIndication.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
+
+namespace pickupcredit {
+
+Main::GamePlayData* runRecord() {
+    Main* m = Main::instance.get();
+    return m ? m->GamePlayValues.get() : nullptr;
+}
+
+engine::Vector3 playerPosition() {
+    engine::GameObject* p = Gval::transform_player.get();
+    return p ? p->transform()->position() : engine::Vector3();
+}
+
+void playKoinGet(float volume, float pitch) {
+    AudioLoading* audio = AudioLoading::instance.get();
+    AudioResLoad* clips = AudioResLoad::instance.get();
+    if (!audio || !clips) return;
+    audio->playAudioInSpot(playerPosition(), clips->returnAudioFile(AudioResLoad::SOUNDEFFCLIPS::game_effect_koinget),
+                           volume, false, pitch);
+}
+
+MenuCanvas_game_characters* hud() {
+    LevelController* run = LevelController::instance.get();
+    return run ? run->MenuCanvas_game_charactersScript.get() : nullptr;
+}
+
+void bumpScore(bool secondColour) {
+    if (MenuCanvas_game_characters* h = hud())
+        if (GamePlayScalingIndication* score = h->score_game_count.get()) score->triggerEffect(secondColour);
+}
+
+void smashBlocker(engine::GameObject* other) {
+    if (!other) return;
+    const int layer = other->layer();
+    const int bit = layer >= 0 && layer < 32 ? int(1u << layer) : 0;
+    if (!(Gval::layer_Blocker & bit)) return;
+    Blocker* blocker = other->getComponent<Blocker>();
+    if (!blocker)
+        if (auto* part = other->getComponent<Blocker_Child>()) blocker = part->parentBlockerScript.get();
+    if (blocker) blocker->DestroyBlocker();
+}
+
+}  // namespace pickupcredit
