@@ -1,0 +1,58 @@
+#pragma once
+// A TLS client stream over a connected TcpSocket (OpenSSL). TLS 1.2 is the oldest version taken,
+// at the library's default security level. The server's chain is checked against the system's
+// trust store (plus an optional extra file of roots, which tests use for their own root) and its
+// certificate must carry the configured server name; there is no way to accept a failed check.
+// One owner thread at a time; the socket stays open when the stream closes.
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+class TcpSocket;
+
+class TlsClientStream {
+public:
+    struct Options {
+        std::string serverName;      // sent as SNI and checked against the certificate
+        std::string extraTrustFile;  // PEM roots trusted besides the system's; empty for none
+        std::chrono::milliseconds timeout{5000};  // read and write time-outs during and after the handshake
+    };
+
+    TlsClientStream() = default;
+    ~TlsClientStream();
+    TlsClientStream(const TlsClientStream&) = delete;
+    TlsClientStream& operator=(const TlsClientStream&) = delete;
+
+    // Runs the whole handshake with its checks. On failure the reason is in `error` (the
+    // certificate check's own words where that failed) and the stream is closed.
+    bool handshake(TcpSocket& socket, const Options& options, std::string* error = nullptr);
+
+    bool isEncrypted() const;
+    // Decrypted bytes the stream holds that the socket's readiness poll cannot see.
+    int pending() const;
+    // Bytes read (> 0); 0 when the peer closed (close notify or the end of the stream); -1 on an
+    // error or a time-out.
+    long read(void* buffer, std::size_t length);
+    bool writeAll(const void* data, std::size_t length);
+
+    // The negotiated strengths in bits: the bulk cipher's, and the message check's (the tag of an
+    // AEAD cipher counts at the cipher's strength, else the MAC digest's size).
+    int cipherBits() const;
+    int macBits() const;
+    std::string protocolName() const;  // "TLSv1.3"
+    std::string cipherName() const;
+
+    // Sends the close notify when the session is up, then frees the session.
+    void close();
+    const std::string& lastError() const { return lastError_; }
+
+private:
+    void* ctx_ = nullptr;  // SSL_CTX
+    void* ssl_ = nullptr;  // SSL
+    std::string lastError_;
+};
+
+}  // namespace engine
