@@ -1,6 +1,7 @@
 #include "game/net/Packet.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf16.h"
 
 namespace Network {
 
@@ -23,7 +24,13 @@ bool Packet::beginRead(std::shared_ptr<ByteData> reader) {
     return true;
 }
 
-void Packet::endRead() { m_len = m_bd ? m_bd->m_pos : 0; }
+void Packet::endRead() {
+    m_len = m_bd ? m_bd->m_pos : 0;
+    // A field the frame did not hold was refused by the reader and left at its default: when that was
+    // the last field, every byte of the frame was still consumed, so the refusal itself makes the
+    // packet invalid (a cut-off frame is never taken).
+    if (m_bd && !m_bd->m_valid) m_valid = false;
+}
 
 bool Packet::readBytes16(std::int16_t& count, BytesPtr& bytes) {
     count = m_bd->readInt16();
@@ -45,6 +52,29 @@ bool Packet::readBytes32(std::int32_t& count, BytesPtr& bytes) {
     }
     bytes = m_bd->readByteArray(count);
     return true;
+}
+
+bool Packet::textFits(const std::string& text, std::int64_t maxBytes, const char* field) const {
+    const std::int64_t bytes = std::int64_t(engine::utf16Length(text)) * 2;
+    if (bytes <= maxBytes) return true;
+    engine::Log::error("Packet ", m_id, ": field ", field, " holds ", bytes, " bytes of text, more than its count can say (",
+                       maxBytes, "); nothing written");
+    return false;
+}
+
+bool Packet::blockFits(const BytesPtr& bytes, std::int64_t maxBytes, const char* field) const {
+    const auto size = std::int64_t(blockSize(bytes));
+    if (size <= maxBytes) return true;
+    engine::Log::error("Packet ", m_id, ": field ", field, " holds ", size, " bytes, more than its count can say (",
+                       maxBytes, "); nothing written");
+    return false;
+}
+
+bool Packet::entriesFit(std::int64_t count, std::size_t held, std::int64_t maxCount, const char* field) const {
+    if (count >= 0 && count <= maxCount && count <= std::int64_t(held)) return true;
+    engine::Log::error("Packet ", m_id, ": field ", field, " is ", count, " with ", held, " entries held (at most ",
+                       maxCount, "); nothing written");
+    return false;
 }
 
 bool Packet::beginWrite(const std::shared_ptr<ByteData>& writer) {
