@@ -103,6 +103,13 @@ void TcpSocket::setNoDelay(bool on) {
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &value, sizeof value);
 }
 
+void TcpSocket::setBlocking(bool blocking) {
+    const int fd = fd_.load();
+    if (fd < 0) return;
+    const int flags = ::fcntl(fd, F_GETFL, 0);
+    ::fcntl(fd, F_SETFL, blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK));
+}
+
 int TcpSocket::receiveBufferSize() const {
     const int fd = fd_.load();
     int value = 0;

@@ -32,6 +32,8 @@ public:
     // Time-outs of blocking reads and writes; 0 waits without limit.
     void setTimeouts(std::chrono::milliseconds send, std::chrono::milliseconds receive);
     void setNoDelay(bool on);
+    // Reads and writes wait (the default) or come back at once with what there is.
+    void setBlocking(bool blocking);
     int receiveBufferSize() const;
     void setReceiveBufferSize(int bytes);
 

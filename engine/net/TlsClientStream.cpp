@@ -99,6 +99,28 @@ long TlsClientStream::read(void* buffer, std::size_t length) {
     return -1;
 }
 
+long TlsClientStream::readAvailable(TcpSocket& socket, void* buffer, std::size_t length, bool* ended) {
+    if (ended) *ended = false;
+    if (!ssl_) {
+        lastError_ = "no TLS session";
+        return -1;
+    }
+    socket.setBlocking(false);
+    ERR_clear_error();
+    std::size_t got = 0;
+    const int rc = SSL_read_ex(S(ssl_), buffer, length, &got);
+    const int code = rc == 1 ? SSL_ERROR_NONE : SSL_get_error(S(ssl_), rc);
+    socket.setBlocking(true);
+    if (rc == 1) return static_cast<long>(got);
+    if (code == SSL_ERROR_WANT_READ || code == SSL_ERROR_WANT_WRITE) return 0;
+    const bool closed = code == SSL_ERROR_ZERO_RETURN || (code == SSL_ERROR_SYSCALL && ERR_peek_error() == 0) ||
+                        (code == SSL_ERROR_SSL && ERR_GET_REASON(ERR_peek_error()) == SSL_R_UNEXPECTED_EOF_WHILE_READING);
+    if (ended) *ended = closed;
+    lastError_ = closed ? "the peer closed the connection" : "TLS read failed: " + opensslErrors();
+    ERR_clear_error();
+    return -1;
+}
+
 bool TlsClientStream::writeAll(const void* data, std::size_t length) {
     if (!ssl_) {
         lastError_ = "no TLS session";

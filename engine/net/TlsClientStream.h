@@ -36,6 +36,10 @@ public:
     // Bytes read (> 0); 0 when the peer closed (close notify or the end of the stream); -1 on an
     // error or a time-out.
     long read(void* buffer, std::size_t length);
+    // What can be read without waiting: bytes read (> 0); 0 when nothing is there yet (a record not
+    // complete, or only the protocol's own messages, such as session tickets, came); -1 on an error,
+    // and -1 with `ended` set when the peer closed.
+    long readAvailable(TcpSocket& socket, void* buffer, std::size_t length, bool* ended);
     bool writeAll(const void* data, std::size_t length);
 
     // The negotiated strengths in bits: the bulk cipher's, and the message check's (the tag of an

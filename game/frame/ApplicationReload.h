@@ -18,7 +18,9 @@
 namespace engine {
 class GameObject;
 }
+namespace Network {
 class ThreadedConnection;
+}
 
 class ApplicationReload : public engine::Behaviour {
 public:
@@ -38,7 +40,7 @@ public:
     int countCalls = 0;
     std::vector<engine::Ref<engine::GameObject>> listDisableDestroy;
     engine::Ref<engine::GameObject> tempCamera;
-    std::shared_ptr<ThreadedConnection> networkCon;
+    std::shared_ptr<Network::ThreadedConnection> networkCon;
     int64_t ticksWaitPing = 0;
     float timeWaitingPing = 0;
     float timeWaitingThreads = 0;  // unscaled seconds the current step has waited for other threads

@@ -6,6 +6,7 @@ void NetworkClient::awake() { instance = this; }
 
 void NetworkClient::onDestroy() {
     if (instance.get() == this) instance.reset();
+    ++managerGeneration;
 }
 
 void NetworkClient::safetyCheck() { ++safetyChecks_; }

@@ -2,28 +2,24 @@
 // The connection client of the game server. The connection itself comes with the online
 // client; until then no client exists and the game plays offline.
 
+#include <atomic>
 #include <memory>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-
-class ThreadedConnection {
-public:
-    // True while the connection's threads are still running.
-    bool alive() const { return alive_; }
-
-protected:
-    bool alive_ = false;
-};
+#include "game/net/ThreadedConnection.h"
 
 class NetworkClient : public engine::Behaviour {
 public:
     // The live client, or none while networking is off.
     static inline engine::Ref<NetworkClient> instance;
+    // Counts the managers that have gone: a connection made under one stops by itself once it is
+    // gone (its threads cannot look at the scene).
+    static inline std::atomic<int> managerGeneration{0};
 
     // While set the client does not reconnect.
     bool onHold = false;
-    std::shared_ptr<ThreadedConnection> conThreaded;  // the connection and its receive and send threads
+    std::shared_ptr<Network::ThreadedConnection> conThreaded;  // the connection and its receive and send threads
 
     void awake() override;
     void onDestroy() override;

@@ -1,5 +1,6 @@
 #include "game/net/NetworkPacketHandler.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 
@@ -25,8 +26,30 @@
 #include "game/net/PacketSaveDataVorla.h"
 #include "game/net/PacketSomeLogin.h"
 #include "game/net/PacketVersion.h"
+#include "game/net/ThreadedConnection.h"
 
 namespace {
+
+// The double-buffered queues: the lock guards which list is current, every append and the swap.
+std::mutex messagesLock;
+std::vector<NetworkPacketHandler::Message> messages1, messages2;
+std::vector<NetworkPacketHandler::Message>* messagesCurrent = &messages1;
+std::mutex packetsLock;
+std::vector<std::shared_ptr<Network::Packet>> packets1, packets2;
+std::vector<std::shared_ptr<Network::Packet>>* packetsCurrent = &packets1;
+
+template <class List>
+std::vector<typename List::value_type> swapOut(std::mutex& lock, List& one, List& two, List*& current) {
+    std::vector<typename List::value_type> taken;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (current->empty()) return taken;
+        List* full = current;
+        current = current == &one ? &two : &one;
+        taken.swap(*full);
+    }
+    return taken;
+}
 
 template <class P>
 std::shared_ptr<Network::Packet> read(Network::PacketID id, std::int32_t length, std::shared_ptr<Network::ByteData> reader) {
@@ -38,6 +61,52 @@ std::shared_ptr<Network::Packet> read(Network::PacketID id, std::int32_t length,
 bool NetworkPacketHandler::isLoggedIn() {
     return PacketHandler::userId != 0 && PacketHandler::saveDataReceived && NetworkClient::instance &&
            PacketHandler::connected && PacketHandler::clientConfigReceived;
+}
+
+void NetworkPacketHandler::addMessage(MessageType type, std::int64_t data) {
+    std::lock_guard<std::mutex> guard(messagesLock);
+    messagesCurrent->push_back({type, data});
+}
+
+void NetworkPacketHandler::addPacket(Network::ThreadedConnection* connection, std::shared_ptr<Network::Packet> packet) {
+    if (!packet || handlePacket_threaded(connection, packet)) return;
+    std::lock_guard<std::mutex> guard(packetsLock);
+    packetsCurrent->push_back(std::move(packet));
+}
+
+std::vector<NetworkPacketHandler::Message> NetworkPacketHandler::takeMessages() {
+    return swapOut(messagesLock, messages1, messages2, messagesCurrent);
+}
+
+std::vector<std::shared_ptr<Network::Packet>> NetworkPacketHandler::takePackets() {
+    return swapOut(packetsLock, packets1, packets2, packetsCurrent);
+}
+
+bool NetworkPacketHandler::handlePacket_threaded(Network::ThreadedConnection* connection,
+                                                 const std::shared_ptr<Network::Packet>& packet) {
+    if (packet->m_id != std::int16_t(Network::PacketID::Large)) return false;
+    const auto& large = static_cast<const Network::PacketLarge&>(*packet);
+    handlePacket_Large(connection, large.dataLen, large.dataRemaining, large._data);
+    return true;
+}
+
+void NetworkPacketHandler::handlePacket_Large(Network::ThreadedConnection* connection, std::int32_t dataLen,
+                                              std::int32_t dataRemaining, const Network::BytesPtr& data) {
+    if (!connection) return;  // a large packet is joined on the connection it came on
+    auto& joined = connection->largePacketData;
+    if (!joined) joined = std::make_shared<Network::ByteArray>(std::int32_t(std::min<std::int64_t>(
+                      std::int64_t(dataLen) + std::max(0, dataRemaining), Network::ThreadedConnection::maxFrameLen)));
+    if (dataRemaining > 0) connection->sendPingThreaded(pingTicksSendMoreLargePacketData);
+    if (dataLen > 0 && data) joined->AddRange(*data);
+    if (dataRemaining > 0) {
+        addMessage(MessageType::WaitingForMoreData, dataRemaining);
+        return;
+    }
+    // The last piece: the joined bytes are whole frames; anything after the last one is dropped.
+    auto bytes = std::make_shared<Network::Bytes>(joined->arr->begin(), joined->arr->begin() + joined->count);
+    std::int32_t count = joined->count;
+    joined.reset();
+    Network::ThreadedConnection::readPackets(connection, count, bytes);
 }
 
 std::shared_ptr<Network::Packet> NetworkPacketHandler::buildPacket(const std::uint8_t* bytes, std::int32_t length,

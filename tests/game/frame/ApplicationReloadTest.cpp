@@ -23,7 +23,9 @@
 #include "game/frame/Loc.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "engine/net/IPAddress.h"
 #include "game/net/NetworkClient.h"
+#include "game/net/ThreadedConnection.h"
 #include "game/net/PacketHandler.h"
 #include "game/playerdata/DB.h"
 #include "game/playerdata/Database.h"
@@ -32,6 +34,7 @@
 #include "game/services/Analytics.h"
 #include "game/ui/framework/EventHandler.h"
 #include "tests/support/Harness.h"
+#include "tests/support/LoopbackTlsServer.h"
 
 namespace {
 
@@ -334,9 +337,21 @@ TEST(ApplicationReloadTest, ASwitchedAccountSeesNothingOfThePreviousOne) {
 
 // ---- the farewell to the game server, step by step ----
 
-class FakeConnection : public ThreadedConnection {
-public:
-    void setAlive(bool a) { alive_ = a; }
+// A live connection of our own on loopback: its threads run until it is stopped.
+struct LiveConnection {
+    testsupport::LoopbackTlsServer server{{.tls = false}, [](testsupport::LoopbackTlsServer::Peer& peer) {
+        char c;
+        while (peer.read(&c, 1, std::chrono::milliseconds(100)) != 0) {
+        }
+    }};
+    std::shared_ptr<Network::ThreadedConnection> con =
+        Network::ThreadedConnection::start(*engine::IPAddress::parse(server.address()), server.port(), false, 0);
+
+    ~LiveConnection() { stop(); }
+    void stop() {
+        con->stop();
+        for (int i = 0; i < 400 && con->alive(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 };
 
 TEST(ApplicationReloadTest, NetworkStepPingsDisconnectsAndWaitsForTheThreads) {
@@ -347,8 +362,8 @@ TEST(ApplicationReloadTest, NetworkStepPingsDisconnectsAndWaitsForTheThreads) {
     net->transform()->setParent(owner->transform());
     auto* client = net->addComponent<NetworkClient>();
     net->addComponent<PacketHandler>();
-    auto con = std::make_shared<FakeConnection>();
-    con->setAlive(true);
+    LiveConnection live;
+    auto con = live.con;
     client->conThreaded = con;
     auto* reload = engine::GameObject::create("application reload")->addComponent<ApplicationReload>();
     reload->listMethods.clear();  // driven by hand below
@@ -368,7 +383,8 @@ TEST(ApplicationReloadTest, NetworkStepPingsDisconnectsAndWaitsForTheThreads) {
     EXPECT_EQ(reload->networkCon, con);
     EXPECT_FALSE(reload->reload_closeNetwork(2));  // never complete before call 3
     EXPECT_FALSE(reload->reload_closeNetwork(3));  // the threads still run
-    con->setAlive(false);
+    live.stop();
+    ASSERT_FALSE(con->alive());
     EXPECT_TRUE(reload->reload_closeNetwork(3));
 }
 
@@ -385,9 +401,8 @@ TEST(ApplicationReloadTest, NetworkStepWaitsAtMostFiveSecondsForThePingAndTenFor
     }
     EXPECT_NEAR(calls, 300, 1);  // 5 s of unscaled frame time
 
-    auto con = std::make_shared<FakeConnection>();
-    con->setAlive(true);
-    reload->networkCon = con;
+    LiveConnection live;
+    reload->networkCon = live.con;
     calls = 0;
     while (!reload->reload_closeNetwork(3) && calls < 1000) ++calls;
     EXPECT_NEAR(calls, 600, 1);
