@@ -3,6 +3,7 @@
 // client; until then no client exists and the game plays offline.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/Behaviour.h"
@@ -20,6 +21,11 @@ public:
     // While set the client does not reconnect.
     bool onHold = false;
     std::shared_ptr<Network::ThreadedConnection> conThreaded;  // the connection and its receive and send threads
+
+    // Queues bytes on the live connection; false without one that is ready.
+    bool sendData(const std::uint8_t* data, std::int32_t offset, std::int32_t len);
+    // Closes the live connection (Disconnected, then Stopped); the client does not reconnect here.
+    void shutdownSocket();
 
     void awake() override;
     void onDestroy() override;

@@ -6,6 +6,10 @@
 
 #include "engine/app/WallClock.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/frame/Tools.h"
+#include "game/net/NetworkEnums.h"
 
 #include "game/net/ByteData.h"
 #include "game/net/NetworkClient.h"
@@ -58,9 +62,140 @@ std::shared_ptr<Network::Packet> read(Network::PacketID id, std::int32_t length,
 
 }  // namespace
 
-bool NetworkPacketHandler::isLoggedIn() {
+bool NetworkPacketHandler::canSendPackets() {
     return PacketHandler::userId != 0 && PacketHandler::saveDataReceived && NetworkClient::instance &&
-           PacketHandler::connected && PacketHandler::clientConfigReceived;
+           PacketHandler::connected;
+}
+
+bool NetworkPacketHandler::isLoggedIn() { return canSendPackets() && PacketHandler::clientConfigReceived; }
+
+void NetworkPacketHandler::awake() {
+    if (!_instance) init();
+}
+
+void NetworkPacketHandler::onDestroy() {
+    if (_instance.get() == this) _instance.reset();
+}
+
+void NetworkPacketHandler::init() {
+    m_dataWrite = std::make_shared<Network::ByteArray>(102400);
+    m_bdWrite = std::make_shared<Network::ByteData>();
+    m_bdWrite->m_data = m_dataWrite;
+    customTimeoutList.Clear();
+    for (auto& info : packetInfos) info = PacketInfo{};
+    listPingWaits.reserve(3);
+    serverTime_epochTicks = epochTicks;
+    _instance = this;
+}
+
+void NetworkPacketHandler::_update() {
+    const float elapsed = engine::Time::unscaledDeltaTime();
+    serverTime_accumulator += elapsed;
+    checkMessages();
+    if (customTimeoutList.checkForTimeouts(elapsed)) {
+        engine::Log::warning("NetworkPacketHandler: a time-out ran out; disconnecting");
+        disconnect();
+    }
+    checkPackets();
+}
+
+void NetworkPacketHandler::checkMessages() {
+    const auto messages = takeMessages();
+    if (messages.empty()) return;
+    handleMessages(messages);
+    _handleMessages(messages);
+}
+
+void NetworkPacketHandler::_handleMessages(const std::vector<Message>& messages) {
+    for (const Message& m : messages) {
+        switch (m.myType) {
+        case MessageType::Connected:
+            reset();
+            ticksStartedConnecting = m.data;
+            break;
+        case MessageType::Disconnected: reset(); break;
+        case MessageType::Ping:
+            ++pingTotalCount;
+            pingTotalMillis += std::int32_t(std::max<std::int64_t>(0, m.data) / 10000);
+            break;
+        case MessageType::WaitingForMoreData:
+            customTimeoutList.restartCustomTimeout(CustomTimeout::Reason::RequestClientConfigs);
+            bytesStillExpected = std::int32_t(m.data);
+            break;
+        default: break;
+        }
+    }
+}
+
+void NetworkPacketHandler::checkPackets() {
+    auto packets = takePackets();
+    if (!packets.empty()) handlePackets(packets);
+}
+
+void NetworkPacketHandler::handlePackets(std::vector<std::shared_ptr<Network::Packet>>& packets) {
+    for (auto& packet : packets) {
+        if (!packet || packet->m_id < 1 || packet->m_id > 31) continue;
+        PacketInfo& info = packetInfos[packet->m_id];
+        if (info.disableReceive) continue;
+        ++info.countReceived;
+        info.bytesReceived += packet->m_len;
+        if (info.handlerBefore) {
+            info.handlerBefore(*packet);
+        } else {
+            handlePacket(*packet);
+        }
+        if (info.handlerAfter) info.handlerAfter(*packet);
+    }
+    packets.clear();
+}
+
+bool NetworkPacketHandler::handlePacket(Network::Packet& packet) {
+    switch (Network::PacketID(packet.m_id)) {
+    case Network::PacketID::Pong: handlePacket_Pong(static_cast<Network::PacketPong&>(packet)); return true;
+    default: return false;  // the log-in, configuration and request replies come with their exchanges
+    }
+}
+
+void NetworkPacketHandler::handlePacket_Pong(const Network::PacketPong& pong) {
+    synchroniseServerClock(pong.ticksServer);
+    for (auto it = listPingWaits.rbegin(); it != listPingWaits.rend(); ++it) {
+        if (it->ticks != pong.ticks) continue;
+        DPingFinished finished = std::move(it->finished);
+        listPingWaits.erase(std::next(it).base());
+        if (finished) finished(pong.ticks);
+        return;
+    }
+}
+
+void NetworkPacketHandler::_reset() {
+    if (m_dataWrite) m_dataWrite->count = 0;
+    customTimeoutList.Clear();
+    listPingWaits.clear();
+    pingTotalMillis = 0;
+    pingTotalCount = 0;
+    bytesStillExpected = 0;
+}
+
+bool NetworkPacketHandler::flushData() {
+    if (!m_dataWrite) return false;
+    const std::int32_t count = m_dataWrite->count;
+    m_dataWrite->count = 0;
+    NetworkClient* client = NetworkClient::instance.get();
+    return client && client->sendData(m_dataWrite->arr->data(), 0, count);
+}
+
+std::int64_t NetworkPacketHandler::getTicksServer() const {
+    if (serverTime_ticksServer == 0) return Tools::getTicks();
+    return serverTime_ticksServer + std::int64_t(double(serverTime_accumulator) * 1000.0 * 10000.0);
+}
+
+void NetworkPacketHandler::synchroniseServerClock(std::int64_t serverTimeSince1970) {
+    serverTime_ticksServer = serverTimeSince1970 + serverTime_epochTicks;
+    serverTime_accumulator = 0;
+}
+
+std::string NetworkPacketHandler::clientConfigTypeToString(std::int16_t type) {
+    return std::string(engine::enumName(enums::ClientConfigs(type)));
 }
 
 void NetworkPacketHandler::addMessage(MessageType type, std::int64_t data) {
@@ -139,6 +274,9 @@ std::shared_ptr<Network::Packet> NetworkPacketHandler::buildPacket(const std::ui
 }
 
 int NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() {
+    if (NetworkPacketHandler* handler = _instance.get()) {
+        return int((handler->getTicksServer() - handler->serverTime_epochTicks) / 10000000);
+    }
     using namespace std::chrono;
     return int(duration_cast<seconds>(engine::WallClock::now().time_since_epoch()).count());
 }
@@ -149,9 +287,22 @@ bool NetworkPacketHandler::sendAddHighscore(int) { return false; }
 
 bool NetworkPacketHandler::sendGetHighscores(bool, bool) { return false; }
 
-bool NetworkPacketHandler::sendPing(int64_t, std::function<void(int64_t)>, bool) { return false; }
+bool NetworkPacketHandler::sendPing(int64_t ticks, DPingFinished answer, bool checkTicks) {
+    NetworkPacketHandler* handler = _instance.get();
+    if (!handler || !canSendPackets()) return false;
+    if (ticks == 0) ticks = Tools::getTicks();
+    if (checkTicks && ticks < PacketPingValidTicksMin) ticks = PacketPingValidTicksMin;
+    if (answer) handler->listPingWaits.push_back({ticks, std::move(answer)});
+    Network::PacketPing ping(Network::PacketID::Ping);
+    ping.ticks = ticks;
+    if (!ping.write(handler->m_bdWrite)) return false;
+    return handler->flushData();
+}
 
-void NetworkPacketHandler::disconnect() { PacketHandler::connected = false; }
+void NetworkPacketHandler::disconnect() {
+    PacketHandler::connected = false;
+    if (NetworkClient* client = NetworkClient::instance.get()) client->shutdownSocket();
+}
 
 void NetworkPacketHandler::startConnecting() {
     engine::Log::warning("NetworkPacketHandler: this build has no game-server client; the log-in never arrives");
@@ -165,4 +316,8 @@ bool NetworkPacketHandler::IsEuropeanUnionCountry(const std::string& code) {
     for (const char* m : members)
         if (upper == m) return true;
     return false;
+}
+
+ENGINE_REGISTER(NetworkPacketHandler) {
+    t.base<engine::Behaviour>();
 }

@@ -1,6 +1,10 @@
 #pragma once
-// The protocol side of the game-server connection: log-in state, the server clock and the
-// requests the frame sends.
+// The protocol layer between the connection and the game's own packet handler: the send buffer, the
+// two queues through which the connection threads hand messages and packets to the main thread,
+// the dispatch table with a before- and an after-handler per packet id, the named time-outs, the
+// pings waiting for their pong, the server clock (the one source of "now" for every stored
+// deadline), the joining of large packets and the reset that forgets a connection's state. One
+// component, reached through _instance; the game's PacketHandler builds on it.
 
 #include <cstdint>
 #include <functional>
@@ -9,14 +13,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/net/ByteArray.h"
+#include "game/net/ByteData.h"
+#include "game/net/CustomTimeout.h"
 #include "game/net/Packet.h"
 
 namespace Network {
+class PacketLoginClient;
+class PacketPong;
 class ThreadedConnection;
-}
+}  // namespace Network
 
-class NetworkPacketHandler {
+class NetworkPacketHandler : public engine::Behaviour {
 public:
+    static inline engine::Ref<NetworkPacketHandler> _instance;
+
     // What the connection layer tells the main thread.
     enum class MessageType : std::int32_t {
         None = 0,
@@ -32,7 +45,109 @@ public:
         MessageType myType = MessageType::None;
         std::int64_t data = 0;
     };
+    using DHandlePacket = std::function<void(Network::Packet&)>;
+    using DPingFinished = std::function<void(std::int64_t)>;
+    // One entry of the dispatch table, per packet id.
+    struct PacketInfo {
+        bool disableReceive = false;
+        std::int32_t countSent = 0, bytesSent = 0;
+        std::int32_t countReceived = 0, bytesReceived = 0;
+        DHandlePacket handlerBefore;  // replaces the built-in handling when set
+        DHandlePacket handlerAfter;
+    };
+    struct PingWait {
+        std::int64_t ticks = 0;
+        DPingFinished finished;
+    };
 
+    // The ticks of a ping that acknowledges a large-transfer piece, and the least ticks a pong
+    // must echo to carry a round trip.
+    static constexpr std::int64_t pingTicksSendMoreLargePacketData = 1;
+    static constexpr std::int64_t PacketPingValidTicksMin = 10000000;
+    static constexpr std::int64_t epochTicks = 621355968000000000;  // 1970-01-01 00:00 UTC in ticks
+
+    // ---- the component ----
+    std::shared_ptr<Network::ByteData> m_bdWrite;   // the main thread's writer
+    std::shared_ptr<Network::ByteArray> m_dataWrite; // its send buffer
+    CustomTimeoutList customTimeoutList;
+    PacketInfo packetInfos[32];
+    std::vector<PingWait> listPingWaits;
+    std::int64_t serverTime_ticksServer = 0;  // ticks since 0001-01-01 UTC at the last synchronisation; 0: none
+    float serverTime_accumulator = 0;         // unscaled seconds since then
+    std::int64_t serverTime_epochTicks = epochTicks;
+    std::int32_t pingTotalMillis = 0;
+    std::int32_t pingTotalCount = 0;
+    std::int64_t ticksStartedConnecting = 0;
+    std::int32_t bytesStillExpected = 0;      // of a large transfer under way
+
+    void awake() override;
+    void onDestroy() override;
+    // Makes the writer and its buffer of 102,400 bytes, the time-out list and the table; becomes _instance.
+    void init();
+    // The per-frame step, first thing in the game handler's: the server clock's accumulator, the
+    // messages, the time-outs (any expired disconnects), then the packets.
+    void _update();
+    void checkMessages();
+    void _handleMessages(const std::vector<Message>& messages);
+    void checkPackets();
+    void handlePackets(std::vector<std::shared_ptr<Network::Packet>>& packets);
+    // The built-in handling of a packet by its id; true when it had any.
+    bool handlePacket(Network::Packet& packet);
+    // Synchronises the server clock, then finishes the newest ping waiting with the pong's ticks.
+    void handlePacket_Pong(const Network::PacketPong& pong);
+    // Forgets the connection's state; keeps the server clock, the country and the dispatch table.
+    void _reset();
+
+    // Hands the send buffer's bytes to the connection and empties the buffer whatever the outcome.
+    bool flushData();
+    // The server clock in ticks: the last synchronisation plus the unscaled time since, or the
+    // device's clock before the first one.
+    std::int64_t getTicksServer() const;
+    void synchroniseServerClock(std::int64_t serverTimeSince1970);
+
+    // ---- what the game's handler supplies, in slot order (neutral here) ----
+    virtual void handleMessages(const std::vector<Message>& messages) {}
+    virtual bool isNetworkingEnabled() { return false; }
+    virtual std::int16_t networkVersion() { return 40; }
+    virtual void reset() { _reset(); }
+    virtual std::int64_t getMainAccountId() { return 0; }
+    virtual std::string getMainAccountPass() { return {}; }
+    virtual std::int64_t getProjectUniqueId() { return 1919296407; }
+    virtual std::string clientConfigTypeToString(std::int16_t type);
+    virtual void registerOk(Network::PacketLoginClient& packet) {}
+    virtual void loginFailed_wrongPass(Network::PacketLoginClient& packet) {}
+    virtual void loginOk(Network::PacketLoginClient& packet) {}
+    virtual void serverInMaintenanceMode(Network::PacketLoginClient& packet) {}
+
+    // ---- reached by name from the rest of the game ----
+    // A user id is set, the save data has arrived and the client is connected.
+    static bool canSendPackets();
+    // canSendPackets and the client configuration has arrived.
+    static bool isLoggedIn();
+    // Whole seconds since 1970 on the server clock (the device's wall clock, engine::WallClock,
+    // until a server time is known).
+    static int GetServerTimeInIntFormatMinusEpoch();
+    // Sends the highscore request; false when nothing could be sent.
+    static bool sendAddHighscore(int score);
+    // Asks for the highscore lists (only the friends' with friendsOnly); false when nothing could
+    // be sent.
+    static bool sendGetHighscores(bool friendsOnly, bool allowSomeIdResolve);
+    // A ping with these ticks (0: now; with checkTicks raised to at least PacketPingValidTicksMin);
+    // with an answer, it waits for its pong. The flush's result; false when packets cannot be sent.
+    static bool sendPing(int64_t ticks, DPingFinished answer, bool checkTicks);
+    static void disconnect();
+    // True for the ISO 3166 alpha-2 code of a European Union member state (any case).
+    static bool IsEuropeanUnionCountry(const std::string& isoCountryCode);
+    // Starts the look-up of the gateway; the connection then goes on by itself. This build has no
+    // gateway discovery yet: it says so and nothing connects.
+    static void startConnecting();
+
+    // ---- the connection threads' side ----
+    // The packet read from the first `length` bytes of a received frame by the reading constructor
+    // of its id, or none for an id this client does not read (0, 5 to 8, 10 to 14, 16, 17, 19 to 21,
+    // 23 and anything outside 1 to 31). The caller keeps it only when it is accepted for the frame's
+    // length. Each call reads with a reader of its own, so receiving threads may call it at once.
+    static std::shared_ptr<Network::Packet> buildPacket(const std::uint8_t* bytes, std::int32_t length, std::int16_t id);
     // The two queues, from any thread: a producer appends to the current list under the queue's
     // lock; the main thread's drain makes the other list current and takes the one it had.
     static void addMessage(MessageType type, std::int64_t data);
@@ -48,30 +163,4 @@ public:
     // connection's own.
     static void handlePacket_Large(Network::ThreadedConnection* connection, std::int32_t dataLen,
                                    std::int32_t dataRemaining, const Network::BytesPtr& data);
-
-    // True when the user id is set, the save data has arrived, the client is connected and the
-    // client configuration has arrived.
-    static bool isLoggedIn();
-    // The ticks of a ping that acknowledges a large-transfer piece.
-    static constexpr std::int64_t pingTicksSendMoreLargePacketData = 1;
-    // The packet read from the first `length` bytes of a received frame by the reading constructor
-    // of its id, or none for an id this client does not read (0, 5 to 8, 10 to 14, 16, 17, 19 to 21,
-    // 23 and anything outside 1 to 31). The caller keeps it only when it is accepted for the frame's
-    // length. Each call reads with a reader of its own, so receiving threads may call it at once.
-    static std::shared_ptr<Network::Packet> buildPacket(const std::uint8_t* bytes, std::int32_t length, std::int16_t id);
-    // The server time in whole seconds since 1970 (the wall clock, engine::WallClock, until a server clock
-    // is known).
-    static int GetServerTimeInIntFormatMinusEpoch();
-    // Sends the highscore request; false when nothing could be sent.
-    static bool sendAddHighscore(int score);
-    // Asks for the highscore lists (only the friends' with friendsOnly); false when nothing could
-    // be sent.
-    static bool sendGetHighscores(bool friendsOnly, bool allowSomeIdResolve);
-    static bool sendPing(int64_t ticks, std::function<void(int64_t)> answer, bool checkTicks);
-    static void disconnect();
-    // True for the ISO 3166 alpha-2 code of a European Union member state (any case).
-    static bool IsEuropeanUnionCountry(const std::string& isoCountryCode);
-    // Starts the look-up of the gateway; the connection then goes on by itself. This build has no
-    // online client yet: it says so and nothing connects.
-    static void startConnecting();
 };
