@@ -94,38 +94,41 @@ void holdOpen(LoopbackTlsServer::Peer& peer) {
 }  // namespace
 
 TEST(ThreadedConnectionTest, FramesSplitAndMergedArriveWholeAndInOrder) {
-    drain();
-    LoopbackTlsServer server({}, [](LoopbackTlsServer::Peer& peer) {
-        if (!peer.handshakeError.empty()) return;
-        const Bytes a = pingFrame(11), b = pingFrame(22), c = pingFrame(33);
-        // the first frame in two writes, then the second and a part of the third in one
-        peer.write(a.data(), 10);
-        std::this_thread::sleep_for(50ms);
-        Bytes merged(a.begin() + 10, a.end());
-        merged.insert(merged.end(), b.begin(), b.end());
-        merged.insert(merged.end(), c.begin(), c.begin() + 5);
-        peer.write(merged.data(), merged.size());
-        std::this_thread::sleep_for(50ms);
-        peer.write(c.data() + 5, c.size() - 5);
-        holdOpen(peer);
-    });
-    auto con = connect(server);
-    auto got = collect(3);
-    ASSERT_EQ(got.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(static_cast<Network::PacketPing&>(*got[i]).ticks, std::int64_t(11 * (i + 1)));
+    for (const char* address : {"127.0.0.2", "::1"}) {
+        SCOPED_TRACE(address);
+        drain();
+        LoopbackTlsServer server({.address = address}, [](LoopbackTlsServer::Peer& peer) {
+            if (!peer.handshakeError.empty()) return;
+            const Bytes a = pingFrame(11), b = pingFrame(22), c = pingFrame(33);
+            // the first frame in two writes, then the second and a part of the third in one
+            peer.write(a.data(), 10);
+            std::this_thread::sleep_for(50ms);
+            Bytes merged(a.begin() + 10, a.end());
+            merged.insert(merged.end(), b.begin(), b.end());
+            merged.insert(merged.end(), c.begin(), c.begin() + 5);
+            peer.write(merged.data(), merged.size());
+            std::this_thread::sleep_for(50ms);
+            peer.write(c.data() + 5, c.size() - 5);
+            holdOpen(peer);
+        });
+        auto con = connect(server);
+        auto got = collect(3);
+        ASSERT_EQ(got.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(static_cast<Network::PacketPing&>(*got[i]).ticks, std::int64_t(11 * (i + 1)));
+        }
+        EXPECT_EQ(con->getState(), State::Encrypted);
+        bool waited = false, handshake = false;
+        for (const auto& m : NetworkPacketHandler::takeMessages()) {
+            waited = waited || (m.myType == NetworkPacketHandler::MessageType::WaitingForMoreData && m.data == 12);
+            handshake = handshake || m.myType == NetworkPacketHandler::MessageType::ConnectOkStartHandshake;
+        }
+        EXPECT_TRUE(waited);  // 10 of the first frame's 22 bytes had come
+        EXPECT_TRUE(handshake);
+        con->stop();
+        EXPECT_TRUE(waitFor([&] { return !con->alive(); }, 1500ms));
+        EXPECT_EQ(con->getState(), State::Stopped);
     }
-    EXPECT_EQ(con->getState(), State::Encrypted);
-    bool waited = false, handshake = false;
-    for (const auto& m : NetworkPacketHandler::takeMessages()) {
-        waited = waited || (m.myType == NetworkPacketHandler::MessageType::WaitingForMoreData && m.data == 12);
-        handshake = handshake || m.myType == NetworkPacketHandler::MessageType::ConnectOkStartHandshake;
-    }
-    EXPECT_TRUE(waited);  // 10 of the first frame's 22 bytes had come
-    EXPECT_TRUE(handshake);
-    con->stop();
-    EXPECT_TRUE(waitFor([&] { return !con->alive(); }, 1500ms));
-    EXPECT_EQ(con->getState(), State::Stopped);
 }
 
 TEST(ThreadedConnectionTest, ABadFrameLengthEndsTheConnectionAndDeliversNothing) {
