@@ -285,7 +285,8 @@ bool same(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a.m00, &
 } // namespace
 
 GLDevice::GLDevice() {
-    // Every feature at once: if this compiles, each smaller set does too.
+    // The standard program, every feature at once, compiled now: if it fails, everything draws
+    // with the plain fallback. A smaller set that fails on its own falls back alone.
     uint32_t full = kTextured | kLit | kWorld | (1u << kLightCountShift) | (1u << kPointLightsShift) |
                     (3u << kFogShift) | kCurveFog | kCurve;
     mainProgramOk_ = program(full).owned;

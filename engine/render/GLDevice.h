@@ -1,9 +1,9 @@
 #pragma once
 // The OpenGL 3.3 core state the window's drawing shares: the shader programs materials draw with
 // (one per set of features a draw uses: texture, lighting and its lights, fog, curved world; each
-// compiled when first needed and kept), GPU copies of meshes and textures (kept while they are in use), frame buffers of
-// render textures, and a stream buffer for geometry built each frame (sprites, particles,
-// trails, the canvas UI). Needs a current context; main thread only.
+// compiled when first needed and kept), GPU copies of meshes and textures (kept while they are in
+// use), frame buffers of render textures, and a stream buffer for geometry built each frame
+// (sprites, particles, trails, the canvas UI). Needs a current context; main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -54,8 +54,6 @@ public:
 
     // False when the standard program did not compile: drawing then uses the plain fallback program.
     bool programReady() const { return mainProgramOk_; }
-    // Programs compiled so far (the plain fallback included, when it was needed).
-    int programCount() const { return int(programs_.size()); }
 
     // Per frame: the scene-wide values (lights, ambient, fog, curved world) for the frame's draws.
     struct Light {
