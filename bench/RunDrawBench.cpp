@@ -3,14 +3,17 @@
 // obstacles, hunters, cars and props and the in-run HUD over it. The vehicle drives itself and is
 // made too tough to crash, and gaps are kept off the road, so every run lasts all its frames.
 // Reports the draw calls of a frame (median and most) and the drawn frame's time (median, p99 and
-// worst, logic and drawing together, as a player's frame). Needs a display: run it under
-// xvfb-run -a. With SKIDLARK_BENCH_PICTURE=FILE it also writes the last frame as PNG.
+// worst, logic and drawing together, as a player's frame), and the processor time the whole
+// process spent on a frame (the software renderer's threads included: on a shared, loaded machine
+// the figure that waits least on others). Needs a display: run it under xvfb-run -a. With
+// SKIDLARK_BENCH_PICTURE=FILE it also writes the last frame as PNG.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,13 @@ namespace {
 
 constexpr int kFrames = 1200;  // 20 s of the run at 60 frames a second
 
+// The processor time of every thread of the process so far, in microseconds.
+double processMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
 void BM_RunDrawnFrame(benchmark::State& state) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     engine::EngineConfig c;
@@ -51,6 +61,7 @@ void BM_RunDrawnFrame(benchmark::State& state) {
     c.seedGiven = true;
     std::vector<double> frames, calls;
     size_t mostHunters = 0;
+    double processTime = 0;
     engine::Window* window = nullptr;
     for (auto _ : state) {
         engine::Engine eng(c);
@@ -94,6 +105,7 @@ void BM_RunDrawnFrame(benchmark::State& state) {
         }
         vehicle->maxHealth = vehicle->health = 1000000;
         run->CanSpawnBoss = false;
+        const double processStart = processMicros();
         for (int f = 0; f < kFrames && run && vehicle; ++f) {
             run->BlockChunkTypeSpawn = Gval::CHUNKTYPE::GAP;  // a fall would end the run
             auto t0 = std::chrono::steady_clock::now();
@@ -102,6 +114,7 @@ void BM_RunDrawnFrame(benchmark::State& state) {
             calls.push_back(double(window->renderBackend()->lastFrameDrawCalls()));
             if (f % 60 == 0) mostHunters = std::max(mostHunters, engine::findObjectsOfType<EnemyController>().size());
         }
+        processTime += processMicros() - processStart;
         if (const char* file = std::getenv("SKIDLARK_BENCH_PICTURE"); file && *file)
             engine::PngFile::writeBytes(file, engine::PngFile::encode(window->width(), window->height(), 4,
                                                                       window->capture()));
@@ -116,6 +129,7 @@ void BM_RunDrawnFrame(benchmark::State& state) {
     state.counters["median_us"] = frames[frames.size() / 2];
     state.counters["p99_us"] = frames[frames.size() * 99 / 100];
     state.counters["worst_us"] = frames.back();
+    state.counters["process_cpu_us"] = processTime / double(frames.size());
     state.counters["draw_calls"] = calls[calls.size() / 2];
     state.counters["most_draw_calls"] = calls.back();
     state.counters["most_hunters"] = double(mostHunters);
