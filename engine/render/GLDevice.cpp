@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -26,7 +28,11 @@ constexpr int kKeepFrames = 300;
 // pow(distance² × _FogMult / _FogOffset, _FogPow), on top of the scene's own fog: with the run's
 // values (0.01, 2000, 0.5) it grows evenly with distance, clear near the vehicle and whole at
 // about 450 units, where new chunks appear.
-const char* kVertexShader = R"(#version 330 core
+//
+// One source serves every material; each set of features a draw uses (see the bits below) is
+// compiled on its own with those features switched in by the preprocessor, so the software
+// renderer runs only the work a draw needs: a flat-coloured unlit box costs two multiplies a pixel.
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -34,93 +40,162 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
+out vec4 vColor;
+#if TEXTURED
 uniform vec4 uTexST;
-uniform int uWorld;
+out vec2 vUv;
+#endif
+#if LIT
+out vec3 vNormal;
+#endif
+#if POINT_LIGHTS
+out vec3 vWorld;
+#endif
+#if DEPTH
+out float vDepth;
+#endif
+#if CURVE
 uniform vec4 uCurve;     // effect, offset, view distance, unused
 uniform vec4 uCurveDir;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-out vec4 vColor;
-out float vDepth;
+#endif
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vec4 v = uView * w;
-    if (uWorld != 0 && uCurve.x != 0.0) {
-        float d = max(0.0, -v.z - uCurve.y);
-        w.xyz -= uCurveDir.xyz * (uCurve.x * d * d / max(uCurve.z, 1.0));
-        v = uView * w;
-    }
+#if CURVE
+    float d = max(0.0, -v.z - uCurve.y);
+    w.xyz -= uCurveDir.xyz * (uCurve.x * d * d / max(uCurve.z, 1.0));
+    v = uView * w;
+#endif
+#if POINT_LIGHTS
     vWorld = w.xyz;
+#endif
+#if DEPTH
     vDepth = -v.z;
+#endif
     gl_Position = uProjection * v;
+#if LIT
     vNormal = mat3(uModel) * aNormal;
+#endif
+#if TEXTURED
     vUv = aUv * uTexST.xy + uTexST.zw;
+#endif
     vColor = aColor;
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
+// LIGHTS stands for the lights' terms, one a light, written for the light's kind.
+const char* kFragmentShader = R"(
 in vec4 vColor;
-in float vDepth;
 uniform vec4 uColor;
+out vec4 fragColor;
+#if TEXTURED
+in vec2 vUv;
 uniform sampler2D uTex;
-uniform int uTexMode;
-uniform int uLit;
-uniform int uWorld;
+#endif
+#if LIT
+in vec3 vNormal;
 uniform vec3 uAmbient;
-uniform int uLightCount;
 uniform vec4 uLightDir[4];
 uniform vec4 uLightPos[4];
 uniform vec4 uLightColor[4];
-uniform int uFogMode;        // 0 none, 1 linear, 2 exponential, 3 exponential squared
+#endif
+#if POINT_LIGHTS
+in vec3 vWorld;
+#endif
+#if DEPTH
+in float vDepth;
+#endif
+#if FOG != 0
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;     // density, start, end
+#endif
+#if CURVE_FOG
 uniform vec3 uCurveFog;      // pow, mult per squared distance, on
 uniform vec4 uCurveFogColor;
-out vec4 fragColor;
+#endif
+#if POINT_LIGHTS
+vec3 pointLight(int i, vec3 n) {
+    vec3 d = uLightPos[i].xyz - vWorld;
+    float dist = length(d);
+    vec3 l = d / max(dist, 1e-4);
+    float atten = clamp(1.0 - dist / uLightPos[i].w, 0.0, 1.0);
+    atten *= atten;
+    return uLightColor[i].rgb * max(dot(n, l), 0.0) * atten;
+}
+#endif
+#if LIT
+vec3 directionalLight(int i, vec3 n) {
+    return uLightColor[i].rgb * max(dot(n, uLightDir[i].xyz), 0.0);
+}
+#endif
 void main() {
+#if TEXTURED
     vec4 t = texture(uTex, vUv);
-    if (uTexMode == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+#if COVERAGE
+    t = vec4(1.0, 1.0, 1.0, t.r);
+#endif
     vec4 c = t * uColor * vColor;
-    if (uLit != 0 && dot(vNormal, vNormal) > 1e-6) {
+#else
+    vec4 c = uColor * vColor;
+#endif
+#if LIT
+    if (dot(vNormal, vNormal) > 1e-6) {
         vec3 n = normalize(vNormal);
         vec3 light = uAmbient;
-        for (int i = 0; i < uLightCount; ++i) {
-            vec3 l;
-            float atten = 1.0;
-            if (uLightPos[i].w > 0.0) {
-                vec3 d = uLightPos[i].xyz - vWorld;
-                float dist = length(d);
-                l = d / max(dist, 1e-4);
-                atten = clamp(1.0 - dist / uLightPos[i].w, 0.0, 1.0);
-                atten *= atten;
-            } else {
-                l = uLightDir[i].xyz;
-            }
-            light += uLightColor[i].rgb * max(dot(n, l), 0.0) * atten;
-        }
+        LIGHTS
         c.rgb *= light;
     }
-    if (uWorld != 0) {
-        if (uFogMode != 0) {
-            float f = 1.0;
-            if (uFogMode == 1) f = clamp((uFogParams.z - vDepth) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-            else if (uFogMode == 2) f = exp(-uFogParams.x * vDepth);
-            else f = exp(-pow(uFogParams.x * vDepth, 2.0));
-            c.rgb = mix(uFogColor.rgb, c.rgb, f);
-        }
-        if (uCurveFog.z != 0.0) {
-            float g = clamp(pow(vDepth * vDepth * uCurveFog.y, max(uCurveFog.x, 1e-3)), 0.0, 1.0);
-            c.rgb = mix(c.rgb, uCurveFogColor.rgb, g * clamp(uCurveFogColor.a * 2.5, 0.0, 1.0));
-        }
-    }
+#endif
+#if FOG == 1
+    c.rgb = mix(uFogColor.rgb, c.rgb, clamp((uFogParams.z - vDepth) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0));
+#elif FOG == 2
+    c.rgb = mix(uFogColor.rgb, c.rgb, exp(-uFogParams.x * vDepth));
+#elif FOG == 3
+    c.rgb = mix(uFogColor.rgb, c.rgb, exp(-pow(uFogParams.x * vDepth, 2.0)));
+#endif
+#if CURVE_FOG
+    float g = clamp(pow(vDepth * vDepth * uCurveFog.y, max(uCurveFog.x, 1e-3)), 0.0, 1.0);
+    c.rgb = mix(c.rgb, uCurveFogColor.rgb, g * clamp(uCurveFogColor.a * 2.5, 0.0, 1.0));
+#endif
     fragColor = c;
 }
 )";
+
+// The features of a program, as bits of its key.
+constexpr uint32_t kTextured = 1u << 0;
+constexpr uint32_t kCoverage = 1u << 1;  // the texture's red channel is coverage
+constexpr uint32_t kLit = 1u << 2;
+constexpr uint32_t kWorld = 1u << 3;     // curved world and fog
+constexpr int kLightCountShift = 4;      // 3 bits: 0 to 4 lights (lit only)
+constexpr int kPointLightsShift = 7;     // 4 bits: which lights are point lights (lit only)
+constexpr int kFogShift = 11;            // 2 bits: the scene fog's mode (world only)
+constexpr uint32_t kCurveFog = 1u << 13; // the world's distance fog (world only)
+constexpr uint32_t kCurve = 1u << 14;    // the world bends (world only)
+constexpr uint32_t kFallbackKey = ~0u;
+
+// The source of one stage for a key: the switches, then the shared source.
+std::string variantSource(const char* body, uint32_t key) {
+    int lights = int((key >> kLightCountShift) & 7u);
+    uint32_t points = (key >> kPointLightsShift) & 15u;
+    int fog = int((key >> kFogShift) & 3u);
+    bool world = key & kWorld, lit = key & kLit;
+    auto flag = [](const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
+    std::string s = "#version 330 core\n";
+    s += flag("TEXTURED", key & kTextured);
+    s += flag("COVERAGE", key & kCoverage);
+    s += flag("LIT", lit);
+    s += flag("POINT_LIGHTS", lit && points != 0);
+    s += "#define FOG " + std::to_string(world ? fog : 0) + "\n";
+    s += flag("CURVE_FOG", world && (key & kCurveFog));
+    s += flag("CURVE", world && (key & kCurve));
+    s += flag("DEPTH", world && (fog != 0 || (key & kCurveFog)));
+    std::string terms;
+    for (int i = 0; lit && i < lights; ++i)
+        terms += std::string(" light += ") + ((points >> i) & 1u ? "pointLight(" : "directionalLight(") +
+                 std::to_string(i) + ", n);";
+    s += "#define LIGHTS" + terms + "\n";
+    return s + body;
+}
 
 // What is drawn when the main program does not compile: the shape in its plain colour.
 const char* kFallbackVertex = R"(#version 330 core
@@ -184,13 +259,37 @@ struct GLDevice::GpuTarget {
     }
 };
 
-GLDevice::GLDevice() {
-    program_ = compile(kVertexShader, kFragmentShader, "the standard material program", mainProgramOk_);
-    if (!mainProgramOk_) {
-        bool ok = false;
-        program_ = compile(kFallbackVertex, kFallbackFragment, "the plain program", ok);
+struct GLDevice::Program {
+    GLuint id = 0;
+    bool owned = true;  // false: it stands for the shared fallback
+    int sceneStamp = -1;
+    struct Locations {
+        GLint model = -1, view = -1, projection = -1, color = -1, texST = -1, ambient = -1, lightDir = -1,
+              lightPos = -1, lightColor = -1, fogColor = -1, fogParams = -1, curve = -1, curveDir = -1,
+              curveFog = -1, curveFogColor = -1;
+    } loc;
+    // What was last uploaded, so that an unchanged value is not sent again.
+    bool uploaded = false;
+    Matrix4x4 model, view, projection;
+    Color color;
+    Vector4 texST;
+    ~Program() {
+        if (owned) glDeleteProgram(id);
     }
-    locate(program_);
+};
+
+namespace {
+
+bool same(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a.m00, &b.m00, 16 * sizeof(float)) == 0; }
+
+} // namespace
+
+GLDevice::GLDevice() {
+    // The standard program, every feature at once, compiled now: if it fails, everything draws
+    // with the plain fallback. A smaller set that fails on its own falls back alone.
+    uint32_t full = kTextured | kLit | kWorld | (1u << kLightCountShift) | (1u << kPointLightsShift) |
+                    (3u << kFogShift) | kCurveFog | kCurve;
+    mainProgramOk_ = program(full).owned;
 
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamVbo_);
@@ -199,16 +298,9 @@ GLDevice::GLDevice() {
     setupVertexLayout();
     glBindVertexArray(0);
 
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-
     std::vector<uint8_t> empty(size_t(kAtlasSize) * kAtlasSize, 0);
     glGenTextures(1, &atlas_);
-    glBindTexture(GL_TEXTURE_2D, atlas_);
+    bindTexture(atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -221,11 +313,11 @@ GLDevice::~GLDevice() {
     meshes_.clear();
     textures_.clear();
     targets_.clear();
-    glDeleteTextures(1, &white_);
     glDeleteTextures(1, &atlas_);
     glDeleteBuffers(1, &streamVbo_);
     glDeleteVertexArrays(1, &streamVao_);
-    glDeleteProgram(program_);
+    programs_.clear();
+    if (fallback_) glDeleteProgram(fallback_);
 }
 
 unsigned GLDevice::compile(const char* vs, const char* fs, const std::string& name, bool& ok) {
@@ -263,55 +355,115 @@ unsigned GLDevice::compile(const char* vs, const char* fs, const std::string& na
     return p;
 }
 
-void GLDevice::locate(unsigned p) {
+GLDevice::Program& GLDevice::program(uint32_t key) {
+    auto& slot = programs_[key];
+    if (slot) return *slot;
+    slot = std::make_unique<Program>();
+    bool ok = false;
+    if (key != kFallbackKey) {
+        std::string vs = variantSource(kVertexShader, key), fs = variantSource(kFragmentShader, key);
+        slot->id = compile(vs.c_str(), fs.c_str(), "the material program " + std::to_string(key), ok);
+        if (!ok) glDeleteProgram(slot->id);
+    }
+    if (!ok) {
+        // What cannot be compiled draws with the plain program.
+        if (!fallback_) {
+            bool plainOk = false;
+            fallback_ = compile(kFallbackVertex, kFallbackFragment, "the plain program", plainOk);
+        }
+        slot->id = fallback_;
+        slot->owned = false;
+    }
+    GLuint p = slot->id;
     auto u = [p](const char* n) { return glGetUniformLocation(p, n); };
-    loc_.model = u("uModel");
-    loc_.view = u("uView");
-    loc_.projection = u("uProjection");
-    loc_.color = u("uColor");
-    loc_.tex = u("uTex");
-    loc_.texMode = u("uTexMode");
-    loc_.texST = u("uTexST");
-    loc_.lit = u("uLit");
-    loc_.world = u("uWorld");
-    loc_.ambient = u("uAmbient");
-    loc_.lightCount = u("uLightCount");
-    loc_.lightDir = u("uLightDir");
-    loc_.lightPos = u("uLightPos");
-    loc_.lightColor = u("uLightColor");
-    loc_.fogMode = u("uFogMode");
-    loc_.fogColor = u("uFogColor");
-    loc_.fogParams = u("uFogParams");
-    loc_.curve = u("uCurve");
-    loc_.curveDir = u("uCurveDir");
-    loc_.curveFog = u("uCurveFog");
-    loc_.curveFogColor = u("uCurveFogColor");
+    Program::Locations& l = slot->loc;
+    l.model = u("uModel");
+    l.view = u("uView");
+    l.projection = u("uProjection");
+    l.color = u("uColor");
+    l.texST = u("uTexST");
+    l.ambient = u("uAmbient");
+    l.lightDir = u("uLightDir");
+    l.lightPos = u("uLightPos");
+    l.lightColor = u("uLightColor");
+    l.fogColor = u("uFogColor");
+    l.fogParams = u("uFogParams");
+    l.curve = u("uCurve");
+    l.curveDir = u("uCurveDir");
+    l.curveFog = u("uCurveFog");
+    l.curveFogColor = u("uCurveFogColor");
+    useProgram(*slot);
+    if (GLint tex = u("uTex"); tex >= 0) glUniform1i(tex, 0);
+    return *slot;
+}
+
+uint32_t GLDevice::featureKey(const DrawState& s) const {
+    if (!mainProgramOk_) return kFallbackKey;
+    uint32_t key = 0;
+    // No texture reads as plain white, which changes nothing: those draws skip the read.
+    if (s.texture) key |= kTextured | (s.textureMode == TextureMode::Coverage ? kCoverage : 0u);
+    if (s.lit)
+        key |= kLit | uint32_t(scene_.lightCount) << kLightCountShift | scene_.pointLights << kPointLightsShift;
+    if (s.worldEffects) {
+        key |= kWorld | uint32_t(scene_.fogMode) << kFogShift;
+        if (scene_.curveFog[2] != 0.0f) key |= kCurveFog;
+        if (scene_.curve[0] != 0.0f) key |= kCurve;
+    }
+    return key;
+}
+
+void GLDevice::useProgram(Program& p) {
+    if (current_ != &p) {
+        // the fallback's entries share one program, each with its own record of what it holds
+        if (!current_ || current_->id != p.id) glUseProgram(p.id);
+        if (current_ && current_->id == p.id) p.uploaded = false, p.sceneStamp = -1;
+        current_ = &p;
+    }
+    if (p.sceneStamp == sceneStamp_) return;
+    p.sceneStamp = sceneStamp_;
+    const SceneValues& v = scene_;
+    const Program::Locations& l = p.loc;
+    if (l.lightDir >= 0) glUniform4fv(l.lightDir, kMaxLights, v.lightDir);
+    if (l.lightPos >= 0) glUniform4fv(l.lightPos, kMaxLights, v.lightPos);
+    if (l.lightColor >= 0) glUniform4fv(l.lightColor, kMaxLights, v.lightColor);
+    if (l.ambient >= 0) glUniform3fv(l.ambient, 1, v.ambient);
+    if (l.fogColor >= 0) glUniform4fv(l.fogColor, 1, v.fogColor);
+    if (l.fogParams >= 0) glUniform3fv(l.fogParams, 1, v.fogParams);
+    if (l.curve >= 0) glUniform4fv(l.curve, 1, v.curve);
+    if (l.curveDir >= 0) glUniform4fv(l.curveDir, 1, v.curveDir);
+    if (l.curveFog >= 0) glUniform3fv(l.curveFog, 1, v.curveFog);
+    if (l.curveFogColor >= 0) glUniform4fv(l.curveFogColor, 1, v.curveFogColor);
+}
+
+void GLDevice::bindTexture(unsigned id) {
+    if (boundTexture_ == id) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+    boundTexture_ = id;
 }
 
 void GLDevice::setSceneValues(const std::vector<Light>& lights, const Color& ambient) {
-    glUseProgram(program_);
     ++frame_;
+    SceneValues v;
     int n = std::min(int(lights.size()), kMaxLights);
-    float dir[4 * kMaxLights] = {}, pos[4 * kMaxLights] = {}, col[4 * kMaxLights] = {};
     for (int i = 0; i < n; ++i) {
         const Light& l = lights[size_t(i)];
-        dir[4 * i] = l.direction.x, dir[4 * i + 1] = l.direction.y, dir[4 * i + 2] = l.direction.z;
-        pos[4 * i] = l.position.x, pos[4 * i + 1] = l.position.y, pos[4 * i + 2] = l.position.z;
-        pos[4 * i + 3] = l.point ? std::max(l.position.w, 1e-3f) : 0.0f;
-        col[4 * i] = l.color.r, col[4 * i + 1] = l.color.g, col[4 * i + 2] = l.color.b, col[4 * i + 3] = 1;
+        v.lightDir[4 * i] = l.direction.x, v.lightDir[4 * i + 1] = l.direction.y, v.lightDir[4 * i + 2] = l.direction.z;
+        v.lightPos[4 * i] = l.position.x, v.lightPos[4 * i + 1] = l.position.y, v.lightPos[4 * i + 2] = l.position.z;
+        v.lightPos[4 * i + 3] = l.point ? std::max(l.position.w, 1e-3f) : 0.0f;
+        v.lightColor[4 * i] = l.color.r, v.lightColor[4 * i + 1] = l.color.g, v.lightColor[4 * i + 2] = l.color.b;
+        v.lightColor[4 * i + 3] = 1;
+        if (l.point) v.pointLights |= 1u << i;
     }
-    glUniform1i(loc_.lightCount, n);
-    glUniform4fv(loc_.lightDir, kMaxLights, dir);
-    glUniform4fv(loc_.lightPos, kMaxLights, pos);
-    glUniform4fv(loc_.lightColor, kMaxLights, col);
-    glUniform3f(loc_.ambient, ambient.r, ambient.g, ambient.b);
+    v.lightCount = n;
+    v.ambient[0] = ambient.r, v.ambient[1] = ambient.g, v.ambient[2] = ambient.b;
 
     int mode = RenderSettings::fog() ? int(RenderSettings::fogMode()) : 0;
+    v.fogMode = mode == 0 ? 0 : mode == 1 || mode == 2 ? mode : 3;  // any other value: squared
     Color fc = RenderSettings::fogColor();
-    glUniform1i(loc_.fogMode, mode);
-    glUniform4f(loc_.fogColor, fc.r, fc.g, fc.b, fc.a);
-    glUniform3f(loc_.fogParams, RenderSettings::fogDensity(), RenderSettings::fogStartDistance(),
-                RenderSettings::fogEndDistance());
+    v.fogColor[0] = fc.r, v.fogColor[1] = fc.g, v.fogColor[2] = fc.b, v.fogColor[3] = fc.a;
+    v.fogParams[0] = RenderSettings::fogDensity(), v.fogParams[1] = RenderSettings::fogStartDistance();
+    v.fogParams[2] = RenderSettings::fogEndDistance();
 
     static const int curveEffect = Shader::propertyToID("_CurveEffect");
     static const int curveOffset = Shader::propertyToID("_Offset");
@@ -325,26 +477,34 @@ void GLDevice::setSceneValues(const std::vector<Light>& lights, const Color& amb
     Color cf = Shader::getGlobalColor(fogColor);
     float mult = Shader::getGlobalFloat(fogMult), offset = Shader::getGlobalFloat(fogOffset);
     float perSquare = offset > 0.0f ? mult / offset : mult;  // no offset: the distance² alone
-    glUniform4f(loc_.curve, Shader::getGlobalFloat(curveEffect), Shader::getGlobalFloat(curveOffset),
-                Shader::getGlobalFloat(viewDist), 0.0f);
-    glUniform4f(loc_.curveDir, cd.x, cd.y, cd.z, cd.w);
-    glUniform3f(loc_.curveFog, Shader::getGlobalFloat(fogPow), perSquare, mult > 0.0f ? 1.0f : 0.0f);
-    glUniform4f(loc_.curveFogColor, cf.r, cf.g, cf.b, cf.a);
+    v.curve[0] = Shader::getGlobalFloat(curveEffect), v.curve[1] = Shader::getGlobalFloat(curveOffset);
+    v.curve[2] = Shader::getGlobalFloat(viewDist);
+    v.curveDir[0] = cd.x, v.curveDir[1] = cd.y, v.curveDir[2] = cd.z, v.curveDir[3] = cd.w;
+    v.curveFog[0] = Shader::getGlobalFloat(fogPow), v.curveFog[1] = perSquare, v.curveFog[2] = mult > 0.0f ? 1.0f : 0.0f;
+    v.curveFogColor[0] = cf.r, v.curveFogColor[1] = cf.g, v.curveFogColor[2] = cf.b, v.curveFogColor[3] = cf.a;
+    if (std::memcmp(&v, &scene_, sizeof v) != 0) {
+        scene_ = v;
+        ++sceneStamp_;
+    }
 }
 
 void GLDevice::apply(const DrawState& s) {
-    glUseProgram(program_);
-    glUniformMatrix4fv(loc_.model, 1, GL_FALSE, &s.model.m00);
-    glUniformMatrix4fv(loc_.view, 1, GL_FALSE, &s.view.m00);
-    glUniformMatrix4fv(loc_.projection, 1, GL_FALSE, &s.projection.m00);
-    glUniform4f(loc_.color, s.color.r, s.color.g, s.color.b, s.color.a);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, s.texture ? s.texture : white_);
-    glUniform1i(loc_.tex, 0);
-    glUniform1i(loc_.texMode, int(s.textureMode));
-    glUniform4f(loc_.texST, s.textureST.x, s.textureST.y, s.textureST.z, s.textureST.w);
-    glUniform1i(loc_.lit, s.lit ? 1 : 0);
-    glUniform1i(loc_.world, s.worldEffects ? 1 : 0);
+    Program& p = program(featureKey(s));
+    useProgram(p);
+    const Program::Locations& l = p.loc;
+    bool fresh = !p.uploaded;
+    if (fresh || !same(p.model, s.model)) glUniformMatrix4fv(l.model, 1, GL_FALSE, &s.model.m00), p.model = s.model;
+    if (fresh || !same(p.view, s.view)) glUniformMatrix4fv(l.view, 1, GL_FALSE, &s.view.m00), p.view = s.view;
+    if (fresh || !same(p.projection, s.projection))
+        glUniformMatrix4fv(l.projection, 1, GL_FALSE, &s.projection.m00), p.projection = s.projection;
+    if (fresh || std::memcmp(&p.color, &s.color, sizeof(Color)) != 0)
+        glUniform4f(l.color, s.color.r, s.color.g, s.color.b, s.color.a), p.color = s.color;
+    if (l.texST >= 0) {
+        bindTexture(s.texture);
+        if (fresh || std::memcmp(&p.texST, &s.textureST, sizeof(Vector4)) != 0)
+            glUniform4f(l.texST, s.textureST.x, s.textureST.y, s.textureST.z, s.textureST.w), p.texST = s.textureST;
+    }
+    p.uploaded = true;
 }
 
 void GLDevice::drawMesh(const Mesh& mesh, const std::shared_ptr<Mesh>& keep) {
@@ -414,7 +574,7 @@ unsigned GLDevice::texture(const std::shared_ptr<Texture>& t) {
     }
     slot->lastUsed = frame_;
     if (slot->applied != t2->applyCount() || slot->data != t2->pixels().data()) {
-        glBindTexture(GL_TEXTURE_2D, slot->id);
+        bindTexture(slot->id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Row 0 is the bottom row both here and in the picture.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -441,7 +601,8 @@ unsigned GLDevice::framebuffer(RenderTexture& rt) {
     slot->width = rt.width();
     slot->height = rt.height();
     glGenTextures(1, &slot->color);
-    glBindTexture(GL_TEXTURE_2D, slot->color);
+    boundTexture_ = ~0u;  // the old target's texture may have been the bound one
+    bindTexture(slot->color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt.width(), rt.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -485,12 +646,13 @@ GLDevice::AtlasRegion GLDevice::atlasAllocate(int w, int h) {
 
 void GLDevice::atlasUpload(const AtlasRegion& r, const uint8_t* coverage) {
     if (!r.ok) return;
-    glBindTexture(GL_TEXTURE_2D, atlas_);
+    bindTexture(atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RED, GL_UNSIGNED_BYTE, coverage);
 }
 
 void GLDevice::collect() {
+    boundTexture_ = ~0u;  // a texture let go may be the bound one
     for (auto it = meshes_.begin(); it != meshes_.end();)
         it = frame_ - it->second->lastUsed > kKeepFrames ? meshes_.erase(it) : std::next(it);
     for (auto it = textures_.begin(); it != textures_.end();)

@@ -1,8 +1,9 @@
 #pragma once
-// The OpenGL 3.3 core state the window's drawing shares: the one shader program every material
-// draws with, GPU copies of meshes and textures (kept while they are in use), frame buffers of
-// render textures, and a stream buffer for geometry built each frame (sprites, particles,
-// trails, the canvas UI). Needs a current context; main thread only.
+// The OpenGL 3.3 core state the window's drawing shares: the shader programs materials draw with
+// (one per set of features a draw uses: texture, lighting and its lights, fog, curved world; each
+// compiled when first needed and kept), GPU copies of meshes and textures (kept while they are in
+// use), frame buffers of render textures, and a stream buffer for geometry built each frame
+// (sprites, particles, trails, the canvas UI). Needs a current context; main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -39,7 +40,7 @@ public:
         Matrix4x4 view = Matrix4x4::identity();
         Matrix4x4 projection = Matrix4x4::identity();
         Color color = Color::white();
-        unsigned texture = 0;  // 0: plain white
+        unsigned texture = 0;  // 0: none, read as plain white
         TextureMode textureMode = TextureMode::Rgba;
         Vector4 textureST{1, 1, 0, 0};  // uv scale (xy) and offset (zw)
         bool lit = true;
@@ -51,7 +52,7 @@ public:
     GLDevice(const GLDevice&) = delete;
     GLDevice& operator=(const GLDevice&) = delete;
 
-    // False when the program did not compile: drawing then uses the plain fallback program.
+    // False when the standard program did not compile: drawing then uses the plain fallback program.
     bool programReady() const { return mainProgramOk_; }
 
     // Per frame: the scene-wide values (lights, ambient, fog, curved world) for the frame's draws.
@@ -95,13 +96,32 @@ private:
     struct GpuMesh;
     struct GpuTexture;
     struct GpuTarget;
+    struct Program;
     unsigned compile(const char* vs, const char* fs, const std::string& name, bool& ok);
-    void locate(unsigned program);
+    // The program for a set of features (see featureKey), compiled when first asked for.
+    Program& program(uint32_t key);
+    uint32_t featureKey(const DrawState& s) const;
+    void useProgram(Program& p);
+    void bindTexture(unsigned id);
 
-    unsigned program_ = 0;
+    std::unordered_map<uint32_t, std::unique_ptr<Program>> programs_;
+    Program* current_ = nullptr;
+    unsigned fallback_ = 0;  // the plain program, made when a variant does not compile
     bool mainProgramOk_ = false;
+    unsigned boundTexture_ = ~0u;
+    // The scene-wide values of the frame, uploaded into each program when it is first used after
+    // they change (sceneStamp_).
+    struct SceneValues {
+        int lightCount = 0;
+        uint32_t pointLights = 0;  // bit i: light i is a point light
+        float lightDir[16] = {}, lightPos[16] = {}, lightColor[16] = {};
+        float ambient[3] = {};
+        int fogMode = 0;
+        float fogColor[4] = {}, fogParams[3] = {};
+        float curve[4] = {}, curveDir[4] = {}, curveFog[3] = {}, curveFogColor[4] = {};
+    } scene_;
+    int sceneStamp_ = 0;
     unsigned streamVao_ = 0, streamVbo_ = 0;
-    unsigned white_ = 0;
     unsigned atlas_ = 0;
     int atlasX_ = 0, atlasY_ = 0, atlasRow_ = 0, atlasGeneration_ = 0;
     int frame_ = 0;
@@ -109,11 +129,6 @@ private:
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::unordered_map<const Texture*, std::unique_ptr<GpuTexture>> textures_;
     std::unordered_map<const RenderTexture*, std::unique_ptr<GpuTarget>> targets_;
-    struct Locations {
-        int model = -1, view = -1, projection = -1, color = -1, tex = -1, texMode = -1, texST = -1, lit = -1,
-            world = -1, ambient = -1, lightCount = -1, lightDir = -1, lightPos = -1, lightColor = -1, fogMode = -1,
-            fogColor = -1, fogParams = -1, curve = -1, curveDir = -1, curveFog = -1, curveFogColor = -1;
-    } loc_;
 };
 
 } // namespace engine

@@ -264,10 +264,18 @@ void GLRenderBackend::renderCamera(const Camera& camera, const std::vector<Rende
         return a.material != b.material ? a.material < b.material : a.mesh.get() < b.mesh.get();
     });
     std::vector<Vertex> batch;
+    bool blending = true;
     for (size_t i = 0; i < opaque.size();) {
         size_t j = i;
         while (j < opaque.size() && opaque[j].material == opaque[i].material) ++j;
         materialState(dev, opaque[i].material, state);
+        // A plain colour at full alpha covers what is behind it whole: blending would change
+        // nothing and costs the software renderer a read of every pixel.
+        bool blend = state.texture != 0 || state.color.a != 1.0f;
+        if (blend != blending) {
+            blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            blending = blend;
+        }
         batch.clear();
         for (size_t k = i; k < j; ++k) {
             const MeshDraw& d = opaque[k];
@@ -297,6 +305,7 @@ void GLRenderBackend::renderCamera(const Camera& camera, const std::vector<Rende
     }
 
     // Transparent meshes, far to near, without writing depth.
+    glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.distance > b.distance; });

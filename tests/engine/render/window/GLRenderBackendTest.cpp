@@ -188,3 +188,56 @@ TEST(GLRenderBackendFrames, AStaticBatchDrawsAsOneMeshPerMaterialUntilAMemberLea
     EXPECT_TRUE(near(colourAt(Vector3(3, -2, 0)), Color32(0, 0, 0, 255)));
     EXPECT_TRUE(near(colourAt(Vector3(3, -4, 0)), Color32(0, 0, 255, 255)));
 }
+
+// Each set of features draws with a program of its own: point and directional lights mixed, and
+// each kind of scene fog, show as they should and none fails to compile.
+TEST(GLRenderBackendFrames, PointAndDirectionalLightsAndEveryFogModeDraw) {
+    struct Case {
+        bool fog;
+        FogMode mode;
+    };
+    for (Case c : {Case{false, FogMode::Linear}, Case{true, FogMode::Linear}, Case{true, FogMode::Exponential},
+                   Case{true, FogMode::ExponentialSquared}}) {
+        SCOPED_TRACE(int(c.mode) * int(c.fog));
+        WindowScene s;
+        ASSERT_NE(s.window, nullptr);
+        RenderSettings::setAmbientLight(Color(0.2f, 0.2f, 0.2f, 1));
+        RenderSettings::setFog(c.fog);
+        RenderSettings::setFogMode(c.mode);
+        RenderSettings::setFogColor(Color::blue());
+        RenderSettings::setFogDensity(0.3f);
+        RenderSettings::setFogStartDistance(0);
+        RenderSettings::setFogEndDistance(8);
+        Camera* cam = makeCamera("cam", Vector3(0, 0, -6), CameraClearFlags::SolidColor, Color::black());
+        auto light = [](Vector3 at, Color colour, LightType type, float range) {
+            GameObject* go = GameObject::create(type == LightType::Point ? "point" : "sun");
+            go->transform()->setPosition(at);
+            Light* l = go->addComponent<Light>();
+            l->type = type;
+            l->color = colour;
+            l->range = range;
+        };
+        light(Vector3(0, 0, -1.5f), Color::red(), LightType::Point, 5);  // 1 in front of the face
+        light(Vector3(0, 0, 0), Color(0.3f, 0.3f, 0.3f, 1), LightType::Directional, 0);  // shines forward
+        light(Vector3(20, 20, 20), Color::green(), LightType::Point, 1);  // out of reach
+        makeBox(Vector3(0, 0, 0), Color::white());
+        s.draw();
+        Vector3 p = cam->worldToScreenPoint(Vector3(0, 0, -0.5f));
+        Color32 face = s.at(int(p.x), int(p.y));
+        if (!c.fog) {
+            // the red point light adds (1 - 1/5)² of its red to the sun and the ambient
+            EXPECT_GT(face.r, face.g + 120);
+            EXPECT_TRUE(near(Color32(face.g, face.g, face.g, 255), Color32(face.b, face.b, face.b, 255), 2));
+            // the sun alone: grey, brighter than the ambient
+            while (GameObject* point = GameObject::find("point")) point->setActive(false);
+            s.draw();
+            face = s.at(int(p.x), int(p.y));
+            EXPECT_GT(face.g, 70);
+            EXPECT_TRUE(near(face, Color32(face.g, face.g, face.g, 255), 2));
+        } else {
+            EXPECT_GT(face.b, face.r + 60);  // mostly fog at five units
+        }
+        EXPECT_EQ(s.h.countLogs(LogLevel::Error), 0);
+        RenderSettings::reset();
+    }
+}
