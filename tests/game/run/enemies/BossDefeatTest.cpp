@@ -253,14 +253,28 @@ TEST_F(BossDefeatTest, TheKoinBurstThrows34RowsOfFiveFallingKoinsOverTheMiddleOf
     const auto before = engine::findObjectsOfType<Collebtable_Koin>(true);
     const float z = 640;
     boss->ThrowKoins(Vector3(10, 7, z));  // the target's lane and height play no part
-    const auto koins = added(before);
+    // six rows at once, six more in each frame after: each koin is seen where it was thrown
+    std::vector<std::pair<Collebtable_Koin*, Vector3>> koins;
+    std::vector<size_t> perFrame;
+    auto gather = [&] {
+        const size_t had = koins.size();
+        for (Collebtable_Koin* k : added(before))  // (the road laid meanwhile brings koins of its own)
+            if (k->fallingKoin && std::none_of(koins.begin(), koins.end(), [k](const auto& e) { return e.first == k; }))
+                koins.emplace_back(k, k->transform()->position());
+        perFrame.push_back(koins.size() - had);
+    };
+    gather();
+    for (int f = 0; f < 8; ++f) {
+        h->step();
+        gather();
+    }
     ASSERT_EQ(koins.size(), 170u);
+    EXPECT_EQ(perFrame, (std::vector<size_t>{30, 30, 30, 30, 30, 20, 0, 0, 0}));
 
     std::set<float> columns;
     std::vector<int> perRow(34, 0);
     float top = 0;
-    for (Collebtable_Koin* k : koins) {
-        const Vector3 p = k->transform()->position();
+    for (const auto& [k, p] : koins) {
         columns.insert(p.x);
         const int row = int(std::lround(p.z - z)) / 3;
         ASSERT_GE(p.z - z, -0.01f);

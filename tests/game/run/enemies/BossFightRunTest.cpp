@@ -150,13 +150,16 @@ TEST_F(BossFightRunTest, EveryThemesBossIsFoughtToItsDefeat) {
         EXPECT_LE(lowest, 1) << "the thrown hunters took its health";
         EXPECT_EQ(fight->BossInternalState, Phase::PHASE_TWO);
         EXPECT_FALSE(fight->BossVehicle);
-        EXPECT_GE(fallingKoins(), 100u) << "the koin burst";
+        // the koin burst, thrown over the first frames of the second phase
+        size_t mostFalling = fallingKoins();
 
         // on foot, falling back until the vehicle catches it
-        for (; frames < 40000 && !dead() && fight; ++frames) {
+        for (const int phaseTwo = frames; frames < 40000 && !dead() && fight; ++frames) {
             decideInFight();
             h->step();
+            if (frames < phaseTwo + 10) mostFalling = std::max(mostFalling, fallingKoins());
         }
+        EXPECT_GE(mostFalling, 100u) << "the koin burst";
         ASSERT_FALSE(dead()) << "crashed in the second phase at z " << z();
         EXPECT_FALSE(run->BossObject);
         EXPECT_EQ(main->GamePlayValues->bosses_knockedout, bossesBefore + 1);
@@ -183,13 +186,16 @@ TEST_F(BossFightRunTest, TwoPlayerContactsInOneStepEndEachStageOnce) {
     boss->onTriggerEnter(body);
     boss->onTriggerEnter(second);
     EXPECT_EQ(fight->BossInternalState, Phase::PHASE_TWO);
-    EXPECT_EQ(fallingKoins(), 170u) << "one koin burst";
+    // one koin burst: its first rows now (two would be twice as many), the rest over 5 frames
+    EXPECT_EQ(fallingKoins(), size_t(BossBaseBehaviour::kKoinBurstRowsPerFrame) * 5) << "one koin burst";
     h->step();
     ASSERT_TRUE(run->BossObject);
+    h->step(4);
     // the koins fall onto the road and stay for the player, but for the first rows, which the
     // boss running off eats
     EXPECT_GE(fallingKoins(), 100u);
-    h->step(30);
+    EXPECT_LE(fallingKoins(), 170u);
+    h->step(26);
 
     // the catch, once
     const int bosses = main->GamePlayValues->bosses_knockedout;
