@@ -119,7 +119,7 @@ public:
     void ThrowKoins(engine::Vector3 targetPosition);
     static constexpr int kKoinBurstRows = 34;
     static constexpr int kKoinBurstRowSpacing = 3;
-    static constexpr int kKoinBurstRowsPerFrame = 6;
+    static constexpr int kKoinBurstRowsPerFrame = 3;
     void BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects();
 
     // Latches: each end runs once per fight, whatever contacts arrive after it.
