@@ -2,6 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
+#include <exception>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/Behaviour.h"
@@ -55,6 +59,41 @@ void BM_FrameWithOneFrameRoutines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_FrameWithOneFrameRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The floor for the routines above: the same number of bare coroutines, each suspended on every
+// await, resumed once a frame from a plain list of handles (no scheduler, no owner, no waits).
+struct BareTask {
+    struct promise_type {
+        BareTask get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareTask bareLoop(int* resumes) {
+    for (;;) {
+        co_await std::suspend_always{};
+        ++*resumes;
+    }
+}
+
+void BM_FrameWithBareCoroutines(benchmark::State& state) {
+    const int n = int(state.range(0));
+    int resumes = 0;
+    std::vector<std::coroutine_handle<>> handles;
+    for (int i = 0; i < n; ++i) handles.push_back(bareLoop(&resumes).handle);
+    for (auto h : handles) h.resume();
+    for (auto _ : state) {
+        for (auto h : handles) h.resume();
+        benchmark::DoNotOptimize(resumes);
+    }
+    for (auto h : handles) h.destroy();
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_FrameWithBareCoroutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,10 @@
 // Heap allocations of an idle frame: the real content booted to the main menu (as the tests'
 // harness does, headless, with a fixed frame time), left to settle, then frames counted with a
 // replaced global operator new. The figure to watch is the counter "allocs/frame".
+//
+// BM_FixedClockStartUp: the start-up from boot to the main menu on the fixed clock, as a bounded
+// headless run makes it: before each frame the worker threads finish what the frames before gave
+// them. Reports the wall time and the frames it took.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +16,7 @@
 #include <new>
 #include <thread>
 
+#include "engine/app/WorkerThread.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/Scene.h"
@@ -96,6 +101,45 @@ void BM_IdleMenuFrame(benchmark::State& state) {
     fs::remove_all(data);
 }
 BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+void BM_FixedClockStartUp(benchmark::State& state) {
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    fs::path data = fs::temp_directory_path() / "skidlark-bench-start-up";
+    engine::EngineConfig config;
+    config.contentRoot = std::string(SKIDLARK_SOURCE_DIR) + "/content";
+    config.dataDir = data.string();
+    config.headless = true;
+    config.fixedClock = true;
+    config.seed = 12345;
+    config.seedGiven = true;
+    config.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
+    auto inMenu = [] {
+        engine::Scene* s = engine::SceneManager::activeScene();
+        return !Loading::instance && s && s->name() == "MainMenu";
+    };
+    int frames = 0;
+    bool reached = true;
+    for (auto _ : state) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        // timed by hand: the data folder's set-up and the engine's shutdown are not the start-up
+        const auto t0 = std::chrono::steady_clock::now();
+        engine::Engine eng(config);
+        eng.boot();
+        frames = 0;
+        while (!inMenu() && frames < 3000) {
+            engine::WorkerThread::waitUntilIdle(std::chrono::seconds(2));
+            eng.frame();
+            ++frames;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        reached = reached && inMenu();
+    }
+    if (!reached) state.SkipWithError("the menu did not come up");
+    state.counters["frames"] = frames;
+    fs::remove_all(data);
+}
+BENCHMARK(BM_FixedClockStartUp)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 } // namespace
 

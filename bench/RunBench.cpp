@@ -1,156 +1,252 @@
-// A run frame on the shipped road: the vehicle driven 50 km in a theme while chunks are laid,
-// built over their first frames and removed behind it. Reports the median and the worst frame,
-// and the worst of the frames that lay a chunk.
+// A run frame on the shipped road, driven by the tests' driver (tests/game/run/actors/RoadBot.h)
+// through a player's swipes: the game boots, the start-up runs up to the consent question, the run
+// scene is entered as a returning player (20 runs behind them, so the road holds its obstacles,
+// hunters, cars and props), and the driver steers; the theme's boss is called in 2.5 km into
+// every run and fought to its defeat (the koin burst included). The vehicle is made too tough to be
+// wrecked; a run that ends anyway (a fall) is followed by a fresh one until the distance is driven.
 //
-// BM_RunFrameWithActors: a seasoned player's run of 5 km with everything the road holds (its
-// obstacles, hunters, cars and props), the jetpack's balloon wave forced at 1 km and, with the
-// second argument 1, the theme's boss called in at 2.5 km. The vehicle is made too tough to crash,
-// so every run covers the whole distance. Reports the median, p99 and worst frame.
+// Each frame is timed from the first engine system's frame start to the last one's end of frame,
+// and its heap allocations on the main thread are counted (a replaced global operator new). Reports
+// the median, p99 and worst frame, the median allocations of a frame, the frames with a boss and
+// the defeats. The set-up before the driving starts is not measured.
+//
+// Worst frames are given twice: in wall time, which a shared machine's other work inflates, and in
+// the main thread's processor time. With SKIDLARK_RUNBENCH_SLOW set, every frame over 1.5 ms of
+// processor time is listed (its place on the road, whether a boss is out, its allocations).
+//
+// Argument: the theme. With SKIDLARK_BENCH_BRIEF set (as scripts/test runs every bench once), a
+// run covers 4 km with the boss at 1 km, so a bench that crashes or never ends shows at once.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <memory>
-#include <string>
+#include <new>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/Transform.h"
-#include "game/frame/Gval.h"
 #include "game/frame/Main.h"
-#include "game/run/actors/CharacterData.h"
-#include "game/run/actors/EnemyController.h"
-#include "game/run/actors/MainCharacterController.h"
-#include "game/run/world/LevelController.h"
-#include "game/ui/framework/EventHandler.h"
+#include "tests/game/run/actors/RoadBot.h"
+
+// The replacements below pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<bool> g_counting{false};
+long g_allocations = 0;  // main thread only
+thread_local bool t_mainThread = false;
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (t_mainThread && g_counting.load(std::memory_order_relaxed)) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// A headless engine on the shipped content with a fixed clock at 60 frames a second and a fixed
-// seed, in a data folder of its own; only errors are logged.
-engine::EngineConfig benchConfig() {
-    engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    engine::EngineConfig c;
-    c.contentRoot = std::string(SKIDLARK_SOURCE_DIR) + "/content";
-    char pattern[] = "/tmp/skidlark-runbench-XXXXXX";
-    c.dataDir = mkdtemp(pattern);
-    c.headless = true;
-    c.fixedClock = true;
-    c.frameTime = 1.0 / 60.0;
-    c.seed = 7;
-    c.seedGiven = true;
-    return c;
+struct FrameRecord {
+    std::vector<double> us;     // wall time
+    std::vector<double> cpuUs;  // the main thread's processor time: what a shared machine's other work leaves out
+    std::vector<long> allocations;
+    std::vector<bool> boss;     // a boss was in the run
+};
+
+using Clock = std::chrono::steady_clock;
+
+double threadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
-void BM_RunFrameOver50Km(benchmark::State& state) {
-    const engine::EngineConfig c = benchConfig();
-    std::vector<double> frames, layingFrames;
-    for (auto _ : state) {
-        engine::Engine eng(c);
-        eng.boot();
-        Main* main = Main::instance.get();
-        EventHandler::currentTutorialAsset.reset();
-        main->userData->setInt(UserData::IntValues::Selected_THEME, int(state.range(0)));
-        main->userData->setInt(UserData::IntValues::RunCount, 3);
-        main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
-        main->selectedCharacter = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Character_Bear);
-        engine::SceneManager::loadScene("Level");
-        for (int i = 0; i < 130; ++i) eng.frame();  // through the countdown
-        LevelController* run = LevelController::instance.get();
-        engine::Transform* road = run->TEMP_LevelPeaces->transform();
-        while (run->vehicleZ() < 50000) {
-            engine::Transform* newest = road->childCount() ? road->getChild(road->childCount() - 1) : nullptr;
-            auto t0 = std::chrono::steady_clock::now();
-            eng.frame();
-            double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-            frames.push_back(us);
-            if (road->childCount() && road->getChild(road->childCount() - 1) != newest) layingFrames.push_back(us);
-        }
+// The first system of every frame: the frame's clock and allocation count start.
+class FrameStartMark : public engine::EngineSystem {
+public:
+    int systemOrder() const override { return INT_MIN; }
+    void onFrameStart() override {
+        start = Clock::now();
+        cpuStart = threadCpuUs();
+        allocationsAtStart = g_allocations;
+        started = true;
     }
-    std::sort(frames.begin(), frames.end());
-    state.counters["frames"] = double(frames.size());
-    state.counters["median_us"] = frames[frames.size() / 2];
-    state.counters["p99_us"] = frames[frames.size() * 99 / 100];
-    state.counters["worst_us"] = frames.back();
-    state.counters["worst_laying_us"] = layingFrames.empty() ? 0 : *std::max_element(layingFrames.begin(), layingFrames.end());
-}
-BENCHMARK(BM_RunFrameOver50Km)->Arg(int(Gval::THEME::WOODS))->Arg(int(Gval::THEME::MINE))->Iterations(1)->Unit(benchmark::kMillisecond);
+    Clock::time_point start;
+    double cpuStart = 0;
+    long allocationsAtStart = 0;
+    bool started = false;
+};
 
-void BM_RunFrameWithActors(benchmark::State& state) {
-    const engine::EngineConfig c = benchConfig();
-    const bool withBoss = state.range(1) != 0;
-    std::vector<double> frames;
-    size_t mostHunters = 0, waveFrames = 0, bossFrames = 0;
-    float reached = 0;
-    for (auto _ : state) {
-        engine::Engine eng(c);
-        eng.boot();
-        Main* main = Main::instance.get();
-        EventHandler::currentTutorialAsset.reset();
-        main->userData->setInt(UserData::IntValues::Selected_THEME, int(state.range(0)));
+// The last system of every frame: the frame is recorded.
+class FrameEndMark : public engine::EngineSystem {
+public:
+    int systemOrder() const override { return INT_MAX; }
+    void onEndOfFrame() override {
+        if (!record || !begin || !begin->started) return;
+        record->us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin->start).count());
+        record->cpuUs.push_back(threadCpuUs() - begin->cpuStart);
+        record->allocations.push_back(g_allocations - begin->allocationsAtStart);
+        record->boss.push_back(bossNow && bossNow());
+        begin->started = false;
+    }
+    FrameStartMark* begin = nullptr;
+    FrameRecord* record = nullptr;
+    std::function<bool()> bossNow;
+};
+
+class DrivenRun : public runtest::RoadBot {
+public:
+    void TestBody() override {}
+
+    // Boots, waits for the start-up and enters the run as a returning player; false when the run
+    // did not start.
+    bool enter(Gval::THEME theme, uint32_t seed) {
+        boot(1.0 / 50.0, seed);  // one physics step a frame, as the driver is tuned
+        if (HasFatalFailure() || !h) return false;
+        addMenuHub();
+        main->userData->setInt(UserData::IntValues::Selected_THEME, int(theme));
         main->userData->setInt(UserData::IntValues::RunCount, 20);
-        // no pause to explain the jetpack or the boss's hanging hunters
-        main->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);
-        main->userData->setInt(UserData::IntValues::Tuto_Boss_Throw_Enemies, 1);
         main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
+        main->selectedVehicle->characterInfoAsset =
+            engine::Resources::load<CharacterInfoAsset>("XFiles/Vehicles/Vehicle_FanBox");
+        if (!main->selectedVehicle->characterInfoAsset) return false;
+        main->currentVehicles = {main->selectedVehicle};
         main->selectedCharacter = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Character_Bear);
         engine::SceneManager::loadScene("Level");
-        for (int i = 0; i < 130; ++i) eng.frame();  // through the countdown
-        // held weakly: a run that ends anyway goes back to the menu and takes them with it
-        engine::Ref<LevelController> run = LevelController::instance.get();
-        engine::Ref<MainCharacterController> vehicle = Gval::mainCharacterController.get();
-        if (!run || !vehicle) {
-            state.SkipWithError("the run did not start");
-            return;
-        }
+        h->step();
+        run = LevelController::instance.get();
+        vehicle = Gval::mainCharacterController.get();
+        if (!run || !vehicle) return false;
+        main->jumpByInput = true;
+        main->setGameState(Gval::GAMESTATE::Game);
+        vehicle->myData->characterInfoAsset->characterLevelValues.turnSpeed = kTurnSpeed;
+        startDriving();
+        if (HasFatalFailure()) return false;
         vehicle->maxHealth = vehicle->health = 1000000;
-        run->CanSpawnBoss = false;  // the boss comes only when asked for
-        bool waveStarted = false, bossCalled = false;
-        for (int f = 0; f < 60 * 600 && run && vehicle && vehicle->health > 0 && run->vehicleZ() < 5000; ++f) {
-            // no driver takes the gaps' ramps, and a fall ends a run whatever the health; a boost
-            // chest lifts the block, so it is laid again every frame
-            run->BlockChunkTypeSpawn = Gval::CHUNKTYPE::GAP;
-            if (!waveStarted && run->vehicleZ() > 1000) {
-                waveStarted = true;
-                run->InitBalloonFlyEnemies();
-                vehicle->activateBoost(Gval::GLOBALTYPE::Boost_Jetpack);
-            }
-            if (withBoss && !bossCalled && run->vehicleZ() > 2500) {
-                bossCalled = true;
-                run->BossAsset = main->GetBossAsset(Gval::THEME(state.range(0)));
-                run->CanSpawnBoss = true;
-                run->SpawnBoss();
-            }
-            auto t0 = std::chrono::steady_clock::now();
-            eng.frame();
-            frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-            if (run && run->BalloonFlyEnemies) ++waveFrames;
-            if (run && run->BossObject) ++bossFrames;
-            if (f % 60 == 0) mostHunters = std::max(mostHunters, engine::findObjectsOfType<EnemyController>().size());
-        }
-        reached = run ? run->vehicleZ() : 0;
+        run->CanSpawnBoss = false;  // the boss comes when called
+        return true;
     }
-    if (frames.empty()) return;
-    std::sort(frames.begin(), frames.end());
-    state.counters["frames"] = double(frames.size());
-    state.counters["median_us"] = frames[frames.size() / 2];
-    state.counters["p99_us"] = frames[frames.size() * 99 / 100];
-    state.counters["worst_us"] = frames.back();
-    state.counters["reached_z"] = double(reached);
-    state.counters["most_hunters"] = double(mostHunters);
-    state.counters["wave_frames"] = double(waveFrames);
-    state.counters["boss_frames"] = double(bossFrames);
+
+    // Drives length along the road, the boss called after bossAfter; the distance driven.
+    float driveFor(float length, float bossAfter, FrameRecord& record, size_t& bossFrames, int& defeats) {
+        engine::Engine& eng = h->engine();
+        auto& begin = eng.ensureSystem<FrameStartMark>();
+        auto& end = eng.ensureSystem<FrameEndMark>();
+        end.begin = &begin;
+        end.record = &record;
+        end.bossNow = [] { return LevelController::instance && LevelController::instance->BossObject; };
+        engine::Ref<LevelController> runRef = run;  // held weakly: a run that ends takes them with it
+        engine::Ref<MainCharacterController> vehicleRef = vehicle;
+        const float from = z();
+        const int defeatsBefore = main->GamePlayValues ? main->GamePlayValues->bosses_knockedout : 0;
+        bool bossCalled = false, bossSeen = false;
+        float reached = from;
+        g_counting = true;
+        for (long f = 0; f < 200000 && runRef && vehicleRef && !dead() && z() < from + length; ++f) {
+            if (!bossCalled && z() > from + bossAfter) {
+                bossCalled = true;
+                run->BossAsset = main->GetBossAsset(run->CurrentTheme);
+                run->CanSpawnBoss = true;
+                run->SpawnBossTime = 1;
+            }
+            if (run->BossObject) {
+                bossSeen = true;
+                ++bossFrames;
+                decideInFight();
+            } else {
+                decide();
+            }
+            const size_t before = record.us.size();
+            h->step();
+            if (std::getenv("SKIDLARK_RUNBENCH_SLOW"))
+                for (size_t i = before; i < record.us.size(); ++i)
+                    if (record.cpuUs[i] > 1500)
+                        std::fprintf(stderr, "slow frame %zu: %.0f us (processor %.0f us) at z %.0f, boss %d, %ld allocations\n", i,
+                                     record.us[i], record.cpuUs[i], double(z()), int(bool(record.boss[i])), record.allocations[i]);
+            if (!runRef || !vehicleRef) break;
+            reached = z();
+            if (bossSeen && !run->BossObject) run->CanSpawnBoss = false;  // one boss a run
+        }
+        g_counting = false;
+        end.record = nullptr;
+        if (main->GamePlayValues) defeats += main->GamePlayValues->bosses_knockedout - defeatsBefore;
+        return reached - from;
+    }
+};
+
+bool brief() { return std::getenv("SKIDLARK_BENCH_BRIEF") != nullptr; }
+
+template <class T>
+T percentile(std::vector<T> v, double p) {
+    if (v.empty()) return T{};
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(double(v.size()) * p))];
 }
-// Arguments: the theme, and 1 to call the theme's boss in.
-BENCHMARK(BM_RunFrameWithActors)
-    ->Args({int(Gval::THEME::WOODS), 0})
-    ->Args({int(Gval::THEME::CITY), 0})
-    ->Args({int(Gval::THEME::WOODS), 1})
+
+void BM_DrivenRunOver50Km(benchmark::State& state) {
+    t_mainThread = true;
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    const float total = brief() ? 4000.0f : 50000.0f;
+    const float bossAt = brief() ? 1000.0f : 2500.0f;
+    FrameRecord record;
+    size_t bossFrames = 0;
+    int defeats = 0, runs = 0;
+    float driven = 0;
+    for (auto _ : state) {
+        for (uint32_t seed = 1; driven < total && runs < 20; ++seed) {
+            DrivenRun drive;
+            ++runs;
+            if (!drive.enter(Gval::THEME(state.range(0)), 7000 + seed)) {
+                state.SkipWithError("the run did not start");
+                return;
+            }
+            const float got = drive.driveFor(total - driven, bossAt, record, bossFrames, defeats);
+            driven += got;
+            if (got < 1) break;  // it did not move: no point in another
+        }
+    }
+    if (record.us.empty()) return;
+    state.counters["frames"] = double(record.us.size());
+    state.counters["median_us"] = percentile(record.us, 0.5);
+    state.counters["p99_us"] = percentile(record.us, 0.99);
+    state.counters["worst_us"] = *std::max_element(record.us.begin(), record.us.end());
+    state.counters["median_cpu_us"] = percentile(record.cpuUs, 0.5);
+    state.counters["worst_cpu_us"] = *std::max_element(record.cpuUs.begin(), record.cpuUs.end());
+    double worstBoss = 0;
+    for (size_t i = 0; i < record.cpuUs.size(); ++i)
+        if (record.boss[i]) worstBoss = std::max(worstBoss, record.cpuUs[i]);
+    state.counters["worst_boss_cpu_us"] = worstBoss;
+    state.counters["median_allocs"] = double(percentile(record.allocations, 0.5));
+    state.counters["p90_allocs"] = double(percentile(record.allocations, 0.9));
+    state.counters["km"] = double(driven / 1000);
+    state.counters["runs"] = double(runs);
+    state.counters["boss_frames"] = double(bossFrames);
+    state.counters["defeats"] = double(defeats);
+}
+BENCHMARK(BM_DrivenRunOver50Km)
+    ->Arg(int(Gval::THEME::WOODS))
+    ->Arg(int(Gval::THEME::CITY))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

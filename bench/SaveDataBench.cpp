@@ -146,6 +146,20 @@ void BM_MemcpyWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyWrite)->Arg(kValues * 4)->Arg(kValues * 8);
 
+// The reference the single writes and reads are held to: 10 MB copied by one memcpy, far more than
+// the caches hold, so every byte comes from and goes to memory.
+void BM_Memcpy10MB(benchmark::State& state) {
+    const std::size_t n = 10u << 20;
+    std::vector<std::uint8_t> from(n, 0x5A), to(n, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), n);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(n));
+}
+BENCHMARK(BM_Memcpy10MB)->Unit(benchmark::kMicrosecond);
+
 // One value at a time, as a reader walks a block: a memcpy per value.
 template <class T>
 void BM_MemcpyPerValue(benchmark::State& state) {

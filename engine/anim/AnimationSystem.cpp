@@ -38,18 +38,25 @@ void AnimationSystem::remove(Animation* a) { removeFrom(animations_, a); }
 
 void AnimationSystem::onAfterUpdate() {
     // snapshots: callbacks may enable, disable or destroy animators
-    std::vector<Ref<Animator>> animators = animators_;
+    // (the buffers are borrowed, so a call from inside a callback takes fresh ones)
+    std::vector<Ref<Animator>> animators = std::move(animatorSnapshot_);
+    animators.assign(animators_.begin(), animators_.end());
     for (auto& r : animators) {
         Animator* a = r.get();
         if (!a || !a->isActiveAndEnabled()) continue;
         a->update(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
-    std::vector<Ref<Animation>> animations = animations_;
+    animators.clear();
+    animatorSnapshot_ = std::move(animators);
+    std::vector<Ref<Animation>> animations = std::move(animationSnapshot_);
+    animations.assign(animations_.begin(), animations_.end());
     for (auto& r : animations) {
         Animation* a = r.get();
         if (!a || !a->isActiveAndEnabled()) continue;
         a->advance(Time::deltaTime());
     }
+    animations.clear();
+    animationSnapshot_ = std::move(animations);
 }
 
 } // namespace engine

@@ -31,6 +31,9 @@ public:
 private:
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<Animation>> animations_;
+    // the frame's snapshots, kept so that a steady frame allocates nothing
+    std::vector<Ref<Animator>> animatorSnapshot_;
+    std::vector<Ref<Animation>> animationSnapshot_;
 };
 
 } // namespace engine

@@ -101,7 +101,11 @@ void WorkerThread::detach() {
 }
 
 bool WorkerThread::waitUntilIdle(std::chrono::milliseconds limit) {
-    std::vector<std::shared_ptr<Context>> loops;
+    // the list is kept between calls (a bounded run waits before every frame); the callers are
+    // on one thread, the main one, but a second caller simply takes a fresh list
+    static thread_local std::vector<std::shared_ptr<Context>> kept;
+    std::vector<std::shared_ptr<Context>> loops = std::move(kept);
+    loops.clear();
     {
         std::lock_guard lock(g_loopsMutex);
         for (const auto& w : g_loops)
@@ -113,6 +117,8 @@ bool WorkerThread::waitUntilIdle(std::chrono::milliseconds limit) {
         std::unique_lock lock(c->mutex_);
         if (!c->idleCv_.wait_until(lock, deadline, [&c] { return c->idle_ || c->ended_; })) settled = false;
     }
+    loops.clear();  // the workers' lives are not held past the call
+    kept = std::move(loops);
     return settled;
 }
 

@@ -110,6 +110,7 @@ void InputSystem::onFrameStart() {
     for (Button& b : mouse) b.down = b.up = false;
     for (auto& [code, b] : keys) b.down = b.up = false;
 
+    if (queue_.empty()) return;  // nothing arrived: no bookkeeping (and no allocation) this frame
     std::set<int> changedFingers;
     std::set<int> waitingFingers, waitingButtons, waitingKeys;
     std::deque<Event> later;

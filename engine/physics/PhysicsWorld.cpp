@@ -175,6 +175,8 @@ struct PhysicsWorld::Impl {
     std::vector<PairInfo> previous;
     // This step's pairs as they are gathered; afterwards the last step's, kept for their space.
     std::vector<PairInfo> gathered;
+    // contact lists of pairs gone by, kept for their space: a steady step allocates none
+    std::vector<std::vector<ContactPoint>> spareContacts;
     // while a step's events run: the pairs that ended on that step
     std::vector<PairInfo>* exiting = nullptr;
     std::vector<PassedPair> passed;
@@ -740,20 +742,25 @@ bool PhysicsWorld::Impl::pairAllowed(const btCollisionObject* a, const btCollisi
     const BodyRec* bb = bodyOf(b, kb);
     if (ba && ba == bb) return false;
     if (ignoredPairs.empty()) return true;
-    auto members = [](const btCollisionObject* o, int k, std::vector<int>& out) {
+    // the colliders each side stands for, walked in place (the broadphase asks this for every
+    // new pair: no lists are built)
+    auto forMembers = [](const btCollisionObject* o, int k, auto&& fn) {
         if (k == kBody) {
-            for (ColliderRec* c : static_cast<const BodyRec*>(o->getUserPointer())->solids) out.push_back(c->id);
+            for (ColliderRec* c : static_cast<const BodyRec*>(o->getUserPointer())->solids) fn(c->id);
         } else {
-            out.push_back(static_cast<const ColliderRec*>(o->getUserPointer())->id);
+            fn(static_cast<const ColliderRec*>(o->getUserPointer())->id);
         }
     };
-    std::vector<int> ma, mb;
-    members(a, ka, ma);
-    members(b, kb, mb);
-    for (int x : ma)
-        for (int y : mb)
-            if (!ignored(x, y)) return true;
-    return ma.empty() || mb.empty();
+    bool anyA = false, anyB = false, met = false;
+    forMembers(a, ka, [&](int x) {
+        anyA = true;
+        forMembers(b, kb, [&](int y) {
+            anyB = true;
+            met = met || !ignored(x, y);
+        });
+    });
+    // a pair some members of which may meet; or a side without members
+    return met || !anyA || !anyB;
 }
 
 // ---------------------------------------------------------------- steps
@@ -903,6 +910,11 @@ PairInfo* PhysicsWorld::Impl::findPrevious(uint64_t key) {
 void PhysicsWorld::Impl::collectPairs() {
     ++stepNumber;
     std::vector<PairInfo>& out = gathered;
+    for (PairInfo& p : out)
+        if (p.contacts.capacity() > 0) {
+            p.contacts.clear();
+            spareContacts.push_back(std::move(p.contacts));
+        }
     out.clear();
     int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -935,6 +947,10 @@ void PhysicsWorld::Impl::collectPairs() {
             ColliderRec* hi = swap ? a : b;
             if (!p) {
                 p = &out.emplace_back();
+                if (!spareContacts.empty()) {
+                    p->contacts = std::move(spareContacts.back());
+                    spareContacts.pop_back();
+                }
                 p->key = key;
                 p->ids[0] = lo->id;
                 p->ids[1] = hi->id;

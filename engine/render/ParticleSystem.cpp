@@ -45,8 +45,14 @@ void ParticleSystem::onDisable() {
 const std::vector<ParticleSystem*>& ParticleSystem::all() { return systems(); }
 
 void ParticleSystem::stepAll(float deltaTime) {
-    std::vector<ParticleSystem*> snapshot = systems();
+    // a snapshot in a buffer kept between frames (main thread only); a call from inside this one
+    // takes a fresh buffer
+    static std::vector<ParticleSystem*> kept;
+    std::vector<ParticleSystem*> snapshot = std::move(kept);
+    snapshot.assign(systems().begin(), systems().end());
     for (ParticleSystem* p : snapshot) p->simulate(deltaTime);
+    snapshot.clear();
+    kept = std::move(snapshot);
 }
 
 std::vector<ParticleSystem*> ParticleSystem::family(bool withChildren) {

@@ -150,6 +150,7 @@ public:
         double due;  // scaled time; negative: at the end of this frame
     };
     std::vector<DestroyEntry> destroyQueue;
+    std::vector<DestroyEntry> destroyQueueSpare;  // the other buffer of the queue's pass, kept for its space
     uint64_t sequence = 0;
 
     BehaviourLists() {
@@ -394,7 +395,10 @@ void ObjectLifecycle::destroyNow(Object* o) {
 void ObjectLifecycle::processDestroyQueue() {
     auto& q = lists().destroyQueue;
     if (q.empty()) return;
-    std::vector<BehaviourLists::DestroyEntry> keep;
+    // what stays (delayed destructions not yet due) goes to the spare buffer, which becomes the
+    // queue; a pass made from inside this one takes a fresh buffer
+    std::vector<BehaviourLists::DestroyEntry> keep = std::move(lists().destroyQueueSpare);
+    keep.clear();
     double now = Time::timeAsDouble();
     for (size_t i = 0; i < q.size(); ++i) {
         auto e = q[i];
@@ -404,7 +408,9 @@ void ObjectLifecycle::processDestroyQueue() {
         }
         if (Object* o = Object::fromHandle(e.index, e.gen)) destroyNow(o);
     }
-    q = std::move(keep);
+    q.swap(keep);
+    keep.clear();
+    lists().destroyQueueSpare = std::move(keep);
 }
 
 void ObjectLifecycle::deleteSilently(GameObject* go) {

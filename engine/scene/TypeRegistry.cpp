@@ -66,13 +66,24 @@ bool TypeInfo::isA(const TypeInfo* other) const {
     return false;
 }
 
-std::vector<const FieldInfo*> TypeInfo::allFields() const {
+const std::vector<const FieldInfo*>& TypeInfo::allFields() const {
+    // the kept list holds while the chain has as many fields, each level's storage unmoved
+    size_t count = 0, levels = 0;
+    bool same = true;
+    for (const TypeInfo* t = this; t; t = t->base(), ++levels) {
+        count += t->fields.size();
+        const FieldInfo* first = t->fields.empty() ? nullptr : &t->fields.front();
+        same = same && levels < allFieldsFirsts_.size() && allFieldsFirsts_[levels] == first;
+    }
+    if (same && levels == allFieldsFirsts_.size() && count == allFields_.size()) return allFields_;
     std::vector<const TypeInfo*> chain;
     for (const TypeInfo* t = this; t; t = t->base()) chain.push_back(t);
-    std::vector<const FieldInfo*> out;
+    allFields_.clear();
+    allFieldsFirsts_.clear();
+    for (const TypeInfo* t : chain) allFieldsFirsts_.push_back(t->fields.empty() ? nullptr : &t->fields.front());
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (auto& f : (*it)->fields) out.push_back(&f);
-    return out;
+        for (auto& f : (*it)->fields) allFields_.push_back(&f);
+    return allFields_;
 }
 
 const FieldInfo* TypeInfo::findField(std::string_view n) const {

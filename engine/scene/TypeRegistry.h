@@ -101,12 +101,17 @@ public:
     bool isA(const TypeInfo* other) const;
     bool isComponent() const { return bool(addComponent); }
     bool isAsset() const { return bool(createAsset); }
-    // Fields of the type and all its bases, bases first.
-    std::vector<const FieldInfo*> allFields() const;
+    // Fields of the type and all its bases, bases first. Worked out once and kept (made again
+    // should a field join the type or a base later), so that a clone lists nothing.
+    const std::vector<const FieldInfo*>& allFields() const;
     const FieldInfo* findField(std::string_view name) const;
     // A method of the type or a base.
     const MethodInfo* findMethod(std::string_view name) const;
     int order() const;  // own order, else the nearest base's
+
+private:
+    mutable std::vector<const FieldInfo*> allFields_;
+    mutable std::vector<const FieldInfo*> allFieldsFirsts_;  // each level's first field when kept
 };
 
 class TypeRegistry {

@@ -53,26 +53,32 @@ RectTransform* Canvas::rectTransform() const {
     return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
 }
 
+namespace {
+// The first enabled canvas on the object, found without listing its components.
+Canvas* enabledCanvasOn(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled()) return canvas;
+    return nullptr;
+}
+} // namespace
+
 bool Canvas::isRootCanvas() const {
     for (Transform* p = transform()->parent(); p; p = p->parent())
-        for (Canvas* c : p->gameObject()->getComponents<Canvas>())
-            if (c->enabled()) return false;
+        if (enabledCanvasOn(p->gameObject())) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (Transform* p = transform()->parent(); p; p = p->parent())
-        for (Canvas* c : p->gameObject()->getComponents<Canvas>())
-            if (c->enabled()) root = c;
+        if (Canvas* c = enabledCanvasOn(p->gameObject())) root = c;
     return root;
 }
 
 int Canvas::effectiveSortingOrder() const {
     if (overrideSorting_ || isRootCanvas()) return sortingOrder_;
     for (Transform* p = transform()->parent(); p; p = p->parent())
-        for (Canvas* c : p->gameObject()->getComponents<Canvas>())
-            if (c->enabled()) return c->effectiveSortingOrder();
+        if (Canvas* c = enabledCanvasOn(p->gameObject())) return c->effectiveSortingOrder();
     return sortingOrder_;
 }
 

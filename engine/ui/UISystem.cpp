@@ -47,8 +47,13 @@ void UISystem::add(EventSystem* e) { addTo(eventSystems_, e); }
 void UISystem::remove(EventSystem* e) { removeFrom(eventSystems_, e); }
 
 void UISystem::updateCanvases() {
-    auto list = canvases_;
+    // a snapshot: a canvas's update may add or remove canvases; the buffer is borrowed, so a call
+    // made from inside this one takes a fresh one
+    std::vector<Canvas*> list = std::move(canvasSnapshot_);
+    list.assign(canvases_.begin(), canvases_.end());
     for (Canvas* c : list) c->updateRootRect();
+    list.clear();
+    canvasSnapshot_ = std::move(list);
 }
 
 void UISystem::markForRebuild(RectTransform* layoutRoot) {

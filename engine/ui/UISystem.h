@@ -45,6 +45,7 @@ public:
 
 private:
     std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> canvasSnapshot_;  // kept between frames, so a frame's snapshot allocates nothing
     std::vector<GraphicRaycaster*> raycasters_;
     std::vector<EventSystem*> eventSystems_;
     std::vector<Ref<RectTransform>> dirty_;

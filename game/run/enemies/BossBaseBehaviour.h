@@ -114,7 +114,12 @@ public:
     void PreventBlockerSpawningWhenBossDead();
     void PhaseOneIsOverBossDefaultSettings();
     void CreatePhaseOneRagdoll();
+    // The koin burst: kKoinBurstRows rows of falling koins, kKoinBurstRowsPerFrame of them this
+    // frame and as many in each frame after, until all are thrown.
     void ThrowKoins(engine::Vector3 targetPosition);
+    static constexpr int kKoinBurstRows = 34;
+    static constexpr int kKoinBurstRowSpacing = 3;
+    static constexpr int kKoinBurstRowsPerFrame = 3;
     void BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects();
 
     // Latches: each end runs once per fight, whatever contacts arrive after it.

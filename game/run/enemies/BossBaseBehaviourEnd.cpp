@@ -1,5 +1,7 @@
 // The ends of a boss fight: the first phase's end, the koin burst and the defeat.
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 
 #include "engine/content/Resources.h"
@@ -117,6 +119,37 @@ void BossBaseBehaviour::CreatePhaseOneRagdoll() {
     if (auto* fx = ragdoll->getComponent<BossMenuRagdollEffects>()) fx->ExplodeBossPhaseOne();
 }
 
+namespace {
+
+// One row of the koin burst: a falling koin for each direction, at the row's height.
+void throwKoinRow(const std::shared_ptr<engine::GameObject>& koin, std::span<const Vector3> directions,
+                  Vector3 targetPosition, int row) {
+    const float height = 2 + 0.5f * float(row);
+    const float along = float(row * BossBaseBehaviour::kKoinBurstRowSpacing);
+    for (const Vector3& d : directions) {
+        const Vector3 at(d.x, height, targetPosition.z + d.z + along);
+        engine::GameObject* copy = engine::instantiate(koin, at, engine::Quaternion::identity());
+        auto* body = copy->getComponent<engine::Rigidbody>();
+        if (!body) body = copy->addComponent<engine::Rigidbody>();
+        body->setUseGravity(true);
+        body->setDrag(0.1f);
+        if (auto* pickup = copy->getComponent<Collebtable_Koin>()) pickup->setAsFallingKoin();
+    }
+}
+
+// The rest of the burst, a few rows a frame. The run owns it, so it goes on when the boss is
+// gone, and stops with the run.
+engine::Routine throwKoinRowsLater(std::shared_ptr<engine::GameObject> koin, decltype(BossBaseBehaviour::KoinBurstSpawnDirections) directions,
+                                   Vector3 targetPosition, int firstRow) {
+    for (int row = firstRow; row < BossBaseBehaviour::kKoinBurstRows;) {
+        co_await engine::nextFrame();
+        for (int n = 0; n < BossBaseBehaviour::kKoinBurstRowsPerFrame && row < BossBaseBehaviour::kKoinBurstRows; ++n, ++row)
+            throwKoinRow(koin, directions, targetPosition, row);
+    }
+}
+
+} // namespace
+
 void BossBaseBehaviour::ThrowKoins(Vector3 targetPosition) {
     LevelController* run = LevelController::instance.get();
     std::shared_ptr<engine::GameObject> koin = run ? run->koin_prefab : nullptr;
@@ -125,20 +158,11 @@ void BossBaseBehaviour::ThrowKoins(Vector3 targetPosition) {
         return;
     }
     // 34 rows, 3 apart along the road, each half a unit higher than the one before; the burst
-    // always spreads over the middle of the road, whatever lane the target is in
-    int row = 0;
-    for (int k = 0; k < 100; k += 3, ++row) {
-        const float height = 2 + 0.5f * float(row);
-        for (const Vector3& d : KoinBurstSpawnDirections) {
-            const Vector3 at(d.x, height, targetPosition.z + d.z + float(k));
-            engine::GameObject* copy = engine::instantiate(koin, at, engine::Quaternion::identity());
-            auto* body = copy->getComponent<engine::Rigidbody>();
-            if (!body) body = copy->addComponent<engine::Rigidbody>();
-            body->setUseGravity(true);
-            body->setDrag(0.1f);
-            if (auto* pickup = copy->getComponent<Collebtable_Koin>()) pickup->setAsFallingKoin();
-        }
-    }
+    // always spreads over the middle of the road, whatever lane the target is in. The first rows
+    // come at once, the others a few a frame, so that the defeat's frame does not build them all.
+    const int now = std::min(kKoinBurstRowsPerFrame, kKoinBurstRows);
+    for (int row = 0; row < now; ++row) throwKoinRow(koin, KoinBurstSpawnDirections, targetPosition, row);
+    if (now < kKoinBurstRows) run->startRoutine(throwKoinRowsLater(koin, KoinBurstSpawnDirections, targetPosition, now));
 }
 
 void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects() {

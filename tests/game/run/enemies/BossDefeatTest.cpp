@@ -253,14 +253,38 @@ TEST_F(BossDefeatTest, TheKoinBurstThrows34RowsOfFiveFallingKoinsOverTheMiddleOf
     const auto before = engine::findObjectsOfType<Collebtable_Koin>(true);
     const float z = 640;
     boss->ThrowKoins(Vector3(10, 7, z));  // the target's lane and height play no part
-    const auto koins = added(before);
+    // three rows at once, three more in each frame after: each koin is seen where it was thrown
+    std::vector<std::pair<Collebtable_Koin*, Vector3>> koins;
+    std::vector<size_t> perFrame;
+    auto gather = [&] {
+        const size_t had = koins.size();
+        for (Collebtable_Koin* k : added(before))  // (the road laid meanwhile brings koins of its own)
+            if (k->fallingKoin && std::none_of(koins.begin(), koins.end(), [k](const auto& e) { return e.first == k; })) {
+                koins.emplace_back(k, k->transform()->position());
+                auto* body = k->getComponent<engine::Rigidbody>();
+                ASSERT_TRUE(body);
+                EXPECT_TRUE(body->useGravity());
+                EXPECT_FLOAT_EQ(body->drag(), 0.1f);
+            }
+        perFrame.push_back(koins.size() - had);
+    };
+    gather();
+    for (int f = 0; f < 13 && !HasFatalFailure(); ++f) {
+        h->step();
+        gather();
+    }
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(koins.size(), 170u);
+    std::vector<size_t> expected(14, 0);
+    std::fill_n(expected.begin(), 11, 15);
+    expected[11] = 5;  // the last row
+    EXPECT_EQ(perFrame, expected);
 
     std::set<float> columns;
     std::vector<int> perRow(34, 0);
     float top = 0;
-    for (Collebtable_Koin* k : koins) {
-        const Vector3 p = k->transform()->position();
+    for (const auto& koin : koins) {
+        const Vector3 p = koin.second;
         columns.insert(p.x);
         const int row = int(std::lround(p.z - z)) / 3;
         ASSERT_GE(p.z - z, -0.01f);
@@ -269,11 +293,6 @@ TEST_F(BossDefeatTest, TheKoinBurstThrows34RowsOfFiveFallingKoinsOverTheMiddleOf
         EXPECT_FLOAT_EQ(p.y, 2 + 0.5f * float(row));
         ++perRow[size_t(row)];
         top = std::max(top, p.y);
-        auto* body = k->getComponent<engine::Rigidbody>();
-        ASSERT_TRUE(body);
-        EXPECT_TRUE(body->useGravity());
-        EXPECT_FLOAT_EQ(body->drag(), 0.1f);
-        EXPECT_TRUE(k->fallingKoin);
     }
     EXPECT_EQ(columns, (std::set<float>{-3.5f, -1.75f, 0, 1.75f, 3.5f}));
     for (int n : perRow) EXPECT_EQ(n, 5);
