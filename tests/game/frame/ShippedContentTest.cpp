@@ -91,6 +91,10 @@ TEST(ShippedContentTest, NoPictureOrClipThatCodeOrContentNamesIsMissing) {
         if (music != AudioResLoad::MUSICCLIPS::NONE)
             expect(bool(engine::Resources::load<engine::AudioClip>("Sounds/Music/" + engine::enumName(music))),
                    "music " + engine::enumName(music));
+    // a sliced picture reads its border from beside it
+    auto frame = engine::Resources::load<engine::Sprite>("GeneralImages/UI_GetReady_Frame");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->border(), engine::Vector4(32, 32, 32, 32));
     std::string list;
     for (auto& m : missing) list += "\n  " + m;
     EXPECT_TRUE(missing.empty()) << "missing:" << list;
