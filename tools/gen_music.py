@@ -25,7 +25,7 @@ HEADER = os.path.join(ROOT, "game", "frame", "AudioResLoad.h")
 CONTENT = os.path.join(ROOT, "content")
 
 RATE = 22050
-MUSIC_PEAK = 0.32  # about -10 dB below full scale; the effects peak at about -3 dB
+MUSIC_PEAK = 0.12  # about -18 dB below full scale; the effects peak at full scale
 BARS = 8
 
 # Notes by name in the octave from C4; a chord is its root and the notes above it.

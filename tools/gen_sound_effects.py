@@ -28,7 +28,7 @@ CONTENT = os.path.join(ROOT, "content")
 OUTPUT = os.path.join(CONTENT, "Sounds", "SoundEff")
 
 RATE = 22050
-EFFECT_PEAK = 0.7  # about -3 dB below full scale, above the music's -10 dB
+EFFECT_PEAK = 0.95  # near full scale: the run plays koins and jumps at a tenth to a quarter of it
 SKIPPED = {"default_none"}
 
 # The kind of sound, by the first word of the name found in each list.

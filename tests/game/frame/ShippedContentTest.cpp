@@ -124,7 +124,7 @@ TEST(ShippedContentTest, NoPictureOrClipThatCodeOrContentNamesIsMissing) {
 }
 
 // Every music loop lasts ten seconds or more and is heard; the effects are levelled, so that the
-// loudest and the quietest lie within 12 dB, and each is louder than the music at its peak.
+// loudest and the quietest lie within 12 dB, and each peaks 12 dB or more above the music.
 TEST(ShippedContentTest, MusicLoopsLastAndAreHeardAndTheEffectsAreLevelled) {
     Harness h;
     float musicPeak = 0;
@@ -149,7 +149,9 @@ TEST(ShippedContentTest, MusicLoopsLastAndAreHeardAndTheEffectsAreLevelled) {
         if (peak < quietest) quietest = peak, quietName = engine::enumName(fx);
     }
     EXPECT_LE(decibels(loudest) - decibels(quietest), 12.0f) << loudName << " against " << quietName;
-    EXPECT_GT(quietest, musicPeak) << quietName << " peaks under the music";
+    // the run plays its koins at a tenth and its jumps at a quarter of full volume: the music
+    // leaves them room
+    EXPECT_GE(decibels(quietest) - decibels(musicPeak), 12.0f) << quietName << " against the music";
     EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0);
 }
 
