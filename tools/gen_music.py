@@ -171,7 +171,7 @@ def song(name, s):
             if s.get("shuffle") and i % 2:
                 t += beat / 12
             if s["kick"][i] == "x":
-                add(buf, at(t), [0.9 * v for v in k])
+                add(buf, at(t), [0.55 * v for v in k])
             if s["snare"][i] == "x":
                 add(buf, at(t), [0.5 * v for v in sn])
             if s["hat"][i] == "x":
@@ -192,6 +192,9 @@ def song(name, s):
             p = pitch(key, 5) + s["scale"][idx] + 12 * octave
             add(buf, at(t), tone(freq(p), length * eighth, s["lead_sound"], 0.28))
             t += length * eighth
+    # a gentle limiter evens out the drums' peaks against the rest of the band
+    level = max(abs(v) for v in buf) or 1.0
+    buf = [math.tanh(1.8 * v / level) for v in buf]
     peak = max(abs(v) for v in buf) or 1.0
     scale = MUSIC_PEAK / peak
     return [v * scale for v in buf]
