@@ -107,25 +107,36 @@ class Canvas:
         x0, y0, x1, y1 = box
         return (max(0, int(x0) - 1), max(0, int(y0) - 1), min(self.w, int(x1) + 2), min(self.h, int(y1) + 2))
 
-    def fill(self, dist, col, box=None):
-        """Paints col (or col(x, y)) where dist(x, y) < 0, with a soft one-pixel edge, over what is there."""
+    BLOCK = 8
+
+    def fill(self, dist, col, box=None, cull=True):
+        """Paints col (or col(x, y)) where dist(x, y) < 0, with a soft one-pixel edge, over what is there.
+        With cull, dist must not overstate the distance to the shape (true of the distances above and
+        of their unions, intersections and rings), so that a block of pixels whose centre lies
+        farther out than its half diagonal is skipped whole."""
         x0, y0, x1, y1 = self.bounds(box or (0, 0, self.w, self.h))
-        for y in range(y0, y1):
-            py = y + 0.5
-            for x in range(x0, x1):
-                px = x + 0.5
-                cover = 0.5 - dist(px, py)
-                if cover <= 0:
+        for by in range(y0, y1, self.BLOCK):
+            ey = min(by + self.BLOCK, y1)
+            for bx in range(x0, x1, self.BLOCK):
+                ex = min(bx + self.BLOCK, x1)
+                if cull and dist((bx + ex) / 2.0, (by + ey) / 2.0) > math.hypot(ex - bx, ey - by) / 2.0 + 1.0:
                     continue
-                c = col(px, py) if callable(col) else col
-                a = c[3] * min(1.0, cover)
-                if a <= 0:
-                    continue
-                p = self.px[y * self.w + x]
-                out = a + p[3] * (1 - a)
-                for i in range(3):
-                    p[i] = (c[i] * a + p[i] * p[3] * (1 - a)) / out
-                p[3] = out
+                for y in range(by, ey):
+                    py = y + 0.5
+                    for x in range(bx, ex):
+                        px = x + 0.5
+                        cover = 0.5 - dist(px, py)
+                        if cover <= 0:
+                            continue
+                        c = col(px, py) if callable(col) else col
+                        a = c[3] * min(1.0, cover)
+                        if a <= 0:
+                            continue
+                        p = self.px[y * self.w + x]
+                        out = a + p[3] * (1 - a)
+                        for i in range(3):
+                            p[i] = (c[i] * a + p[i] * p[3] * (1 - a)) / out
+                        p[3] = out
 
     def png(self):
         rows = []
@@ -499,7 +510,7 @@ def k_flag(cv, c1, c2):
     def wave(x, y):
         top = cy - m * 0.42 + m * 0.05 * math.sin((x - cx) / m * 7)
         return max(d_box(x, y, cx + m * 0.06, cy - m * 0.18, m * 0.34, m * 0.3), top - y, y - (top + m * 0.4))
-    cv.fill(wave, c1)
+    cv.fill(wave, c1, cull=False)
 
 
 def k_map(cv, c1, c2):
@@ -574,7 +585,7 @@ def k_road(cv, c1, c2):
     for lane in (-1, 1):
         lx = w / 2 + lane * w * 0.12
         cv.fill(lambda x, y, lx=lx: max(d_box(x, y, lx, h / 2, max(1, w * 0.012), h),
-                                        abs(((y / h * 6) % 1.0) - 0.5) * h / 6 - h / 24), (0.95, 0.93, 0.82, 1))
+                                        abs(((y / h * 6) % 1.0) - 0.5) * h / 6 - h / 24), (0.95, 0.93, 0.82, 1), cull=False)
     for s in (-1, 1):
         cv.fill(lambda x, y, s=s: d_box(x, y, w / 2 + s * w * 0.36, h / 2, max(1, w * 0.015), h), WHITE)
 
@@ -583,13 +594,13 @@ def k_mountain(cv, c1, c2):
     w, h = cv.w, cv.h
     sky = c2
     if sky:
-        cv.fill(lambda x, y: -1.0, lambda x, y: tuple(a + (b - a) * (y / h) for a, b in zip(shade(sky, 1.3), sky)))
+        cv.fill(lambda x, y: -1.0, lambda x, y: tuple(a + (b - a) * (y / h) for a, b in zip(shade(sky, 1.3), sky)), cull=False)
     far = shade(c1, 1.25)
-    cv.fill(lambda x, y: (h * 0.5 + h * 0.12 * math.sin(x / w * 9.0 + 1.0) + h * 0.05 * math.sin(x / w * 23.0)) - y, far)
-    cv.fill(lambda x, y: (h * 0.66 + h * 0.16 * math.sin(x / w * 6.0) + h * 0.04 * math.sin(x / w * 31.0)) - y, c1)
+    cv.fill(lambda x, y: (h * 0.5 + h * 0.12 * math.sin(x / w * 9.0 + 1.0) + h * 0.05 * math.sin(x / w * 23.0)) - y, far, cull=False)
+    cv.fill(lambda x, y: (h * 0.66 + h * 0.16 * math.sin(x / w * 6.0) + h * 0.04 * math.sin(x / w * 31.0)) - y, c1, cull=False)
     # snow on the far peaks
     cv.fill(lambda x, y: max((h * 0.5 + h * 0.12 * math.sin(x / w * 9.0 + 1.0) + h * 0.05 * math.sin(x / w * 23.0)) - y,
-                             y - h * 0.42), alpha(WHITE, 0.85))
+                             y - h * 0.42), alpha(WHITE, 0.85), cull=False)
 
 
 def k_fist(cv, c1, c2):
