@@ -13,9 +13,10 @@ content/Prefabs/Objects/<THEME>/, with their materials under content/Materials/P
   angle and in a random sense;
 - Prop_<THEME>_Vent: a vent whose animator puffs steam and sparks through its particle player
   once a loop;
-- Prop_<THEME>_Lamp: a lamp post that takes the x of one of three spots beside it;
-- Prop_<THEME>_Crates: a stack of crates that takes the place and the facing of one of three
-  spots beside it.
+- Prop_<THEME>_Lamp: a lamp post that takes the x of one of three spots beside it, with the
+  theme's own lamp head;
+- Prop_<THEME>_Crates: a stack of the theme's own crates, tyres, bales or barrels that takes the
+  place and the facing of one of three spots beside it.
 
 Props that belong to one chunk (the chunks place them beside the road, the same in every theme),
 under content/Prefabs/Objects/Props/:
@@ -181,14 +182,49 @@ def spots(offsets):
             for i, (p, yaw) in enumerate(offsets)]
 
 
+# Each theme's own lamp head on the post, and its own stack beside the road: a lantern in the woods,
+# a street light in the city, a globe in the park, a hanging bulb in the wasteland, a caged lamp in
+# the mine, a spotlight on the film set; crates, tyres, hay bales, barrels, TNT and flight cases.
+LAMP_HEADS = {
+    "WOODS": lambda m, f: [shape("Light", "Cube", m, (0, 8.6, 0), (1, 1.4, 1)),
+                           shape("Roof", "Cube", f, (0, 9.5, 0), (1.4, 0.3, 1.4), (0, 45, 0))],
+    "CITY": lambda m, f: [shape("Arm", "Cube", f, (0.9, 8.2, 0), (2.2, 0.3, 0.3)),
+                          shape("Light", "Cube", m, (1.8, 7.9, 0), (1.4, 0.4, 0.8))],
+    "PARK": lambda m, f: [shape("Light", "Sphere", m, (0, 8.6, 0), (1.4, 1.4, 1.4))],
+    "WASTELAND": lambda m, f: [shape("Arm", "Cube", f, (0.8, 8.1, 0), (1.8, 0.25, 0.25)),
+                               shape("Light", "Sphere", m, (1.6, 7.3, 0), (0.8, 1.0, 0.8))],
+    "MINE": lambda m, f: [shape("Light", "Cylinder", m, (0, 8.5, 0), (1, 0.6, 1)),
+                          shape("Cage", "Cube", f, (0, 8.5, 0), (0.2, 1.3, 1.2))],
+    "FILMSET": lambda m, f: [shape("Light", "Cylinder", m, (0, 8.5, -0.4), (1.4, 0.6, 1.4), (70, 0, 0)),
+                             shape("Yoke", "Cube", f, (0, 8.2, 0), (1.8, 0.3, 0.3))],
+}
+
+
+def _stack(primitive, frame, moving, scale, lying=False):
+    turn = (0, 0, 90) if lying else (0, 0, 0)
+    h = scale[0] if lying else scale[1] * (2 if primitive in ("Cylinder", "Capsule") else 1)
+    return [shape("Crate_0", primitive, frame, (-1.1, h / 2, 0), scale, turn),
+            shape("Crate_1", primitive, frame, (1.1, h / 2, 0), scale, (turn[0], 20, turn[2])),
+            shape("Crate_2", primitive, moving, (0, h * 1.5, 0), scale, (turn[0], -15, turn[2]))]
+
+
+STACKS = {
+    "WOODS": lambda f, m: _stack("Cylinder", f, m, (2, 1, 2), lying=True),     # hay bales
+    "CITY": lambda f, m: _stack("Cylinder", f, m, (2, 0.4, 2)),                # tyres
+    "PARK": lambda f, m: _stack("Cube", f, m, (2, 2, 2)),                      # crates
+    "WASTELAND": lambda f, m: _stack("Cylinder", f, m, (1.8, 1, 1.8)),         # oil barrels
+    "MINE": lambda f, m: _stack("Cylinder", f, m, (1.6, 0.9, 1.6)),            # powder kegs
+    "FILMSET": lambda f, m: _stack("Cube", f, m, (2.4, 1.4, 1.6)),             # flight cases
+}
+
+
 def lamp(theme):
     frame, moving = "Frame_" + theme, "Moving_" + theme
     # the post stands at the x of one spot, its height and place along the road kept; the spots
     # keep it 4 or less from the prop's place, out on the verge
     post = {"name": "Post", "components": [{"$type": "ObjectCustomRandomizer",
                                             "randomSpawnPositions": [{"$ref": "Spot_%d" % i} for i in range(3)]}],
-            "children": [shape("Pole", "Cylinder", frame, (0, 4, 0), (0.4, 4, 0.4)),
-                         shape("Light", "Sphere", moving, (0, 8.4, 0), (1.2, 1.2, 1.2))]}
+            "children": [shape("Pole", "Cylinder", frame, (0, 4, 0), (0.4, 4, 0.4))] + LAMP_HEADS[theme](moving, frame)}
     return {"name": "Prop_%s_Lamp" % theme,
             "children": spots([((-4, 0, 0), 0), ((0, 0, 0), 0), ((4, 0, 0), 0)]) + [post]}
 
@@ -198,9 +234,7 @@ def crates(theme):
     # the stack takes the place and facing of one spot when it is made
     stack = {"name": "Stack", "components": [{"$type": "ObjectCustomPositionRandomizer",
                                               "randomSpawnPositions": [{"$ref": "Spot_%d" % i} for i in range(3)]}],
-             "children": [shape("Crate_0", "Cube", frame, (-1.1, 1, 0), (2, 2, 2)),
-                          shape("Crate_1", "Cube", frame, (1.1, 1, 0), (2, 2, 2), (0, 20, 0)),
-                          shape("Crate_2", "Cube", moving, (0, 3, 0), (2, 2, 2), (0, -15, 0))]}
+             "children": STACKS[theme](frame, moving)}
     return {"name": "Prop_%s_Crates" % theme,
             "children": spots([((-3, 0, -3), 30), ((0, 0, 2), 0), ((3, 0, -2), -40)]) + [stack]}
 

@@ -143,6 +143,167 @@ PICKUP_COLOURS.update({"BossHealth_Full": (0.86, 0.16, 0.14), "BossHealth_Lost":
 PICKUP_COLOURS["Enemy"] = (0.86, 0.42, 0.28)  # the hunters' coats
 
 
+# Each theme's obstacles in that theme's own shapes and colours. The body ("Model", the first
+# child) keeps the box of the collider, in its primitive shape; the parts around it are decoration
+# without colliders. A part: (primitive, colour, centre, size, rotation), its centre and size in
+# shares of the collider's box (the centre from -0.5 to 0.5 on each axis), its rotation in degrees.
+# A body: (primitive, colour, rotation[, size]); a cylinder or capsule lying on its side fills the box's
+# length along x.
+WOOD_RED, BONE, TYRE, STEEL = (0.62, 0.3, 0.14), (0.95, 0.92, 0.82), (0.12, 0.12, 0.14), (0.72, 0.75, 0.8)
+SIDEWAYS = (0, 0, 90)
+
+
+def wheels(z_front, z_back, size=0.3, y=-0.38):
+    """Four tyres at the corners of a vehicle's box."""
+    return [("Cylinder", TYRE, (x, y, z), (size * 0.6, 0.12, size), SIDEWAYS) for x in (-0.5, 0.5) for z in (z_front, z_back)]
+
+
+OBSTACLE_LOOKS = {
+    # the woods: a mossy stone, a pile of boulders with a sapling, logs across the road, a bubble tank
+    "Object_Rock_Small_FOREST": (("Sphere", (0.5, 0.56, 0.7), None), [
+        ("Sphere", (0.3, 0.62, 0.24), (0.1, 0.4, 0.0), (0.5, 0.3, 0.6), None),
+        ("Sphere", (0.44, 0.5, 0.64), (-0.38, -0.25, 0.1), (0.35, 0.5, 0.7), None)]),
+    "Object_StoneFormation_Large_FOREST": (("Sphere", (0.52, 0.54, 0.68), None), [
+        ("Sphere", (0.46, 0.48, 0.62), (-0.35, -0.2, 0.2), (0.5, 0.6, 0.7), None),
+        ("Sphere", (0.58, 0.6, 0.74), (0.32, -0.28, -0.1), (0.45, 0.45, 0.6), None),
+        ("Cylinder", (0.42, 0.28, 0.16), (0.12, 0.62, 0.0), (0.06, 0.15, 0.08), None),
+        ("Sphere", (0.2, 0.5, 0.22), (0.12, 0.78, 0.0), (0.3, 0.25, 0.35), None)]),
+    "Object_Logs_FOREST": (("Cylinder", WOOD_RED, SIDEWAYS), [
+        ("Cylinder", (0.92, 0.8, 0.55), (-0.5, 0.0, 0.0), (0.7, 0.01, 0.85), SIDEWAYS),
+        ("Cylinder", (0.92, 0.8, 0.55), (0.5, 0.0, 0.0), (0.7, 0.01, 0.85), SIDEWAYS),
+        ("Cylinder", (0.55, 0.26, 0.12), (0.1, 0.55, 0.0), (0.55, 0.4, 0.55), SIDEWAYS)]),
+    "Object_Moving_BubbleTank_FOREST": (("Cube", (0.2, 0.58, 0.86), None), [
+        ("Sphere", (0.72, 0.9, 1.0), (0.0, 0.62, -0.1), (0.7, 0.5, 0.45), None),
+        ("Sphere", (0.85, 0.96, 1.0), (0.2, 0.9, 0.15), (0.25, 0.2, 0.15), None)] + wheels(0.32, -0.32)),
+    # the city: a red and white barrier, a lorry with its cab, a spike strip, a muscle car
+    "Object_ConcreteRoadBarrier_Small_Suburban": (("Cube", (0.9, 0.2, 0.18), None), [
+        ("Cube", (0.96, 0.96, 0.96), (x, 0.0, 0.0), (0.1, 1.02, 1.02), None) for x in (-0.36, -0.12, 0.12, 0.36)]),
+    "Object_Big_Truck": (("Cube", (0.96, 0.74, 0.1), None), [
+        ("Cube", (0.2, 0.4, 0.85), (0.0, -0.15, 0.62), (0.96, 0.7, 0.3), None),
+        ("Cube", (0.7, 0.85, 0.95), (0.0, 0.02, 0.78), (0.8, 0.25, 0.02), None),
+        ("Cube", (0.96, 0.96, 0.96), (0.0, 0.3, -0.5), (0.7, 0.12, 0.02), None)] + wheels(0.6, -0.3, 0.35)),
+    "Object_Spike_Strip": (("Cube", (0.96, 0.84, 0.1), None), [
+        ("Cube", TYRE, (x, 0.5, 0.0), (0.06, 0.6, 0.3), (0, 45, 45)) for x in (-0.4, -0.2, 0.0, 0.2, 0.4)]),
+    "Object_Moving_Mustang": (("Cube", (0.18, 0.36, 0.9), None), [
+        ("Cube", (0.14, 0.28, 0.7), (0.0, 0.55, 0.05), (0.8, 0.5, 0.45), None),
+        ("Cube", (0.7, 0.85, 0.95), (0.0, 0.55, -0.18), (0.7, 0.4, 0.02), None),
+        ("Cube", (0.96, 0.96, 0.96), (-0.15, 0.5, 0.0), (0.1, 0.02, 1.0), None),
+        ("Cube", (0.96, 0.96, 0.96), (0.15, 0.5, 0.0), (0.1, 0.02, 1.0), None)] + wheels(0.32, -0.32)),
+    # the park: a red bench, a fountain, a bush in flower, a lawn mower
+    "Object_ParkBench": (("Cube", (0.78, 0.22, 0.18), None), [
+        ("Cube", (0.78, 0.22, 0.18), (0.0, 0.65, 0.42), (1.0, 0.5, 0.12), None),
+        ("Cube", TYRE, (-0.42, -0.6, 0.0), (0.06, 0.25, 0.8), None),
+        ("Cube", TYRE, (0.42, -0.6, 0.0), (0.06, 0.25, 0.8), None)]),
+    "Object_Fountain": (("Cylinder", (0.3, 0.6, 0.96), None, (0.3, 1, 0.4)), [
+        ("Cylinder", (0.94, 0.94, 0.96), (0.0, -0.38, 0.0), (1.0, 0.25, 1.0), None),
+        ("Cylinder", (0.4, 0.7, 1.0), (0.0, -0.3, 0.0), (0.9, 0.2, 0.9), None),
+        ("Sphere", (0.7, 0.9, 1.0), (0.0, 0.5, 0.0), (0.7, 0.3, 0.7), None)]),
+    "Object_FlowerBush": (("Sphere", (0.2, 0.62, 0.25), None), [
+        ("Sphere", colour, (x, 0.45, z), (0.1, 0.4, 0.35), None)
+        for colour, x, z in (((0.96, 0.4, 0.62), -0.3, 0.2), ((1.0, 0.86, 0.2), 0.0, -0.2), ((0.96, 0.4, 0.62), 0.3, 0.1))]),
+    "Object_Moving_Lawn_Mower": (("Cube", (0.9, 0.24, 0.2), None), [
+        ("Cube", TYRE, (0.0, 0.52, 0.1), (0.6, 0.1, 0.4), None),
+        ("Cylinder", STEEL, (0.0, 0.7, -0.55), (0.05, 0.35, 0.05), (-45, 0, 0)),
+        ("Cube", (0.22, 0.22, 0.24), (0.0, 0.2, 0.3), (0.3, 0.3, 0.2), None)] + wheels(0.35, -0.35, 0.3)),
+    # the wasteland: a rust-red rock, a cactus with its arms, a bleached skeleton, a dune buggy
+    "Object_Rock_Small_DESERT": (("Sphere", (0.8, 0.34, 0.2), None), [
+        ("Sphere", (0.7, 0.28, 0.16), (0.35, -0.2, 0.1), (0.45, 0.6, 0.7), None),
+        ("Cube", (0.86, 0.42, 0.26), (-0.3, -0.3, 0.0), (0.3, 0.4, 0.6), (0, 30, 10))]),
+    "Object_Cactus_Large_DESERT": (("Capsule", (0.26, 0.62, 0.3), None, (0.36, 1, 0.5)), [
+        ("Capsule", (0.3, 0.68, 0.34), (-0.38, 0.12, 0.0), (0.2, 0.45, 0.3), None),
+        ("Capsule", (0.3, 0.68, 0.34), (0.38, 0.2, 0.0), (0.2, 0.4, 0.3), None),
+        ("Cylinder", (0.3, 0.68, 0.34), (-0.26, -0.08, 0.0), (0.16, 0.2, 0.24), SIDEWAYS),
+        ("Cylinder", (0.3, 0.68, 0.34), (0.26, 0.02, 0.0), (0.16, 0.2, 0.24), SIDEWAYS),
+        ("Sphere", (0.96, 0.5, 0.7), (0.0, 0.5, 0.0), (0.12, 0.06, 0.16), None)]),
+    "Object_Skeleton_Large_DESERT": (("Capsule", BONE, SIDEWAYS), [
+        ("Capsule", BONE, (x, 0.2, 0.0), (0.05, 0.6, 0.9), (90, 0, 0)) for x in (-0.25, -0.1, 0.05, 0.2)] + [
+        ("Sphere", BONE, (0.5, 0.3, 0.0), (0.16, 1.2, 0.8), None)]),
+    "Object_Moving_Buggy": (("Cube", (0.96, 0.55, 0.1), None), [
+        ("Cylinder", STEEL, (-0.4, 0.55, 0.0), (0.05, 0.3, 0.05), None),
+        ("Cylinder", STEEL, (0.4, 0.55, 0.0), (0.05, 0.3, 0.05), None),
+        ("Cube", STEEL, (0.0, 0.85, 0.0), (0.85, 0.04, 0.06), None)] + wheels(0.36, -0.36, 0.45, -0.3)),
+    # the mine: TNT barrels, a rock pillar held by timbers under a lamp, rubble, a cart with a boulder
+    "Object_TNTBarrels": (("Cylinder", (0.86, 0.14, 0.12), None), [
+        ("Cylinder", (0.86, 0.14, 0.12), (-0.33, -0.1, 0.1), (0.3, 0.4, 0.8), None),
+        ("Cylinder", (0.86, 0.14, 0.12), (0.33, -0.1, -0.05), (0.3, 0.4, 0.8), None),
+        ("Cylinder", (0.98, 0.86, 0.2), (0.0, 0.3, 0.0), (0.36, 0.05, 1.02), None)]),
+    "Object_Mine_Pillar": (("Cube", (0.46, 0.5, 0.62), None), [
+        ("Cube", (0.6, 0.42, 0.2), (-0.45, 0.0, -0.52), (0.15, 1.0, 0.12), None),
+        ("Cube", (0.6, 0.42, 0.2), (0.45, 0.0, -0.52), (0.15, 1.0, 0.12), None),
+        ("Cube", (0.6, 0.42, 0.2), (0.0, 0.45, -0.52), (1.05, 0.12, 0.12), None),
+        ("Sphere", (1.0, 0.86, 0.4), (0.0, 0.3, -0.58), (0.12, 0.12, 0.12), None)]),
+    "Object_RubbleLine": (("Sphere", (0.5, 0.52, 0.62), None), [
+        ("Sphere", (0.56, 0.58, 0.68), (x, -0.1, z), (0.22, 1.0, 0.8), None) for x, z in ((-0.38, 0.1), (0.38, -0.1))]),
+    "Object_BoulderTrain_MOVING": (("Cube", (0.36, 0.42, 0.54), None), [
+        ("Sphere", (0.62, 0.56, 0.5), (0.0, 0.62, 0.0), (0.8, 0.6, 0.5), None),
+        ("Cube", (0.98, 0.8, 0.2), (0.0, 0.45, 0.0), (1.02, 0.08, 1.02), None)] + wheels(0.3, -0.3)),
+    # the film set: a striped barrier, a star's trailer, a pile of props and a lamp, a camera car
+    "Object_FilmSetBarrier": (("Cube", (0.98, 0.8, 0.1), None), [
+        ("Cube", TYRE, (x, 0.0, 0.0), (0.08, 1.02, 1.02), (0, 0, 30)) for x in (-0.36, -0.12, 0.12, 0.36)]),
+    "Object_Film_Set_Trailer": (("Cube", (0.86, 0.3, 0.56), None), [
+        ("Cube", (0.96, 0.96, 0.96), (0.0, 0.5, 0.0), (1.04, 0.06, 1.04), None),
+        ("Cube", (1.0, 0.84, 0.2), (0.28, 0.22, -0.51), (0.2, 0.25, 0.02), (0, 0, 45)),
+        ("Cube", (1.0, 0.84, 0.2), (0.28, 0.22, -0.51), (0.2, 0.25, 0.02), None)] + wheels(-0.3, 0.3, 0.3, -0.45)),
+    "Object_Film_Set_Junk": (("Cube", (0.3, 0.5, 0.92), None), [
+        ("Cube", (0.96, 0.5, 0.16), (-0.3, 0.5, 0.0), (0.25, 0.6, 0.8), (0, 20, 0)),
+        ("Cylinder", TYRE, (0.3, 0.6, 0.0), (0.08, 0.6, 0.4), None),
+        ("Sphere", (1.0, 0.95, 0.7), (0.3, 0.95, 0.0), (0.14, 0.6, 0.6), None)]),
+    "Object_Camera_Car_MOVING": (("Cube", (0.86, 0.2, 0.2), None), [
+        ("Cube", TYRE, (0.0, 0.75, -0.1), (0.3, 0.5, 0.3), None),
+        ("Cylinder", (0.4, 0.6, 0.9), (0.0, 0.8, -0.28), (0.15, 0.05, 0.15), (90, 0, 0)),
+        ("Cylinder", STEEL, (0.0, 0.55, -0.1), (0.04, 0.15, 0.04), None)] + wheels(0.32, -0.32)),
+}
+
+
+def look_material(kind, i):
+    return "Look_%s_%d" % (kind, i)
+
+
+def look_materials():
+    """One material per colour of each obstacle's look."""
+    out = {}
+    for kind, (body, parts) in OBSTACLE_LOOKS.items():
+        for i, colour in enumerate([body[1]] + [p[1] for p in parts]):
+            out[look_material(kind, i)] = material(colour)
+    return out
+
+
+def looked(template, kind):
+    """The obstacle's body in its theme's shape, at its collider's box, and its decoration parts:
+    the unit mesh moves from the object with the collider onto a "Model" child (the object keeps
+    its collider, so the obstacle still hits where it shows)."""
+    for child in template.get("children", []):
+        looked(child, kind)  # a large obstacle is drawn by its body part
+    comps = template.get("components", [])
+    box = next((c for c in comps if c["$type"] == "BoxCollider"), None)
+    if box is None or not any(c["$type"] == "MeshFilter" for c in comps):
+        return template
+    template["components"] = [c for c in comps if c["$type"] not in ("MeshFilter", "MeshRenderer")]
+    body, parts = OBSTACLE_LOOKS[kind]
+    shape, rotation = body[0], body[2]
+    body_share = body[3] if len(body) > 3 else (1, 1, 1)  # a body narrower than its box
+    centre, size = box["center"], box["size"]
+
+    def placed(name, shape, material_name, at, share, rotation):
+        # the mesh's own size: cylinders and capsules are two units tall
+        tall = 2.0 if shape in ("Cylinder", "Capsule") else 1.0
+        if rotation == SIDEWAYS:
+            # lying along x: the mesh's height spans the box's width
+            scale = vec(share[1] * size[1], share[0] * size[0] / tall, share[2] * size[2])
+        else:
+            scale = vec(share[0] * size[0], share[1] * size[1] / tall, share[2] * size[2])
+        part = {"name": name, "position": vec(*[c + a * s for c, a, s in zip(centre, at, size)]), "scale": scale,
+                "components": mesh(shape, material_name)}
+        if rotation:
+            part["rotation"] = vec(*rotation)
+        return part
+    children = [placed("Model", shape, look_material(kind, 0), (0, 0, 0), body_share, rotation)]
+    for i, (pshape, _, at, share, prot) in enumerate(parts, 1):
+        children.append(placed("Part_%d" % i, pshape, look_material(kind, i), at, share, prot))
+    template["children"] = children + template.get("children", [])
+    return template
+
+
 def material_path(name):
     return "Materials/Run/" + name
 
@@ -167,11 +328,13 @@ def materials():
         out["Verge_" + theme] = material(look["verge"])
         for k, colour in enumerate(look["deco"]):
             out["Deco_%s_%d" % (theme, k)] = material(colour)
+        out["Deco_%s_accent" % theme] = material(DECO_ACCENT[theme])
     out["LaneLine"] = material(LANE_LINE)
     out["Verge_Raised"] = material(RAISED)
     out["Water"] = material(WATER)
-    for generic, colour in OBSTACLE_COLOURS.items():
+    for generic, colour in OBSTACLE_COLOURS.items():  # the shared kinds' and the menu's showroom blocks
         out["Obstacle_" + generic[0]] = material(colour)
+    out.update(look_materials())
     for name, colour in PICKUP_COLOURS.items():
         out[name] = material(colour)
     return {material_path(name) + ".json": m for name, m in out.items()}
@@ -583,17 +746,63 @@ def chunk_props(name, kind):
     return out
 
 
+# The roadside decorations' shapes by theme: trees in the woods and the park, tower blocks in the
+# city, cacti and mesas in the wasteland, timber frames and rock piles in the mine, studio lamps and
+# scenery flats on the film set. A part: (primitive, colour, position, scale, rotation), colour a
+# deco colour's index (0, 1) or "accent"; the first part is the "Model".
+DECO_ACCENT = {"WOODS": (0.42, 0.28, 0.16), "CITY": (0.78, 0.9, 0.98), "PARK": (0.48, 0.34, 0.22),
+               "WASTELAND": (0.86, 0.5, 0.3), "MINE": (1.0, 0.84, 0.36), "FILMSET": (0.16, 0.16, 0.2)}
+
+
+def deco_parts(theme, k):
+    h = 6 + 2 * k
+    if theme in ("WOODS", "PARK"):
+        trunk = ("Cylinder", "accent", (0, h / 4.0, 0), (1, h / 4.0, 1), None)
+        if theme == "WOODS" and k % 2:  # a fir: stacked crowns narrowing upwards
+            return [("Sphere", 0, (0, h * 0.55, 0), (5, h * 0.45, 5), None), trunk,
+                    ("Sphere", 0, (0, h * 0.95, 0), (3.4, h * 0.35, 3.4), None)]
+        if theme == "PARK" and k % 2:  # a hedge in flower
+            return [("Cube", 0, (0, 1.5, 0), (6, 3, 3), None)] + [
+                ("Sphere", 1, (x, 3.0, 0), (1.2, 1.2, 1.2), None) for x in (-2, 0, 2)]
+        return [("Sphere", 0, (0, h * 0.7, 0), (5.5, h * 0.6, 5.5), None), trunk]
+    if theme == "CITY":  # a tower block with bands of windows
+        return [("Cube", k % 2, (0, h, 0), (6, 2 * h, 6), None)] + [
+            ("Cube", "accent", (0, y, 0), (6.2, 0.7, 6.2), None) for y in range(3, 2 * h, 3)]
+    if theme == "WASTELAND":
+        if k % 2:  # a flat-topped mesa
+            return [("Cube", 1, (0, h / 4.0, 0), (7, h / 2.0, 5), None),
+                    ("Cube", "accent", (0, h / 2.0 + 0.3, 0), (7.4, 0.6, 5.4), None)]
+        return [("Capsule", 0, (0, h / 2.0, 0), (1.6, h / 2.0, 1.6), None),
+                ("Capsule", 0, (-1.6, h * 0.55, 0), (0.9, h / 6.0, 0.9), None),
+                ("Capsule", 0, (1.6, h * 0.65, 0), (0.9, h / 7.0, 0.9), None),
+                ("Cylinder", 0, (0, h * 0.45, 0), (0.6, 1.6, 0.6), (0, 0, 90))]
+    if theme == "MINE":
+        if k % 2:  # a pile of rocks
+            return [("Sphere", 1, (0, 1.5, 0), (5, 3, 4), None), ("Sphere", 0, (1.5, 3, 0), (3, 2.4, 3), None),
+                    ("Sphere", 1, (-1.8, 1.2, 1), (2.6, 2.2, 2.6), None)]
+        return [("Cube", 0, (0, h - 0.5, 0), (6, 1, 1.2), None), ("Cube", 0, (-2.5, h / 2.0, 0), (1, h, 1), None),
+                ("Cube", 0, (2.5, h / 2.0, 0), (1, h, 1), None), ("Sphere", "accent", (0, h - 1.5, 0), (1, 1, 1), None)]
+    # the film set
+    if k % 2:  # a painted scenery flat with its star
+        return [("Cube", 0, (0, h / 2.0, 0), (6, h, 0.4), None), ("Cube", 1, (0, h * 0.6, -0.3), (2, 2, 0.2), (0, 0, 45)),
+                ("Cube", "accent", (0, h / 4.0, 1), (0.4, h / 2.0, 2), (30, 0, 0))]
+    return [("Cube", k % 2, (0, h, 0), (2.4, 1.8, 1.8), (20, 0, 0)), ("Cylinder", "accent", (0, h / 2.0, 0), (0.4, h / 2.0, 0.4), None),
+            ("Cylinder", "accent", (0, 0.2, 0), (3, 0.2, 3), None), ("Cylinder", 1, (0, h, -0.95), (1.4, 0.05, 1.4), (90, 0, 0))]
+
+
 def decoration(theme, k):
-    # cylinders and cubes 2 units tall before scaling stand on the ground: lifted by half their height
-    height = 6 + 2 * k
-    shape = "Cylinder" if k % 2 == 0 else "Cube"
-    lift = height / 2.0 if shape == "Cube" else height
     # the moving props beside it are written by tools/gen_props.py
     props = [{"$template": "Prefabs/Objects/%s/Prop_%s_%s" % (theme, theme, p), "position": vec(0, 0, z)}
              for p, z in zip(DECORATION_PROPS[k], (-10, 10))] + decoration_more_props(theme, k)
-    return {"name": "Deco_%s_%d" % (theme, k),
-            "children": [{"name": "Model", "position": vec(0, lift, 0), "scale": vec(3, height, 3),
-                          "components": mesh(shape, "Deco_%s_%d" % (theme, k % 2))}] + props}
+    parts = []
+    for i, (shape, colour, position, scale, rotation) in enumerate(deco_parts(theme, k)):
+        material_name = "Deco_%s_accent" % theme if colour == "accent" else "Deco_%s_%d" % (theme, colour)
+        part = {"name": "Model" if i == 0 else "Part_%d" % i, "position": vec(*position), "scale": vec(*scale),
+                "components": mesh(shape, material_name)}
+        if rotation:
+            part["rotation"] = vec(*rotation)
+        parts.append(part)
+    return {"name": "Deco_%s_%d" % (theme, k), "children": parts + props}
 
 
 def obstacle(kind, generic):
@@ -884,7 +1093,10 @@ def files():
         generic = next((g for g, k in list(SHARED_OBJECTS.items()) if k == kind), None) or next(
             (g for t in THEMES for g, k in THEME_OBJECTS[t].items() if k == kind and g not in (ENEMY, BOSS)), None)
         if generic and path.startswith("Prefabs/Objects/"):
-            dressed(data, generic)
+            if kind in OBSTACLE_LOOKS:
+                looked(data, kind)
+            else:
+                dressed(data, generic)
     return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
 
 

@@ -5,23 +5,30 @@ The ids are read from the SOUNDEFFCLIPS enumeration in game/frame/AudioResLoad.h
 default_none gets a file named after it. Each sound lasts less than a fifth of a second, 8-bit mono
 PCM at 22050 Hz, made from the name: a kind of sound picked by words in the name (a click, a blip,
 a rising or falling sweep, a noise burst, a growl), with its pitch and length varied by a hash of
-the name so that no two sound alike. The output is the same on every run.
+the name so that no two sound alike. Every sound peaks at EFFECT_PEAK, above the music's level
+(tools/gen_music.py), so that koins, hits, jumps and boosts are heard over it. The output is the
+same on every run.
 
-Run from anywhere: python3 tools/gen_sound_effects.py
+Run from anywhere: python3 tools/gen_sound_effects.py [--check]
 """
 
 import math
 import os
 import struct
+import sys
 import zlib
 
-from enum_members import enum_members
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from content_files import run  # noqa: E402
+from enum_members import enum_members  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HEADER = os.path.join(ROOT, "game", "frame", "AudioResLoad.h")
-OUTPUT = os.path.join(ROOT, "content", "Sounds", "SoundEff")
+CONTENT = os.path.join(ROOT, "content")
+OUTPUT = os.path.join(CONTENT, "Sounds", "SoundEff")
 
 RATE = 22050
+EFFECT_PEAK = 0.95  # near full scale: the run plays koins and jumps at a tenth to a quarter of it
 SKIPPED = {"default_none"}
 
 # The kind of sound, by the first word of the name found in each list.
@@ -91,9 +98,10 @@ def samples(name):
             v = 0.7 if math.sin(phase) >= 0 else -0.7  # a square wave
         else:
             v = math.sin(phase)
-        v = max(-1.0, min(1.0, 0.8 * env * v))
-        out.append(int(round(128 + 127 * v)))
-    return bytes(out)
+        out.append(env * v)
+    # every effect peaks at one level, so that none is lost under the music or the others
+    peak = max(abs(v) for v in out) or 1.0
+    return bytes(int(round(128 + 127 * max(-1.0, min(1.0, EFFECT_PEAK * v / peak)))) for v in out)
 
 
 def wav(data):
@@ -105,25 +113,22 @@ def wav(data):
     return b"RIFF" + struct.pack("<I", len(body)) + body
 
 
+def files():
+    return {"Sounds/SoundEff/%s.wav" % name: wav(samples(name))
+            for name, _ in enum_members(HEADER, "SOUNDEFFCLIPS") if name not in SKIPPED}
+
+
 def main():
-    members = enum_members(HEADER, "SOUNDEFFCLIPS")
-    os.makedirs(OUTPUT, exist_ok=True)
-    wanted = set()
-    total = 0
-    for name, _ in members:
-        if name in SKIPPED:
-            continue
-        data = wav(samples(name))
-        with open(os.path.join(OUTPUT, name + ".wav"), "wb") as f:
-            f.write(data)
-        wanted.add(name + ".wav")
-        total += len(data)
-    # files of ids that are gone
-    for old in sorted(os.listdir(OUTPUT)):
-        if old.endswith(".wav") and old not in wanted:
-            os.remove(os.path.join(OUTPUT, old))
-    print(f"{os.path.relpath(OUTPUT, ROOT)}: {len(wanted)} sounds, {total} bytes")
+    wanted = files()
+    status = run(wanted, CONTENT)
+    if "--check" not in sys.argv[1:]:
+        # files of ids that are gone
+        for old in sorted(os.listdir(OUTPUT)):
+            if old.endswith(".wav") and "Sounds/SoundEff/" + old not in wanted:
+                os.remove(os.path.join(OUTPUT, old))
+        print(f"{os.path.relpath(OUTPUT, ROOT)}: {len(wanted)} sounds, {sum(len(d) for d in wanted.values())} bytes")
+    return status
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

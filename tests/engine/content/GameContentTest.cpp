@@ -19,6 +19,7 @@ TEST(GameContentTest, EveryContentFileLoads) {
         std::string rel = fs::relative(e.path(), root).generic_string();
         std::string path = rel.substr(0, rel.size() - 5);
         if (rel.rfind("Scenes/", 0) == 0 || rel.rfind("ProjectSettings/", 0) == 0) continue;
+        if (e.path().stem().extension() == ".png") continue;  // a picture's slicing border, read with it
         auto text = Resources::readFile(e.path().string());
         auto j = Resources::parseJson(*text, rel);
         ASSERT_TRUE(j) << rel;

@@ -55,8 +55,9 @@ TEST_F(PreloadedRuntimeResourcesTest, TheThemesKindsLoadOnceAndTheLastEnemyKindI
 }
 
 TEST_F(PreloadedRuntimeResourcesTest, MissingImagesAndEffectsAreLeftOut) {
-    // no image of the list is shipped yet: every id asks for none
-    EXPECT_FALSE(pre()->GetPreloadedSprite(Id::Icon_NewRecord));
+    // a listed image is ready as a sprite; an id the list leaves out asks for none
+    EXPECT_TRUE(pre()->GetPreloadedSprite(Id::Icon_NewRecord));
+    EXPECT_FALSE(pre()->GetPreloadedSprite(Id::Boost_Fists));
     // an effect outside the list is loaded on each request and never cached
     size_t cached = pre()->PreloadedDict_Effects.size();
     pre()->GetPreloadedEffectPrefab(ResLoad::EffectPrefabs::Rainbow);
