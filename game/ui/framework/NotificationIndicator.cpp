@@ -1,6 +1,7 @@
 #include "game/ui/framework/NotificationIndicator.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/anim/Animator.h"
 #include "engine/content/Resources.h"
@@ -37,13 +38,10 @@ int gachaPrice() {
 
 // A text that holds a whole number, or 0.
 int parseIntOrZero(const std::string& s) {
-    try {
-        size_t used = 0;
-        const int v = std::stoi(s, &used);
-        return used == s.size() ? v : 0;
-    } catch (...) {
-        return 0;
-    }
+    int v = 0;
+    const char* end = s.data() + s.size();
+    const auto [ptr, ec] = std::from_chars(s.data(), end, v);
+    return ec == std::errc() && ptr == end ? v : 0;
 }
 
 engine::Transform* childOf(engine::Transform* t, size_t i) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/content/Resources.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Instantiate.h"
@@ -424,6 +426,30 @@ TEST_F(NotificationWidgetsTest, TheFearMeterShowsTheThemeBossIcon) {
 TEST(NotificationFillTest, TheSliderFillCountsFasterForMoreBoxes) {
     for (auto [boxes, speed] : {std::pair{1, 4000.0f}, {3, 12000.0f}, {4, 16000.0f}, {5, 16000.0f}})
         EXPECT_EQ(NotificationIndicator::fillCountSpeed(boxes), speed) << boxes;
+}
+
+// The info button of a selected card keeps showing: a hide is played only for a card that is
+// not selected, a show always.
+TEST_F(NotificationWidgetsTest, TheInfoButtonOfASelectedCardIsNotHidden) {
+    engine::GameObject* card = engine::GameObject::createWithRectTransform("Card");
+    auto* widget = card->addComponent<CardPrefab>();
+    engine::GameObject* info = engine::GameObject::createWithRectTransform("Button_info");
+    auto* animation = info->addComponent<engine::Animation>();
+    for (const char* clip : {"show_Button_info", "hide_Button_info"}) animation->addClip(std::make_shared<engine::AnimationClip>(), clip);
+    auto* press = info->addComponent<MouseDownMethodCall>();
+    press->replaceTarget = card;
+    press->animationComp = animation;
+    struct Row {
+        bool selected, play;
+        const char* playing;  // the clip that plays afterwards, or none
+    };
+    for (const Row& r : {Row{true, false, ""}, Row{false, false, "hide_Button_info"}, Row{true, true, "show_Button_info"}}) {
+        animation->stop();
+        widget->selected = r.selected;
+        press->OnClickEventAnimationPlayCall(r.play);
+        EXPECT_EQ(animation->isPlaying("hide_Button_info"), std::string(r.playing) == "hide_Button_info");
+        EXPECT_EQ(animation->isPlaying("show_Button_info"), std::string(r.playing) == "show_Button_info");
+    }
 }
 
 // The shipped widgets' templates and effects load, and every hub button that sends a badge
