@@ -33,6 +33,7 @@
 #include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/framework/NotificationIndicator.h"
 #include "game/ui/framework/NotificationItem.h"
+#include "game/ui/framework/TriggerEffectOnDestroyToUI.h"
 #include "game/ui/framework/ValueCounter.h"
 #include "engine/ui/Slider.h"
 #include "tests/game/ui/framework/CommandRecorder.h"
@@ -568,6 +569,50 @@ TEST_F(MenuHubTest, AFlightWhoseTargetIsGoneArrivesAtOnce) {
         EXPECT_FALSE(ref);
         EXPECT_EQ(hub->Text_mystery_box_count->text(), r.boxCountRefreshed ? "4" : "-");
     }
+}
+
+// Koins that reach the koin counter bump it and show the player's koins.
+TEST_F(MenuHubTest, KoinsArrivingAtTheCounterBumpItAndShowTheKoins) {
+    using Show = NotificationItem::NOTIFICATIONITEMSHOWTYPE;
+    ud().setInt(IV::Currency, 2345);
+    hub->setShownKoins(0);
+    engine::GameObject* o = engine::GameObject::createWithRectTransform("Koins");
+    o->transform()->setParent(hub->menuEffects->transform());
+    o->transform()->setPosition(hub->Text_koinValue_count->transform()->position());
+    auto* item = o->addComponent<NotificationItem>();
+    item->myNotificationWhenDestroy = Show::RESOURCEINCREASE_KOINS;
+    item->show(Show::MOVEITEM, hub->Text_koinValue_count->transform(), 0.05f);
+    const engine::Vector3 rest = hub->Koins_Holder->transform()->localScale();
+    h->step(3);
+    EXPECT_EQ(hub->Text_koinValue_count->text(), "2345");
+    EXPECT_EQ(hub->shownKoins, 2345);
+    EXPECT_GT(hub->Koins_Holder->transform()->localScale().x, rest.x) << "the counter bumps";
+}
+
+// An element that goes leaves its effect where it stood in its first half second, unless the
+// application is quitting.
+TEST_F(MenuHubTest, AnElementThatGoesLeavesItsEffectUnlessTheGameQuits) {
+    for (bool quitting : {true, false}) {
+        SCOPED_TRACE(quitting);
+        GUIPanels::instance->ApplicationQuitting = quitting;
+        const int before = hub->menuEffects->transform()->childCount();
+        engine::GameObject* o = engine::GameObject::createWithRectTransform("Reward");
+        auto* trigger = o->addComponent<TriggerEffectOnDestroyToUI>();
+        trigger->TriggerEffect = ResLoad::EffectPrefabs::UI_Item_Rewards_Holder;
+        o->transform()->setPosition(engine::Vector3(40, 50, 0));
+        h->step();
+        o->transform()->setPosition(engine::Vector3(400, 500, 0));
+        h->step(40);  // past the first half second: the place is kept
+        o->transform()->setPosition(engine::Vector3(900, 900, 0));
+        h->step();
+        engine::destroyImmediate(o);
+        const int after = hub->menuEffects->transform()->childCount();
+        EXPECT_EQ(after - before, quitting ? 0 : 1);
+        if (!quitting) {
+            EXPECT_EQ(hub->menuEffects->transform()->getChild(after - 1)->position(), engine::Vector3(400, 500, 0));
+        }
+    }
+    GUIPanels::instance->ApplicationQuitting = false;
 }
 
 TEST(MenuHubContentTest, TheGeneratorReproducesTheMenuCanvas) {
