@@ -10,6 +10,7 @@
 #include "game/frame/Main.h"
 #include "game/playerdata/UserData.h"
 #include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/NotificationIndicator.h"
 #include "game/run/world/LevelController.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
@@ -24,7 +25,11 @@ void NotificationItem::awake() { myRectTransform = dynamic_cast<engine::RectTran
 
 void NotificationItem::show(ShowType kind, engine::Transform* target, float speedMultiplier) {
     myTarget = target;
-    if (kind == ShowType::ENLARGEMOVEITEM) speedMultiplier = 0.08f;
+    if (kind == ShowType::ENLARGEMOVEITEM) {
+        // a press on the enlarged item clears it
+        if (auto* button = gameObject()->getComponent<MouseDownMethodCall>()) button->arg2 = Loc::ID::ui_clear_ui_Item;
+        speedMultiplier = 0.08f;
+    }
     dist = target ? speedMultiplier * (target->position() - transform()->position()).magnitude() : 0;
     myNotificationShowType = kind;
 }

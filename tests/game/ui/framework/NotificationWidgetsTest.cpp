@@ -23,7 +23,10 @@
 #include "game/ui/framework/Button_crashmode.h"
 #include "game/ui/framework/Canvas_Background_Darkening.h"
 #include "game/ui/framework/CardPrefab.h"
+#include "game/ui/framework/DailyEventsNotification.h"
 #include "game/ui/framework/FearMeter.h"
+#include "game/progression/PlayerTasks.h"
+#include "game/progression/TaskHandler.h"
 #include "game/frame/ResLoad.h"
 #include "game/ui/framework/FlyingGamePlayKoin.h"
 #include "game/ui/framework/GamePlayScalingIndication.h"
@@ -449,6 +452,37 @@ TEST_F(NotificationWidgetsTest, TheInfoButtonOfASelectedCardIsNotHidden) {
         press->OnClickEventAnimationPlayCall(r.play);
         EXPECT_EQ(animation->isPlaying("hide_Button_info"), std::string(r.playing) == "hide_Button_info");
         EXPECT_EQ(animation->isPlaying("show_Button_info"), std::string(r.playing) == "show_Button_info");
+    }
+}
+
+// The event-task badges show while a task of their set is completed and not claimed (progress
+// -1); without a task set the badge stays as it is.
+TEST_F(NotificationWidgetsTest, TheEventTaskBadgesShowUnclaimedCompletions) {
+    engine::GameObject* badge = engine::GameObject::createWithRectTransform("Image_notification");
+    badge->setActive(true);
+    engine::GameObject* holder = engine::GameObject::createWithRectTransform("Badges");
+    holder->setActive(false);
+    auto* daily = holder->addComponent<DailyEventsNotification>();
+    daily->Image_notification = badge;
+    holder->setActive(true);
+    EXPECT_TRUE(badge->activeSelf()) << "no task handler: unchanged";
+    holder->setActive(false);
+    auto* tasks = engine::GameObject::create("TaskHandler")->addComponent<TaskHandler>();
+    struct Row {
+        std::vector<int> progress;
+        bool shown;
+    };
+    for (const Row& r : {Row{{0, -1, 3}, true}, Row{{0, -2, 5}, false}, Row{{}, false}, Row{{-1}, true}}) {
+        tasks->dailyPlayerEventTasks->tasks.clear();
+        for (int p : r.progress) {
+            auto t = std::make_shared<TaskBase::Task>();
+            t->progress = p;
+            tasks->dailyPlayerEventTasks->tasks.push_back(t);
+        }
+        tasks->dailyPlayerEventTasks->tasks.push_back(nullptr);  // an empty entry is skipped
+        holder->setActive(true);
+        EXPECT_EQ(badge->activeSelf(), r.shown) << r.progress.size();
+        holder->setActive(false);
     }
 }
 
