@@ -24,6 +24,7 @@
 #include "game/ui/framework/Canvas_Background_Darkening.h"
 #include "game/ui/framework/CardPrefab.h"
 #include "game/ui/framework/DailyEventsNotification.h"
+#include "game/ui/framework/FadeAndDestroy.h"
 #include "game/ui/framework/FearMeter.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
@@ -484,6 +485,28 @@ TEST_F(NotificationWidgetsTest, TheEventTaskBadgesShowUnclaimedCompletions) {
         EXPECT_EQ(badge->activeSelf(), r.shown) << r.progress.size();
         holder->setActive(false);
     }
+}
+
+// A fade-out stands still while time does and goes once its text and image are both clear.
+TEST_F(NotificationWidgetsTest, AFadeOutGoesOnceTextAndImageAreClear) {
+    engine::GameObject* o = engine::GameObject::createWithRectTransform("Fade");
+    auto* fade = o->addComponent<FadeAndDestroy>();
+    auto* image = o->addComponent<engine::Image>();
+    engine::GameObject* label = engine::GameObject::createWithRectTransform("Label");
+    label->transform()->setParent(o->transform());
+    auto* text = label->addComponent<engine::Text>();
+    fade->image_item = image;
+    fade->text_item = text;
+    engine::Ref<engine::GameObject> ref(o);
+    engine::Time::setTimeScale(0);
+    h->step(30);
+    EXPECT_EQ(image->color().a, 1.0f);
+    engine::Time::setTimeScale(1);
+    h->step(30);
+    EXPECT_TRUE(ref);
+    EXPECT_LT(image->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(image->color().a, text->color().a) << "the two fade together";
+    EXPECT_TRUE(h->stepUntil([&] { return !ref; }, 300));
 }
 
 // The shipped widgets' templates and effects load, and every hub button that sends a badge
