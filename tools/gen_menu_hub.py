@@ -16,7 +16,17 @@ a group or panel name); every state is reached from any state by its own trigger
 (its first child, one per theme from WOODS on) and the big start button.
 
 The info toast "Prefabs/Menu/MenuCanvas_ProtoDevInfo_nodestroy" goes on the menu canvas as a
-template child when that file is there.
+template child when that file is there. The canvas also carries the badge-event dispatcher, a
+listener with a badge on each button that a badge event names, and the darkening canvas behind
+rewards.
+
+The menu widgets' templates are written here too: the highlight circle of a bump
+("Prefabs/Menu/Image_press_circle_holder"), the resource-claim flight
+("Prefabs/Menu/claim_resource_building"), the item card ("Prefabs/Menu/CardPrefab") with its
+selection highlight ("Prefabs/Menu/highlight") and skill button ("Prefabs/Menu/Button_activate_skill"),
+the treasure's dynamite ("Prefabs/General/Treasure_Dynamite"), the flying reward box
+("Prefabs/Effects/UI_Item_Rewards_Holder"), the burning fuse ("Prefabs/Effects/Dynamite_Fuse_Burning")
+and the HUD's flying koin ("Prefabs/Menu/flying_resource_gamePlay_Koin").
 
 With --check nothing is written: the exit code is 1 when a committed file differs from what the
 script would write. Run from anywhere: python3 tools/gen_menu_hub.py [--check]
@@ -115,6 +125,30 @@ def bump_indicator(path, kind=BUMP):
             "objects": [{"$ref": path, "component": "RectTransform"}]}
 
 
+# Badge events (Loc::ID names) and the hub buttons whose listeners show them.
+BADGE_LISTENERS = {
+    "Button_Home": ["button_menu"],
+    "Events": ["button_show_MenuCanvas_events", "button_events_list"],
+    "Missions_Holder": ["button_show_MenuCanvas_weekly_missions"],
+}
+BADGE_IMAGE = 4  # UI_GENERAL_NOTIFICATION_IMAGE
+
+
+def badge():
+    return {"name": "Badge", "active": False,
+            "components": [rect((1, 1), (1, 1), (54, 54), (-22, -22)), image(RED)],
+            "children": [label("!", 38)]}
+
+
+def badge_listener(path, events):
+    """A listener on the button at path that shows its events with the button's Badge child and
+    clears them when the button is pressed."""
+    return [{"$type": "NotificationIndicator", "myNotificationType": BADGE_IMAGE,
+             "objects": [{"$ref": path + "/Badge", "component": "RectTransform"}]},
+            {"$type": "NotificationEventListener", "NotificationEvents": events,
+             "mouseDownMethodCallTrigger": {"$ref": path, "component": "MouseDownMethodCall"}}]
+
+
 def controller(layers):
     params = []
     out_layers = []
@@ -157,9 +191,13 @@ def resources_bar():
 
 
 def side_button(name, caption, cmd, colour, side, row):
-    return {"name": name, "components": [rect((0.5, 1), (0.5, 1), (190, 150), (430 * side, -230 - row * 180)),
-                                         image(colour, True), command(cmd)],
-            "children": [label(caption, 32)]}
+    b = {"name": name, "components": [rect((0.5, 1), (0.5, 1), (190, 150), (430 * side, -230 - row * 180)),
+                                      image(colour, True), command(cmd)],
+         "children": [label(caption, 32)]}
+    if name in BADGE_LISTENERS:
+        b["components"] += badge_listener("Home_Buttons/" + name, BADGE_LISTENERS[name])
+        b["children"].append(badge())
+    return b
 
 
 def main_bar():
@@ -170,13 +208,14 @@ def main_bar():
         kids = []
         if name == "Button_Gatcha":
             # the badge while mystery boxes wait: the first child
-            kids.append({"name": "Badge", "active": False,
-                         "components": [rect((1, 1), (1, 1), (54, 54), (-22, -22)), image(RED)],
-                         "children": [label("!", 38)]})
+            kids.append(badge())
         kids.append(label(caption, 34))
         comps = [rect((0.5, 0.5), (0.5, 0.5), (width - 16, 170), (x, 0)), image(BUTTON, True), command(cmd)]
-        if name == "Button_Gatcha":
+        if name in ("Button_Gatcha", "Button_Vehicles"):
             comps.append(bump_indicator("Main_Buttons/" + name))
+        if name in BADGE_LISTENERS:
+            comps += badge_listener("Main_Buttons/" + name, BADGE_LISTENERS[name])
+            kids.append(badge())
         children.append({"name": name, "components": comps, "children": kids})
     children.insert(1, {"name": "Image_highlight",
                         "components": [rect((0.5, 0.5), (0.5, 0.5), (width + 4, 186), (-540 + width / 2, 0)),
@@ -280,7 +319,7 @@ def hub_template():
             {"name": "Tint", "components": [stretch(), image(CLEAR)]}]),
         plain("Image_background_splitview_shine", [1, 1, 1, 0.2]),
         plain("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
-        plain("Canvas_Background_Darkening", [0, 0, 0, 0.6]),
+        darkening_canvas(),
         home, vehicle, buddy, daily, press, events,
         main_bar(),
         resources_bar(),
@@ -294,8 +333,123 @@ def hub_template():
                            scaler(),
                            {"$type": "GraphicRaycaster"},
                            {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/MenuHubAnimator"}},
-                           hub],
+                           hub, {"$type": "NotificationEventDispatcher"}],
             "children": children}
+
+
+def darkening_canvas():
+    """The darkened background behind rewards: its own canvas (drawn through the darkened camera
+    while shown), the background picture that fades in and the shine over it."""
+    return {"name": "Canvas_Background_Darkening", "active": False,
+            "components": [stretch(), {"$type": "Canvas", "overrideSorting": True, "sortingOrder": 15},
+                           {"$type": "CameraDarkening"},
+                           {"$type": "Canvas_Background_Darkening",
+                            "Image_background_rewards": {"$ref": "Canvas_Background_Darkening/Image_background_rewards",
+                                                         "component": "Image"},
+                            "Image_background_shine": {"$ref": "Canvas_Background_Darkening/Image_background_shine",
+                                                       "component": "Image"}}],
+            "children": [
+                {"name": "Image_background_rewards", "components": [stretch(), image([1, 1, 1, 0])]},
+                {"name": "Image_background_shine", "active": False,
+                 "components": [stretch(), image([1, 0.95, 0.6, 0.25])]},
+            ]}
+
+
+# ---- the menu widgets' templates ----
+
+def ui(name, size, colour=None, children=None, extra=None, active=True):
+    comps = [rect((0.5, 0.5), (0.5, 0.5), size)]
+    if colour:
+        comps.append(image(colour))
+    comps += extra or []
+    o = {"name": name, "components": comps}
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = children
+    return o
+
+
+def press_circle():
+    return ui("Image_press_circle_holder", (10, 10), children=[
+        ui("Circle", (220, 220), [1, 1, 1, 0.45], extra=[{"$type": "FadeAndDestroy", "speed": 1.5,
+                                                          "image_item": {"$ref": "Circle", "component": "Image"}}])])
+
+
+def claim_resource_building():
+    # child 0 takes the resource's icon
+    return ui("claim_resource_building", (90, 90), extra=[{"$type": "NotificationItem"}],
+              children=[ui("Icon", (90, 90), GOLD)])
+
+
+def highlight():
+    return ui("highlight", (230, 300), [1, 1, 1, 0.35])
+
+
+def button_activate_skill():
+    return ui("Button_activate_skill", (200, 80), GREEN, children=[label("USE", 34)],
+              extra=[{"$type": "MouseDownMethodCall", "arg2": "button_activate_skill"}])
+
+
+def card_prefab():
+    def t(name, value, size, pos):
+        return {"name": name, "components": [rect((0.5, 0.5), (0.5, 0.5), size, pos), text(value, 26, WHITE)]}
+    info = {"name": "Button_info", "components": [rect((1, 1), (1, 1), (60, 60), (-34, -34)), image(BUTTON, True),
+                                                  {"$type": "MouseDownMethodCall",
+                                                   "replaceTarget": {"$ref": ""}}],
+            "children": [label("i", 34)]}
+    kids = [
+        {"name": "Image_item_sprite", "components": [rect((0.5, 0.5), (0.5, 0.5), (160, 160), (0, 30)), image(WHITE)]},
+        t("Text_itemName", "", (210, 40), (0, 125)),
+        t("Text_level", "", (210, 34), (0, -70)),
+        t("Text_upgrade_points", "", (210, 30), (0, -100)),
+        t("Text_upgrade", "", (210, 30), (0, -125)),
+        t("Text_description", "", (210, 30), (0, -150)),
+        t("Text_count", "", (60, 34), (-80, 120)),
+        {"name": "fill_item", "components": [rect((0.5, 0), (0.5, 0), (200, 12), (0, 10)), image(GREEN)]},
+        info,
+    ]
+    refs = {n: {"$ref": n, "component": "Text"} for n in
+            ("Text_itemName", "Text_level", "Text_upgrade_points", "Text_upgrade", "Text_description", "Text_count")}
+    refs.update({"Image_item_sprite": {"$ref": "Image_item_sprite", "component": "Image"},
+                 "fill_item": {"$ref": "fill_item", "component": "Image"},
+                 "background": {"$ref": "", "component": "Image"},
+                 "Button_info": {"$ref": "Button_info", "component": "MouseDownMethodCall"}})
+    return {"name": "CardPrefab", "components": [rect((0.5, 0.5), (0.5, 0.5), (220, 290)), image(BAR, True),
+                                                 {"$type": "CardPrefab", **refs}],
+            "children": kids}
+
+
+def treasure_dynamite():
+    # child 1 is the fuse's tip, where a lit dynamite burns
+    return {"name": "Treasure_Dynamite", "children": [
+        {"name": "Stick", "scale": [0.3, 0.8, 0.3],
+         "components": [{"$type": "MeshFilter", "mesh": "Cylinder"}, {"$type": "MeshRenderer"}]},
+        {"name": "Fuse", "position": [0, 0.9, 0]},
+    ]}
+
+
+def ui_item_rewards_holder():
+    # child 0's first child shows the reward; children 1 and 2 hold the glow and the amount
+    return {"name": "UI_Item_Rewards_Holder",
+            "components": [rect((0.5, 0.5), (0.5, 0.5), (120, 120)), {"$type": "NotificationItem"}],
+            "children": [
+                ui("Reward", (120, 120), children=[ui("Icon", (100, 100), PURPLE)]),
+                ui("Glow", (120, 120), children=[ui("Shine", (160, 160), [1, 1, 0.6, 0.4])]),
+                ui("Amount", (120, 40), children=[{"name": "Text", "components": [rect((0.5, 0.5), (0.5, 0.5), (120, 40)),
+                                                                                 text("", 30)]}]),
+            ]}
+
+
+def dynamite_fuse_burning():
+    return {"name": "Dynamite_Fuse_Burning", "components": [
+        {"$type": "ParticleSystem", "duration": 1.0, "loop": True, "startLifetime": 0.4, "startSpeed": 1.5,
+         "startSize": 0.15, "startColor": [1.0, 0.7, 0.2, 1.0], "playOnAwake": True, "maxParticles": 32,
+         "rateOverTime": 30.0}]}
+
+
+def flying_koin():
+    return ui("flying_resource_gamePlay_Koin", (60, 60), GOLD, extra=[{"$type": "FlyingGamePlayKoin"}])
 
 
 def scaler():
@@ -337,6 +491,15 @@ def files():
         "Prefabs/Menu/MenuResourcesAnimator.json": dump(controller(RESOURCE_LAYERS)),
         "Prefabs/Menu/MenuPressButtonsAnimator.json": dump(controller(PRESS_LAYERS)),
         "Prefabs/Menu/Menu_Panels/MenuCanvas_game_targets.json": dump(home_view()),
+        "Prefabs/Menu/Image_press_circle_holder.json": dump(press_circle()),
+        "Prefabs/Menu/claim_resource_building.json": dump(claim_resource_building()),
+        "Prefabs/Menu/CardPrefab.json": dump(card_prefab()),
+        "Prefabs/Menu/highlight.json": dump(highlight()),
+        "Prefabs/Menu/Button_activate_skill.json": dump(button_activate_skill()),
+        "Prefabs/Menu/flying_resource_gamePlay_Koin.json": dump(flying_koin()),
+        "Prefabs/General/Treasure_Dynamite.json": dump(treasure_dynamite()),
+        "Prefabs/Effects/UI_Item_Rewards_Holder.json": dump(ui_item_rewards_holder()),
+        "Prefabs/Effects/Dynamite_Fuse_Burning.json": dump(dynamite_fuse_burning()),
     }
 
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "game/ui/framework/MenuController.h"
 
 NotificationLog::NotificationLog()
     : randomNames{"Mika", "Aino", "Otso", "Lumi", "Veikko", "Helmi", "Eero",
@@ -14,8 +15,9 @@ void NotificationLog::removeNotificationFromList(const Notification& notificatio
     auto it = std::find_if(listNotifications.begin(), listNotifications.end(),
                            [&](const Notification& n) { return n.id == notification.id; });
     if (it != listNotifications.end()) listNotifications.erase(it);
-    // the menu hub lists no shown notice of its own yet; the active one is forgotten here
     activeNotification.reset();
+    // the hub's events list drops the notice's rows
+    if (MenuController* hub = MenuController::instance.get()) hub->UI_RemoveNotificationFromList(notification);
 }
 
 std::string NotificationLog::TEST_getRandomName() const {

@@ -55,7 +55,8 @@ public:
     void determineNotification(const Notification&) {}
     // Walks the list when the menu shows; no kind of notice acts on it yet.
     void checkNotifications() {}
-    // Removes the first entry with the notification's id and forgets the notice being shown.
+    // Removes the first entry with the notification's id, forgets the notice being shown and
+    // drops its rows from the hub's events list.
     void removeNotificationFromList(const Notification& notification);
 
     // ---- test notices: built, never added ----

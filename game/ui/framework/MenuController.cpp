@@ -448,6 +448,11 @@ void MenuController::UpdateCurrency_UI(int value, bool increased) {
         auto clip = AudioResLoad::instance->returnAudioFile(AudioResLoad::SOUNDEFFCLIPS::menu_koinsreceiving);
         if (clip) AudioLoading::instance->playAudioIn_Menu(transform()->position(), clip, 0.5f, false);
     }
+    setShownKoins(value);
+}
+
+void MenuController::setShownKoins(int value) {
+    shownKoins = value;
     if (Text_koinValue_count) Text_koinValue_count->setText(std::to_string(value));
 }
 
@@ -655,20 +660,44 @@ void MenuController::UI_updateNotificationsList() {
     if (!m || !m->notificationLog) return;
     const auto& log = m->notificationLog->listNotifications;
     std::erase_if(eventRows_, [](const auto& r) { return !r; });
-    // the log's entries carry no id yet: a row per entry, in log order
-    for (size_t i = eventRows_.size(); i < log.size() && ui_event && events_grid_selection; ++i) {
+    for (const NotificationLog::Notification& n : log) {
+        if (checkIfEventIsAlreadyOnlist(n) || !ui_event || !events_grid_selection) continue;
         engine::GameObject* row = engine::instantiate(ui_event.get(), events_grid_selection->transform());
         row->setActive(true);
+        auto* item = row->getComponent<NotificationItem>();
+        if (!item) item = row->addComponent<NotificationItem>();
+        item->myNotification = n;
         if (row->transform()->childCount() > 0)
             if (auto* mark = row->transform()->getChild(0)->gameObject()->getComponent<engine::Image>())
-                mark->setColor(log[i].val1 < 0 ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1));
-        if (!row->getComponent<NotificationItem>()) row->addComponent<NotificationItem>();
+                mark->setColor(n.val1 < 0 ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1));
+        if (auto* title = row->getComponentInChildren<engine::Text>(true)) title->setText(n.title);
         eventRows_.push_back(row);
     }
     if (!log.empty())
         NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_events_list, nullptr, "show");
     else
         NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_events_list, nullptr, "clear", "", true);
+}
+
+bool MenuController::checkIfEventIsAlreadyOnlist(const NotificationLog::Notification& notification) const {
+    for (const auto& r : eventRows_) {
+        const engine::GameObject* row = r.get();
+        const NotificationItem* item = row ? row->getComponent<NotificationItem>() : nullptr;
+        if (item && !row->destroyPending() && item->myNotification.id == notification.id) return true;
+    }
+    return false;
+}
+
+void MenuController::UI_RemoveNotificationFromList(const NotificationLog::Notification& notification) {
+    for (auto& r : eventRows_) {
+        engine::GameObject* row = r.get();
+        const NotificationItem* item = row ? row->getComponent<NotificationItem>() : nullptr;
+        if (!item || item->myNotification.id != notification.id) continue;
+        if (auto* a = row->getComponent<engine::Animator>()) a->setTrigger("hide");
+        engine::destroy(row, 2.0f);
+        r.reset();  // leaving now: a notice of that id may be listed again
+    }
+    UI_updateNotificationsList();
 }
 
 // ---- home-view panel queue ----

@@ -15,6 +15,7 @@
 #include "game/frame/Gval.h"
 #include "game/frame/Loc.h"
 #include "game/frame/PersistentSingleton.h"
+#include "game/progression/NotificationLog.h"
 
 namespace engine {
 class Animator;
@@ -43,6 +44,8 @@ public:
     engine::Ref<engine::Text> Text_koinValue_count, Text_mystery_box_count, Text_ad_count;
     engine::Ref<engine::Image> Image_koin_count, Image_Mystery_Box_Count, Image_ad_count;
     engine::Ref<engine::Transform> koins_positioning_object;  // where flying koins land
+    // The koin number Text_koinValue_count shows, kept beside the text: counts read it from here.
+    int shownKoins = 0;
     // press-button groups
     engine::Ref<engine::GameObject> press_buttons;
     engine::Ref<engine::Animator> anim_press_buttons;
@@ -115,6 +118,8 @@ public:
     bool UpdateCurrency_info(int value);
     bool UpdateCurrencyMysteryBox_info(int value, bool updateUI);
     void UpdateCurrency_UI(int value, bool increased);
+    // Writes the koin number to the counter and keeps it as the shown number.
+    void setShownKoins(int value);
     void UpdateCurrencyMysteryBox_UI(int value, bool increased);
     void UpdateCurrency_secondary_UI(int value);
     bool UpdateCurrency_info_secondary(int value);
@@ -147,6 +152,9 @@ public:
 
     // ---- events list ----
     void UI_updateNotificationsList();
+    // Hides the notification's rows, drops them 2 s later and updates the list.
+    void UI_RemoveNotificationFromList(const NotificationLog::Notification& notification);
+    bool checkIfEventIsAlreadyOnlist(const NotificationLog::Notification& notification) const;
 
     // ---- home-view panel queue ----
     void OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL panel);

@@ -16,6 +16,7 @@
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/InputHandler.h"
+#include "game/ui/framework/CardPrefab.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/NotificationEventListener.h"
 
@@ -162,8 +163,8 @@ void MouseDownMethodCall::OnClickEventAnimationPlayCall(bool play) {
     if (cardButton && cardButton->arg1 == "locked_char") return;
     engine::Animation* animation = animationComp.get();
     if (!animation) return;
-    // the card widget keeps its own selection; until it reports one, a card counts as not selected
-    const bool cardSelected = false;
+    const CardPrefab* cardWidget = card->getComponent<CardPrefab>();
+    const bool cardSelected = cardWidget && cardWidget->selected;
     if (play || !cardSelected) animation->playQueued(play ? "show_Button_info" : "hide_Button_info");
 }
 

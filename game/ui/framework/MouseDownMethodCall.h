@@ -53,8 +53,8 @@ public:
     void onPointerClick();
 
     void registerNotificationEventListener(NotificationEventListener* listener);
-    // Item cards: shows or hides the info button's animation, unless the card behind replaceTarget
-    // is a locked character card.
+    // Item cards: shows the info button's animation, or hides it unless the card behind
+    // replaceTarget is selected; a locked character card does neither.
     void OnClickEventAnimationPlayCall(bool play);
 
 private:

@@ -9,10 +9,14 @@
 #include "engine/loop/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/progression/NotificationLog.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
+
+class MenuController;
 
 class NotificationIndicator : public engine::Behaviour {
 public:
@@ -37,18 +41,35 @@ public:
     float waitingDelay = 0;                                // seconds before a bump starts
     std::vector<engine::Vector3> originalLocalScales;
     std::string sendIndicationCustomMessage = "none";
-    bool ValueUpdated = false;
+    NotificationLog::Notification myNotification;
+    engine::Ref<engine::GameObject> indicatorItem;  // the new-info arrow while shown
+    bool ValueUpdated = false;                       // set by a counter's done callback
 
     void awake() override;
     // Stops the effects and puts every object back to its rest scale.
     void onDisable() override;
 
-    // The effect of the default kind, or of the given kind.
+    // The effect of the default kind, or of the given kind, with or without a notification; each
+    // call first stops the effects that run.
     void TriggerIndicationEffect(const std::string& text, const std::string& text2);
     void TriggerIndicationEffect(const std::string& text, const std::string& text2, NOTIFICATION_INDICATION_TYPE kind);
+    void TriggerIndicationEffect(const std::string& text, const std::string& text2,
+                                 const NotificationLog::Notification& notification);
+    void TriggerIndicationEffect(const std::string& text, const std::string& text2,
+                                 const NotificationLog::Notification& notification, NOTIFICATION_INDICATION_TYPE kind);
     void SaveOriginalLocalScales();
+    // The resource-claim flight: the koin icon flies from origin to the hub's koin counter.
+    void createNotificationItems(engine::Vector3 origin, engine::GameObject* originObject, engine::Transform* layout,
+                                 const NotificationLog::Notification& notification);
+    // The koin slider fill's count speed for that many boxes (koins a second).
+    static float fillCountSpeed(int boxes);
 
 private:
     // One object grows to effectVectorValue and shrinks back to its rest scale.
     engine::Routine bumpObject(int index, float speed, NOTIFICATION_INDICATION_TYPE kind);
+    // The koin slider counts the koins down by one gacha price per box and sends a box flying
+    // to the gacha button for each.
+    engine::Routine fillSliderKoins(int boxes);
+    void showNewInfo(bool show);
+    void sendBoxFlying(MenuController* hub);
 };

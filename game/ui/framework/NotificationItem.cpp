@@ -6,7 +6,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "game/frame/Main.h"
+#include "game/playerdata/UserData.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/MouseDownMethodCall.h"
+#include "game/ui/framework/NotificationIndicator.h"
 #include "game/run/world/LevelController.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
@@ -20,7 +25,11 @@ void NotificationItem::awake() { myRectTransform = dynamic_cast<engine::RectTran
 
 void NotificationItem::show(ShowType kind, engine::Transform* target, float speedMultiplier) {
     myTarget = target;
-    if (kind == ShowType::ENLARGEMOVEITEM) speedMultiplier = 0.08f;
+    if (kind == ShowType::ENLARGEMOVEITEM) {
+        // a press on the enlarged item clears it
+        if (auto* button = gameObject()->getComponent<MouseDownMethodCall>()) button->arg2 = Loc::ID::ui_clear_ui_Item;
+        speedMultiplier = 0.08f;
+    }
     dist = target ? speedMultiplier * (target->position() - transform()->position()).magnitude() : 0;
     myNotificationShowType = kind;
 }
@@ -51,12 +60,44 @@ void NotificationItem::move(float dt) {
 }
 
 void NotificationItem::arrive() {
-    if (myNotificationShowType == ShowType::MOVEITEM && Main::gameState == Gval::GAMESTATE::Game)
-        if (LevelController* run = LevelController::instance.get())
-            if (MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get())
-                hud->UpdateKoinIndicatorImmediately();
-    // the arrival actions of menu items belong to the menu's own flights; an item sent by a run
-    // pickup simply goes
-    engine::destroy(gameObject());
+    using Indicator = NotificationIndicator::NOTIFICATION_INDICATION_TYPE;
+    MenuController* hub = MenuController::instance.get();
+    if (myNotificationShowType == ShowType::MOVEITEM) {
+        if (Main::gameState == Gval::GAMESTATE::Game)
+            if (LevelController* run = LevelController::instance.get())
+                if (MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get())
+                    hud->UpdateKoinIndicatorImmediately();
+        switch (myNotificationWhenDestroy) {
+        case ShowType::RESOURCEINCREASE_KOINS: engine::destroy(gameObject(), 1.0f); break;
+        case ShowType::ITEMRECEIVED:
+            if (hub && hub->Button_Vehicles)
+                if (auto* i = hub->Button_Vehicles->gameObject()->getComponent<NotificationIndicator>())
+                    i->TriggerIndicationEffect("", "", Indicator::UI_BUMP_UP_DOWN_SCALE_CODE_SHOW_HIGHLIGHT_CIRCLE);
+            engine::destroy(gameObject());
+            break;
+        case ShowType::MYSTERYBOXRECEIVED:
+            if (hub && Main::instance && Main::instance->userData)
+                hub->UpdateCurrencyMysteryBox_UI(Main::instance->userData->getInt(UserData::IntValues::Currency_Mystery_Box),
+                                                 false);
+            engine::destroy(gameObject());
+            break;
+        case ShowType::BUMPTARGETICON:
+            if (engine::Transform* target = myTarget.get())
+                if (auto* i = target->gameObject()->getComponent<NotificationIndicator>()) i->TriggerIndicationEffect("", "");
+            engine::destroy(gameObject());
+            break;
+        default: engine::destroy(gameObject()); break;
+        }
+    } else {
+        engine::destroy(gameObject(), 4.0f);
+    }
+    if (myNotificationWhenDestroy == ShowType::RESOURCEINCREASE_KOINS && hub) {
+        if (engine::Image* icon = hub->Image_koin_count.get())
+            if (engine::Transform* parent = icon->transform()->parent())
+                if (auto* i = parent->gameObject()->getComponent<NotificationIndicator>())
+                    i->TriggerIndicationEffect("", "", Indicator::UI_BUMP_UP_DOWN_SCALE_CODE);
+        if (Main::instance && Main::instance->userData)
+            hub->UpdateCurrency_UI(Main::instance->userData->getInt(UserData::IntValues::Currency), true);
+    }
     setEnabled(false);  // it arrives once
 }

@@ -1,10 +1,13 @@
 #pragma once
 // A small icon that flies across the menu canvas to a counter or button and acts when it gets
-// there. A moving item shrinks on its way; arriving during a run refreshes the HUD's koins.
+// there. A moving item shrinks on its way; arriving during a run refreshes the HUD's koins. Its
+// arrival action (myNotificationWhenDestroy) bumps or refreshes what it flew to; an item whose
+// target is gone arrives at once, where it is.
 
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/progression/NotificationLog.h"
 
 namespace engine {
 class RectTransform;
@@ -27,6 +30,7 @@ public:
         BUMPTARGETICON = 10,
     };
 
+    NotificationLog::Notification myNotification;
     engine::Ref<engine::RectTransform> myRectTransform;
     engine::Ref<engine::Transform> myTarget;
     float dist = 10;   // after show: the speed multiplier times the starting distance

@@ -32,7 +32,8 @@ public:
     void onDestroy() override;
 
     // Shows the text for clamp(length x 0.085 + extra, 1, 10) + 1 seconds, the length counted in
-    // UTF-16 units: an empty text stays for 2 seconds.
+    // UTF-16 units. An empty text is a text too: the toast shows it (blank) for 2 seconds, the
+    // same as any other, so a caller's empty message still takes the toast's place.
     void showProtoDev_Info(const std::string& text, float extraSeconds = 0);
     // The toast hides through its animation.
     void CloseProtoDevInfo();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,10 @@
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/framework/NotificationIndicator.h"
+#include "game/ui/framework/NotificationItem.h"
+#include "game/ui/framework/TriggerEffectOnDestroyToUI.h"
+#include "game/ui/framework/ValueCounter.h"
+#include "engine/ui/Slider.h"
 #include "tests/game/ui/framework/CommandRecorder.h"
 #include "tests/support/Harness.h"
 
@@ -80,6 +85,8 @@ protected:
                                "MenuCanvas_login_calendar"})
             content.write(std::string("Prefabs/Menu/Menu_Panels/") + id + ".json", wordPanel(id));
         content.write("Prefabs/Menu/Menu_Panels/MenuCanvas_confirm_quit.json", wordPanel("MenuCanvas_confirm_quit", true));
+        for (const char* rel : {"Prefabs/Effects/UI_Item_Rewards_Holder.json", "Prefabs/Menu/Image_press_circle_holder.json"})
+            content.write(rel, readSource(std::string("content/") + rel));
         for (const char* size : {"Small", "Medium", "Large"})
             content.write(std::string("Prefabs/Effects/Particle_CoinsGained_") + size + ".json",
                           std::string(R"({"name": ")") + size + "\"}");
@@ -470,6 +477,142 @@ TEST(MenuHubBadgeTest, ABadgeTypeWaitsOnceAndBadgeImagesFollowTheirText) {
     EXPECT_TRUE(badge->activeSelf());
     indicator->TriggerIndicationEffect("0", "", Kind::UNLOCK_BUFF);  // not a badge kind: nothing
     EXPECT_TRUE(badge->activeSelf());
+}
+
+// A pending badge event shows on the listener of the button it names; the button's press clears
+// the badge and the event.
+TEST_F(MenuHubTest, AHubButtonShowsItsBadgeEventUntilItIsPressed) {
+    ASSERT_TRUE(NotificationEventDispatcher::instance);
+    engine::Transform* home = hub->Button_Home.get();
+    engine::GameObject* badge = nullptr;
+    for (engine::Transform* c : home->children())
+        if (c->gameObject()->name() == "Badge") badge = c->gameObject();
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->activeSelf());
+    NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, "");
+    EXPECT_TRUE(badge->activeSelf());
+    h->step();
+    home->gameObject()->getComponent<MouseDownMethodCall>()->onPointerClick();
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_FALSE(NotificationEventDispatcher::isEventAlreadyOnList(Loc::ID::button_menu));
+}
+
+// The koin slider fill counts the shown koins down by one gacha price per box, refills the
+// slider each time and sends one box flying to the gacha button per box; the box count changes
+// when they arrive.
+TEST_F(MenuHubTest, TheKoinSliderFillSendsOneBoxPerBoxToTheGachaButton) {
+    const int price = ResLoad::instance && ResLoad::instance->generalConfigsAsset
+                          ? ResLoad::instance->generalConfigsAsset->Cost_TryGatcha_Value
+                          : 500;
+    ud().setInt(IV::Currency, 100);
+    ud().setInt(IV::Currency_Mystery_Box, 3);
+    hub->setShownKoins(100 + 3 * price);  // the koins before the three draws were paid
+    hub->Text_mystery_box_count->setText("0");
+    engine::GameObject* fill = engine::GameObject::createWithRectTransform("Fill");
+    fill->transform()->setParent(hub->transform());
+    engine::GameObject* number = engine::GameObject::createWithRectTransform("Number");
+    number->transform()->setParent(fill->transform());
+    number->addComponent<ValueCounter>();
+    engine::GameObject* bar = engine::GameObject::createWithRectTransform("Slider");
+    bar->transform()->setParent(fill->transform());
+    auto* slider = bar->addComponent<engine::Slider>();
+    auto* indicator = fill->addComponent<NotificationIndicator>();
+    indicator->myNotificationType = NotificationIndicator::NOTIFICATION_INDICATION_TYPE::UI_FILLSLIDERKOINS;
+    indicator->objects = {engine::Ref<engine::Transform>(number->transform()), engine::Ref<engine::Transform>(bar->transform())};
+    ASSERT_TRUE(hub->Koins_Holder->activeInHierarchy());
+
+    indicator->TriggerIndicationEffect("3", "");
+    auto flights = [&] {
+        int n = 0;
+        for (engine::Transform* c : hub->menuEffects->transform()->children())
+            if (auto* item = c->gameObject()->getComponent<NotificationItem>();
+                item && item->myNotificationWhenDestroy == NotificationItem::NOTIFICATIONITEMSHOWTYPE::MYSTERYBOXRECEIVED &&
+                !c->gameObject()->destroyPending())
+                ++n;
+        return n;
+    };
+    int most = 0;
+    ASSERT_TRUE(h->stepUntil([&] {
+        most = std::max(most, flights());
+        return hub->shownKoins == 100;
+    }, 120)) << hub->shownKoins;
+    EXPECT_EQ(hub->Text_koinValue_count->text(), "100");
+    EXPECT_FLOAT_EQ(slider->value(), std::min(1.0f, 100.0f / float(price)));
+    EXPECT_GE(most, 1);
+    EXPECT_EQ(hub->Text_mystery_box_count->text(), "0") << "the count waits for the boxes";
+    ASSERT_TRUE(h->stepUntil([&] { return flights() == 0; }, 600));
+    EXPECT_EQ(hub->Text_mystery_box_count->text(), "3");
+}
+
+// An item whose target is gone is removed at once, and its arrival action still runs.
+TEST_F(MenuHubTest, AFlightWhoseTargetIsGoneArrivesAtOnce) {
+    using Show = NotificationItem::NOTIFICATIONITEMSHOWTYPE;
+    struct Row {
+        Show action;
+        bool boxCountRefreshed;
+    };
+    for (const Row& r : {Row{Show::MYSTERYBOXRECEIVED, true}, Row{Show::NONE, false}}) {
+        hub->Text_mystery_box_count->setText("-");
+        ud().setInt(IV::Currency_Mystery_Box, 4);
+        engine::GameObject* target = engine::GameObject::createWithRectTransform("Target");
+        target->transform()->setPosition(engine::Vector3(500, 500, 0));
+        engine::GameObject* o = engine::GameObject::createWithRectTransform("Flying");
+        o->transform()->setParent(hub->menuEffects->transform());
+        auto* item = o->addComponent<NotificationItem>();
+        item->myNotificationWhenDestroy = r.action;
+        item->show(Show::MOVEITEM, target->transform(), 0.05f);
+        engine::Ref<engine::GameObject> ref(o);
+        h->step();
+        EXPECT_TRUE(ref);
+        engine::destroy(target);
+        h->step(2);
+        EXPECT_FALSE(ref);
+        EXPECT_EQ(hub->Text_mystery_box_count->text(), r.boxCountRefreshed ? "4" : "-");
+    }
+}
+
+// Koins that reach the koin counter bump it and show the player's koins.
+TEST_F(MenuHubTest, KoinsArrivingAtTheCounterBumpItAndShowTheKoins) {
+    using Show = NotificationItem::NOTIFICATIONITEMSHOWTYPE;
+    ud().setInt(IV::Currency, 2345);
+    hub->setShownKoins(0);
+    engine::GameObject* o = engine::GameObject::createWithRectTransform("Koins");
+    o->transform()->setParent(hub->menuEffects->transform());
+    o->transform()->setPosition(hub->Text_koinValue_count->transform()->position());
+    auto* item = o->addComponent<NotificationItem>();
+    item->myNotificationWhenDestroy = Show::RESOURCEINCREASE_KOINS;
+    item->show(Show::MOVEITEM, hub->Text_koinValue_count->transform(), 0.05f);
+    const engine::Vector3 rest = hub->Koins_Holder->transform()->localScale();
+    h->step(3);
+    EXPECT_EQ(hub->Text_koinValue_count->text(), "2345");
+    EXPECT_EQ(hub->shownKoins, 2345);
+    EXPECT_GT(hub->Koins_Holder->transform()->localScale().x, rest.x) << "the counter bumps";
+}
+
+// An element that goes leaves its effect where it stood in its first half second, unless the
+// application is quitting.
+TEST_F(MenuHubTest, AnElementThatGoesLeavesItsEffectUnlessTheGameQuits) {
+    for (bool quitting : {true, false}) {
+        SCOPED_TRACE(quitting);
+        GUIPanels::instance->ApplicationQuitting = quitting;
+        const int before = hub->menuEffects->transform()->childCount();
+        engine::GameObject* o = engine::GameObject::createWithRectTransform("Reward");
+        auto* trigger = o->addComponent<TriggerEffectOnDestroyToUI>();
+        trigger->TriggerEffect = ResLoad::EffectPrefabs::UI_Item_Rewards_Holder;
+        o->transform()->setPosition(engine::Vector3(40, 50, 0));
+        h->step();
+        o->transform()->setPosition(engine::Vector3(400, 500, 0));
+        h->step(40);  // past the first half second: the place is kept
+        o->transform()->setPosition(engine::Vector3(900, 900, 0));
+        h->step();
+        engine::destroyImmediate(o);
+        const int after = hub->menuEffects->transform()->childCount();
+        EXPECT_EQ(after - before, quitting ? 0 : 1);
+        if (!quitting) {
+            EXPECT_EQ(hub->menuEffects->transform()->getChild(after - 1)->position(), engine::Vector3(400, 500, 0));
+        }
+    }
+    GUIPanels::instance->ApplicationQuitting = false;
 }
 
 TEST(MenuHubContentTest, TheGeneratorReproducesTheMenuCanvas) {

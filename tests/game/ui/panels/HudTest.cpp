@@ -28,6 +28,11 @@
 #include "game/run/actors/SkillAsset.h"
 #include "game/ui/framework/GamePlayScalingIndication.h"
 #include "game/ui/framework/GridLayout_Letters.h"
+#include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/ui/framework/MouseDownMethodCall.h"
+#include "game/ui/framework/NotificationEventDispatcher.h"
+#include "game/ui/framework/NotificationEventListener.h"
+#include "game/ui/framework/NotificationIndicator.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "tests/game/run/world/RunFixture.h"
 
@@ -244,6 +249,59 @@ TEST_F(HudTest, TheStartBonusListShowsOneRowPerBonusAndGoesAfterThreeSeconds) {
     EXPECT_TRUE(hud->grid_start_bonuses);
     h->step(12);
     EXPECT_FALSE(hud->grid_start_bonuses);
+}
+
+// Koins shown on the HUD fly to its koin counter, which then shows the run's koins, and go back
+// to the run's pool: wave after wave, the pool holds no more koins than one wave needs.
+TEST_F(HudTest, FlyingKoinsReachTheCounterAndGoBackToThePool) {
+    inRun(Theme::CITY);
+    PreloadedRuntimeResources* pool = run->PreloadedRuntimeResourcesScript.get();
+    ASSERT_TRUE(pool && run->FlyingGamePlayKoin);
+    engine::Text* count = hud->Text_koin_count.get();
+    ASSERT_TRUE(count);
+    const engine::Vector3 at = Gval::transform_player->transform()->position();
+    for (int wave = 0; wave < 3; ++wave) {
+        SCOPED_TRACE(wave);
+        r->currency_reward = float(10 + wave);
+        for (int i = 0; i < 4; ++i) hud->ShowFlyingGamePlayKoin(at + engine::Vector3(float(i) - 2, 1, 3));
+        count->setText("-");
+        auto flying = [&] {
+            int n = 0;
+            for (const auto& k : pool->PooledKoinsList) n += k && k->activeSelf();
+            return n;
+        };
+        EXPECT_EQ(flying(), 4);
+        ASSERT_TRUE(h->stepUntil([&] { return flying() == 0; }, 300));
+        EXPECT_EQ(count->text(), std::to_string(10 + wave)) << "each arrival writes the run's koins";
+        EXPECT_EQ(pool->PooledKoinsList.size(), 4u);
+    }
+}
+
+// A badge event raised in a run shows on its listener at once; leaving the run through the menu
+// command clears it.
+TEST_F(HudTest, ARunsBadgeShowsOnItsListenerUntilTheRunIsLeft) {
+    inRun(Theme::CITY);
+    MenuController::instance->gameObject()->addComponent<NotificationEventDispatcher>();
+    engine::GameObject* button = engine::GameObject::createWithRectTransform("Button_Home");
+    engine::dontDestroyOnLoad(button);
+    engine::GameObject* badge = engine::GameObject::createWithRectTransform("Badge");
+    badge->transform()->setParent(button->transform());
+    badge->setActive(false);
+    button->setActive(false);
+    auto* press = button->addComponent<MouseDownMethodCall>();
+    auto* indicator = button->addComponent<NotificationIndicator>();
+    indicator->myNotificationType = NotificationIndicator::NOTIFICATION_INDICATION_TYPE::UI_GENERAL_NOTIFICATION_IMAGE;
+    indicator->objects = {engine::Ref<engine::Transform>(badge->transform())};
+    auto* listener = button->addComponent<NotificationEventListener>();
+    listener->NotificationEvents = {Loc::ID::button_menu};
+    listener->mouseDownMethodCallTrigger = press;
+    button->setActive(true);
+
+    hud->ShowAllMissionsCompleted();
+    EXPECT_TRUE(badge->activeSelf());
+    EventHandler::eventReceived(Loc::ID::button_menu, "skip_end");
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_FALSE(NotificationEventDispatcher::isEventAlreadyOnList(Loc::ID::button_menu));
 }
 
 TEST_F(HudTest, AWeeklyHuntMakesTheMineAKoinOnlyRun) {

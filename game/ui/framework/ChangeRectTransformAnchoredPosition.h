@@ -1,0 +1,6 @@
+#pragma once
+// A marker component of the menu templates; it has no behaviour of its own.
+
+#include "engine/scene/Behaviour.h"
+
+class ChangeRectTransformAnchoredPosition : public engine::Behaviour {};

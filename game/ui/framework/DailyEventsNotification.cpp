@@ -1,0 +1,21 @@
+#include "game/ui/framework/DailyEventsNotification.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/progression/PlayerTasks.h"
+#include "game/progression/TaskHandler.h"
+
+void DailyEventsNotification::onEnable() {
+    TaskHandler* handler = TaskHandler::instance.get();
+    if (!handler || !handler->dailyPlayerEventTasks) return;
+    const auto& tasks = handler->dailyPlayerEventTasks->tasks;
+    const bool unclaimed = std::any_of(tasks.begin(), tasks.end(), [](const auto& t) { return t && t->progress == -1; });
+    if (engine::GameObject* badge = Image_notification.get()) badge->setActive(unclaimed);
+}
+
+ENGINE_REGISTER(DailyEventsNotification) {
+    t.base<engine::Behaviour>();
+    t.field("Image_notification", &DailyEventsNotification::Image_notification);
+}
