@@ -9,7 +9,8 @@ under content/Prefabs/Effects/:
 - Particle_CoinsGained_Theme: the koin that flies from a theme's map icon to the koin counter.
 
 The run's effects are particle bursts with a picture in the middle; the menu's are canvas images,
-larger for more koins. The pictures they name are rows of tools/pictures/loose-ends.tsv.
+larger for more koins. It also draws the pictures they show, and the run camera's boost sprite
+(Textures/Effects/Boost_Effect_1, named by the run scene): flat shapes, a star, two glows and a koin.
 
 With --check nothing is written: the exit code is 1 when a committed file differs from what the
 script would write.
@@ -18,10 +19,12 @@ Run from anywhere: python3 tools/gen_effects.py [--check]
 """
 
 import json
+import math
 import os
 import sys
 
 from content_files import run
+from gen_vehicle_icons import png
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -30,6 +33,59 @@ CONTENT = os.path.join(ROOT, "content")
 RECORD_STAR = "Textures/Effects/Record_Star"
 LETTER_GLOW = "Textures/Effects/Letter_Glow"
 KOIN_GAINED = "GeneralImages/Koin_Gained"
+BOOST_EFFECT = "Textures/Effects/Boost_Effect_1"
+
+
+def picture(size, pixel):
+    """A square picture; pixel(u, v) gives the RGBA of the point (u, v) in -1..1, v up."""
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u = (x + 0.5) / size * 2 - 1
+            v = 1 - (y + 0.5) / size * 2
+            row.extend(int(round(max(0.0, min(1.0, c)) * 255)) for c in pixel(u, v))
+        rows.append(row)
+    return png(size, size, rows)
+
+
+def glow(colour, strength):
+    # bright in the middle, fading to clear at the rim
+    def pixel(u, v):
+        d = min(1.0, math.hypot(u, v))
+        return tuple(colour) + ((1 - d) ** 2 * strength,)
+    return pixel
+
+
+def star(fill, rim):
+    # five points: the outline's radius at an angle is between the inner and the outer radius
+    def pixel(u, v):
+        r = math.hypot(u, v)
+        a = (math.atan2(u, v) % (2 * math.pi / 5)) / (2 * math.pi / 5)
+        edge = 0.42 + 0.5 * abs(a * 2 - 1) ** 1.6
+        if r > edge:
+            return (0, 0, 0, 0)
+        return tuple(rim if r > edge - 0.1 else fill) + (1,)
+    return pixel
+
+
+def koin(fill, rim):
+    def pixel(u, v):
+        r = math.hypot(u, v)
+        if r > 0.95:
+            return (0, 0, 0, 0)
+        inner = r < 0.6 and abs(u) < 0.12
+        return tuple(rim if r > 0.8 or inner else fill) + (1,)
+    return pixel
+
+
+def pictures():
+    return {
+        RECORD_STAR + ".png": picture(128, star((1.0, 0.84, 0.2), (0.7, 0.47, 0.0))),
+        LETTER_GLOW + ".png": picture(96, glow((0.55, 0.85, 1.0), 0.9)),
+        KOIN_GAINED + ".png": picture(64, koin((1.0, 0.8, 0.2), (0.65, 0.44, 0.0))),
+        BOOST_EFFECT + ".png": picture(128, glow((1.0, 0.95, 0.63), 0.65)),
+    }
 
 
 def burst(colour, count, speed, size, lifetime):
@@ -63,7 +119,9 @@ def files():
         "Particle_CoinsGained_Large": menu_koin("Particle_CoinsGained_Large", 112),
         "Particle_CoinsGained_Theme": menu_koin("Particle_CoinsGained_Theme", 72),
     }
-    return {"Prefabs/Effects/%s.json" % name: json.dumps(data, indent=1) + "\n" for name, data in sorted(out.items())}
+    files = {"Prefabs/Effects/%s.json" % name: json.dumps(data, indent=1) + "\n" for name, data in sorted(out.items())}
+    files.update(pictures())
+    return files
 
 
 if __name__ == "__main__":

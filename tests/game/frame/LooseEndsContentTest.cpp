@@ -51,51 +51,20 @@ TEST(LooseEndsContentTest, TheEffectsGeneratorsOutputIsCommitted) {
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/gen_effects.py and commit its output";
 }
 
-TEST(LooseEndsContentTest, EveryEffectLoadsAndItsPicturesAreListed) {
-    testsupport::Harness h;
-    const FX effects[] = {FX::Record_Score_Effect, FX::Game_Letter_Received, FX::Particle_CoinsGained_Small,
-                          FX::Particle_CoinsGained_Medium, FX::Particle_CoinsGained_Large, FX::Particle_CoinsGained_Theme};
-    for (FX e : effects) {
-        SCOPED_TRACE(engine::enumName(e));
-        const auto fx = ResLoad::loadEffectPrefab(e);
-        ASSERT_TRUE(fx);
-        ResLoad::instantiateEffectCallDestroy(e, engine::Vector3(), 1);
-    }
-    h.step();
-    // a picture not drawn yet is the picture test's business (below)
-    for (const auto& l : h.logs())
-        if (l.level == engine::LogLevel::Error && l.text.find("is missing; it is drawn plain white") == std::string::npos)
-            ADD_FAILURE() << l.text;
-    // every picture they name is a row for the picture generator
-    const auto listed = listedPictures();
-    for (const char* path : {"Textures/Effects/Record_Star", "Textures/Effects/Letter_Glow", "GeneralImages/Koin_Gained",
-                             "Textures/Effects/Boost_Effect_1"})
-        EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
-    for (Gval::TaskType kind : {Gval::TaskType::REACHDISTANCE, Gval::TaskType::KNOCKOUTHUNTERS, Gval::TaskType::GETSCORE,
-                                Gval::TaskType::COLLECTKOINS, Gval::TaskType::THROWHUNTERS,
-                                Gval::TaskType::DESTROYOBJECTWITHTHROWNHUNTER, Gval::TaskType::DESTROYOBJECTS,
-                                Gval::TaskType::COLLECTPOWERUPS}) {
-        const std::string path = "GeneralImages/Mission_" + engine::enumName(kind);
-        EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
-    }
-}
+const FX kEffects[] = {FX::Record_Score_Effect, FX::Game_Letter_Received, FX::Particle_CoinsGained_Small,
+                      FX::Particle_CoinsGained_Medium, FX::Particle_CoinsGained_Large, FX::Particle_CoinsGained_Theme};
 
-// The pictures come from the picture generator; until it is in the tree they cannot be there.
-class LooseEndsPicturesTest : public runtest::RunFixture {};
+// Each effect loads and shows its pictures; the run camera's boost sprite has its picture.
+class LooseEndsRunTest : public runtest::RunFixture {};
 
-TEST_F(LooseEndsPicturesTest, EveryListedPictureIsShippedAndTheEffectsAndTheBoostSpriteShowThem) {
-    if (!std::filesystem::exists(testsupport::sourceDir() + "/tools/gen_pictures.py"))
-        GTEST_SKIP() << "tools/gen_pictures.py draws these pictures; it is not in this tree yet";
+TEST_F(LooseEndsRunTest, EveryEffectAndTheBoostSpriteShowTheirPictures) {
     startRun(Gval::THEME::CITY);
-    for (const std::string& path : listedPictures())
-        EXPECT_TRUE(engine::Resources::load<engine::Sprite>(path)) << path << " is missing";
-    const FX effects[] = {FX::Record_Score_Effect, FX::Game_Letter_Received, FX::Particle_CoinsGained_Small,
-                          FX::Particle_CoinsGained_Medium, FX::Particle_CoinsGained_Large, FX::Particle_CoinsGained_Theme};
-    for (FX e : effects) {
+    for (FX e : kEffects) {
         SCOPED_TRACE(engine::enumName(e));
-        std::vector<const engine::Sprite*> pictures;
+        ASSERT_TRUE(ResLoad::loadEffectPrefab(e));
         engine::GameObject* fx = ResLoad::instantiateEffectCallDestroy(e, engine::Vector3(), 1);
         ASSERT_TRUE(fx);
+        std::vector<const engine::Sprite*> pictures;
         picturesOf(*fx, pictures);
         ASSERT_FALSE(pictures.empty());
         for (const engine::Sprite* p : pictures) EXPECT_TRUE(p);
@@ -103,6 +72,28 @@ TEST_F(LooseEndsPicturesTest, EveryListedPictureIsShippedAndTheEffectsAndTheBoos
     Camera_GameMode* cam = run->Camera_GameModeScript.get();
     ASSERT_TRUE(cam && cam->boost_effect);
     EXPECT_TRUE(cam->boost_effect->sprite);
+    EXPECT_EQ(cam->boost_effect->sprite, cam->boost_effect_sprite_1);
+    h->step();
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0);
+}
+
+// The task rows' pictures come from the picture generator; until it is in the tree they cannot be
+// there.
+TEST(LooseEndsContentTest, TheTaskRowsPicturesAreShipped) {
+    if (!std::filesystem::exists(testsupport::sourceDir() + "/tools/gen_pictures.py"))
+        GTEST_SKIP() << "tools/gen_pictures.py draws these pictures; it is not in this tree yet";
+    testsupport::Harness h;
+    const auto listed = listedPictures();
+    for (Gval::TaskType kind : {Gval::TaskType::REACHDISTANCE, Gval::TaskType::KNOCKOUTHUNTERS, Gval::TaskType::GETSCORE,
+                                Gval::TaskType::COLLECTKOINS, Gval::TaskType::THROWHUNTERS,
+                                Gval::TaskType::DESTROYOBJECTWITHTHROWNHUNTER, Gval::TaskType::DESTROYOBJECTS,
+                                Gval::TaskType::COLLECTPOWERUPS}) {
+        const std::string path = "GeneralImages/Mission_" + engine::enumName(kind);
+        EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
+        EXPECT_TRUE(ResLoad::LoadMenuMissionImage(kind)) << path << " is missing";
+    }
+    for (const std::string& path : listedPictures())
+        EXPECT_TRUE(engine::Resources::load<engine::Sprite>(path)) << path << " is missing";
 }
 
 }  // namespace
