@@ -1,5 +1,6 @@
 #include "game/progression/SliderDataFiller.h"
 
+#include "engine/core/Convert.h"
 #include "engine/core/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -37,8 +38,8 @@ std::string itemText(const ItemAsset* item) {
         radius = item->stats[0].skillAsset->effectRadius;
     }
     std::string description = Loc::getString(item->itemDescription);
-    description = engine::replaceAll(description, "{0}", std::to_string(int(damage)));
-    description = engine::replaceAll(description, "{1}", std::to_string(int(radius)));
+    description = engine::replaceAll(description, "{0}", std::to_string(engine::toInt(damage)));
+    description = engine::replaceAll(description, "{1}", std::to_string(engine::toInt(radius)));
     return Loc::getString(item->itemName) + "\n" + description;
 }
 
