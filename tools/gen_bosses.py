@@ -260,7 +260,7 @@ def boss_vehicle(theme, t):
                 # smoke from the engine at 3 health, flames as well at 1
                 {"name": "DamageEffect", "active": False, "position": vec(0, 3.5, 3), "components":
                     particles("", (0.3, 0.3, 0.3), 14, size=1.6)["components"],
-                 "children": [particles("Fire", COLOURS["LaneFire"], 20, size=1.2, lifetime=0.6)]},
+                 "children": [particles("Fire", COLOURS["LaneFire"], 20, size=1.2, lifetime=0.6, active=False)]},
                 particles("Exhaust", (0.5, 0.5, 0.5), 6, size=0.8, position=(-3, 2.5, -5.5))]
     if t["wheels"]:
         for n, (x, z) in enumerate([(-4.8, 3.5), (4.8, 3.5), (-4.8, -3.5), (4.8, -3.5)]):

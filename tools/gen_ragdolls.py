@@ -128,7 +128,9 @@ def boss_ragdoll_animator():
 def vehicle(kind):
     parts = [{"name": n, "layer": "Ragdoll", "position": f(p),
               "components": [{"$type": "Rigidbody", "mass": 20.0}, {"$type": "BoxCollider", "size": f(s)},
-                             {"$type": "MeshFilter", "mesh": mesh}, {"$type": "MeshRenderer"}]}
+                             {"$type": "MeshFilter", "mesh": mesh}, {"$type": "MeshRenderer"},
+                             # a flying wreck smashes the obstacles it runs into
+                             {"$type": "RagdollObjectDestroyer"}]}
              for n, p, s, mesh in VEHICLE_PARTS]
     return {"name": kind + "_ragdoll", "layer": "Ragdoll", "components": [
         {"$type": "ObjectGlobalInfo", "globalType": kind, "ragdollMass": 100.0},

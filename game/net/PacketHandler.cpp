@@ -13,6 +13,7 @@
 #include "game/net/PacketSaveDataSkidlark.h"
 #include "game/playerdata/Database.h"
 #include "game/playerdata/UserData.h"
+#include "game/progression/TaskProgressSave.h"
 #include "game/ui/framework/MenuController.h"
 
 namespace {
@@ -77,7 +78,9 @@ void PacketHandler::update() {
 }
 
 void PacketHandler::onApplicationPause(bool paused) {
-    if (paused) storeLocalSaveData();
+    if (!paused) return;
+    if (localProgress) TaskProgressSave::SaveThemeMissionsBeforePause();
+    storeLocalSaveData();
 }
 
 void PacketHandler::onApplicationQuit() { storeLocalSaveData(); }
@@ -130,7 +133,9 @@ bool PacketHandler::storeLocalSaveData() {
     if (!localProgress || localSaveRefused_) return false;
     UserData* ud = progress();
     Database* database = Database::instance.get();
-    if (!ud || !database || progressAccountId_ == 0 || ud->totalSaveChanges <= 0) return false;
+    if (!ud || !database || progressAccountId_ == 0) return false;
+    TaskProgressSave::CopyTaskProgressIntoRecord(*ud);
+    if (ud->totalSaveChanges <= 0) return false;
     const auto dump = ud->generateFullSaveDataDump();
     if (!dump) return false;
     database->storeSaveData(progressAccountId_, blockOf(*dump));

@@ -43,6 +43,7 @@ public:
     // The save flush: with changes pending, the delay counts down; once it has run out and the menu
     // hub exists, the delay starts again at 3 s and the record is stored.
     void update() override;
+    // Going to the background stores the record at once, with the run's theme missions in it.
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
     // A reload switches the handler off before it shuts the database down: what is pending is stored.
@@ -54,8 +55,9 @@ public:
     // Applies an account's stored save-data block to the progress record. A block that does not load
     // whole is reported; it stays stored as it is and this run stores no progress over it. false then.
     bool applyLocalSaveData(const std::vector<uint8_t>& block);
-    // With changes pending, stores the record's save-data block as the row of the account it was
-    // loaded for and clears the change counters; false when nothing was stored.
+    // Copies the task progress into the record; then, with changes pending, stores the record's
+    // save-data block as the row of the account it was loaded for and clears the change counters;
+    // false when nothing was stored.
     bool storeLocalSaveData();
     // The live handler's storeLocalSaveData, if there is one (the database's last words at quit).
     static void flushLocalSaveData();

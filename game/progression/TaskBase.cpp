@@ -1,19 +1,24 @@
 #include "game/progression/TaskBase.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/content/Resources.h"
+#include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/ItemAsset.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
+#include "game/run/actors/SkillAsset.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER_AS(TaskBase::Task, "TaskBase::Task") {
@@ -105,6 +110,13 @@ void TaskBase::Task::SetEventCompletedAndUnclaimed() {
     if (taskType != Gval::TaskType::DAILYTHEME)
         if (MenuCanvas_game_characters* h = hud()) h->ShowEventCompleted(picture);
     queueHomeViewPanel(panel);
+
+    // the hub's menu button gets its badge, and the progress report goes out
+    NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, "");
+    Analytics::SessionStatisticsProgress spare;
+    Analytics::sendProgressAnalytics(Analytics::Analytics_SessionStatisticsProgress
+                                         ? *Analytics::Analytics_SessionStatisticsProgress
+                                         : spare);
 }
 
 std::string TaskBase::Task::getDescription() const {
@@ -120,6 +132,40 @@ std::string TaskBase::Task::getDescription() const {
     case Gval::TaskType::DESTROYOBJECTS: return Loc::getString(L::text_task_destroyobjects);
     case Gval::TaskType::COLLECTPOWERUPS: return Loc::getString(L::text_task_collectpowerups);
     case Gval::TaskType::DAILYTHEME: return Loc::getString(L::text_task_crashphotos);
+    default: return "";
+    }
+}
+
+std::string TaskBase::Task::getRewardDescription(const std::vector<std::shared_ptr<ItemAsset>>& asset) const {
+    using GT = Gval::GLOBALTYPE;
+    using L = Loc::ID;
+    // the bonus of the reward kind: stat 0's skill amount, in whole numbers
+    auto bonus = [&]() -> std::optional<std::string> {
+        for (const auto& item : asset) {
+            if (!item || item->globalType != targetRewardType) continue;
+            float value = 0;
+            if (!item->stats.empty() && item->stats[0].skillAsset) value = item->stats[0].skillAsset->effectDamage;
+            return engine::formatFixed(value, 0);
+        }
+        return std::nullopt;
+    };
+    switch (targetRewardType) {
+    case GT::Bonus_Score_Increase_01: {
+        const auto v = bonus();
+        return v ? Loc::getString(L::text_score) + "\n+" + *v + "%" : "GET BONUS";
+    }
+    case GT::Bonus_Koin_Increase_01:
+    case GT::Bonus_Koin_Increase_02: {
+        const auto v = bonus();
+        return v ? "KOINS\nX" + *v : "GET BONUS";
+    }
+    case GT::Bonus_Powerup_Increase_01: {
+        const auto v = bonus();
+        return v ? Loc::getString(L::text_poweruptime) + "\n+" + *v + "%" : "GET BONUS";
+    }
+    case GT::VehiclePart_RARE: return Loc::getString(L::text_rarity_RARE) + "\nPART!";
+    case GT::VehiclePart_EPIC: return Loc::getString(L::text_rarity_EPIC) + "\nPART!";
+    case GT::VehiclePart_LEGENDARY: return Loc::getString(L::text_rarity_LEGENDARY) + "\nPART!";
     default: return "";
     }
 }

@@ -1,13 +1,17 @@
 #pragma once
 // Missions, daily and weekly events and achievements: one task record each.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content/Asset.h"
 #include "engine/core/EnumNames.h"
 #include "game/frame/Gval.h"
 #include "game/frame/Loc.h"
 #include "game/playerdata/UserData.h"
+
+class ItemAsset;
 
 // Progress values that replace a task's count once the count no longer matters. Any negative
 // progress stops an event task.
@@ -49,9 +53,14 @@ public:
         // when it was the last one) and the theme panel waits for the next home view.
         void setCompleted(int taskIndex);
         // An event task is done and waits for its claim (progress -1); in a run the HUD shows its
-        // toast and its panel waits for the next home view.
+        // toast, its panel waits for the next home view, the hub's menu button gets a badge and the
+        // progress report is sent.
         void SetEventCompletedAndUnclaimed();
         // The localised text of the task kind; empty for kinds without one.
         std::string getDescription() const;
+        // The reward's text for the event rows: a bonus with its amount from the first item of its
+        // kind in asset (the event bonuses), "GET BONUS" when none is there, a part's rarity, or
+        // empty for other rewards.
+        std::string getRewardDescription(const std::vector<std::shared_ptr<ItemAsset>>& asset) const;
     };
 };

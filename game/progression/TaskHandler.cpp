@@ -18,6 +18,7 @@
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/panels/IAPHandler.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "game/services/SocialMediaGooglePlay.h"
 #include "game/services/SocialMediaManager.h"
@@ -323,9 +324,14 @@ void TaskHandler::TESTING_setNewDailyTasks() {
         task->targetRewardType = f.reward;
         daily.push_back(task);
         if (ud) ud->setInt(f.slot, 0);
-        // the shop's daily offer of the task's target is not there yet: the target kind is kept on
-        // the task only
+        if (f.target != GT::None) IAPHandler::TryAddDailyEventShopItem(f.target, "-1");
     }
+}
+
+nlohmann::json TaskHandler::build_dicktinary() {
+    return nlohmann::json{{"playerEventTaskType", "REACHDISTANCE"},
+                          {"playerEventTargetType", "Vehicle_Formula"},
+                          {"playerEventCompletionMax", 1000}};
 }
 
 // ---------------------------------------------------------------------------------------------

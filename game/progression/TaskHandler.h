@@ -102,6 +102,10 @@ public:
     // the test word goes to the DailyWord slot and is read back from it.
     void TESTING_setNewDailyTasks();
 
+    // A fixed sample of the daily reply's parameters for development: one task without a number,
+    // reach 1000 in the formula. Nothing calls it.
+    static nlohmann::json build_dicktinary();
+
     // The answer to the "WeeklyMissions" engagement: ends the frame controller's wait. A malformed
     // answer (no "parameters" object) empties the weekly list and turns the weekly hunt off in the
     // default theme.

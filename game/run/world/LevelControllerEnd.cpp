@@ -76,6 +76,11 @@ void LevelController::EndLevel(engine::GameObject*) {
             Analytics::Analytics_Session_RunEnd->average_fps = frames->getAvgFps();
             Analytics::Analytics_Session_RunEnd->average_rendertime = frames->getAvgRenderTime();
         }
+    // after a skipped tutorial anti-aliasing was forced on: this run's frame rate decides it now, once
+    if (main && main->PlayStateValuesInfo && main->PlayStateValuesInfo->MeasureAntiAliasingSettingIfTutorialIsSkipped) {
+        main->SetAntialising(false, false);
+        main->PlayStateValuesInfo->MeasureAntiAliasingSettingIfTutorialIsSkipped = false;
+    }
 
     if (cam)
         if (engine::GameObject* light = cam->DirectionalLight_ragdolls.get()) light->setActive(true);

@@ -15,6 +15,10 @@
 #include "game/playerdata/Database.h"
 #include "game/playerdata/SQLite.h"
 #include "game/playerdata/UserData.h"
+#include "game/progression/PlayerTasks.h"
+#include "game/progression/TaskHandler.h"
+#include "game/run/actors/CharacterData.h"
+#include "game/run/world/LevelController.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -115,6 +119,73 @@ TEST_F(LocalProgressTest, PendingChangesAreStoredOnTheFlushRuleWhileTheMenuRuns)
     h.reset();  // ends without the quit: what the pause stored is there
     startGame();
     EXPECT_EQ(ud().getInt(IV::RecordScore), 100);
+}
+
+// Going to the background in a run keeps the run's theme missions; a restart finds them.
+TEST_F(LocalProgressTest, APauseMidRunKeepsTheRunsMissions) {
+    startGame();
+    Main& m = *Main::instance;
+    ud().setInt(IV::Selected_THEME, int(Gval::THEME::WOODS));
+    ud().setInt(*UserData::findIntSlot("Progress_THEME_WOODS"), 0);
+    m.selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
+    m.selectedCharacter = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Character_Bear);
+    engine::SceneManager::loadScene("Level");
+    h->step();
+    ASSERT_TRUE(LevelController::instance);
+    Main::gameState = Gval::GAMESTATE::Game;
+    TaskHandler* tasks = TaskHandler::instance.get();
+    ASSERT_TRUE(tasks && tasks->ThemeBasedTasks);
+    // the run's missions, as its set-up lays them out from the theme's step
+    auto mission = [](int progress) {
+        auto t = std::make_shared<TaskBase::Task>(Gval::TaskType::COLLECTKOINS, Gval::GLOBALTYPE::None, 50, false, false);
+        t->progress = progress;
+        return t;
+    };
+    tasks->ThemeBasedTasks->tasks = {mission(1), mission(2)};
+    h->step(3);
+    h->engine().pause(true);
+    h->engine().pause(false);
+    h.reset();  // ends without the quit: what the pause stored is there
+
+    startGame();
+    EXPECT_EQ(ud().getInt(IV::TaskProgress1WOODS), 1);
+    EXPECT_EQ(ud().getInt(IV::TaskProgress2WOODS), 2);
+}
+
+// Once the daily reply is in, every store carries the general missions and the day's events.
+TEST_F(LocalProgressTest, TheStoredBlockCarriesTheTaskProgressOnceTheDailyReplyIsIn) {
+    startGame();
+    TaskHandler* tasks = TaskHandler::instance.get();
+    ASSERT_TRUE(tasks && tasks->playerTasks && tasks->dailyPlayerEventTasks);
+    auto task = [](int progress, IV slot) {
+        auto t = std::make_shared<TaskBase::Task>(Gval::TaskType::COLLECTKOINS, Gval::GLOBALTYPE::None, 50, false, false);
+        t->progress = progress;
+        t->userDataType = slot;
+        return t;
+    };
+    tasks->playerTasks->tasks = {task(4, IV::None), task(5, IV::None), task(6, IV::None), task(7, IV::None)};
+    tasks->dailyPlayerEventTasks->tasks = {task(9, IV::Daily_PlayerEvent_01), task(-1, IV::Daily_PlayerEvent_02),
+                                           task(3, IV::Daily_PlayerEvent_03), task(8, IV::None)};
+    // before the reply nothing is copied
+    PacketHandler::DDNAResponseReceived = false;
+    h->engine().pause(true);
+    h->engine().pause(false);
+    EXPECT_EQ(ud().getInt(IV::TaskProgress1), 0);
+    EXPECT_EQ(ud().getInt(IV::Daily_PlayerEvent_01), 0);
+
+    PacketHandler::DDNAResponseReceived = true;
+    h->engine().pause(true);
+    h->engine().pause(false);
+    PacketHandler::DDNAResponseReceived = false;
+    EXPECT_EQ(ud().totalSaveChanges, 0);
+    h.reset();
+
+    startGame();
+    const IV slots[] = {IV::TaskProgress1, IV::TaskProgress2, IV::TaskProgress3,
+                        IV::Daily_PlayerEvent_01, IV::Daily_PlayerEvent_02, IV::Daily_PlayerEvent_03};
+    const int expected[] = {4, 5, 6, 9, -1, 3};
+    for (size_t i = 0; i < std::size(slots); ++i) EXPECT_EQ(ud().getInt(slots[i]), expected[i]) << engine::enumName(slots[i]);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0);
 }
 
 TEST_F(LocalProgressTest, AStoredBlockThatDoesNotLoadIsReportedAndKept) {

@@ -27,6 +27,7 @@
 #include "game/services/SocialMediaManager.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "tests/game/run/world/RunFixture.h"
 
@@ -254,6 +255,45 @@ TEST_F(TaskHandlerTest, EventCompletionMarksAndToastsOnlyInARun) {
     EXPECT_TRUE(hud()->toasts.empty());
     EXPECT_EQ(MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened, Gval::GUIPANEL::None);
     Analytics::Analytics_Session.reset();
+}
+
+// A daily event finished in a run badges the hub's menu button and sends the progress report;
+// one finished in the menu does neither.
+TEST_F(TaskHandlerTest, AnEventFinishedInARunBadgesTheMenuButtonAndReportsProgress) {
+    inRun(Gval::THEME::CITY);
+    if (!engine::Sdk::analytics().hasStarted()) engine::Sdk::analytics().start(engine::AnalyticsSettings{});
+    NotificationEventDispatcher::NotificationEventsList.clear();
+    auto badges = [] {
+        return std::count_if(NotificationEventDispatcher::NotificationEventsList.begin(),
+                             NotificationEventDispatcher::NotificationEventsList.end(),
+                             [](const auto& e) { return e && e->Notification_Event_Type == Loc::ID::button_menu; });
+    };
+    auto reports = [] {
+        size_t n = 0;
+        for (const auto& c : engine::Sdk::calls().of("analytics", "recordEvent")) n += c.args["name"] == "progressData";
+        return n;
+    };
+    const size_t before = reports();
+    auto koins = task(TT::COLLECTKOINS, GT::None, 3, 2);
+    handler().dailyPlayerEventTasks->tasks = {koins};
+    h->step(5);
+    EXPECT_EQ(badges(), 0);
+    handler().tryUpdateEventProgress(TT::COLLECTKOINS, GT::None, 1, -1);
+    h->step();
+    EXPECT_EQ(koins->progress, -1);
+    EXPECT_EQ(badges(), 1);
+    EXPECT_EQ(reports(), before + 1);
+
+    // in the menu: marked, but no badge and no report
+    NotificationEventDispatcher::NotificationEventsList.clear();
+    Main::gameState = Gval::GAMESTATE::MainMenu;
+    auto draw = task(TT::DRAWGACHA, GT::None, 1);
+    handler().dailyPlayerEventTasks->tasks = {draw};
+    handler().tryUpdateEventProgress(TT::DRAWGACHA, GT::None, 1, -1);
+    h->step();
+    EXPECT_EQ(draw->progress, -1);
+    EXPECT_EQ(badges(), 0);
+    EXPECT_EQ(reports(), before + 1);
 }
 
 TEST_F(TaskHandlerTest, MapPiecesCountOnTheWeeklyHuntWithAToastEach) {

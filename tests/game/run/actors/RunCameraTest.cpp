@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/EnumNames.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/GeneralConfigsAsset.h"
@@ -203,6 +204,22 @@ TEST_F(RunCameraTest, TheBackdropAndFogFollowTheTheme) {
             EXPECT_NEAR(len, 1, 1e-3) << row;
         }
     }
+}
+
+// The run camera carries the boost's sprite in front of it, hidden until a boost shows it.
+TEST_F(RunCameraTest, TheBoostSpriteSitsBeforeTheCameraAndShowsWithABoost) {
+    startRun(Gval::THEME::CITY);
+    Camera_GameMode* cam = run->Camera_GameModeScript.get();
+    ASSERT_TRUE(cam);
+    engine::SpriteRenderer* sprite = cam->boost_effect.get();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->transform()->parent(), run->Main_Camera_Holder->transform()->getChild(0));
+    EXPECT_FALSE(sprite->gameObject()->activeSelf());
+    cam->BoostEffect(true);
+    h->step(2);
+    EXPECT_TRUE(sprite->gameObject()->activeSelf());
+    cam->BoostEffect(false);
+    EXPECT_FALSE(sprite->gameObject()->activeSelf());
 }
 
 TEST_F(RunCameraTest, AShakeRestartsItsTimeAndEndsWithASlowReturnHome) {

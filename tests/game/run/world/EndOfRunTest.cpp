@@ -8,6 +8,7 @@
 #include "engine/core/Color32.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/LayerMask.h"
@@ -15,7 +16,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/RenderTimeCollector.h"
+#include "game/frame/ResLoad.h"
 #include "game/run/world/obstacles/Blocker.h"
 #include "game/run/world/cameras/SnapshotSquare.h"
 #include "game/services/Analytics.h"
@@ -161,6 +164,37 @@ TEST_F(EndOfRunTest, TheOffersButtonsTakeThePictureAndContinue) {
     press(offer->transform()->find("Button_Continue")->gameObject());
     EXPECT_FALSE(run->gameEnded);
     EXPECT_FLOAT_EQ(run->endDelay, 7);
+}
+
+// After a skipped tutorial forced anti-aliasing on, the next crash sets it from the run's frame rate
+// against the configured limit, once.
+TEST_F(EndOfRunTest, TheCrashAfterASkippedTutorialSetsAntiAliasingFromTheFrameRateOnce) {
+    main->SetAntialising(true, true);  // the tutorial's end when it was skipped
+    ASSERT_TRUE(main->PlayStateValuesInfo->MeasureAntiAliasingSettingIfTutorialIsSkipped);
+    ASSERT_EQ(main->userData->getInt(IV::AntiAliasingEnabled), 2);
+    ASSERT_TRUE(Analytics::Analytics_Session_RunEnd);
+    const int limit = ResLoad::instance->generalConfigsAsset->AntiAliasingOffFpsLimit;
+    auto* frames = engine::GameObject::create("Frames")->addComponent<RenderTimeCollector>();
+    h->step();  // the collector starts measuring
+    ASSERT_EQ(RenderTimeCollector::instance.get(), frames);
+    frames->listFps = {float(limit - 15)};
+
+    crash(false);
+    EXPECT_FLOAT_EQ(Analytics::Analytics_Session_RunEnd->average_fps, float(limit - 15));
+    EXPECT_EQ(main->userData->getInt(IV::AntiAliasingEnabled), 0);
+    EXPECT_EQ(engine::QualitySettings::antiAliasing(), 0);
+    EXPECT_FALSE(main->PlayStateValuesInfo->MeasureAntiAliasingSettingIfTutorialIsSkipped);
+
+    // the next crash, however fast the run, leaves it alone
+    h->step(3);
+    run->ContinueRun();
+    h->step(5);
+    frames->listFps = {float(limit + 30)};
+    crash(false);
+    EXPECT_EQ(main->userData->getInt(IV::AntiAliasingEnabled), 0);
+    EXPECT_EQ(engine::QualitySettings::antiAliasing(), 0);
+    engine::QualitySettings::reset();
+    RenderTimeCollector::instance = nullptr;
 }
 
 // Outside the crash view the offer's commands change nothing: no free repair, no stopped clock.

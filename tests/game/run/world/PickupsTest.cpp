@@ -532,9 +532,14 @@ TEST_F(PickupsTest, KoinsLettersAndMapPiecesAdvanceTheirTasks) {
     EXPECT_FLOAT_EQ(record().currency_reward - reward, 3);
     EXPECT_EQ(koins->progress, 2);  // each koin's 1.5 counts as 1
 
+    ASSERT_FALSE(engine::GameObject::find("Game_Letter_Received(Clone)"));
     touch(spawn("General/Collectable_Letter", Vector3(-500, 0, 0)), by);
     EXPECT_EQ(letters->progress, 1);
     EXPECT_EQ(otherLetters->progress, 0);
+    // the pickup flashes where the letter was
+    engine::GameObject* flash = engine::GameObject::find("Game_Letter_Received(Clone)");
+    ASSERT_TRUE(flash);
+    EXPECT_FLOAT_EQ(flash->transform()->position().x, -500);
 
     engine::GameObject* carrier = spawn("Characters/Enemy_Conquistador", Vector3(-300, 0, 0));
     ASSERT_TRUE(carrier);
