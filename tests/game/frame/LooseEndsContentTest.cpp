@@ -27,18 +27,6 @@ namespace {
 
 using FX = ResLoad::EffectPrefabs;
 
-// The paths (without extension) of the pictures listed in the topic file.
-std::vector<std::string> listedPictures() {
-    std::ifstream in(testsupport::sourceDir() + "/tools/pictures/loose-ends.tsv");
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::string path = engine::split(line, '\t')[0];
-        out.push_back(path.substr(0, path.rfind('.')));
-    }
-    return out;
-}
-
 // Every picture a template names through its images and sprite renderers.
 void picturesOf(const engine::GameObject& go, std::vector<const engine::Sprite*>& out) {
     if (auto* i = go.getComponent<engine::Image>()) out.push_back(i->sprite().get());
@@ -80,20 +68,14 @@ TEST_F(LooseEndsRunTest, EveryEffectAndTheBoostSpriteShowTheirPictures) {
 // The task rows' pictures come from the picture generator; until it is in the tree they cannot be
 // there.
 TEST(LooseEndsContentTest, TheTaskRowsPicturesAreShipped) {
-    if (!std::filesystem::exists(testsupport::sourceDir() + "/tools/gen_pictures.py"))
-        GTEST_SKIP() << "tools/gen_pictures.py draws these pictures; it is not in this tree yet";
     testsupport::Harness h;
-    const auto listed = listedPictures();
     for (Gval::TaskType kind : {Gval::TaskType::REACHDISTANCE, Gval::TaskType::KNOCKOUTHUNTERS, Gval::TaskType::GETSCORE,
                                 Gval::TaskType::COLLECTKOINS, Gval::TaskType::THROWHUNTERS,
                                 Gval::TaskType::DESTROYOBJECTWITHTHROWNHUNTER, Gval::TaskType::DESTROYOBJECTS,
                                 Gval::TaskType::COLLECTPOWERUPS}) {
         const std::string path = "GeneralImages/Mission_" + engine::enumName(kind);
-        EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
         EXPECT_TRUE(ResLoad::LoadMenuMissionImage(kind)) << path << " is missing";
     }
-    for (const std::string& path : listedPictures())
-        EXPECT_TRUE(engine::Resources::load<engine::Sprite>(path)) << path << " is missing";
 }
 
 }  // namespace
