@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -71,16 +72,22 @@ std::string stateLine() {
            std::string(engine::enumName(Main::gameState)) + ", frame " + std::to_string(engine::Time::frameCount());
 }
 
-// Headless, nobody can tap the consent gate: say so once when the start-up waits there.
-void reportConsentGate(bool& reported) {
+// Say once where the start-up waits for the player: in a window the consent page is there to be
+// passed; headless, nobody can tap it.
+void reportConsentGate(bool& reported, bool headless) {
     if (reported) return;
     Loading* loading = Loading::instance.get();
     if (!loading || loading->GDPRPoliciesAccepted || loading->currentProgress != Loading::LoadProgress::ConnectedToServer)
         return;
     if (!loading->StandaloneCanvas_AcceptPolicies) return;
     reported = true;
-    engine::Log::info("skidlark: the start-up waits at the consent gate, which headless has no one to pass; "
-                      "start with --set GDPRQueryDisabled=true to skip it. Ctrl+C quits.");
+    if (headless)
+        engine::Log::info("skidlark: the start-up waits at the consent page (StandaloneCanvas_AcceptPolicies), which "
+                          "headless has no one to pass; start with --set GDPRQueryDisabled=true to skip it. Ctrl+C quits.");
+    else
+        engine::Log::info("skidlark: the start-up waits at the consent page (StandaloneCanvas_AcceptPolicies) in the "
+                          "window: choose the age with the slider (or the arrow keys) and press CONTINUE (or Enter); "
+                          "--set GDPRQueryDisabled=true skips it. Ctrl+C quits.");
 }
 
 std::optional<long long> parseWhole(const char* s) {
@@ -188,6 +195,11 @@ int main(int argc, char** argv) {
     }
     if (!screenshot.empty() && headless) return fail("--screenshot needs a window (a display, and no --headless)");
     config.headless = headless;
+    // Without --seed each start draws its own road; the seed is logged so a start can be repeated.
+    if (!config.seedGiven) {
+        config.seed = std::random_device{}();
+        config.seedGiven = true;
+    }
     // A bounded headless session runs on a fixed clock, a frame after the other; an open-ended one
     // follows the wall clock.
     config.fixedClock = frames >= 0 || dt.has_value();
@@ -207,6 +219,7 @@ int main(int argc, char** argv) {
     engine::Window* win = window ? engine::Window::attach(eng, std::move(window)) : nullptr;
     if (win) win->setKeepLastFrame(!screenshot.empty());
     if (!eng.boot()) return 1;
+    engine::Log::info("skidlark: random seed ", config.seed, " (--seed ", config.seed, " repeats it)");
     if (frames < 0)
         engine::Log::info("skidlark: running ", headless ? "headless" : "in a window", " until the game quits; Ctrl+C quits (data folder ",
                           engine::Application::persistentDataPath(), ")");
@@ -223,7 +236,7 @@ int main(int argc, char** argv) {
             engine::Log::warning("skidlark: a worker thread is still busy after 2 s; the frames go on without it");
         }
         eng.frame();
-        reportConsentGate(consentReported);
+        reportConsentGate(consentReported, headless);
         if (!config.fixedClock) {
             int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
             frameStart += std::chrono::microseconds(1000000 / fps);
