@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
+#include "game/run/world/LevelController.h"
 
 #ifndef SKIDLARK_DEFAULT_CONTENT
 #define SKIDLARK_DEFAULT_CONTENT "content"
@@ -88,6 +89,20 @@ void reportConsentGate(bool& reported, bool headless) {
         engine::Log::info("skidlark: the start-up waits at the consent page (StandaloneCanvas_AcceptPolicies) in the "
                           "window: choose the age with the slider (or the arrow keys) and press CONTINUE (or Enter); "
                           "--set GDPRQueryDisabled=true skips it. Ctrl+C quits.");
+}
+
+// The first chunks a run lays, named once per run in the debug lines: with the seed line they say
+// which road a start drew.
+void reportFirstChunks(const LevelController*& reportedRun) {
+    constexpr int kShown = 12;
+    const LevelController* run = LevelController::instance.get();
+    if (!run || run == reportedRun || !run->TEMP_LevelPeaces) return;
+    const auto& laid = run->TEMP_LevelPeaces->transform()->children();
+    if (int(laid.size()) < kShown) return;
+    reportedRun = run;
+    std::string names;
+    for (int i = 0; i < kShown; ++i) names += (i ? ", " : "") + laid[size_t(i)]->gameObject()->name();
+    engine::Log::debug("skidlark: the run's first chunks: ", names);
 }
 
 std::optional<long long> parseWhole(const char* s) {
@@ -224,6 +239,7 @@ int main(int argc, char** argv) {
         engine::Log::info("skidlark: running ", headless ? "headless" : "in a window", " until the game quits; Ctrl+C quits (data folder ",
                           engine::Application::persistentDataPath(), ")");
     bool consentReported = false;
+    const LevelController* chunksReported = nullptr;
     // On the fixed clock a frame starts once the worker threads have finished what the frames
     // before gave them, so a run reaches each state on the same frame on every machine. The wait is
     // bounded: a statement that hangs still shows as hanging.
@@ -237,6 +253,7 @@ int main(int argc, char** argv) {
         }
         eng.frame();
         reportConsentGate(consentReported, headless);
+        reportFirstChunks(chunksReported);
         if (!config.fixedClock) {
             int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
             frameStart += std::chrono::microseconds(1000000 / fps);
