@@ -1,6 +1,6 @@
 // Every panel template opened over the menu hub at the phone size (540 x 960): no pressable
 // element of the panel lies under an element that another canvas draws above it, so a player sees
-// and reaches every button a panel offers.
+// and reaches every button a panel offers, and no text is cut short by its rectangle.
 
 #include <filesystem>
 #include <string>
@@ -8,14 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Resources.h"
 #include "engine/core/EnumNames.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontTextMetrics.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
@@ -104,12 +108,34 @@ std::vector<std::string> coveredButtons(GUIPanelBase* panel) {
     return covered;
 }
 
+// The shown texts of the object whose laid-out glyphs stop short of the text: a line the text's
+// rectangle cuts off.
+std::vector<std::string> cutTexts(engine::GameObject* root) {
+    engine::Canvas::forceUpdateCanvases();
+    std::vector<std::string> cut;
+    for (engine::Text* t : root->getComponentsInChildren<engine::Text>()) {
+        if (!t->enabled() || t->text().empty()) continue;
+        const engine::TextLayout l = t->layout();
+        size_t glyphs = 0;
+        for (const engine::RichGlyph& g : l.content.glyphs) glyphs += g.unit != u'\n';
+        if (l.boxes.size() < glyphs)
+            cut.push_back(pathOf(t->transform()) + " shows " + std::to_string(l.boxes.size()) + " of " +
+                          std::to_string(glyphs) + " characters of \"" + t->text() + "\"");
+    }
+    return cut;
+}
+
 TEST(PanelLayoutTest, NoPanelButtonLiesUnderAnotherCanvasAtThePhoneSize) {
     testsupport::Harness::Options o;
     o.boot = true;
     o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
     testsupport::Harness h(o);
     engine::Screen::setSize(540, 960);
+    // the texts are measured in the font the window draws them with
+    auto font = engine::FontTextMetrics::open(engine::FontTextMetrics::defaultRegularPath(),
+                                              engine::FontTextMetrics::defaultBoldPath());
+    ASSERT_TRUE(font);
+    engine::TextMetrics::setCurrent(font);
     ASSERT_TRUE(h.stepUntilRealTime([] {
         return !Loading::instance && engine::SceneManager::activeScene()->name() == "MainMenu";
     }));
@@ -135,6 +161,7 @@ TEST(PanelLayoutTest, NoPanelButtonLiesUnderAnotherCanvasAtThePhoneSize) {
         if ((panel = GUIPanels::getInstance(*id))) {
             ++checked;
             for (const std::string& c : coveredButtons(panel)) ADD_FAILURE() << c;
+            for (const std::string& c : cutTexts(panel->gameObject())) ADD_FAILURE() << c;
         }
         GUIPanels::closeAllPanels(Panel::None);
         if (inRun) MenuController::instance->ShowMenu(true);
@@ -142,6 +169,19 @@ TEST(PanelLayoutTest, NoPanelButtonLiesUnderAnotherCanvasAtThePhoneSize) {
         h.step(30);
     }
     EXPECT_GE(checked, 6);
+
+    // the consent page, both of its pages
+    auto consent = engine::Resources::load<engine::GameObject>("Prefabs/Menu/StandaloneCanvas_AcceptPolicies");
+    ASSERT_TRUE(consent);
+    engine::GameObject* page = engine::instantiate(consent.get());
+    h.step(2);
+    for (const std::string& c : cutTexts(page)) ADD_FAILURE() << c;
+    page->transform()->find("AgeGate_Panel")->gameObject()->setActive(false);
+    page->transform()->find("GDPR_Panel")->gameObject()->setActive(true);
+    h.step(2);
+    for (const std::string& c : cutTexts(page)) ADD_FAILURE() << c;
+    engine::destroy(page);
+    engine::TextMetrics::setCurrent(nullptr);
     engine::Screen::reset();
 }
 

@@ -45,6 +45,14 @@ TEST_F(RunPanelsPictureTest, TheGetReadySignThePauseAndTheResults) {
     Main::gameState = Gval::GAMESTATE::Game;
     h->step(3);
     EXPECT_GT(keepFrame(window, "get-ready.png"), 8u);
+    // the sign's sentence reads whole in the window's own font, over the record
+    for (const char* line : {"Title", "Subtitle"}) {
+        engine::GameObject* text =
+            engine::GameObject::find(std::string("MenuController/MenuCanvas_game_characters(Clone)/Image_get_ready/") + line);
+        ASSERT_TRUE(text) << line;
+        const engine::TextLayout l = text->getComponent<engine::Text>()->layout();
+        EXPECT_EQ(l.boxes.size(), l.content.glyphs.size()) << text->getComponent<engine::Text>()->text();
+    }
 
     h->step(60);
     GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_pause);
