@@ -93,7 +93,10 @@ void LevelController::ContinueRun() {
             info->killed = false;
             info->setId();
         }
+        // full base health; a vehicle's health comes from its upgrade table, not its base stats,
+        // so a stat of none gives back the health the run started it with
         if (vehicle->myData) vehicle->health = vehicle->myData->getBaseStatFlatValue(Gval::STATTYPE::Health);
+        if (vehicle->health <= 0) vehicle->health = vehicle->maxHealth;
     }
     for (const auto& b : buddiesOnRideList)
         if (ObjectGlobalInfo* buddy = b.get()) buddy->gameObject()->setActive(true);

@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Image.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/frame/LocalizationUIElement.h"
@@ -383,6 +384,22 @@ TEST_F(CrashPanelTest, AContinuedRunIsCreditedOnce) {
     GUIPanels::showGUIPanel(Panel::MenuCanvas_end_score, nullptr);
     h->step();
     EXPECT_EQ(ud().getInt(IV::Currency), balance + 64);
+}
+
+// The HUD's health bar empties with the crash and shows the health a continue gives back at once.
+TEST_F(CrashPanelTest, AContinueShowsTheRestoredHealthAtOnce) {
+    MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get();
+    ASSERT_TRUE(hud && hud->Image_healthbar);
+    const float full = vehicle->health;
+    ASSERT_GT(full, 0.0f);
+    crash();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(hud->Image_healthbar->fillAmount(), 0.0f);
+    EventHandler::eventReceived(Loc::ID::button_continue, "");
+    h->step();
+    ASSERT_FALSE(run->gameEnded);
+    EXPECT_EQ(vehicle->health, full);
+    EXPECT_FLOAT_EQ(hud->Image_healthbar->fillAmount(), std::min(vehicle->health, 5.0f) / 5);
 }
 
 // In the first-gameplay tutorial the score goes to the tutorial on every frame and nothing is
