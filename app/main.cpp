@@ -42,7 +42,7 @@ std::string usage() {
            "  --data-dir DIR     the persistent data folder (default: " +
            engine::Application::defaultDataPath() +
            ")\n"
-           "  --seed N           seed the shared random generator\n"
+           "  --seed N           seed the shared random generator (default: a new seed each start, logged)\n"
            "  --set NAME=VALUE   set a feature switch; the switches and their defaults are in\n"
            "                     XFiles/Configs/FeatureOnOff.json of the content root\n"
            "  --verbose          also write the debug lines\n"

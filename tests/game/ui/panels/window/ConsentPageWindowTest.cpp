@@ -17,6 +17,7 @@
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
 #include "game/playerdata/UserData.h"
+#include "game/ui/framework/GUIPanels.h"
 #include "game/ui/panels/StandaloneCanvas_AcceptPolicies.h"
 #include "tests/support/HiddenWindow.h"
 
@@ -46,6 +47,20 @@ void click(testsupport::Harness& h, engine::Vector2 p, int windowHeight) {
     h.step();
     e.type = SDL_MOUSEBUTTONUP;
     e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    h.step();
+}
+
+// A key pressed and released in the window, one frame each.
+void key(testsupport::Harness& h, SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = code;
+    SDL_PushEvent(&e);
+    h.step();
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
     SDL_PushEvent(&e);
     h.step();
 }
@@ -86,6 +101,17 @@ TEST(ConsentPageWindowTest, ANewPlayerPassesTheConsentPageWithTheMouseAndPlays) 
     // a new player goes on into the first run
     EXPECT_TRUE(h.stepUntilRealTime([] { return Main::gameState == Gval::GAMESTATE::Game; }, 60))
         << "game state " << int(Main::gameState);
+    h.step(3);
+    EXPECT_GT(keepFrame(h, window, "first-run-get-ready.png"), 8u);
+    // Escape in the run pauses it and again resumes it
+    h.step(120);
+    key(h, SDLK_ESCAPE);
+    EXPECT_TRUE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_pause));
+    h.step(5);
+    EXPECT_GT(keepFrame(h, window, "first-run-pause.png"), 8u);
+    key(h, SDLK_ESCAPE);
+    h.step(30);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_pause));
     engine::Screen::reset();
 }
 
