@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Rect.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -81,8 +83,40 @@ void LevelController::EndLevel(engine::GameObject*) {
         if (engine::GameObject* light = cam->DirectionalLight_ragdolls.get()) light->setActive(true);
 }
 
+namespace {
+
+// After a fall the vehicle lies in the gap: it goes on from the first solid road ahead of it, on
+// the middle lane at the road's height, so that it does not fall again at once.
+void putBackOnTheRoad(MainCharacterController& vehicle, engine::GameObject* follow) {
+    const engine::Vector3 at = vehicle.transform()->position();
+    constexpr float kStep = 2, kAhead = 200;
+    for (float dz = 0; dz <= kAhead; dz += kStep) {
+        engine::RaycastHit hit;
+        const engine::Vector3 from(0, at.y + 40, at.z + dz);
+        if (!engine::Physics::raycast(from, engine::Vector3::down(), hit, 120, Gval::layer_Blocker_Terrain) ||
+            !hit.collider || hit.collider->gameObject()->compareTag("bc") || hit.point.y < -0.5f)
+            continue;
+        vehicle.transform()->setPosition(engine::Vector3(0, hit.point.y, hit.point.z));
+        // the vehicle keeps to the run camera's follow point along the road: it moves on with it
+        if (follow) {
+            const engine::Vector3 f = follow->transform()->position();
+            follow->transform()->setPosition(engine::Vector3(f.x, f.y, hit.point.z));
+        }
+        vehicle.currentGroundLevel = hit.point.y;
+        vehicle.groundLevelTarget = hit.collider->gameObject();
+        return;
+    }
+}
+
+}  // namespace
+
 void LevelController::ContinueRun() {
     MainCharacterController* vehicle = Gval::mainCharacterController.get();
+    if (vehicle && vehicle->DeathByFalling) {
+        Camera_GameMode* cam = Camera_GameModeScript.get();
+        putBackOnTheRoad(*vehicle, cam ? cam->Camera_follow_object.get() : nullptr);
+        vehicle->DeathByFalling = false;
+    }
     if (vehicle) {
         vehicle->setEnabled(true);
         const auto& extra = vehicle->extraTransforms;
