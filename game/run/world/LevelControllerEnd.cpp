@@ -193,10 +193,17 @@ void LevelController::stepEndOfRun() {
             crashCamera->setActive(true);
             if (engine::GameObject* view = gameplayCamera(Main_Camera_Holder.get())) view->setActive(false);
         }
-        // its aim follows the first part
-        engine::GameObject* first = endCameraFocusObjects.front().get();
-        if (crashCamera && first && crashCamera->transform()->childCount() > 0)
-            crashCamera->transform()->getChild(0)->setPosition(first->transform()->position());
+        // its aim follows the middle of the wreck's parts that are still there: a single part
+        // flung away would take the picture off the wreck
+        engine::Vector3 middle;
+        int parts = 0;
+        for (const auto& focus : endCameraFocusObjects)
+            if (engine::GameObject* o = focus.get()) {
+                middle = middle + o->transform()->position();
+                ++parts;
+            }
+        if (crashCamera && parts > 0 && crashCamera->transform()->childCount() > 0)
+            crashCamera->transform()->getChild(0)->setPosition(middle / float(parts));
     }
 
     // a rider thrown forward still adds distance

@@ -14,6 +14,7 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/run/actors/SecondaryCharacterController.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
@@ -433,6 +434,33 @@ TEST_F(CrashPanelTest, AContinueAfterAFallPutsTheVehicleBackOnTheRoad) {
     ASSERT_TRUE(rider->gameObject()->activeInHierarchy());
     const engine::Vector3 now = rider->transform()->position() - vehicle->transform()->position();
     EXPECT_LT((now - seat).magnitude(), 1.0f) << "the rider sits where it sat";
+}
+
+// The crash camera films the wreck: the middle of the thrown parts stays inside its picture.
+TEST_F(CrashPanelTest, TheCrashCameraFramesTheWreck) {
+    engine::GameObject* killer = engine::GameObject::create("Killer");
+    killer->transform()->setPosition(vehicle->transform()->position() + engine::Vector3(0, 0, 2));
+    vehicle->killCharacter(vehicle->transform()->position(), killer);
+    ASSERT_TRUE(run->gameEnded);
+    for (int frame = 0; frame < 90; ++frame) {
+        h->step();
+        if (frame < 20) continue;
+        engine::Vector3 middle;
+        int parts = 0;
+        for (const auto& focus : run->endCameraFocusObjects)
+            if (engine::GameObject* o = focus.get()) {
+                middle = middle + o->transform()->position();
+                ++parts;
+            }
+        ASSERT_GT(parts, 0);
+        engine::GameObject* crashCamera = run->CineMachineObjects[size_t(run->CinemachineObjectIndex)].get();
+        ASSERT_TRUE(crashCamera && crashCamera->activeInHierarchy());
+        auto* picture = crashCamera->transform()->getChild(1)->gameObject()->getComponent<engine::Camera>();
+        ASSERT_TRUE(picture);
+        const engine::Vector3 v = picture->worldToViewportPoint(middle / float(parts));
+        EXPECT_GT(v.z, 0) << frame;
+        EXPECT_TRUE(v.x > 0.2f && v.x < 0.8f && v.y > 0.2f && v.y < 0.8f) << frame << ": " << v.x << ", " << v.y;
+    }
 }
 
 // In the first-gameplay tutorial the score goes to the tutorial on every frame and nothing is
