@@ -140,15 +140,15 @@ def consent_page():
     return node("GDPR_Panel", [stretch()], [
         node("Text_title", [rect((0, 1), (1, 1), (-120, 260), (0, -140), (0.5, 1)), text("", 76),
                             loc("text_thismobileapplicationusescookies")]),
-        consent_row("Analyze_Holder", -460, "Toggle_analyze", False,
+        consent_row("Analyze_Holder", -420, "Toggle_analyze", False,
                     row_text("Text", [text("", 58, "MiddleLeft"), loc("text_analyzeandundestand")])),
-        consent_row("Advertisement_Holder", -800, "Toggle_advertisement", True,
+        consent_row("Advertisement_Holder", -730, "Toggle_advertisement", True,
                     row_text("Text", [text("", 58, "MiddleLeft"), loc("text_consenttrackingtechnologies")])),
-        consent_row("TermsAndPolicyHolder", -1140, "Toggle_terms", True,
+        consent_row("TermsAndPolicyHolder", -1040, "Toggle_terms", True,
                     row_text("PoliciesTextTermsToS", [text("", 54, "MiddleLeft", rich=True, raycast=True)])),
         node("Text_keys", [rect((0, 0), (1, 0), (-120, 110), (0, 120), (0.5, 0)),
                            text("1 2 3 tick the boxes, Enter accepts", 52)]),
-        button("AcceptButton_Policies", "text_iaccept", 440),
+        button("AcceptButton_Policies", "text_iaccept", 400),
     ], active=False)
 
 

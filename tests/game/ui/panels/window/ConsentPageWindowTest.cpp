@@ -16,6 +16,7 @@
 #include "game/frame/Gval.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
+#include "game/net/PacketHandler.h"
 #include "game/playerdata/UserData.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/panels/StandaloneCanvas_AcceptPolicies.h"
@@ -112,6 +113,42 @@ TEST(ConsentPageWindowTest, ANewPlayerPassesTheConsentPageWithTheMouseAndPlays) 
     key(h, SDLK_ESCAPE);
     h.step(30);
     EXPECT_FALSE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_pause));
+    engine::Screen::reset();
+}
+
+// A European player of 16 or more chooses the age with the keys, reaches the consent page's three
+// boxes, ticks the analytics box with a click and accepts with one.
+TEST(ConsentPageWindowTest, AEuropeanPlayerTicksTheBoxesAndAccepts) {
+    testsupport::Harness::Options o;
+    o.boot = true;
+    testsupport::Harness h(o);
+    engine::Window* window = testsupport::openHiddenWindow(h, 540, 960);
+    ASSERT_TRUE(window);
+    PacketHandler::isoCountryCode = "FI";
+    const std::string canvas = "StandaloneCanvas_AcceptPolicies(Clone)";
+    ASSERT_TRUE(h.stepUntilRealTime([&] { return engine::GameObject::find(canvas) != nullptr; }));
+    h.step(5);
+    auto* gate = engine::GameObject::find(canvas)->getComponent<StandaloneCanvas_AcceptPolicies>();
+    for (int i = 0; i < 3; ++i) key(h, SDLK_UP);
+    EXPECT_EQ(gate->ageSlider->value(), 30.0f);
+    key(h, SDLK_RETURN);
+    ASSERT_TRUE(gate->GDPR_Panel->activeInHierarchy());
+    h.step(2);
+    EXPECT_GT(keepFrame(h, window, "consent-page-boxes.png"), 8u);
+
+    engine::Vector2 accept, box;
+    ASSERT_TRUE(h.buttonScreenPoint(canvas + "/GDPR_Panel/AcceptButton_Policies", accept));
+    ASSERT_TRUE(h.buttonScreenPoint(canvas + "/GDPR_Panel/Analyze_Holder/Toggle_analyze", box));
+    click(h, accept, 960);
+    EXPECT_TRUE(engine::GameObject::find(canvas)) << "the analytics box is not ticked yet";
+    click(h, box, 960);
+    EXPECT_TRUE(gate->AcceptedAnalyzeBox);
+    click(h, accept, 960);
+    h.step();
+    EXPECT_FALSE(engine::GameObject::find(canvas));
+    ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance; }));
+    EXPECT_EQ(Main::instance->userData->getInt(UserData::IntValues::AgeGateCompleted), 1);
+    PacketHandler::isoCountryCode.clear();
     engine::Screen::reset();
 }
 
