@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
+#include "game/run/world/LevelController.h"
 
 #ifndef SKIDLARK_DEFAULT_CONTENT
 #define SKIDLARK_DEFAULT_CONTENT "content"
@@ -40,7 +42,7 @@ std::string usage() {
            "  --data-dir DIR     the persistent data folder (default: " +
            engine::Application::defaultDataPath() +
            ")\n"
-           "  --seed N           seed the shared random generator\n"
+           "  --seed N           seed the shared random generator (default: a new seed each start, logged)\n"
            "  --set NAME=VALUE   set a feature switch; the switches and their defaults are in\n"
            "                     XFiles/Configs/FeatureOnOff.json of the content root\n"
            "  --verbose          also write the debug lines\n"
@@ -71,16 +73,36 @@ std::string stateLine() {
            std::string(engine::enumName(Main::gameState)) + ", frame " + std::to_string(engine::Time::frameCount());
 }
 
-// Headless, nobody can tap the consent gate: say so once when the start-up waits there.
-void reportConsentGate(bool& reported) {
+// Say once where the start-up waits for the player: in a window the consent page is there to be
+// passed; headless, nobody can tap it.
+void reportConsentGate(bool& reported, bool headless) {
     if (reported) return;
     Loading* loading = Loading::instance.get();
     if (!loading || loading->GDPRPoliciesAccepted || loading->currentProgress != Loading::LoadProgress::ConnectedToServer)
         return;
     if (!loading->StandaloneCanvas_AcceptPolicies) return;
     reported = true;
-    engine::Log::info("skidlark: the start-up waits at the consent gate, which headless has no one to pass; "
-                      "start with --set GDPRQueryDisabled=true to skip it. Ctrl+C quits.");
+    if (headless)
+        engine::Log::info("skidlark: the start-up waits at the consent page (StandaloneCanvas_AcceptPolicies), which "
+                          "headless has no one to pass; start with --set GDPRQueryDisabled=true to skip it. Ctrl+C quits.");
+    else
+        engine::Log::info("skidlark: the start-up waits at the consent page (StandaloneCanvas_AcceptPolicies) in the "
+                          "window: choose the age with the slider (or the arrow keys) and press CONTINUE (or Enter); "
+                          "--set GDPRQueryDisabled=true skips it. Ctrl+C quits.");
+}
+
+// The first chunks a run lays, named once per run in the debug lines: with the seed line they say
+// which road a start drew.
+void reportFirstChunks(const LevelController*& reportedRun) {
+    constexpr int kShown = 12;
+    const LevelController* run = LevelController::instance.get();
+    if (!run || run == reportedRun || !run->TEMP_LevelPeaces) return;
+    const auto& laid = run->TEMP_LevelPeaces->transform()->children();
+    if (int(laid.size()) < kShown) return;
+    reportedRun = run;
+    std::string names;
+    for (int i = 0; i < kShown; ++i) names += (i ? ", " : "") + laid[size_t(i)]->gameObject()->name();
+    engine::Log::debug("skidlark: the run's first chunks: ", names);
 }
 
 std::optional<long long> parseWhole(const char* s) {
@@ -188,6 +210,11 @@ int main(int argc, char** argv) {
     }
     if (!screenshot.empty() && headless) return fail("--screenshot needs a window (a display, and no --headless)");
     config.headless = headless;
+    // Without --seed each start draws its own road; the seed is logged so a start can be repeated.
+    if (!config.seedGiven) {
+        config.seed = std::random_device{}();
+        config.seedGiven = true;
+    }
     // A bounded headless session runs on a fixed clock, a frame after the other; an open-ended one
     // follows the wall clock.
     config.fixedClock = frames >= 0 || dt.has_value();
@@ -207,10 +234,12 @@ int main(int argc, char** argv) {
     engine::Window* win = window ? engine::Window::attach(eng, std::move(window)) : nullptr;
     if (win) win->setKeepLastFrame(!screenshot.empty());
     if (!eng.boot()) return 1;
+    engine::Log::info("skidlark: random seed ", config.seed, " (--seed ", config.seed, " repeats it)");
     if (frames < 0)
         engine::Log::info("skidlark: running ", headless ? "headless" : "in a window", " until the game quits; Ctrl+C quits (data folder ",
                           engine::Application::persistentDataPath(), ")");
     bool consentReported = false;
+    const LevelController* chunksReported = nullptr;
     // On the fixed clock a frame starts once the worker threads have finished what the frames
     // before gave them, so a run reaches each state on the same frame on every machine. The wait is
     // bounded: a statement that hangs still shows as hanging.
@@ -223,7 +252,8 @@ int main(int argc, char** argv) {
             engine::Log::warning("skidlark: a worker thread is still busy after 2 s; the frames go on without it");
         }
         eng.frame();
-        reportConsentGate(consentReported);
+        reportConsentGate(consentReported, headless);
+        reportFirstChunks(chunksReported);
         if (!config.fixedClock) {
             int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
             frameStart += std::chrono::microseconds(1000000 / fps);

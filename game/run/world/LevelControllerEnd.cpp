@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Rect.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -86,8 +88,40 @@ void LevelController::EndLevel(engine::GameObject*) {
         if (engine::GameObject* light = cam->DirectionalLight_ragdolls.get()) light->setActive(true);
 }
 
+namespace {
+
+// After a fall the vehicle lies in the gap: it goes on from the first solid road ahead of it, on
+// the middle lane at the road's height, so that it does not fall again at once.
+void putBackOnTheRoad(MainCharacterController& vehicle, engine::GameObject* follow) {
+    const engine::Vector3 at = vehicle.transform()->position();
+    constexpr float kStep = 2, kAhead = 200;
+    for (float dz = 0; dz <= kAhead; dz += kStep) {
+        engine::RaycastHit hit;
+        const engine::Vector3 from(0, at.y + 40, at.z + dz);
+        if (!engine::Physics::raycast(from, engine::Vector3::down(), hit, 120, Gval::layer_Blocker_Terrain) ||
+            !hit.collider || hit.collider->gameObject()->compareTag("bc") || hit.point.y < -0.5f)
+            continue;
+        vehicle.transform()->setPosition(engine::Vector3(0, hit.point.y, hit.point.z));
+        // the vehicle keeps to the run camera's follow point along the road: it moves on with it
+        if (follow) {
+            const engine::Vector3 f = follow->transform()->position();
+            follow->transform()->setPosition(engine::Vector3(f.x, f.y, hit.point.z));
+        }
+        vehicle.currentGroundLevel = hit.point.y;
+        vehicle.groundLevelTarget = hit.collider->gameObject();
+        return;
+    }
+}
+
+}  // namespace
+
 void LevelController::ContinueRun() {
     MainCharacterController* vehicle = Gval::mainCharacterController.get();
+    if (vehicle && vehicle->DeathByFalling) {
+        Camera_GameMode* cam = Camera_GameModeScript.get();
+        putBackOnTheRoad(*vehicle, cam ? cam->Camera_follow_object.get() : nullptr);
+        vehicle->DeathByFalling = false;
+    }
     if (vehicle) {
         vehicle->setEnabled(true);
         const auto& extra = vehicle->extraTransforms;
@@ -98,7 +132,10 @@ void LevelController::ContinueRun() {
             info->killed = false;
             info->setId();
         }
+        // full base health; a vehicle's health comes from its upgrade table, not its base stats,
+        // so a stat of none gives back the health the run started it with
         if (vehicle->myData) vehicle->health = vehicle->myData->getBaseStatFlatValue(Gval::STATTYPE::Health);
+        if (vehicle->health <= 0) vehicle->health = vehicle->maxHealth;
     }
     for (const auto& b : buddiesOnRideList)
         if (ObjectGlobalInfo* buddy = b.get()) buddy->gameObject()->setActive(true);
@@ -161,10 +198,17 @@ void LevelController::stepEndOfRun() {
             crashCamera->setActive(true);
             if (engine::GameObject* view = gameplayCamera(Main_Camera_Holder.get())) view->setActive(false);
         }
-        // its aim follows the first part
-        engine::GameObject* first = endCameraFocusObjects.front().get();
-        if (crashCamera && first && crashCamera->transform()->childCount() > 0)
-            crashCamera->transform()->getChild(0)->setPosition(first->transform()->position());
+        // its aim follows the middle of the wreck's parts that are still there: a single part
+        // flung away would take the picture off the wreck
+        engine::Vector3 middle;
+        int parts = 0;
+        for (const auto& focus : endCameraFocusObjects)
+            if (engine::GameObject* o = focus.get()) {
+                middle = middle + o->transform()->position();
+                ++parts;
+            }
+        if (crashCamera && parts > 0 && crashCamera->transform()->childCount() > 0)
+            crashCamera->transform()->getChild(0)->setPosition(middle / float(parts));
     }
 
     // a rider thrown forward still adds distance

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/app/Application.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
@@ -433,13 +434,15 @@ void EventHandler::setHandlers() {
                   ID::button_demolishforparts, ID::button_buildvehicle})
         reserved(id);
     // ---- settings, social and sharing rows ----
+    // the quit question's "yes": the game quits the normal way, so what it has stored is kept
+    set(ID::button_quit_game, [](ID, const std::string&, engine::Transform*) { engine::Application::quit(); });
     for (ID id : {ID::button_settings, ID::button_fb_share_image, ID::button_switch_highscores_list,
                   ID::button_highscores, ID::button_share_image_native, ID::button_fb_invite_friends,
                   ID::button_share_text, ID::button_fb_friendlist, ID::button_fb_invitablefriendlist,
                   ID::button_fb_sharelink, ID::button_fb_login, ID::button_fb_logout, ID::button_open_share_image,
                   ID::button_toggle_sfx, ID::button_toggle_music, ID::button_open_eula, ID::button_open_privacy,
                   ID::button_open_support, ID::button_open_credits, ID::button_gameservices,
-                  ID::button_switch_settings_tab, ID::button_quit_game, ID::button_softwareUpdateRequired,
+                  ID::button_switch_settings_tab, ID::button_softwareUpdateRequired,
                   ID::button_notifications, ID::button_playerachievements})
         reserved(id);
 }

@@ -73,6 +73,12 @@ void MenuCanvas_continue::update() {
             picture->setActive(false);
 }
 
+void MenuCanvas_continue::closing() {
+    const LevelController* level = LevelController::instance.get();
+    MainCharacterController* vehicle = Gval::mainCharacterController.get();
+    if (level && !level->gameEnded && vehicle) vehicle->showHPIndication(int(vehicle->health), nullptr, false);
+}
+
 ENGINE_REGISTER(MenuCanvas_continue) {
     t.base<GUIPanelBase>();
     t.field("Button_Take_Picture", &MenuCanvas_continue::Button_Take_Picture);

@@ -22,4 +22,8 @@ public:
 
     void init() override;
     void update() override;
+
+protected:
+    // A continued run shows the health it got back at once.
+    void closing() override;
 };

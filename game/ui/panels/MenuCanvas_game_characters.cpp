@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/ui/framework/GUIPanels.h"
+#include "engine/input/Input.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Convert.h"
@@ -183,6 +185,12 @@ void MenuCanvas_game_characters::setUpVehicleIcon() {
 void MenuCanvas_game_characters::update() {
     hideToastsThatEnded();
     if (!LevelController::instance) return;
+    // the back key in a run pauses it, as the pause button does, unless an end-of-run panel is up
+    if (engine::Input::getKeyDown(engine::KeyCode::Escape) && Main::gameState == Gval::GAMESTATE::Game &&
+        !GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_pause) &&
+        !GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_continue) &&
+        !GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_end_score))
+        GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_pause);
     if (showBossBubbleTime > 0) {
         showBossBubbleTime -= engine::Time::deltaTime();
         if (showBossBubbleTime <= 0) {

@@ -1,34 +1,178 @@
 #include "game/ui/panels/StandaloneCanvas_AcceptPolicies.h"
 
+#include <array>
+
+#include "engine/app/Application.h"
 #include "engine/core/Convert.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/frame/Loading.h"
+#include "game/frame/Loc.h"
+#include "game/frame/LocalizationUIElement.h"
 #include "game/frame/Main.h"
+#include "game/frame/SettingsOptions.h"
+#include "game/frame/Tools.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
+#include "game/ui/framework/NotificationIndicator.h"
+
+namespace {
+
+const char* const kTermsURL = "https://www.skidlark.example/terms";
+const char* const kPrivacyURL = "https://www.skidlark.example/privacy";
+
+std::string termsURL() {
+    SettingsOptions* s = SettingsOptions::instance.get();
+    return s && !s->eulaURL.empty() ? s->eulaURL : kTermsURL;
+}
+
+std::string privacyURL() {
+    SettingsOptions* s = SettingsOptions::instance.get();
+    return s && !s->privacyURL.empty() ? s->privacyURL : kPrivacyURL;
+}
+
+std::string link(const std::string& url, const std::string& label) {
+    return "<link=\"" + url + "\"><color=#0080FFFF>" + label + "</color></link>";
+}
+
+// A button that may not be used yet is drawn in grey; its interactable state is left alone.
+void drawGreyed(engine::Button* button, bool grey, const engine::Color& authored) {
+    auto* image = button ? button->getComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    const float lum = 0.3f * authored.r + 0.59f * authored.g + 0.11f * authored.b;
+    image->setColor(grey ? engine::Color(lum, lum, lum, authored.a * 0.7f) : authored);
+}
+
+}  // namespace
+
+std::string StandaloneCanvas_AcceptPolicies::GetAcceptTextWithLinks() {
+    const std::array<std::string, 2> args{link(termsURL(), "Terms of Service"), link(privacyURL(), "Privacy Policy ")};
+    return Tools::stringFormat("I confirm that I have read and understood Tarnix\u2019s {0} and {1}.", args);
+}
 
 void StandaloneCanvas_AcceptPolicies::awake() {
-    if (agePage) agePage->setActive(true);
-    if (consentPage) consentPage->setActive(false);
+    if (engine::Text* t = PoliciesTextTermsToS.get()) t->setText(GetAcceptTextWithLinks());
+    engine::Ref<StandaloneCanvas_AcceptPolicies> self(this);
+    if (engine::Slider* s = ageSlider.get())
+        s->onValueChanged().addListener([self](float v) {
+            if (auto* c = self.get()) c->ageSliderValueChanged(v);
+        });
+    if (engine::Button* b = AcceptButton_Age.get())
+        b->onClick().addListener([self] {
+            if (auto* c = self.get()) c->AgeGateContinuePressed();
+        });
+    if (engine::Button* b = AcceptButton_Policies.get())
+        b->onClick().addListener([self] {
+            if (auto* c = self.get()) c->AllPoliciesAcceptedClicked();
+        });
+    const auto bind = [self](engine::Toggle* toggle, void (StandaloneCanvas_AcceptPolicies::*clicked)(bool)) {
+        if (!toggle) return;
+        toggle->onValueChanged().addListener([self, clicked](bool on) {
+            if (auto* c = self.get()) (c->*clicked)(on);
+        });
+    };
+    bind(AnalyzeToggle.get(), &StandaloneCanvas_AcceptPolicies::AcceptedAnalyzeBoxClicked);
+    bind(AdvertisementToggle.get(), &StandaloneCanvas_AcceptPolicies::AcceptedAdvertisementBoxClicked);
+    bind(TosandPPToggle.get(), &StandaloneCanvas_AcceptPolicies::AcceptedTosandPPBoxClicked);
+    if (AcceptButton_Age)
+        if (auto* image = AcceptButton_Age->getComponent<engine::Image>()) ageButtonColour_ = image->color();
+    if (AcceptButton_Policies)
+        if (auto* image = AcceptButton_Policies->getComponent<engine::Image>()) policiesButtonColour_ = image->color();
+    if (AgeGate_Panel) AgeGate_Panel->setActive(true);
+    if (GDPR_Panel) GDPR_Panel->setActive(false);
     AcceptedAdvertisementBox = true;
     AcceptedTosandPPBox = true;
 }
 
-int StandaloneCanvas_AcceptPolicies::age() const { return ageSlider ? engine::toInt(ageSlider->value()) : 0; }
+void StandaloneCanvas_AcceptPolicies::start() {
+    if (LocalizationUIElement* notice = Text_MustBe16YearsOld.get()) {
+        const std::array<std::string, 1> args{std::to_string(MinimumAge)};
+        notice->id = Loc::ID::loc_none;  // the formatted sentence stays when the language is refreshed
+        notice->setText(Tools::stringFormat(Loc::getString(Loc::ID::text_atleastthisold), args));
+    }
+    if (Image_agepointer_7years) Image_agepointer_7years->setActive(true);
+    if (Image_agepointer_12years) Image_agepointer_12years->setActive(false);
+    if (ageSlider) ageSliderValueChanged(ageSlider->value());
+    CheckAreAllPoliciesAccepted();
+}
 
-void StandaloneCanvas_AcceptPolicies::AgeGateContinuePressed() {
-    int a = age();
-    bool european = NetworkPacketHandler::IsEuropeanUnionCountry(PacketHandler::isoCountryCode);
-    UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
-    if (european && a >= 16) {
-        if (agePage) agePage->setActive(false);
-        if (consentPage) consentPage->setActive(true);
+bool StandaloneCanvas_AcceptPolicies::consentShown() const { return GDPR_Panel && GDPR_Panel->activeInHierarchy(); }
+
+void StandaloneCanvas_AcceptPolicies::update() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (consentShown()) {
+        const std::array<std::pair<KeyCode, engine::Toggle*>, 3> boxes{
+            {{KeyCode::Alpha1, AnalyzeToggle.get()}, {KeyCode::Alpha2, AdvertisementToggle.get()},
+             {KeyCode::Alpha3, TosandPPToggle.get()}}};
+        for (const auto& [key, toggle] : boxes)
+            if (toggle && Input::getKeyDown(key)) toggle->setIsOn(!toggle->isOn());
+        // a tap on the consent sentence opens the link under it
+        if (engine::Text* t = PoliciesTextTermsToS.get())
+            for (const engine::Touch& touch : Input::touches())
+                if (touch.phase == engine::TouchPhase::Began) {
+                    const std::string id = t->findLinkAt(touch.position, nullptr);
+                    if (!id.empty()) engine::Application::openURL(id);
+                }
+        if (Input::getKeyDown(KeyCode::Return)) AllPoliciesAcceptedClicked();
         return;
     }
-    if (a < MinimumAge) return;  // too young: the page stays
+    if (engine::Slider* s = ageSlider.get()) {
+        int step = 0;
+        if (Input::getKeyDown(KeyCode::RightArrow)) step = 1;
+        if (Input::getKeyDown(KeyCode::LeftArrow)) step = -1;
+        if (Input::getKeyDown(KeyCode::UpArrow)) step = 10;
+        if (Input::getKeyDown(KeyCode::DownArrow)) step = -10;
+        if (step) s->setValue(s->value() + float(step));
+    }
+    if (Input::getKeyDown(KeyCode::Return)) AgeGateContinuePressed();
+}
+
+int StandaloneCanvas_AcceptPolicies::age() const { return ageSlider ? engine::toInt(ageSlider->value()) : 0; }
+
+void StandaloneCanvas_AcceptPolicies::ageSliderValueChanged(float value) {
+    engine::Slider* s = ageSlider.get();
+    const int shown = engine::toInt(value);
+    if (engine::Text* t = ageText.get())
+        t->setText(s && value >= s->maxValue() ? std::to_string(shown) + "+" : std::to_string(shown));
+    engine::Button* cont = AcceptButton_Age.get();
+    if (value < float(MinimumAge)) {
+        drawGreyed(cont, true, ageButtonColour_);
+        return;
+    }
+    if (Main::instance && Main::instance->userData)
+        Main::instance->userData->setInt(UserData::IntValues::UserAge, shown);
+    if (cont) {
+        cont->setInteractable(true);
+        drawGreyed(cont, false, ageButtonColour_);
+    }
+}
+
+void StandaloneCanvas_AcceptPolicies::AgeGateContinuePressed() {
+    const int a = age();
+    const bool european = NetworkPacketHandler::IsEuropeanUnionCountry(PacketHandler::isoCountryCode);
+    UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+    if (european && a >= 16) {
+        if (AgeGate_Panel) AgeGate_Panel->setActive(false);
+        if (GDPR_Panel) GDPR_Panel->setActive(true);
+        CheckAreAllPoliciesAccepted();
+        return;
+    }
+    if (a < MinimumAge) {
+        // too young: the age and the handle draw attention; nothing is recorded
+        if (engine::Text* t = ageText.get())
+            if (auto* n = t->getComponent<NotificationIndicator>()) n->TriggerIndicationEffect("", "");
+        if (Handle)
+            if (auto* n = Handle->getComponent<NotificationIndicator>()) n->TriggerIndicationEffect("", "");
+        return;
+    }
     if (ud) {
         if (european) ud->setInt(UserData::IntValues::TargetedAdvertisementConsentDisabled, 1);
         else ud->setInt(UserData::IntValues::UserAcceptedTargetedAdvertisements, 1);
@@ -36,9 +180,43 @@ void StandaloneCanvas_AcceptPolicies::AgeGateContinuePressed() {
     finish();
 }
 
+void StandaloneCanvas_AcceptPolicies::AcceptedAnalyzeBoxClicked(bool on) {
+    AcceptedAnalyzeBox = on;
+    CheckAreAllPoliciesAccepted();
+}
+
+void StandaloneCanvas_AcceptPolicies::AcceptedAdvertisementBoxClicked(bool on) {
+    AcceptedAdvertisementBox = on;
+    CheckAreAllPoliciesAccepted();
+}
+
+void StandaloneCanvas_AcceptPolicies::AcceptedTosandPPBoxClicked(bool on) {
+    AcceptedTosandPPBox = on;
+    CheckAreAllPoliciesAccepted();
+}
+
+void StandaloneCanvas_AcceptPolicies::CheckAreAllPoliciesAccepted() {
+    engine::Button* accept = AcceptButton_Policies.get();
+    if (AcceptedAdvertisementBox && AcceptedTosandPPBox) {
+        if (accept) accept->setInteractable(true);
+        drawGreyed(accept, false, policiesButtonColour_);
+    } else {
+        drawGreyed(accept, true, policiesButtonColour_);
+    }
+}
+
 void StandaloneCanvas_AcceptPolicies::AllPoliciesAcceptedClicked() {
+    const std::array<std::pair<bool, NotificationIndicator*>, 3> rows{{{AcceptedAnalyzeBox, Analyze_Holder.get()},
+                                                                       {AcceptedAdvertisementBox, Advertisement_Holder.get()},
+                                                                       {AcceptedTosandPPBox, TermsAndPolicyHolder.get()}}};
+    for (const auto& [accepted, row] : rows)
+        if (!accepted && row) row->TriggerIndicationEffect("", "");
     if (AcceptedAnalyzeBox && AcceptedAdvertisementBox && AcceptedTosandPPBox) finish();
 }
+
+void StandaloneCanvas_AcceptPolicies::OpenTermsOfServicesLink() { engine::Application::openURL(termsURL()); }
+
+void StandaloneCanvas_AcceptPolicies::OpenAcceptPoliciesLink() { engine::Application::openURL(privacyURL()); }
 
 void StandaloneCanvas_AcceptPolicies::finish() {
     if (Loading::instance) Loading::instance->UserAcceptedPolicies(age());
@@ -46,14 +224,32 @@ void StandaloneCanvas_AcceptPolicies::finish() {
 }
 
 ENGINE_REGISTER(StandaloneCanvas_AcceptPolicies) {
+    using C = StandaloneCanvas_AcceptPolicies;
     t.base<engine::Behaviour>();
-    t.field("ageSlider", &StandaloneCanvas_AcceptPolicies::ageSlider);
-    t.field("agePage", &StandaloneCanvas_AcceptPolicies::agePage);
-    t.field("consentPage", &StandaloneCanvas_AcceptPolicies::consentPage);
-    t.field("MinimumAge", &StandaloneCanvas_AcceptPolicies::MinimumAge);
-    t.method("AgeGateContinuePressed", &StandaloneCanvas_AcceptPolicies::AgeGateContinuePressed);
-    t.method("AllPoliciesAcceptedClicked", &StandaloneCanvas_AcceptPolicies::AllPoliciesAcceptedClicked);
-    t.method("AcceptedAnalyzeBoxClicked", &StandaloneCanvas_AcceptPolicies::AcceptedAnalyzeBoxClicked);
-    t.method("AcceptedAdvertisementBoxClicked", &StandaloneCanvas_AcceptPolicies::AcceptedAdvertisementBoxClicked);
-    t.method("AcceptedTosandPPBoxClicked", &StandaloneCanvas_AcceptPolicies::AcceptedTosandPPBoxClicked);
+    t.field("PoliciesTextTermsToS", &C::PoliciesTextTermsToS);
+    t.field("ageText", &C::ageText);
+    t.field("ageSlider", &C::ageSlider);
+    t.field("AcceptButton_Age", &C::AcceptButton_Age);
+    t.field("AcceptButton_Policies", &C::AcceptButton_Policies);
+    t.field("Handle", &C::Handle);
+    t.field("Text_MustBe16YearsOld", &C::Text_MustBe16YearsOld);
+    t.field("AgeGate_Panel", &C::AgeGate_Panel);
+    t.field("GDPR_Panel", &C::GDPR_Panel);
+    t.field("Image_agepointer_7years", &C::Image_agepointer_7years);
+    t.field("Image_agepointer_12years", &C::Image_agepointer_12years);
+    t.field("Analyze_Holder", &C::Analyze_Holder);
+    t.field("Advertisement_Holder", &C::Advertisement_Holder);
+    t.field("TermsAndPolicyHolder", &C::TermsAndPolicyHolder);
+    t.field("AnalyzeToggle", &C::AnalyzeToggle);
+    t.field("AdvertisementToggle", &C::AdvertisementToggle);
+    t.field("TosandPPToggle", &C::TosandPPToggle);
+    t.field("MinimumAge", &C::MinimumAge);
+    t.method("AgeGateContinuePressed", &C::AgeGateContinuePressed);
+    t.method("AllPoliciesAcceptedClicked", &C::AllPoliciesAcceptedClicked);
+    t.method("AcceptedAnalyzeBoxClicked", &C::AcceptedAnalyzeBoxClicked);
+    t.method("AcceptedAdvertisementBoxClicked", &C::AcceptedAdvertisementBoxClicked);
+    t.method("AcceptedTosandPPBoxClicked", &C::AcceptedTosandPPBoxClicked);
+    t.method("CheckAreAllPoliciesAccepted", &C::CheckAreAllPoliciesAccepted);
+    t.method("OpenTermsOfServicesLink", &C::OpenTermsOfServicesLink);
+    t.method("OpenAcceptPoliciesLink", &C::OpenAcceptPoliciesLink);
 }

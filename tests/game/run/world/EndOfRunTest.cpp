@@ -288,7 +288,7 @@ TEST_F(EndOfRunTest, ALeftTutorialRunTakesARepeatedSkip) {
     EXPECT_FALSE(main->GamePlayValues->runDataAvailable) << "an empty record: nothing to bank";
 }
 
-// Once the ragdolls fly the crash camera takes over and aims at the first of them; without any
+// Once the ragdolls fly the crash camera takes over and aims at the middle of them; without any
 // the gameplay camera stays and the distance follows the vehicle.
 TEST_F(EndOfRunTest, TheCrashCameraFollowsTheThrownRagdolls) {
     crash(false);
@@ -297,10 +297,16 @@ TEST_F(EndOfRunTest, TheCrashCameraFollowsTheThrownRagdolls) {
     EXPECT_FALSE(gameplayCamera()->activeSelf());
     EXPECT_LT(run->EnableCinemachineAfterTime, 0);
     h->step(10);
-    engine::GameObject* first = run->endCameraFocusObjects.front().get();
-    ASSERT_TRUE(first);
+    engine::Vector3 middle;
+    int parts = 0;
+    for (const auto& focus : run->endCameraFocusObjects)
+        if (engine::GameObject* o = focus.get()) {
+            middle = middle + o->transform()->position();
+            ++parts;
+        }
+    ASSERT_GT(parts, 0);
     const engine::Vector3 aim = crashCamera()->transform()->getChild(0)->position();
-    EXPECT_LT((aim - first->transform()->position()).magnitude(), 1e-3f);
+    EXPECT_LT((aim - middle / float(parts)).magnitude(), 1e-3f);
     // the picture camera looks at its aim point
     engine::Transform* picture = crashCamera()->transform()->getChild(1);
     const engine::Vector3 toAim = (crashCamera()->transform()->getChild(0)->position() - picture->position()).normalized();
@@ -367,7 +373,10 @@ TEST_F(EndOfRunTest, AContinueRestoresTheRunAndTheFullDelay) {
     EXPECT_FALSE(vehicle->myObjectGlobalInfo->killed);
     EXPECT_NE(vehicle->myObjectGlobalInfo->id, idBefore);
     EXPECT_GT(vehicle->myObjectGlobalInfo->id, 0);
-    EXPECT_FLOAT_EQ(vehicle->health, vehicle->myData->getBaseStatFlatValue(Gval::STATTYPE::Health));
+    // full health: a vehicle's base stats hold none, so the health the run started it with
+    EXPECT_EQ(vehicle->myData->getBaseStatFlatValue(Gval::STATTYPE::Health), 0.0f);
+    EXPECT_FLOAT_EQ(vehicle->health, vehicle->maxHealth);
+    EXPECT_GT(vehicle->health, 0.0f);
     EXPECT_FLOAT_EQ(vehicle->speedBuffValue, -20);
     EXPECT_FLOAT_EQ(vehicle->targetOffset.x, 0);
     EXPECT_TRUE(rider->gameObject()->activeSelf());

@@ -142,7 +142,7 @@ TEST_F(CommandTableTest, RowsOfLaterPartsSayOnceThatTheyWait) {
                         ID::button_fb_logout, ID::button_open_share_image, ID::button_toggle_sfx,
                         ID::button_toggle_music, ID::button_open_eula, ID::button_open_privacy, ID::button_open_support,
                         ID::button_open_credits, ID::button_gameservices, ID::button_switch_settings_tab,
-                        ID::button_quit_game, ID::button_softwareUpdateRequired, ID::button_notifications,
+                        ID::button_softwareUpdateRequired, ID::button_notifications,
                         ID::button_playerachievements};
     const int koins = currency();
     for (ID id : later) {

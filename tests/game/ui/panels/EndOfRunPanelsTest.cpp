@@ -12,7 +12,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/run/actors/SecondaryCharacterController.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/frame/LocalizationUIElement.h"
@@ -383,6 +388,79 @@ TEST_F(CrashPanelTest, AContinuedRunIsCreditedOnce) {
     GUIPanels::showGUIPanel(Panel::MenuCanvas_end_score, nullptr);
     h->step();
     EXPECT_EQ(ud().getInt(IV::Currency), balance + 64);
+}
+
+// The HUD's health bar empties with the crash and shows the health a continue gives back at once.
+TEST_F(CrashPanelTest, AContinueShowsTheRestoredHealthAtOnce) {
+    MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get();
+    ASSERT_TRUE(hud && hud->Image_healthbar);
+    const float full = vehicle->health;
+    ASSERT_GT(full, 0.0f);
+    crash();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(hud->Image_healthbar->fillAmount(), 0.0f);
+    EventHandler::eventReceived(Loc::ID::button_continue, "");
+    h->step();
+    ASSERT_FALSE(run->gameEnded);
+    EXPECT_EQ(vehicle->health, full);
+    EXPECT_FLOAT_EQ(hud->Image_healthbar->fillAmount(), std::min(vehicle->health, 5.0f) / 5);
+}
+
+// A vehicle that fell off the road comes back on solid road with its rider on the seat, and drives on.
+TEST_F(CrashPanelTest, AContinueAfterAFallPutsTheVehicleBackOnTheRoad) {
+    SecondaryCharacterController* rider = vehicle->SecondaryCharacterControllerScript.get();
+    ASSERT_TRUE(rider);
+    const engine::Vector3 seat = rider->transform()->position() - vehicle->transform()->position();
+    engine::Vector3 at = vehicle->transform()->position();
+    // the ground under the vehicle goes: a gap, and the vehicle down in it
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::raycast(at + engine::Vector3(0, 20, 0), engine::Vector3::down(), hit, 80,
+                                         Gval::layer_Blocker_Terrain));
+    engine::GameObject* ground = hit.collider->gameObject();
+    ground->setActive(false);
+    vehicle->transform()->setPosition(engine::Vector3(at.x, -6, at.z));
+    vehicle->killCharacter(vehicle->transform()->position(), nullptr);  // as a fall kills it
+    ASSERT_TRUE(run->gameEnded);
+    ASSERT_TRUE(vehicle->DeathByFalling);
+    ASSERT_TRUE(h->stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_continue); }, 20));
+    EventHandler::eventReceived(Loc::ID::button_continue, "");
+    const engine::Vector3 back = vehicle->transform()->position();
+    for (int i = 0; i < 100 && !run->gameEnded; ++i) h->step();
+    ASSERT_FALSE(run->gameEnded) << "it fell again: from " << at.z << " to " << back.z << " y " << back.y << " then "
+                                 << vehicle->transform()->position().z << " y " << vehicle->transform()->position().y;
+    EXPECT_GT(vehicle->transform()->position().z, at.z) << "it goes on from the road ahead";
+    EXPECT_GT(vehicle->transform()->position().y, -0.5f);
+    EXPECT_FALSE(vehicle->DeathByFalling);
+    ASSERT_TRUE(rider->gameObject()->activeInHierarchy());
+    const engine::Vector3 now = rider->transform()->position() - vehicle->transform()->position();
+    EXPECT_LT((now - seat).magnitude(), 1.0f) << "the rider sits where it sat";
+}
+
+// The crash camera films the wreck: the middle of the thrown parts stays inside its picture.
+TEST_F(CrashPanelTest, TheCrashCameraFramesTheWreck) {
+    engine::GameObject* killer = engine::GameObject::create("Killer");
+    killer->transform()->setPosition(vehicle->transform()->position() + engine::Vector3(0, 0, 2));
+    vehicle->killCharacter(vehicle->transform()->position(), killer);
+    ASSERT_TRUE(run->gameEnded);
+    for (int frame = 0; frame < 90; ++frame) {
+        h->step();
+        if (frame < 20) continue;
+        engine::Vector3 middle;
+        int parts = 0;
+        for (const auto& focus : run->endCameraFocusObjects)
+            if (engine::GameObject* o = focus.get()) {
+                middle = middle + o->transform()->position();
+                ++parts;
+            }
+        ASSERT_GT(parts, 0);
+        engine::GameObject* crashCamera = run->CineMachineObjects[size_t(run->CinemachineObjectIndex)].get();
+        ASSERT_TRUE(crashCamera && crashCamera->activeInHierarchy());
+        auto* picture = crashCamera->transform()->getChild(1)->gameObject()->getComponent<engine::Camera>();
+        ASSERT_TRUE(picture);
+        const engine::Vector3 v = picture->worldToViewportPoint(middle / float(parts));
+        EXPECT_GT(v.z, 0) << frame;
+        EXPECT_TRUE(v.x > 0.2f && v.x < 0.8f && v.y > 0.2f && v.y < 0.8f) << frame << ": " << v.x << ", " << v.y;
+    }
 }
 
 // In the first-gameplay tutorial the score goes to the tutorial on every frame and nothing is

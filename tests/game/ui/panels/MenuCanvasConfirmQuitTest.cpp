@@ -44,6 +44,11 @@ TEST(MenuCanvasConfirmQuitTest, StandsAloneAndAnswersWithItsTwoButtons) {
     EventHandler::eventReceivedTarget(no->arg2, no->arg1, no->transform());
     EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_confirm_quit));
     EXPECT_EQ(recorder.last(), Loc::ID::button_close_panel_and_sender);
+
+    // "yes" quits the normal way: the frame loop ends and the engine's quit stores what it holds
+    EXPECT_FALSE(h.engine().quitRequested());
+    EventHandler::eventReceivedTarget(yes->arg2, yes->arg1, yes->transform());
+    EXPECT_TRUE(h.engine().quitRequested());
 }
 
 }  // namespace

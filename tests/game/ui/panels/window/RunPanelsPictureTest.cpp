@@ -1,0 +1,74 @@
+// The get-ready sign, the pause and the results drawn in a phone-sized window. With
+// SKIDLARK_PICTURES=DIR the frames are also written there as PNG.
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "tests/game/run/world/RunFixture.h"
+#include "tests/support/HiddenWindow.h"
+
+namespace {
+
+class RunPanelsPictureTest : public runtest::RunFixture {
+protected:
+    void TearDown() override {
+        RunFixture::TearDown();
+        engine::Screen::reset();
+    }
+
+    size_t keepFrame(engine::Window* window, const char* file) {
+        window->setKeepLastFrame(true);
+        h->step();
+        if (const char* dir = std::getenv("SKIDLARK_PICTURES")) window->saveLastFrame(std::string(dir) + "/" + file);
+        std::set<uint32_t> colours;
+        const std::vector<uint8_t> rgba = window->capture();
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+            colours.insert(uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
+        return colours.size();
+    }
+};
+
+TEST_F(RunPanelsPictureTest, TheGetReadySignThePauseAndTheResults) {
+    boot(1.0 / 20.0);
+    engine::Window* window = testsupport::openHiddenWindow(*h, 540, 960);
+    ASSERT_TRUE(window);
+    main->userData->setInt(UserData::IntValues::RecordScore, 1561);
+    addMenuHub();
+    startRun(Gval::THEME::WOODS);
+    hideLoadingScreen();
+    Main::gameState = Gval::GAMESTATE::Game;
+    h->step(3);
+    EXPECT_GT(keepFrame(window, "get-ready.png"), 8u);
+    // the sign's sentence reads whole in the window's own font, over the record
+    for (const char* line : {"Title", "Subtitle"}) {
+        engine::GameObject* text =
+            engine::GameObject::find(std::string("MenuController/MenuCanvas_game_characters(Clone)/Image_get_ready/") + line);
+        ASSERT_TRUE(text) << line;
+        const engine::TextLayout l = text->getComponent<engine::Text>()->layout();
+        EXPECT_EQ(l.boxes.size(), l.content.glyphs.size()) << text->getComponent<engine::Text>()->text();
+    }
+
+    h->step(60);
+    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_pause);
+    ASSERT_TRUE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_pause));
+    h->step(10);
+    EXPECT_GT(keepFrame(window, "pause.png"), 8u);
+    GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_pause);
+    h->step(10);
+
+    main->GamePlayValues->score = 12345;
+    main->GamePlayValues->currency_reward = 173;
+    main->GamePlayValues->new_highscore = true;
+    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_end_score);
+    ASSERT_TRUE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_end_score));
+    h->step(40);
+    EXPECT_GT(keepFrame(window, "results-phone.png"), 8u);
+}
+
+}  // namespace
