@@ -40,6 +40,7 @@
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"
 #include "game/net/PacketHandler.h"
+#include "game/playerdata/LocalSave.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/NotificationLog.h"
 #include "game/progression/ProgressAsset.h"
@@ -129,6 +130,8 @@ PlayerProgress& Main::progress() const {
         progress_->koinsChanged = [](int balance, int amount) {
             if (MenuController::instance) MenuController::instance->UpdateCurrency_UI(balance, amount >= 0);
         };
+        // a settled run is stored at once, without the save countdown
+        progress_->runSettled = [] { LocalSave::storeNow(); };
         PlayerProgress::setCurrent(progress_);
     } else if (progress_->userData() != userData) {
         progress_->bind(userData);
