@@ -120,6 +120,7 @@ int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
     GamePlayData::fearMaxedOut = runFearMaxedOut;
     GamePlayData::recordScore = storedRecordScore;
     GamePlayData::leagueOf = leagueOf;
+    PlayerProgress::provider = [] { return Main::instance ? &Main::instance->progress() : nullptr; };
     return true;
 }();
 }  // namespace
@@ -132,7 +133,6 @@ PlayerProgress& Main::progress() const {
         };
         // a settled run is stored at once, without the save countdown
         progress_->runSettled = [] { LocalSave::storeNow(); };
-        PlayerProgress::setCurrent(progress_);
     } else if (progress_->userData() != userData) {
         progress_->bind(userData);
     }
@@ -441,16 +441,7 @@ bool Main::updateRecordScore(int value) {
 
 void Main::addCurrency(int amount) { progress().changeKoins(amount); }
 
-Gval::THEME Main::GetSelectedTheme() {
-    const FeatureOnOff* f = features();
-    if (f && f->ForceCertainTheme != Gval::THEME::NONE) {
-        engine::Log::warning("IMPORTANT! Forced theme ", engine::enumName(f->ForceCertainTheme), " remove from production!!!");
-        if (userData->getInt(IV::Selected_THEME) != int(f->ForceCertainTheme))
-            userData->setInt(IV::Selected_THEME, int(f->ForceCertainTheme));
-        return f->ForceCertainTheme;
-    }
-    return Gval::THEME(userData->getInt(IV::Selected_THEME));
-}
+Gval::THEME Main::GetSelectedTheme() { return progress().GetSelectedTheme(); }
 
 std::vector<LevelTemplate::THEMEFLOW> Main::setCorrectTheme() {
     LevelTemplate::THEMEFLOW flow;
@@ -621,14 +612,7 @@ void Main::IncreaseThemeFearFactor(Gval::THEME theme, int value) { if (userData)
 
 void Main::UpdateWeeklyFearFactorProgress() { if (userData) progress().UpdateWeeklyFearFactorProgress(); }
 
-int Main::GetBalloonPoints(Gval::BALLOONTYPES balloonType) {
-    switch (balloonType) {
-    case Gval::BALLOONTYPES::Balloon_LowPoints: return 250;
-    case Gval::BALLOONTYPES::Balloon_MediumPoints: return 500;
-    case Gval::BALLOONTYPES::Balloon_HighPoints: return 750;
-    default: return 100;
-    }
-}
+int Main::GetBalloonPoints(Gval::BALLOONTYPES balloonType) { return PlayerProgress::GetBalloonPoints(balloonType); }
 
 std::shared_ptr<ItemAsset> Main::GetTotemAsset(Gval::GLOBALTYPE type) const { return progress().GetTotemAsset(type); }
 

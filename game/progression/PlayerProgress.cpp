@@ -10,8 +10,10 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/frame/FeatureOnOff.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
+#include "game/frame/Settings.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/playerdata/DB.h"
 #include "game/progression/ItemAsset.h"
@@ -25,8 +27,6 @@
 using IV = UserData::IntValues;
 
 namespace {
-
-std::weak_ptr<PlayerProgress> current_;
 
 const GeneralConfigsAsset* generalConfigs() {
     return ResLoad::instance && ResLoad::instance->generalConfigsAsset ? ResLoad::instance->generalConfigsAsset.get()
@@ -52,9 +52,10 @@ bool isPlayableTheme(Gval::THEME theme) { return theme >= Gval::THEME::WOODS && 
 
 PlayerProgress::PlayerProgress(std::shared_ptr<UserData> data) : data_(std::move(data)) {}
 
-PlayerProgress* PlayerProgress::current() { return current_.lock().get(); }
-
-void PlayerProgress::setCurrent(const std::shared_ptr<PlayerProgress>& owner) { current_ = owner; }
+UserData* PlayerProgress::currentUserData() {
+    PlayerProgress* owner = current();
+    return owner ? owner->userData().get() : nullptr;
+}
 
 void PlayerProgress::refuse(const char* operation, const std::string& why) {
     engine::Log::warning("PlayerProgress::", operation, " refused: ", why);
@@ -136,6 +137,18 @@ bool PlayerProgress::addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& it
 }
 
 // ---- theme progress and missions ----
+
+Gval::THEME PlayerProgress::GetSelectedTheme() {
+    if (!data_) return Gval::THEME::NONE;
+    const FeatureOnOff* f = Settings::instance && Settings::instance->features ? Settings::instance->features.get() : nullptr;
+    if (f && f->ForceCertainTheme != Gval::THEME::NONE) {
+        engine::Log::warning("IMPORTANT! Forced theme ", engine::enumName(f->ForceCertainTheme), " remove from production!!!");
+        if (data_->getInt(IV::Selected_THEME) != int(f->ForceCertainTheme))
+            data_->setInt(IV::Selected_THEME, int(f->ForceCertainTheme));
+        return f->ForceCertainTheme;
+    }
+    return Gval::THEME(data_->getInt(IV::Selected_THEME));
+}
 
 int PlayerProgress::GetThemeProgressDataValue(Gval::THEME theme) const {
     if (!isPlayableTheme(theme) || !data_) return 555;
@@ -310,6 +323,15 @@ Gval::THEME PlayerProgress::GetBossAssetWhichOpensThisTheme(Gval::THEME theme) c
         if (boss && boss->SpecialThemeBonus == theme) return Gval::THEME(t);
     }
     return Gval::THEME::NONE;
+}
+
+int PlayerProgress::GetBalloonPoints(Gval::BALLOONTYPES balloonType) {
+    switch (balloonType) {
+    case Gval::BALLOONTYPES::Balloon_LowPoints: return 250;
+    case Gval::BALLOONTYPES::Balloon_MediumPoints: return 500;
+    case Gval::BALLOONTYPES::Balloon_HighPoints: return 750;
+    default: return 100;
+    }
 }
 
 // ---- player level and statistics ----

@@ -25,9 +25,12 @@ class PlayerProgress {
 public:
     explicit PlayerProgress(std::shared_ptr<UserData> data);
 
-    // The owner the frame controller keeps, or null before there is one.
-    static PlayerProgress* current();
-    static void setCurrent(const std::shared_ptr<PlayerProgress>& owner);
+    // The owner the frame controller keeps (bound to its current record), or null without one.
+    static PlayerProgress* current() { return provider ? provider() : nullptr; }
+    // The record of the current owner, or null.
+    static UserData* currentUserData();
+    // Installed by the frame controller.
+    static inline PlayerProgress* (*provider)() = nullptr;
 
     const std::shared_ptr<UserData>& userData() const { return data_; }
     void bind(std::shared_ptr<UserData> data) { data_ = std::move(data); }
@@ -58,6 +61,8 @@ public:
     bool addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int points);
 
     // ---- theme progress and missions ----
+    // The theme the player has selected (a forced theme of the feature switches wins and is stored).
+    Gval::THEME GetSelectedTheme();
     // The theme's progress slot; negative while locked; 555 for a value that is no playable theme.
     int GetThemeProgressDataValue(Gval::THEME theme) const;
     // One step further for the theme: its progress slot gains 1 while it holds 5 or less (a locked
@@ -88,6 +93,9 @@ public:
     bool BossDefeatedAndAvailableOnThemeByRandom(Gval::THEME theme) const;
     bool IsBossUnBroken(Gval::THEME theme) const;
     Gval::THEME GetBossAssetWhichOpensThisTheme(Gval::THEME theme) const;
+
+    // Points of a popped balloon by its kind; a bomb or an unknown kind is worth 100.
+    static int GetBalloonPoints(Gval::BALLOONTYPES balloonType);
 
     // ---- player level and statistics ----
     int GetPlayerLevel() const;
