@@ -35,6 +35,8 @@
 #include "game/net/PacketHandler.h"
 #include "game/playerdata/DB.h"
 #include "game/playerdata/Database.h"
+#include "game/playerdata/LocalSave.h"
+#include "game/progression/TaskProgressSave.h"
 #include "game/playerdata/Jobs.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/TaskHandler.h"
@@ -239,7 +241,13 @@ engine::Routine Loading::initLoad() {
         // without a server, the progress kept in the local database takes the place of its save data
         engine::GameObject* local = engine::GameObject::create("network");
         if (Main::instance) local->transform()->setParent(Main::instance->transform());
-        engine::Routine progress = local->addComponent<PacketHandler>()->loadLocalProgress();
+        local->addComponent<PacketHandler>()->localProgress = true;
+        LocalSave* saver = local->addComponent<LocalSave>();
+        // the countdown's stores start once the menu runs
+        saver->countdownMayStore = [] { return bool(MenuController::instance); };
+        saver->copyStep = [](UserData& ud) { TaskProgressSave::CopyTaskProgressIntoRecord(ud); };
+        saver->pauseStep = [] { TaskProgressSave::SaveThemeMissionsBeforePause(); };
+        engine::Routine progress = saver->loadLocalProgress();
         co_await progress;
     }
 

@@ -40,6 +40,7 @@
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"
 #include "game/net/PacketHandler.h"
+#include "game/playerdata/LocalSave.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/NotificationLog.h"
 #include "game/progression/ProgressAsset.h"
@@ -97,24 +98,45 @@ void setFlatAmbientIfNeeded() {
 
 }  // namespace
 
-// ---- GamePlayData ----
+// ---- the run record's hooks ----
 
-void Main::GamePlayData::setFearFactor(int value) {
-    fearfactor = value;
-    if (fearFactorMaxedOut || !Main::instance) return;
-    if (value + FearFactorCurrentTheme >= Main::instance->GetThemeFearFactorMaxValue(LevelController::CurrentTheme)) {
-        if (auto* hud = dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters)))
-            hud->ShowFearMaxedOut();
-        fearFactorMaxedOut = true;
-    }
+namespace {
+// The run's fear is full once it and the theme's stored fear reach the theme's maximum.
+bool runFearReachesMax(const GamePlayData& record, int value) {
+    return Main::instance && value + record.FearFactorCurrentTheme >=
+                                 Main::instance->GetThemeFearFactorMaxValue(LevelController::CurrentTheme);
 }
+void runFearMaxedOut() {
+    if (auto* hud = dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters)))
+        hud->ShowFearMaxedOut();
+}
+int storedRecordScore() {
+    return Main::instance && Main::instance->userData ? Main::instance->userData->getInt(IV::RecordScore) : 0;
+}
+int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
 
-bool Main::GamePlayData::CheckIfNewLeagueIsAchieved() {
-    int record = Main::instance && Main::instance->userData ? Main::instance->userData->getInt(IV::RecordScore) : 0;
-    int before = GUIPanelActions::ReturnLeague(previousHighScore);
-    int now = GUIPanelActions::ReturnLeague(record);
-    previousHighScore = record;
-    return before < now;
+[[maybe_unused]] const bool runRecordHooksInstalled = [] {
+    GamePlayData::fearReachesMax = runFearReachesMax;
+    GamePlayData::fearMaxedOut = runFearMaxedOut;
+    GamePlayData::recordScore = storedRecordScore;
+    GamePlayData::leagueOf = leagueOf;
+    PlayerProgress::provider = [] { return Main::instance ? &Main::instance->progress() : nullptr; };
+    return true;
+}();
+}  // namespace
+
+PlayerProgress& Main::progress() const {
+    if (!progress_) {
+        progress_ = std::make_shared<PlayerProgress>(userData);
+        progress_->koinsChanged = [](int balance, int amount) {
+            if (MenuController::instance) MenuController::instance->UpdateCurrency_UI(balance, amount >= 0);
+        };
+        // a settled run is stored at once, without the save countdown
+        progress_->runSettled = [] { LocalSave::storeNow(); };
+    } else if (progress_->userData() != userData) {
+        progress_->bind(userData);
+    }
+    return *progress_;
 }
 
 // ---- PlayStateValues ----
@@ -408,13 +430,8 @@ void Main::showUpdateRequiredPopup() {
 // ---- player values ----
 
 bool Main::updateRecordScore(int value) {
-    int record = userData->getInt(IV::RecordScore);
-    bool raised = false;
-    if (record < value) {
-        userData->setInt(IV::RecordScore, value);
-        record = value;
-        raised = true;
-    }
+    const bool raised = progress().raiseRecordScore(value);
+    const int record = userData->getInt(IV::RecordScore);
     const FeatureOnOff* f = features();
     if (f && f->networking && userData->getInt(IV::RecordScoreConfirmed) < record &&
         NetworkPacketHandler::sendAddHighscore(record) && highscores)
@@ -422,25 +439,9 @@ bool Main::updateRecordScore(int value) {
     return raised;
 }
 
-void Main::addCurrency(int amount) {
-    userData->modifyInt(IV::Currency, amount);
-    if (auto& s = Analytics::Analytics_Session) {
-        if (amount < 0) s->coinsUsed += std::fabs(double(amount));
-        else s->coinsGained += amount;
-    }
-    if (MenuController::instance) MenuController::instance->UpdateCurrency_UI(userData->getInt(IV::Currency), amount >= 0);
-}
+void Main::addCurrency(int amount) { progress().changeKoins(amount); }
 
-Gval::THEME Main::GetSelectedTheme() {
-    const FeatureOnOff* f = features();
-    if (f && f->ForceCertainTheme != Gval::THEME::NONE) {
-        engine::Log::warning("IMPORTANT! Forced theme ", engine::enumName(f->ForceCertainTheme), " remove from production!!!");
-        if (userData->getInt(IV::Selected_THEME) != int(f->ForceCertainTheme))
-            userData->setInt(IV::Selected_THEME, int(f->ForceCertainTheme));
-        return f->ForceCertainTheme;
-    }
-    return Gval::THEME(userData->getInt(IV::Selected_THEME));
-}
+Gval::THEME Main::GetSelectedTheme() { return progress().GetSelectedTheme(); }
 
 std::vector<LevelTemplate::THEMEFLOW> Main::setCorrectTheme() {
     LevelTemplate::THEMEFLOW flow;
@@ -449,19 +450,9 @@ std::vector<LevelTemplate::THEMEFLOW> Main::setCorrectTheme() {
     return {flow};
 }
 
-int Main::GetPlayerLevel() const { return userData->getInt(IV::PlayerLevel); }
+int Main::GetPlayerLevel() const { return progress().GetPlayerLevel(); }
 
-int Main::GetPlayerLevelProgressAndRewardIndex(int maxIndex) {
-    int level = userData->getInt(IV::PlayerLevel);
-    if (maxIndex >= level - 1) return level - 1;
-    int stored = userData->getInt(IV::MissionIndex);
-    if (stored >= 0) return stored;
-    // The draw is from 5 (included) to maxIndex (excluded). With maxIndex at 5 or below that range
-    // is empty: the index is then 5 when that is valid, else the highest valid index.
-    int index = maxIndex > 5 ? engine::Random::range(5, maxIndex) : std::max(0, std::min(5, maxIndex));
-    userData->setInt(IV::MissionIndex, index);
-    return index;
-}
+int Main::GetPlayerLevelProgressAndRewardIndex(int maxIndex) { return progress().GetPlayerLevelProgressAndRewardIndex(maxIndex); }
 
 void Main::SetTouchSensitivityToJump(int value) {
     const GeneralConfigsAsset* g = generalConfigs();
@@ -523,37 +514,15 @@ std::shared_ptr<engine::Sprite> Main::getFriendIcon() {
     return engine::Resources::load<engine::Sprite>("GeneralImages/UI_default_highscore_face");
 }
 
-int Main::GetThemeFearFactorMaxValue(Gval::THEME theme) const {
-    const GeneralConfigsAsset* g = generalConfigs();
-    if (!g || int(theme) < 0 || size_t(theme) >= g->ThemeBossAttackMissionCount.size()) return 0;
-    return g->ThemeBossAttackMissionCount[size_t(theme)];
-}
+int Main::GetThemeFearFactorMaxValue(Gval::THEME theme) const { return progress().GetThemeFearFactorMaxValue(theme); }
 
 // ---- theme and totem progress ----
 
-int Main::GetThemeProgressDataValue(Gval::THEME theme) const {
-    if (theme < Gval::THEME::WOODS || theme > Gval::THEME::FILMSET) return 555;
-    return userData->getInt(IV(int(IV::Progress_THEME_WOODS) + int(theme) - int(Gval::THEME::WOODS)));
-}
+int Main::GetThemeProgressDataValue(Gval::THEME theme) const { return progress().GetThemeProgressDataValue(theme); }
 
-int Main::GetThemeTotemProgress(Gval::THEME theme) const {
-    if (!ResLoad::instance || !ResLoad::instance->themeAssetObjects) return -1;
-    const auto& themes = ResLoad::instance->themeAssetObjects->themeObjectDefinitions;
-    if (int(theme) < 0 || size_t(theme) >= themes.size()) return -1;
-    Gval::GLOBALTYPE totem = themes[size_t(theme)].TotemType;
-    if (totem == Gval::GLOBALTYPE::None) return -1;
-    std::optional<IV> slot = UserData::findIntSlot(engine::enumName(totem));
-    return slot ? userData->getInt(*slot) : -1;
-}
+int Main::GetThemeTotemProgress(Gval::THEME theme) const { return progress().GetThemeTotemProgress(theme); }
 
-int Main::TotemsUnlockedCount() const {
-    int n = 0;
-    for (IV slot : {IV::PowerTotem_WOODS, IV::PowerTotem_PARK, IV::PowerTotem_CITY, IV::PowerTotem_FILMSET,
-                    IV::PowerTotem_WASTELAND})
-        if (userData->getInt(slot) >= 5) ++n;
-    engine::Log::debug("Totems unlocked: ", n);
-    return n;
-}
+int Main::TotemsUnlockedCount() const { return progress().TotemsUnlockedCount(); }
 
 bool Main::IsAtleastOneVehicleBasedOnCategoryUnlocked(Gval::MYSTERYBOXTYPES category) const {
     for (const auto& v : currentVehicles)
@@ -611,43 +580,14 @@ void Main::quit() { engine::Application::quit(); }
 
 // ---- progression operations ----
 
-namespace {
-// The progress slot of each of the six themes.
-std::optional<IV> themeProgressSlot(Gval::THEME theme) {
-    switch (theme) {
-        case Gval::THEME::WOODS: return IV::Progress_THEME_WOODS;
-        case Gval::THEME::CITY: return IV::Progress_THEME_CITY;
-        case Gval::THEME::PARK: return IV::Progress_THEME_PARK;
-        case Gval::THEME::WASTELAND: return IV::Progress_THEME_WASTELAND;
-        case Gval::THEME::MINE: return IV::Progress_THEME_MINE;
-        case Gval::THEME::FILMSET: return IV::Progress_THEME_FILMSET;
-        default: return std::nullopt;
-    }
-}
-}  // namespace
 
 void Main::IncreaseThemeProgressValue(Gval::THEME theme) {
-    const std::optional<IV> slot = themeProgressSlot(theme);
-    if (!slot || !userData) return;
-    if (userData->getInt(*slot) <= 5) userData->modifyInt(*slot, 1);
-    const int threshold = theme == Gval::THEME::CITY || theme == Gval::THEME::WASTELAND ? 6 : 5;
-    if (userData->getInt(*slot) >= threshold) checkMissionBasedVehicleUnlock(theme, *slot);
+    if (!userData) return;
+    // a mission vehicle just unlocked becomes the selected one
+    if (auto vehicle = progress().IncreaseThemeProgressValue(theme)) selectedVehicle = vehicleJustUnlocked = vehicle;
 }
 
-void Main::checkMissionBasedVehicleUnlock(Gval::THEME theme, UserData::IntValues progressSlot) {
-    if (userData->getInt(progressSlot) < 5) return;
-    const std::string name = "Vehicle_" + std::string(engine::enumName(theme));
-    const std::optional<Gval::GLOBALTYPE> kind = engine::enumTryParse<Gval::GLOBALTYPE>(name);
-    if (!kind) {
-        engine::Log::error("Main::checkMissionBasedVehicleUnlock: no vehicle kind is named ", name);
-        return;
-    }
-    std::shared_ptr<CharacterData> vehicle = ResLoad::getVehicleData(*kind);
-    if (!vehicle || vehicle->isUnlocked()) return;
-    CharacterData::setUnlocked(vehicle);
-    selectedVehicle = vehicle;
-    vehicleJustUnlocked = vehicle;
-}
+
 
 ENGINE_REGISTER(Main) {
     t.base<engine::Behaviour>();
@@ -662,134 +602,42 @@ ENGINE_REGISTER(Main) {
 
 void Main::addNewItem(const std::shared_ptr<ItemAsset>& item) { addUpgradePointsToItem(item, 1); }
 
-void Main::addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int points) {
-    if (!item) return;
-    DB::addUpgradePointsForItem(item->globalType, points);
-    if (!item->databaseValues) item->databaseValues = DB::getItemStats(item->globalType);
-}
+void Main::addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int points) { progress().addUpgradePointsToItem(item, points); }
 
 // ---- theme bosses, fear factor and theme tasks ----
 
-float Main::GetThemeFearFactor(Gval::THEME theme) const {
-    if (theme < Gval::THEME::WOODS || theme > Gval::THEME::FILMSET || !userData) return 0;
-    return float(userData->getInt(IV(int(IV::FearFactor_WOODS) + int(theme) - int(Gval::THEME::WOODS))));
-}
+float Main::GetThemeFearFactor(Gval::THEME theme) const { return userData ? progress().GetThemeFearFactor(theme) : 0; }
 
-void Main::IncreaseThemeFearFactor(Gval::THEME theme, int value) {
-    if (!userData) return;
-    if (theme >= Gval::THEME::WOODS && theme <= Gval::THEME::FILMSET && theme != Gval::THEME::MINE) {
-        const IV slot = IV(int(IV::FearFactor_WOODS) + int(theme) - int(Gval::THEME::WOODS));
-        const int max = GetThemeFearFactorMaxValue(theme);
-        const int64_t sum = int64_t(userData->getInt(slot)) + value;
-        userData->setInt(slot, sum > max ? max : int(sum));
-    }
-    UpdateWeeklyFearFactorProgress();
-}
+void Main::IncreaseThemeFearFactor(Gval::THEME theme, int value) { if (userData) progress().IncreaseThemeFearFactor(theme, value); }
 
-void Main::UpdateWeeklyFearFactorProgress() {
-    if (!userData || userData->getInt(IV::WeeklyFearFactorChallengeProgress) < 0) return;
-    int n = 0;
-    for (Gval::THEME t : {Gval::THEME::CITY, Gval::THEME::FILMSET, Gval::THEME::PARK, Gval::THEME::WASTELAND,
-                          Gval::THEME::WOODS})
-        if (GetThemeFearFactor(t) >= float(GetThemeFearFactorMaxValue(t))) ++n;
-    const GeneralConfigsAsset* g = generalConfigs();
-    const int goal = g ? g->WeeklyFearFactorGoalMaxValue : 3;
-    userData->setInt(IV::WeeklyFearFactorChallengeProgress, n >= goal ? -1 : n);
-}
+void Main::UpdateWeeklyFearFactorProgress() { if (userData) progress().UpdateWeeklyFearFactorProgress(); }
 
-int Main::GetBalloonPoints(Gval::BALLOONTYPES balloonType) {
-    switch (balloonType) {
-    case Gval::BALLOONTYPES::Balloon_LowPoints: return 250;
-    case Gval::BALLOONTYPES::Balloon_MediumPoints: return 500;
-    case Gval::BALLOONTYPES::Balloon_HighPoints: return 750;
-    default: return 100;
-    }
-}
+int Main::GetBalloonPoints(Gval::BALLOONTYPES balloonType) { return PlayerProgress::GetBalloonPoints(balloonType); }
 
-std::shared_ptr<ItemAsset> Main::GetTotemAsset(Gval::GLOBALTYPE type) const {
-    if (!ResLoad::instance) return nullptr;
-    for (const auto& totem : ResLoad::instance->TotemAssets)
-        if (totem && totem->globalType == type) return totem;
-    return nullptr;
-}
+std::shared_ptr<ItemAsset> Main::GetTotemAsset(Gval::GLOBALTYPE type) const { return progress().GetTotemAsset(type); }
 
-int Main::ThemesUnlockedCount() const {
-    int n = 0;
-    for (Gval::THEME t : {Gval::THEME::WOODS, Gval::THEME::CITY, Gval::THEME::PARK, Gval::THEME::WASTELAND,
-                          Gval::THEME::FILMSET})
-        if (GetThemeProgressDataValue(t) >= 0) ++n;
-    return n;
-}
+int Main::ThemesUnlockedCount() const { return progress().ThemesUnlockedCount(); }
 
-std::shared_ptr<CharacterInfoAsset> Main::GetBossAsset(Gval::THEME theme) const {
-    if (!ResLoad::instance || !ResLoad::instance->themeAssetObjects) return nullptr;
-    const auto& themes = ResLoad::instance->themeAssetObjects->themeObjectDefinitions;
-    if (int(theme) < 0 || size_t(theme) >= themes.size()) return nullptr;
-    const auto& objects = themes[size_t(theme)].objectDefinitions;
-    const size_t bossSlot = size_t(Gval::BLOCKERTYPE::Boss_Object);
-    if (bossSlot >= objects.size() || objects[bossSlot].globalType == Gval::GLOBALTYPE::None) return nullptr;
-    return engine::Resources::load<CharacterInfoAsset>("XFiles/Bosses/" + engine::enumName(objects[bossSlot].globalType));
-}
+std::shared_ptr<CharacterInfoAsset> Main::GetBossAsset(Gval::THEME theme) const { return progress().GetBossAsset(theme); }
 
-bool Main::IsBossAvailableOnThemeForNextThemeUnlock(Gval::THEME theme) const {
-    if (theme == Gval::THEME::MINE) return false;
-    if (GetThemeFearFactor(theme) < float(GetThemeFearFactorMaxValue(theme))) return false;
-    std::shared_ptr<CharacterInfoAsset> boss = GetBossAsset(theme);
-    return boss && GetThemeProgressDataValue(boss->SpecialThemeBonus) < 0;
-}
+bool Main::IsBossAvailableOnThemeForNextThemeUnlock(Gval::THEME theme) const { return progress().IsBossAvailableOnThemeForNextThemeUnlock(theme); }
 
-bool Main::BossDefeatedAndAvailableOnThemeByRandom(Gval::THEME theme) const {
-    if (theme == Gval::THEME::MINE) return false;
-    std::shared_ptr<CharacterInfoAsset> boss = GetBossAsset(theme);
-    if (!boss) return false;
-    if (theme == Gval::THEME::WASTELAND) return int(GetThemeFearFactor(theme)) >= GetThemeFearFactorMaxValue(theme);
-    return GetThemeProgressDataValue(boss->SpecialThemeBonus) >= 0;
-}
+bool Main::BossDefeatedAndAvailableOnThemeByRandom(Gval::THEME theme) const { return progress().BossDefeatedAndAvailableOnThemeByRandom(theme); }
 
-bool Main::IsBossUnBroken(Gval::THEME theme) const {
-    std::optional<IV> s = UserData::findIntSlot("Boss_NextAvailableTime_" + engine::enumName(theme));
-    if (!s || !userData) return false;
-    return userData->getInt(*s) <= NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch();
-}
+bool Main::IsBossUnBroken(Gval::THEME theme) const { return progress().IsBossUnBroken(theme); }
 
-std::vector<std::shared_ptr<TaskBase::Task>> Main::GetThemeTasksFromAsset(int /*progress*/, Gval::THEME theme) const {
-    // the progress is read again here: the caller's copy may be older than the slot
-    const int step = GetThemeProgressDataValue(theme);
-    if (!ResLoad::instance || !ResLoad::instance->progressAsset || step < 0) return {};
-    int n = 0;
-    for (const auto& target : ResLoad::instance->progressAsset->progressTargets) {
-        if (target.themeFlow.empty() || target.themeFlow[0].theme != theme) continue;
-        if (n++ == step) return target.tasks;
-    }
-    return {};
-}
+// the progress is read again there: the caller's copy may be older than the slot
+std::vector<std::shared_ptr<TaskBase::Task>> Main::GetThemeTasksFromAsset(int, Gval::THEME theme) const { return progress().GetThemeTasksFromAsset(theme); }
 
 void Main::UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme, std::vector<std::shared_ptr<TaskBase::Task>>& tasks) const {
-    if (!userData) return;
-    for (size_t i = 0; i < tasks.size() && i < 3; ++i) {
-        std::optional<IV> s = UserData::findIntSlot("TaskProgress" + std::to_string(i + 1) + engine::enumName(theme));
-        if (!s || !tasks[i]) continue;
-        tasks[i]->progress = userData->getInt(*s);
-        if (tasks[i]->progress >= tasks[i]->completionMax) tasks[i]->completed = true;
-    }
+    progress().UpdateThemeBasedTaskValuesDuringGameplay(theme, tasks);
 }
 
 void Main::SaveThemeBasedTaskValuesToDataBase(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks) {
-    if (!userData) return;
-    for (size_t i = 0; i < tasks.size() && i < 3; ++i) {
-        std::optional<IV> s = UserData::findIntSlot("TaskProgress" + std::to_string(i + 1) + engine::enumName(theme));
-        if (s && tasks[i]) userData->setInt(*s, tasks[i]->progress);
-    }
+    progress().SaveThemeBasedTaskValuesToDataBase(theme, tasks);
 }
 
-Gval::THEME Main::GetBossAssetWhichOpensThisTheme(Gval::THEME theme) const {
-    if (theme == Gval::THEME::NONE) return Gval::THEME::NONE;
-    for (int t = int(Gval::THEME::WOODS); t <= int(Gval::THEME::FILMSET); ++t) {
-        std::shared_ptr<CharacterInfoAsset> boss = GetBossAsset(Gval::THEME(t));
-        if (boss && boss->SpecialThemeBonus == theme) return Gval::THEME(t);
-    }
-    return Gval::THEME::NONE;
-}
+Gval::THEME Main::GetBossAssetWhichOpensThisTheme(Gval::THEME theme) const { return progress().GetBossAssetWhichOpensThisTheme(theme); }
 
 void Main::SetAntialising(bool forceAntialising, bool tutorialAACheck) {
     const float fps = Analytics::Analytics_Session_RunEnd ? Analytics::Analytics_Session_RunEnd->average_fps : 0;
@@ -808,20 +656,10 @@ void Main::SetAntialising(bool forceAntialising, bool tutorialAACheck) {
 
 // ---- item stock ----
 
-int Main::GetItemCount(Gval::GLOBALTYPE item) {
-    auto s = UserData::findIntSlot(engine::enumName(item));
-    return s && userData ? userData->getInt(*s) : 0;
-}
+int Main::GetItemCount(Gval::GLOBALTYPE item) { return userData ? progress().GetItemCount(item) : 0; }
 
-void Main::AddAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount) {
-    if (auto s = UserData::findIntSlot(engine::enumName(item)); s && userData) userData->modifyInt(*s, amount);
-}
+void Main::AddAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount) { progress().AddAmountOfItemsInStock(item, amount); }
 
-void Main::RemoveAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount) { AddAmountOfItemsInStock(item, -amount); }
+void Main::RemoveAmountOfItemsInStock(Gval::GLOBALTYPE item, int amount) { progress().RemoveAmountOfItemsInStock(item, amount); }
 
-bool Main::OneItemOnInventory() {
-    if (!ResLoad::instance) return false;
-    for (const auto& a : ResLoad::instance->itemAssets)
-        if (a && GetItemCount(a->globalType) > 0) return true;
-    return false;
-}
+bool Main::OneItemOnInventory() { return progress().OneItemOnInventory(); }

@@ -16,6 +16,8 @@
 #include "game/frame/Gval.h"
 #include "game/frame/Loc.h"
 #include "game/playerdata/UserData.h"
+#include "game/progression/GamePlayData.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskBase.h"
 #include "game/run/world/road/LevelTemplate.h"
 
@@ -41,45 +43,8 @@ class OnlineSession;
 
 class Main : public engine::Behaviour {
 public:
-    // ---- the record of one run ----
-    class GamePlayData {
-    public:
-        float currency_reward = 0;
-        float boss_loot_currency_reward = 0;
-        bool BossDefeatedFirstTime = false;
-        float currencyAtStart = 0;
-        int koinsInPlay = 0;
-        int distance_travelled = 0;
-        bool new_highscore = false;
-        bool NewHighScoreUpdatedToServer = false;
-        int knockouts = 0;
-        int objects_knockedout = 0;
-        int balloon_enemypoints = 0;
-        int bosses_knockedout = 0;
-        int score = 0;
-        int FearFactorCurrentTheme = 0;
-        float FearFactorIncValue = 0;
-        int previousHighScore = 0;
-        bool runDataAvailable = false;
-        std::shared_ptr<engine::Texture2D> picture_tex;
-        int DiamondsCollected = 0;
-        bool fearFactorMaxedOut = false;
-        bool BlowUpEnemies = false;
-        float Koin_increase = 0;
-        float Boost_Time_increase = 0;
-        float Score_increase = 0;
-        int PictureTakenGivesExtraKoinsValue = 0;
-        int DestroyedObstacleGivesExtraScoreValue = 0;
-        int ThrownEnemyGivesExtraScoreValue = 0;
-        int JumpedAmount = 0;
-        int fearfactor = 0;
-
-        // The fear factor gained in the run; setting it may show the fear-maxed event once.
-        int FearFactor() const { return fearfactor; }
-        void setFearFactor(int value);
-        // True once when the record score moved into a higher league than previousHighScore.
-        bool CheckIfNewLeagueIsAchieved();
-    };
+    // ---- the record of one run (it belongs to the run; settled by the progress owner) ----
+    using GamePlayData = ::GamePlayData;
 
     // ---- state kept while the application runs ----
     class PlayStateValues {
@@ -172,6 +137,10 @@ public:
     bool loadingLevel = false;
     engine::Ref<::ADHandler> ADHandler;
     engine::Ref<::AppsflyerInit> AppsFlyerInit;
+
+    // The owner of the player's progress, bound to userData (made on first use, bound again when
+    // the record is replaced). New code calls it; the player-value members below forward to it.
+    PlayerProgress& progress() const;
 
     // ---- lifecycle ----
     void awake() override;
@@ -284,9 +253,6 @@ public:
     void SetAntialising(bool forceAntialising, bool tutorialAACheck);
 
 private:
-    // Unlocks the vehicle named "Vehicle_" + the theme when the slot holds 5 or more and the vehicle is
-    // still locked; it becomes the selected vehicle and the one just unlocked.
-    void checkMissionBasedVehicleUnlock(Gval::THEME theme, UserData::IntValues progressSlot);
-
+    mutable std::shared_ptr<PlayerProgress> progress_;
     int sceneLoadedHandler_ = -1;
 };

@@ -14,7 +14,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/Main.h"
 #include "game/frame/Tools.h"
-#include "game/net/PacketHandler.h"
+#include "game/playerdata/LocalSave.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void Database::init() {
 }
 
 void Database::onApplicationQuit() {
-    PacketHandler::flushLocalSaveData();
+    LocalSave::storeNow();
     DatabaseBase::onApplicationQuit();
 }
 
@@ -120,12 +120,12 @@ engine::Routine Database::load1() {
     auto probe = std::make_shared<JobReadString>(
         "SELECT name FROM sqlite_master WHERE type='table' AND name='KeyValDevice';");
     executeAsync(probe);
-    std::function<bool()> probed = [probe] { return probe->finished(); };
+    std::function<bool()> probed = [probe] { return probe->handedBack(); };
     co_await engine::waitUntil(probed);
     if (probe->succeeded() && probe->value == "KeyValDevice") {
         auto stored = std::make_shared<JobReadString>("SELECT value FROM KeyValDevice WHERE key='Version';");
         executeAsync(stored);
-        std::function<bool()> read = [stored] { return stored->finished(); };
+        std::function<bool()> read = [stored] { return stored->handedBack(); };
         co_await engine::waitUntil(read);
         if (stored->succeeded()) version = engine::parseInt(stored->value).value_or(0);
     }
@@ -135,7 +135,7 @@ engine::Routine Database::load1() {
     while (version == 0) {
         const JobArray schema = updateToVersion1();
         const JobPtr last = schema.back();
-        std::function<bool()> ran = [last] { return last->finished(); };
+        std::function<bool()> ran = [last] { return last->handedBack(); };
         co_await engine::waitUntil(ran);
         if (!last->succeeded()) {
             created = false;
@@ -328,12 +328,19 @@ std::shared_ptr<Jobs::ReadSaveData> Database::loadSaveData(int64_t accountId) {
     return job;
 }
 
-std::shared_ptr<Jobs::UpdateSaveData> Database::storeSaveData(int64_t accountId, std::vector<uint8_t> block) {
+std::shared_ptr<Jobs::UpdateSaveData> Database::storeSaveData(int64_t accountId, std::vector<uint8_t> block,
+                                                              StoreFinished finished) {
     auto job = std::make_shared<Jobs::UpdateSaveData>(accountId, std::move(block));
-    job->onDone = [this](const JobPtr& j) {
+    job->onDone = [this, finished](const JobPtr& j) {
+        const std::string why = j->succeeded() ? std::string()
+                                               : "'" + filepath() + "': " + std::string(engine::enumName(j->done.load()));
+        if (finished) {
+            finished(j->succeeded(), why);
+            return;
+        }
         if (j->succeeded()) return;
         engine::Log::error("Database: the progress of account ", static_cast<Jobs::UpdateSaveData&>(*j).accountId(),
-                           " could not be stored in '", filepath(), "' (", engine::enumName(j->done.load()), ")");
+                           " could not be stored in ", why);
     };
     executeAsync(job);
     return job;

@@ -11,6 +11,7 @@
 // memory as Main::account. So does a file whose account rows cannot be read (one error line).
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,8 +108,11 @@ public:
     // ---- saved progress (one row per account) ----
     // The account's stored save-data block; found is false without a row.
     std::shared_ptr<Jobs::ReadSaveData> loadSaveData(int64_t accountId);
-    // Stores the block as the account's row; a failure is logged.
-    std::shared_ptr<Jobs::UpdateSaveData> storeSaveData(int64_t accountId, std::vector<uint8_t> block);
+    // Stores the block as the account's row. Without `finished` a failure is logged; with it, it is
+    // told the outcome and why a failure failed, on the main thread.
+    using StoreFinished = std::function<void(bool ok, const std::string& why)>;
+    std::shared_ptr<Jobs::UpdateSaveData> storeSaveData(int64_t accountId, std::vector<uint8_t> block,
+                                                        StoreFinished finished = {});
 
     // ---- clearing the save tables ----
     JobPtr clearCharacterSaves(bool executeAutomatically = true);

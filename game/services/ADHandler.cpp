@@ -2,11 +2,11 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/playerdata/UserData.h"
 
 namespace {
-UserData* userData() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
+UserData* userData() { return PlayerProgress::currentUserData(); }
 }  // namespace
 
 void ADHandler::InitIronSource(int64_t userId) {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/playerdata/UserData.h"
 
 void SocialMediaFacebook::awake() { myAccount = std::make_shared<SocialMediaManager::SocialMediaAccount>(); }
@@ -24,8 +24,7 @@ void SocialMediaFacebook::logOut() {
     idToken.clear();
     setAuthProgress(SocialMediaManager::AuthenticateProgress::NotStarted);
     myAccount->loggedOut = true;
-    if (Main::instance && Main::instance->userData)
-        Main::instance->userData->setIntFlag(UserData::IntValueFlag::FacebookLoggedOut, true);
+    if (UserData* ud = PlayerProgress::currentUserData()) ud->setIntFlag(UserData::IntValueFlag::FacebookLoggedOut, true);
     if (service.isLoggedIn()) service.logOut();
 }
 

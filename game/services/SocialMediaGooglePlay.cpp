@@ -2,7 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/playerdata/UserData.h"
 
 void SocialMediaGooglePlay::awake() { myAccount = std::make_shared<SocialMediaManager::SocialMediaAccount>(); }
@@ -18,8 +18,7 @@ void SocialMediaGooglePlay::logOut() {
     idToken.clear();
     myID.clear();
     if (myAccount) myAccount->loggedOut = true;
-    if (Main::instance && Main::instance->userData)
-        Main::instance->userData->setIntFlag(UserData::IntValueFlag::GoogleLoggedOut, true);
+    if (UserData* ud = PlayerProgress::currentUserData()) ud->setIntFlag(UserData::IntValueFlag::GoogleLoggedOut, true);
     // Dropping a pending social log-in of this network belongs to the online connection, which holds it.
 }
 

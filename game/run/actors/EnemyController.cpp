@@ -18,7 +18,7 @@
 #include "game/frame/AudioLoading.h"
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterData.h"
@@ -213,15 +213,15 @@ void EnemyController::killCharacter(engine::Vector3 collisionDirection, engine::
             const Balloon* points = balloon->getComponent<Balloon>();
             engine::destroy(balloon);
             BalloonObjectReference.reset();
-            if (Main::GamePlayData* record = pickupcredit::runRecord(); record && points)
-                record->balloon_enemypoints += Main::GetBalloonPoints(points->BalloonType);
+            if (GamePlayData* record = pickupcredit::runRecord(); record && points)
+                record->balloon_enemypoints += PlayerProgress::GetBalloonPoints(points->BalloonType);
         }
         engine::destroy(self);
     }
 
     // every knock-out feeds the boost meter and the count, and shows where it happened
     if (run) run->UpdateBoostValue(boostPerKnockOut, false);
-    if (Main::GamePlayData* record = pickupcredit::runRecord()) record->knockouts += 1;
+    if (GamePlayData* record = pickupcredit::runRecord()) record->knockouts += 1;
     if (auto effect = PreloadedRuntimeResources::runEffect(ResLoad::EffectPrefabs::Game_effect_knockedout)) {
         engine::Transform* t = transform();
         engine::destroy(engine::instantiate(effect, t->position(), engine::Quaternion::LookRotation(t->forward())), 3);

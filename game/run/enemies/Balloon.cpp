@@ -8,7 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/AudioLoading.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
+#include "game/run/world/pickups/PickupCredit.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/LevelController.h"
@@ -52,7 +53,7 @@ void Balloon::onTriggerEnter(engine::Collider* other) {
         if (vehicle)
             audio->playAudioInSpot(vehicle->transform()->position(), AudioResLoad::SOUNDEFFCLIPS::game_effect_BalloonPop,
                                    1, false);
-    if (Main* m = Main::instance.get())
-        if (m->GamePlayValues) m->GamePlayValues->balloon_enemypoints += Main::GetBalloonPoints(BalloonType);
+    if (GamePlayData* record = pickupcredit::runRecord())
+        record->balloon_enemypoints += PlayerProgress::GetBalloonPoints(BalloonType);
     engine::destroy(gameObject());
 }

@@ -14,7 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/frame/ResLoad.h"
 #include "game/playerdata/UserData.h"
 #include "game/run/actors/JumpAnimationCurve.h"
@@ -84,7 +84,7 @@ namespace {
 
 using Vector3 = engine::Vector3;
 
-UserData* userData() { return Main::instance ? Main::instance->userData.get() : nullptr; }
+UserData* userData() { return PlayerProgress::currentUserData(); }
 
 engine::AudioSource* soundOf(engine::Transform* t) { return t ? t->gameObject()->getComponent<engine::AudioSource>() : nullptr; }
 

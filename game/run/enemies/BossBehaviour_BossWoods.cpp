@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/playerdata/UserData.h"
 
 ENGINE_REGISTER(BossBehaviour_BossWoods) {
@@ -16,11 +16,12 @@ ENGINE_REGISTER(BossBehaviour_BossWoods) {
 void BossBehaviour_BossWoods::start() {
     // a player who has only the first theme open meets a slower boss, slower still from the sixth
     // attempt on, when the throw tutorial also shows again
-    Main* main = Main::instance.get();
-    if (!main || main->ThemesUnlockedCount() != 1) return;
+    PlayerProgress* progress = PlayerProgress::current();
+    if (!progress || progress->ThemesUnlockedCount() != 1) return;
+    UserData* ud = progress->userData().get();
     DefaultLaneBlockerProjectileFiringIntervalValue = 1.1f;
-    if (main->userData && main->userData->getInt(UserData::IntValues::BossTryouts) >= 6) {
-        main->userData->setInt(UserData::IntValues::Tuto_Boss_Throw_Enemies, 0);
+    if (ud && ud->getInt(UserData::IntValues::BossTryouts) >= 6) {
+        ud->setInt(UserData::IntValues::Tuto_Boss_Throw_Enemies, 0);
         DefaultLaneBlockerProjectileFiringIntervalValue = 1.3f;
     }
 }

@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
+#include "game/run/world/pickups/PickupCredit.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/run/actors/CharacterInfoAsset.h"
@@ -48,7 +48,7 @@ BossController* liveBoss(const Boss_Lumberjack& character) {
 
 // The koins the loot chest is worth: the boss kind's second base stat in a first fight, the
 // configured default in a repeat fight (and when the kind has no second stat).
-int lootValue(const Boss_Lumberjack& character, Main::GamePlayData* record) {
+int lootValue(const Boss_Lumberjack& character, GamePlayData* record) {
     const GeneralConfigsAsset* configs = ResLoad::instance ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
     const int fallback = configs ? configs->BossDefeatedDefaultReward : GeneralConfigsAsset().BossDefeatedDefaultReward;
     const LevelController* run = LevelController::instance.get();
@@ -79,7 +79,7 @@ void Boss_Lumberjack::killCharacter(engine::Vector3, engine::GameObject*) {
     }
 
     // the reward is the run's even when the chest cannot be shown
-    Main::GamePlayData* record = Main::instance ? Main::instance->GamePlayValues.get() : nullptr;
+    GamePlayData* record = pickupcredit::runRecord();
     const int value = lootValue(*this, record);
     if (record) {
         record->boss_loot_currency_reward += float(value);

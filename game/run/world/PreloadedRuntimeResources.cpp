@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/GlobalTypeInfoAsset.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedGameResourcesAsset.h"
@@ -41,8 +41,8 @@ void PreloadedRuntimeResources::PreloadAssets() {
 void PreloadedRuntimeResources::PreloadResources_Objects() {
     PreloadedDict_Objects = {};
     ResLoad* r = ResLoad::instance.get();
-    if (r && r->themeAssetObjects && Main::instance) {
-        size_t theme = size_t(Main::instance->GetSelectedTheme());
+    if (r && r->themeAssetObjects && PlayerProgress::current()) {
+        size_t theme = size_t(PlayerProgress::current()->GetSelectedTheme());
         const auto& themes = r->themeAssetObjects->themeObjectDefinitions;
         if (theme < themes.size()) {
             for (const auto& def : themes[theme].objectDefinitions) {

@@ -190,7 +190,7 @@ void skipTutorial(const std::string& arg) {
         const int koins = ResLoad::instance && ResLoad::instance->generalConfigsAsset
                               ? ResLoad::instance->generalConfigsAsset->Cost_TryGatcha_Value
                               : 0;
-        m->addCurrency(koins);
+        m->progress().changeKoins(koins);
         if (MenuController* h = hub()) h->UpdateCurrency_UI(koins, true);
     }
     m->userData->setInt(UserData::IntValues::TutorialSkipped, 1);

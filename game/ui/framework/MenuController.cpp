@@ -412,16 +412,11 @@ std::shared_ptr<engine::Sprite> MenuController::getPlaceHolderConceptImage(const
 bool MenuController::UpdateCurrency_info(int value) {
     UserData* ud = userData();
     if (!ud) return false;
-    const int koins = ud->getInt(IV::Currency);
-    if (value < 0 && int64_t(koins) < -int64_t(value)) {
+    // the balance is shown here, not by the owner's notification
+    if (!Main::instance->progress().changeKoins(value, true)) {
         ShowToolTip("NOT ENOUGH KOINS!");
-        UpdateCurrency_UI(koins, false);
+        UpdateCurrency_UI(ud->getInt(IV::Currency), false);
         return false;
-    }
-    ud->modifyInt(IV::Currency, value);
-    if (auto& s = Analytics::Analytics_Session) {
-        if (value < 0) s->coinsUsed += std::fabs(double(value));
-        else s->coinsGained += value;
     }
     UpdateCurrency_UI(ud->getInt(IV::Currency), value > 0);
     return true;
@@ -430,15 +425,14 @@ bool MenuController::UpdateCurrency_info(int value) {
 bool MenuController::UpdateCurrencyMysteryBox_info(int value, bool updateUI) {
     UserData* ud = userData();
     if (!ud) return false;
-    if (value < 0 && int64_t(ud->getInt(IV::Currency_Mystery_Box)) < -int64_t(value)) {
-        const bool ads = Main::instance && Main::instance->ADHandler && Main::instance->ADHandler->adsCurrentlyAvailable;
+    if (!Main::instance->progress().changeMysteryBoxes(value)) {
+        const bool ads = Main::instance->ADHandler && Main::instance->ADHandler->adsCurrentlyAvailable;
         if (ads) {
             bump(Press_Button_Gatcha_by_Ad.get());
             ShowToolTip(Loc::ID::tutotooltip_no_more_prizes);
         }
         return false;
     }
-    ud->modifyInt(IV::Currency_Mystery_Box, value);
     if (updateUI) UpdateCurrencyMysteryBox_UI(ud->getInt(IV::Currency_Mystery_Box), value > 0);
     return true;
 }
@@ -503,11 +497,7 @@ bool MenuController::EnoughCurrencyForVehicleUpgrade(const std::shared_ptr<Chara
 }
 
 void MenuController::IncreaseRunCount() {
-    UserData* ud = userData();
-    if (!ud) return;
-    ud->modifyInt(IV::RunCount, 1);
-    // the analytics session reports the same count
-    if (Analytics::Analytics_Session) Analytics::Analytics_Session->runCount = ud->getInt(IV::RunCount);
+    if (userData()) Main::instance->progress().IncreaseRunCount();
 }
 
 // ---- tooltips ----

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/Gval.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuCanvas_tutorial.h"
@@ -60,7 +60,7 @@ void ShowTutorialBasedOnDistanceToPlayer::update() {
         if (auto* panel = dynamic_cast<MenuCanvas_tutorial*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_tutorial)))
             panel->showTutorial(TutorialId, false, player->transform(), false, true);
         if (UserDataValue)
-            if (Main* m = Main::instance.get(); m && m->userData) m->userData->setInt(*UserDataValue, 1);
+            if (UserData* ud = PlayerProgress::currentUserData()) ud->setInt(*UserDataValue, 1);
         BounceObjectUpAndDown = true;
         return;
     }

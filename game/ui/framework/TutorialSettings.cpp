@@ -101,11 +101,9 @@ void TutorialSettings::tutorialEndSettings(Gval::TUTORIALTYPE type, bool forceAn
             m->PlayStateValuesInfo->startUpMissionTargetsRacoonPrevent = true;
             if (MenuController* hub = MenuController::instance.get()) hub->IncreaseRunCount();
             m->SetAntialising(forceAntialising, true);
-            // the tutorial run pays its koins here and leaves no results to show
+            // the tutorial run is settled here and leaves no results to show
             if (m->GamePlayValues && m->userData) {
-                const int koins = engine::toInt(m->GamePlayValues->currency_reward);
-                m->userData->modifyInt(UserData::IntValues::KoinsCollectedRunsDailyBonus, koins);
-                m->addCurrency(koins);
+                m->progress().settleRun(*m->GamePlayValues, PlayerProgress::RunEnd::TutorialEnd);
                 m->GamePlayValues->runDataAvailable = false;
             }
         }

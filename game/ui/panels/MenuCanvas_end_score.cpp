@@ -96,8 +96,8 @@ void MenuCanvas_end_score::init() {
     const Gval::THEME theme = main->GetSelectedTheme();
 
     // the run-end report and the session's distance, once per run
-    if (reportedRun_.lock() != main->GamePlayValues) {
-        reportedRun_ = main->GamePlayValues;
+    if (!run->runEndReported) {
+        run->runEndReported = true;
         if (auto& report = Analytics::Analytics_Session_RunEnd) {
             report->score = run->score;
             report->distance_travelled = run->distance_travelled;
@@ -138,8 +138,6 @@ void MenuCanvas_end_score::show() {
     Main::GamePlayData* run = runRecord(main);
     if (!main || !run) return;
     const Gval::THEME theme = main->GetSelectedTheme();
-    const bool firstShow = creditedRun_.lock() != main->GamePlayValues;
-    creditedRun_ = main->GamePlayValues;
 
     // the boss treasure counts down while it joins the run's koins
     const bool bossLoot = run->boss_loot_currency_reward > 0;
@@ -152,14 +150,13 @@ void MenuCanvas_end_score::show() {
                 counter->setCounter(run->boss_loot_currency_reward, 0, text, 10000,
                                     [this] { onValueDoneDelegateReceivedBossReward(); }, false);
         }
-        run->currency_reward += run->boss_loot_currency_reward;
-        run->boss_loot_currency_reward = 0;
         if (FearMeter* meter = Image_FearMeter_Empty.get()) meter->gameObject()->setActive(false);
     }
 
-    // the only place where a run's koins reach the player's balance
+    // the run is settled at the panel's first show: its koins (with the boss treasure) reach the
+    // balance, and its statistics the lifetime ones
+    if (!run->settlement().settled) main->progress().settleRun(*run, PlayerProgress::RunEnd::Results);
     const int koins = engine::toInt(run->currency_reward);
-    if (firstShow) main->addCurrency(koins);
     countKoins(0, float(koins));
 
     if (engine::Text* points = componentAt<engine::Text>(child(Text_holder_points.get(), 3)))
@@ -185,7 +182,6 @@ void MenuCanvas_end_score::show() {
 
     if (!bossLoot) showFearMeter(*main, *run, theme);
     updateUI("highscores");
-    if (firstShow) addLifetimeStatistics(*main, *run);
     TutorialSettings::IsTutorialCompleted(Loc::ID::Tuto_ExplainEndScore, true);
 }
 
@@ -217,27 +213,6 @@ void MenuCanvas_end_score::showFearMeter(Main& main, const Main::GamePlayData& r
     // a boss fight waiting in the theme takes the meter's place
     const bool bossWaiting = main.BossDefeatedAndAvailableOnThemeByRandom(theme) && !run.BossDefeatedFirstTime;
     holder->setActive(!bossWaiting);
-}
-
-void MenuCanvas_end_score::addLifetimeStatistics(Main& main, const Main::GamePlayData& run) {
-    if (!main.userData) return;
-    UserData& ud = *main.userData;
-    ud.modifyInt(IV::Stats_JumpCount, run.JumpedAmount);
-    ud.modifyInt(IV::Stats_EnemiesKnockedDown, run.knockouts);
-    ud.modifyInt(IV::Stats_CrashedTimes, 1);
-    ud.modifyInt(IV::Stats_KoinsCollected, engine::toInt(run.currency_reward));
-
-    TaskHandler* tasks = TaskHandler::instance.get();
-    if (!tasks) return;
-    tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(
-        Loc::ID::achi_runintoenemies, double(ud.getInt(IV::Stats_EnemiesKnockedDown)) / 500.0 * 100.0);
-    tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_jumpxtimes,
-                                                              double(ud.getInt(IV::Stats_JumpCount)) / 500.0 * 100.0);
-    tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_crashxtimes,
-                                                              double(ud.getInt(IV::Stats_CrashedTimes)) / 200.0 * 100.0);
-    // whole steps: the quotient of whole numbers
-    tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_collectkoins,
-                                                              double(ud.getInt(IV::Stats_KoinsCollected) / 1000));
 }
 
 void MenuCanvas_end_score::updateUI(const std::string& arg) {
@@ -321,10 +296,8 @@ void MenuCanvas_end_score::doubleKoins() {
     Main::GamePlayData* run = runRecord(main);
     if (!run) return;
     // one doubling per run, however often the reward is raised
-    if (doubledRun_.lock() == main->GamePlayValues) return;
-    doubledRun_ = main->GamePlayValues;
+    if (!main->progress().doubleRunKoins(*run)) return;
     const int koins = engine::toInt(run->currency_reward);
-    main->addCurrency(koins);
     countKoins(float(koins), float(koins) * 2);
     setActive(child(Text_holder_koins.get(), 1), true);
     if (engine::Transform* first = child(transform(), 0))
@@ -339,8 +312,7 @@ void MenuCanvas_end_score::RetryLevel() {
     Main* main = Main::instance.get();
     Main::GamePlayData* run = runRecord(main);
     if (!run) return;
-    main->addCurrency(-engine::toInt(run->currency_reward));
-    run->currency_reward = 0;
+    main->progress().takeBackRunKoins(*run);
     EventHandler::eventReceivedTarget(Loc::ID::button_start, "weeklymine", transform());
     if (GUIPanels::getInstance(panelType) == this) GUIPanels::closePanel(panelType);
     else close();

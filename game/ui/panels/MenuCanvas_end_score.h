@@ -61,12 +61,7 @@ protected:
     void closing() override;
 
 private:
-    // A run record reaches the player once however often the panel is opened for it: the last
-    // record credited, reported and doubled.
-    static inline std::weak_ptr<Main::GamePlayData> creditedRun_, reportedRun_, doubledRun_;
-
     engine::Text* koinNumber() const;
     void countKoins(float from, float to);
     void showFearMeter(Main& main, const Main::GamePlayData& run, Gval::THEME theme);
-    void addLifetimeStatistics(Main& main, const Main::GamePlayData& run);
 };

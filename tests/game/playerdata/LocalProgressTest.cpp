@@ -15,6 +15,7 @@
 #include "game/playerdata/Database.h"
 #include "game/playerdata/SQLite.h"
 #include "game/playerdata/UserData.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterData.h"
@@ -203,6 +204,56 @@ TEST_F(LocalProgressTest, AStoredBlockThatDoesNotLoadIsReportedAndKept) {
     ud().setInt(IV::RecordScore, 5);
     quitGame();
     EXPECT_EQ(block(), (std::vector<uint8_t>{0, 3, 0, 9, 1, 2}));
+}
+
+// A store that fails (here: the table is gone) keeps the changes pending and says why once; the next
+// countdown tries again, and once the table is back the progress is stored and nothing is pending.
+TEST_F(LocalProgressTest, AFailedStoreIsTriedAgainAndSaysWhyOnce) {
+    startGame();
+    h->step(2);
+    settle();
+    const auto table = [this](const char* sql) {
+        SQLite s;
+        ASSERT_TRUE(s.open(dir + "/db.sqlite"));
+        ASSERT_TRUE(s.executeNonSelect(sql, s.noBinds));
+    };
+    table("DROP TABLE SaveData;");
+    ud().setInt(IV::RecordScore, 77);
+    const double frame = h->engine().config().frameTime;
+    h->step(int(3.5 / frame));  // the countdown's store fails
+    settle();
+    h->step(2);
+    EXPECT_GT(ud().totalSaveChanges, 0);
+    h->step(int(3.5 / frame));  // and fails again, without a second line
+    settle();
+    h->step(2);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error, "could not be stored"), 1);
+    EXPECT_GT(ud().totalSaveChanges, 0);
+
+    table("CREATE TABLE SaveData (accountId BIGINT UNIQUE, data BLOB);");
+    h->step(int(3.5 / frame));
+    settle();
+    h->step(2);
+    EXPECT_EQ(ud().totalSaveChanges, 0);
+    quitGame();
+    startGame();
+    EXPECT_EQ(ud().getInt(IV::RecordScore), 77);
+}
+
+// Settling a run stores the progress at once, without waiting for the countdown.
+TEST_F(LocalProgressTest, ASettledRunIsStoredAtOnce) {
+    startGame();
+    h->step(2);
+    settle();
+    const int before = ud().getInt(IV::Currency);
+    Main::GamePlayData run;
+    run.currency_reward = 40;
+    ASSERT_TRUE(Main::instance->progress().settleRun(run, PlayerProgress::RunEnd::Results));
+    EXPECT_EQ(ud().totalSaveChanges, 0);
+    settle();
+    h.reset();  // ends without the quit, as a killed game would
+    startGame();
+    EXPECT_EQ(ud().getInt(IV::Currency), before + 40);
 }
 
 }  // namespace

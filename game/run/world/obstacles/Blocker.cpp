@@ -17,7 +17,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
+#include "game/run/world/pickups/PickupCredit.h"
 #include "game/frame/ProjectTools.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/MainCharacterController.h"
@@ -132,8 +132,8 @@ void Blocker::DestroyBlocker() {
         AudioResLoad* clips = AudioResLoad::instance.get();
         if (audio && clips) audio->playAudioInSpot(playerPosition(), clips->returnAudioFile(soundEffect), 1, false, 1);
     }
-    if (Main* m = Main::instance.get(); m && m->GamePlayValues) {
-        Main::GamePlayData& record = *m->GamePlayValues;
+    if (GamePlayData* run = pickupcredit::runRecord()) {
+        GamePlayData& record = *run;
         record.objects_knockedout += 1;
         if (record.DestroyedObstacleGivesExtraScoreValue > 0)
             record.objects_knockedout += record.DestroyedObstacleGivesExtraScoreValue;

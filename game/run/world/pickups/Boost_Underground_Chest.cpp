@@ -7,7 +7,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/frame/ResLoad.h"
 
 ENGINE_REGISTER(Boost_Underground_Chest) {
@@ -18,7 +18,7 @@ ENGINE_REGISTER(Boost_Underground_Chest) {
 void Boost_Underground_Chest::awake() { LoadCorretModel(); }
 
 void Boost_Underground_Chest::LoadCorretModel() {
-    const Gval::THEME theme = Main::instance ? Main::instance->GetSelectedTheme() : Gval::THEME::WOODS;
+    const Gval::THEME theme = PlayerProgress::current() ? PlayerProgress::current()->GetSelectedTheme() : Gval::THEME::WOODS;
     const std::string path = "Models/Object_Underground_Entrance_" + engine::enumName(theme);
     auto model = ResLoad::loadPrefab(path);
     if (!model) {

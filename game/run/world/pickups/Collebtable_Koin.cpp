@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
+#include "game/progression/GamePlayData.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/LevelController.h"
@@ -37,7 +37,7 @@ void Collebtable_Koin::awake() {
     LevelController::HandleKoinPoolSender[subscription_] = [self](engine::GameObject* target, float maxDist) {
         if (Collebtable_Koin* k = self.get()) k->HandleKoinPoolSender(target, maxDist);
     };
-    if (Main::GamePlayData* record = runRecord()) record->koinsInPlay += 1;
+    if (GamePlayData* record = runRecord()) record->koinsInPlay += 1;
     engine::destroy(gameObject(), lifeSeconds);
 }
 
@@ -89,7 +89,7 @@ void Collebtable_Koin::onTriggerEnter(engine::Collider* other) {
         engine::destroy(gameObject());
         return;
     }
-    Main::GamePlayData* record = runRecord();
+    GamePlayData* record = runRecord();
     const float value = koinValue(record ? record->Koin_increase : 0);
 
     LevelController* run = LevelController::instance.get();

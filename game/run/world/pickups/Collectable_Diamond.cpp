@@ -19,7 +19,7 @@ ENGINE_REGISTER(Collectable_Diamond) {
 void Collectable_Diamond::onTriggerEnter(engine::Collider*) {
     if (gameObject()->destroyPending()) return;  // two contacts in one step pay once
     pickupcredit::playKoinGet(0.5f, 1);
-    if (Main::GamePlayData* record = pickupcredit::runRecord()) {
+    if (GamePlayData* record = pickupcredit::runRecord()) {
         int value = GeneralConfigsAsset().Cost_TryGatcha_Value;
         if (ResLoad* r = ResLoad::instance.get(); r && r->generalConfigsAsset)
             value = r->generalConfigsAsset->Cost_TryGatcha_Value;

@@ -5,6 +5,7 @@
 #include "game/frame/AudioLoading.h"
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/Gval.h"
+#include "game/frame/Main.h"
 #include "game/run/world/obstacles/Blocker.h"
 #include "game/run/world/obstacles/Blocker_Child.h"
 #include "game/run/world/LevelController.h"
@@ -13,7 +14,7 @@
 
 namespace pickupcredit {
 
-Main::GamePlayData* runRecord() {
+GamePlayData* runRecord() {
     Main* m = Main::instance.get();
     return m ? m->GamePlayValues.get() : nullptr;
 }

@@ -3,7 +3,7 @@
 // run's HUD and the smash of an obstacle a pickup is pushed into.
 
 #include "engine/core/Vector3.h"
-#include "game/frame/Main.h"
+#include "game/progression/GamePlayData.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +13,7 @@ class MenuCanvas_game_characters;
 namespace pickupcredit {
 
 // The record of the running run, or null outside a run.
-Main::GamePlayData* runRecord();
+GamePlayData* runRecord();
 // Where the player vehicle is; the origin without one.
 engine::Vector3 playerPosition();
 // The pickup sound at the player.

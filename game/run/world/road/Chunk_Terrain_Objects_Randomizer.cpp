@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/world/road/RuntimeStaticBatchingForChildren_Terrain.h"
 #include "game/run/world/road/TerrainChunkObjectsAndPositions.h"
@@ -45,8 +45,7 @@ void Chunk_Terrain_Objects_Randomizer::update() {
         int a = engine::Random::range(0, count);
         // veterans see the decorations walked the other way
         int stepDir = 1;
-        if (Main::instance && Main::instance->userData &&
-            Main::instance->userData->getInt(UserData::IntValues::RunCount) > 100)
+        if (UserData* ud = PlayerProgress::currentUserData(); ud && ud->getInt(UserData::IntValues::RunCount) > 100)
             stepDir = -1;
         for (size_t i = layout->Objects.size(); i-- > 0;) {
             engine::GameObject* at = layout->Positions[size_t(a)].get();
