@@ -3,11 +3,17 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/playerdata/LocalSave.h"
 
-void PacketHandler::awake() { instance = this; }
+void PacketHandler::awake() {
+    NetworkPacketHandler::awake();
+    instance = this;
+}
 
 void PacketHandler::onDestroy() {
     if (instance.get() == this) instance.reset();
+    NetworkPacketHandler::onDestroy();
 }
+
+void PacketHandler::update() { _update(); }
 
 void PacketHandler::resetStaticState() {
     userNick.reset();
@@ -24,5 +30,5 @@ bool PacketHandler::storeLocalSaveData() { return localProgress && LocalSave::st
 void PacketHandler::flushLocalSaveData() { LocalSave::storeNow(); }
 
 ENGINE_REGISTER(PacketHandler) {
-    t.base<engine::Behaviour>();
+    t.base<NetworkPacketHandler>();
 }

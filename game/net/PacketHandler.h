@@ -1,16 +1,17 @@
 #pragma once
-// The game's packet handler: the player's identity from the log-in and the engagement state. While
-// the game plays without a server, the progress record is kept in the local database by the player
+// The game's packet handler, built on the protocol layer's NetworkPacketHandler (whose per-frame
+// step it runs first): the player's identity from the log-in and the engagement state. While the
+// game plays without a server, the progress record is kept in the local database by the player
 // data's LocalSave.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/net/NetworkPacketHandler.h"
 
-class PacketHandler : public engine::Behaviour {
+class PacketHandler : public NetworkPacketHandler {
 public:
     static inline engine::Ref<PacketHandler> instance;
 
@@ -31,6 +32,8 @@ public:
 
     void awake() override;
     void onDestroy() override;
+    // The protocol layer's step: messages, time-outs and packets.
+    void update() override;
 
     // Forgets the log-in and the connection state (every field above but the instance), so that
     // another account starts from nothing. Run by the application reload.
