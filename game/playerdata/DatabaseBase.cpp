@@ -228,6 +228,8 @@ bool DatabaseBase::Core::prepareAndBind(Job& job, Statement& statement) {
 }
 
 void DatabaseBase::Core::reportFailure(const Job& job) {
+    // a statement stopped by the shutdown's interrupt is the stop asked for, not a fault
+    if ((sqlite3_extended_errcode(db._conn.load()) & 0xff) == SQLITE_INTERRUPT) return;
     // the cause the system gives (disk full, read-only, locked, damaged), said once per cause and
     // kind of job: a full disk fails every write after it
     engine::Log::once(engine::LogLevel::Error, "database: a " + std::string(job.read ? "read of '" : "write to '") +

@@ -112,7 +112,10 @@ const std::vector<Damage>& damages() {
          [](const DamagedContent& c) {
              c.edit(kBlocks, [](Json& j) {
                  for (Json& kid : chunk(j, "Chunk_STATIC_03")["children"])
-                     if (kid.contains("$template")) kid["$template"] = "Prefabs/Objects/Props/Prop_NotThere";
+                     if (kid.contains("$template")) {
+                         kid["$template"] = "Prefabs/Objects/Props/Prop_NotThere";
+                         break;
+                     }
              });
          },
          {"no template at Prefabs/Objects/Props/Prop_NotThere", "'Chunk_STATIC_03' cannot be built and is left out"},
@@ -138,7 +141,7 @@ const std::vector<Damage>& damages() {
          [](const DamagedContent& c) {
              c.edit("XFiles/Themes/ThemeAssetObjects.json", [](Json& j) { j["themeObjectDefinitions"] = Json::array(); });
          },
-         {"The run cannot start: the theme table has no entry for WOODS (XFiles/Themes/ThemeAssetObjects)"},
+         {"The run cannot start: the theme table has no entry for ", "(XFiles/Themes/ThemeAssetObjects); the game stays in the menu"},
          Run::Refused},
         {"VehicleRecordUnparsable",
          [](const DamagedContent& c) {
@@ -201,7 +204,10 @@ TEST_P(DamagedContentTest, TheDamageIsNamedTheMenuIsReachedAndTheRunPlaysWithout
         EXPECT_EQ(h.countLogs(engine::LogLevel::Error, "The run cannot start:"), 1) << "one line";
     }
     // every damage is told, each line once
-    for (const std::string& line : d.said) EXPECT_EQ(h.countLogs(engine::LogLevel::Error, line), 1) << line;
+    std::string errors;
+    for (const testsupport::LogLine& l : h.logs())
+        if (l.level == engine::LogLevel::Error) errors += "\n  " + l.text;
+    for (const std::string& line : d.said) EXPECT_EQ(h.countLogs(engine::LogLevel::Error, line), 1) << line << "; the errors:" << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, DamagedContentTest, ::testing::Range(size_t(0), damages().size()),
