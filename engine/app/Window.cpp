@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -50,6 +52,16 @@ bool Window::displayLost() { return g_displayLost.load(); }
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::error(std::string("window: no display to open a window on (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    // A display that cannot be reached leaves SDL with a driver that draws where nobody sees it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland") {
+        const char* display = std::getenv("DISPLAY");
+        Log::error("window: ", display && *display ? "the display " + std::string(display) + " cannot be reached"
+                                                   : std::string("no display is set"),
+                   " (SDL offers only its '", driver, "' video driver, which shows no window)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
