@@ -1,5 +1,5 @@
 // The shipped content with one file damaged, one case a row: the game names the file and field in
-// its log, reaches the menu, and a run from the start button either plays with the damaged element
+// its log, reaches the menu, and a run from the start button (or the tutorial's first run for a new player)
 // left out or is refused with its one line while the game stays in the menu.
 
 #include <gtest/gtest.h>
@@ -72,6 +72,7 @@ struct Damage {
     std::vector<std::string> said;  // each in one error line, once
     Run run;
     const char* leftOut = "";       // a chunk no run lays
+    bool tutorial = false;          // a new player, whose first run the tutorial starts from the menu
 };
 
 const char* kBlocks = "Prefabs/Level/Level_Blocks.json";
@@ -143,6 +144,11 @@ const std::vector<Damage>& damages() {
          },
          {"The run cannot start: the theme table has no entry for ", "(XFiles/Themes/ThemeAssetObjects); the game stays in the menu"},
          Run::Refused},
+        {"NoTutorialRoad", [](const DamagedContent& c) { fs::remove(c.path("Prefabs/Level/Tutorial_Level.json")); },
+         {"The run cannot start: no road template (Prefabs/Level/Tutorial_Level); the game stays in the menu"},
+         Run::Refused,
+         "",
+         true},
         {"VehicleRecordUnparsable",
          [](const DamagedContent& c) {
              const std::string text = c.read("XFiles/Vehicles/Vehicle_FanBox.json");
@@ -176,12 +182,15 @@ TEST_P(DamagedContentTest, TheDamageIsNamedTheMenuIsReachedAndTheRunPlaysWithout
     testsupport::Harness::Options o;
     o.contentRoot = content.root();
     o.boot = true;
-    o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
+    o.switches = {{"GDPRQueryDisabled", "true"}};
+    if (!d.tutorial) o.switches.push_back({"DisableTutorial_GamePlay", "true"});
     testsupport::Harness h(o);
     ASSERT_TRUE(h.stepUntilRealTime(inMenu, 60)) << "the menu is reached";
-    ASSERT_TRUE(h.stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets); }, 120)) << "the home view";
-    h.step(5);
-    ASSERT_TRUE(h.pressButton(startButton()));
+    if (!d.tutorial) {
+        ASSERT_TRUE(h.stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets); }, 120)) << "the home view";
+        h.step(5);
+        ASSERT_TRUE(h.pressButton(startButton()));
+    }
 
     if (d.run == Run::Plays) {
         ASSERT_TRUE(h.stepUntil([] { return LevelController::instance && LevelController::instance->runStarted; }, 900));
