@@ -1,6 +1,7 @@
 // The shipped content with one file damaged, one case a row: the game names the file and field in
-// its log, reaches the menu, and a run from the start button (or the tutorial's first run for a new player)
-// left out or is refused with its one line while the game stays in the menu.
+// its log, reaches the menu, and a run from the start button (or the tutorial's first run of a new
+// player) either plays with the damaged element left out or is refused with its one line while the
+// game stays in the menu.
 
 #include <gtest/gtest.h>
 
