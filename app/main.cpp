@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
         } else if (a == "--dt") {
             const char* v = value();
             auto s = v ? parseReal(v) : std::nullopt;
-            if (!s || *s <= 0 || *s > 1) return fail("--dt takes seconds between 0 and 1");
+            // NaN fails every comparison: only a value inside the range passes
+            if (!s || !(*s > 0 && *s <= 1)) return fail("--dt takes seconds above 0 and at most 1");
             dt = *s;
         } else if (a == "--content") {
             const char* v = value();

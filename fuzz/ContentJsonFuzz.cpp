@@ -1,6 +1,8 @@
 // The content reader on arbitrary text: the same file read as a data asset, as an object template
 // and as a scene's objects, each through the reader the game's content goes through. Nothing is
-// instantiated into a running scene: what is fuzzed is the reading.
+// instantiated into a running scene: what is fuzzed is the reading. The content root is the shipped
+// content (each of its folders linked into a scratch root beside the input's own folder), so the
+// templates, assets and references an input names resolve as they do in the game.
 
 #include <unistd.h>
 
@@ -25,16 +27,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string g_root;
+fs::path g_root;
 std::unique_ptr<engine::Engine> g_engine;
 
 void write(const std::string& rel, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(g_root + "/" + rel, std::ios::binary | std::ios::trunc);
+    std::ofstream out(g_root / rel, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
 }
 
 void readAsScene(const std::string& text) {
-    const std::string file = g_root + "/Scenes/Fuzz.json";
+    const std::string file = (g_root / "Fuzz/Scene.json").string();
     auto j = engine::Resources::parseJson(text, file);
     if (!j || !j->is_object() || !j->contains("objects")) return;
     engine::Scene scene("Fuzz", -1);
@@ -50,18 +52,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::string pattern = (fs::temp_directory_path() / "skidlark-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     g_root = pattern;
-    fs::create_directories(g_root + "/Fuzz");
-    fs::create_directories(g_root + "/Scenes");
-    fs::create_directories(g_root + "/data");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(SKIDLARK_CONTENT_ROOT, ec))
+        if (entry.path().filename() != "Fuzz") fs::create_directory_symlink(entry.path(), g_root / entry.path().filename(), ec);
+    fs::create_directories(g_root / "Fuzz");
+    fs::create_directories(g_root / "data");
     engine::EngineConfig config;
-    config.contentRoot = g_root;
-    config.dataDir = g_root + "/data";
+    config.contentRoot = g_root.string();
+    config.dataDir = (g_root / "data").string();
     config.headless = true;
     g_engine = std::make_unique<engine::Engine>(config);
     std::atexit([] {
         g_engine.reset();
         std::error_code ec;
-        fs::remove_all(g_root, ec);
+        fs::remove_all(g_root, ec);  // the links go, the shipped content stays
     });
     return 0;
 }

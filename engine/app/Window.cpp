@@ -1,6 +1,12 @@
 #include "engine/app/Window.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -15,9 +21,47 @@
 
 namespace engine {
 
+namespace {
+
+// A broken connection to the X server would end the process from inside Xlib (no last store).
+// These handlers note it instead; the window turns it into the normal quit.
+std::atomic<bool> g_displayLost{false};
+
+int onDisplayConnectionBroken(Display*) {
+    g_displayLost.store(true);
+    return 0;
+}
+
+void onDisplayConnectionExit(Display*, void*) {
+    // returning, not exiting: Xlib leaves the display unusable and the game quits on its own
+    g_displayLost.store(true);
+}
+
+void watchDisplay(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return;
+    XSetIOErrorHandler(onDisplayConnectionBroken);
+    XSetIOErrorExitHandler(info.info.x11.display, onDisplayConnectionExit, nullptr);
+}
+
+}  // namespace
+
+bool Window::displayLost() { return g_displayLost.load(); }
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::error(std::string("window: no display to open a window on (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    // A display that cannot be reached leaves SDL with a driver that draws where nobody sees it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland") {
+        const char* display = std::getenv("DISPLAY");
+        Log::error("window: ", display && *display ? "the display " + std::string(display) + " cannot be reached"
+                                                   : std::string("no display is set"),
+                   " (SDL offers only its '", driver, "' video driver, which shows no window)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -43,6 +87,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         Log::error(std::string("window: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
         return nullptr;  // the destructor closes the window
     }
+    watchDisplay(w->window_);
     // Frames are paced by the game loop at the frame rate the settings fix, not by the display.
     SDL_GL_SetSwapInterval(0);
     w->updateSize();
@@ -50,6 +95,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    // a display that went away takes its window and context with it: nothing is left to close
+    if (displayLost()) return;
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) {
         SDL_DestroyWindow(window_);
@@ -84,6 +131,14 @@ void Window::setSize(int width, int height) {
 }
 
 void Window::onFrameStart() {
+    if (displayLost()) {
+        if (!lossTold_) {
+            lossTold_ = true;
+            Log::error("window: the display went away (the connection to the X server broke); the game quits");
+            if (Engine::exists()) Engine::instance().quit();
+        }
+        return;
+    }
     SDL_Event e;
     bool resized = false;
     while (SDL_PollEvent(&e)) {
@@ -105,6 +160,7 @@ void Window::onFrameStart() {
 }
 
 void Window::onEndOfFrame() {
+    if (displayLost()) return;
     if (keepLastFrame_) {
         lastFrame_ = capture();
         lastW_ = drawW_;
@@ -123,7 +179,7 @@ void Window::onShutdown() {
 }
 
 std::vector<uint8_t> Window::capture() const {
-    if (!backend_) return {};
+    if (!backend_ || displayLost()) return {};
     return backend_->readScreen(drawW_, drawH_);
 }
 

@@ -61,6 +61,10 @@ public:
 
     GLRenderBackend* renderBackend() const { return backend_; }
 
+    // True once the display's connection broke (the display went away or its X server died). The
+    // window then quits the game the normal way at the next frame and draws nothing more.
+    static bool displayLost();
+
 private:
     Window() = default;
     void updateSize();
@@ -70,6 +74,7 @@ private:
     int winW_ = 0, winH_ = 0, drawW_ = 0, drawH_ = 0;
     bool sound_ = true;
     bool keepLastFrame_ = false;
+    bool lossTold_ = false;  // the display's loss was said and the quit asked for
     int lastW_ = 0, lastH_ = 0;
     std::vector<uint8_t> lastFrame_;
     GLRenderBackend* backend_ = nullptr;  // owned by the render system

@@ -20,6 +20,9 @@ public:
     // (references between entries) go here. False, with an error on ctx, and the asset loads
     // as none.
     virtual bool afterRead(ReadContext& ctx) { return true; }
+    // True for assets whose fields stand alone (switches): a bad or unknown field is reported and
+    // keeps its default, and the asset loads with the rest. Otherwise one bad field refuses it.
+    virtual bool fieldsStandAlone() const { return false; }
 
 private:
     std::string resourcePath_;

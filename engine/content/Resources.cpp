@@ -89,6 +89,11 @@ std::shared_ptr<Asset> readDataAsset(const std::string& file, const std::string&
     }
     auto asset = ti->createAsset();
     ObjectBuilder::readFields(asset.get(), *j, ctx);
+    if (ctx.errors && asset->fieldsStandAlone()) {
+        Log::error(file, ": the ", ctx.errors, ctx.errors == 1 ? " field above keeps its default" : " fields above keep their defaults",
+                   "; the others are used");
+        ctx.errors = 0;
+    }
     if (ctx.errors) return nullptr;
     try {
         if (!asset->afterRead(ctx) || ctx.errors) return nullptr;
@@ -101,11 +106,16 @@ std::shared_ptr<Asset> readDataAsset(const std::string& file, const std::string&
     return asset;
 }
 
-bool looksLikeDataAsset(const std::string& file) {
+bool looksLikeDataAsset(const std::string& file, const std::string& path) {
     // data assets start with their "$type"; templates with their object members
     auto text = Resources::readFile(file);
     if (!text) return false;
     auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded()) {
+        // a record of the folder that does not parse is named (once), never skipped silently
+        if (state().failed.insert(path).second) (void)Resources::parseJson(*text, file);
+        return false;
+    }
     return j.is_object() && j.contains("$type");
 }
 
@@ -317,7 +327,7 @@ std::vector<std::shared_ptr<Asset>> Resources::loadAllAssets(std::string_view fo
         bool isJson = rel.size() > 5 && rel.compare(rel.size() - 5, 5, ".json") == 0;
         if (isJson && !loaderFor(type) && type != std::type_index(typeid(TextAsset))) {
             std::string file = (fs::path(root()) / rel).string();
-            if (!looksLikeDataAsset(file)) continue;
+            if (!looksLikeDataAsset(file, path)) continue;
         }
         auto a = loadAsset(path, type);
         if (!a) continue;

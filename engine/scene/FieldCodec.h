@@ -183,12 +183,24 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 };
 
 namespace detail {
+// Positions, sizes and the like drive the world: each part a finite float within the world's reach.
+inline constexpr float kWorldReach = 1.0e6f;
+inline bool withinReach(const Json& j, float& out, ReadContext& ctx) {
+    const double d = j.get<double>();
+    if (!(d >= -double(kWorldReach) && d <= double(kWorldReach))) {
+        ctx.error("expected a number between -1000000 and 1000000");
+        return false;
+    }
+    out = float(d);
+    return true;
+}
 inline bool readFloats(const Json& j, float* out, size_t n, const char* const* names, ReadContext& ctx, size_t minCount) {
     if (j.is_array()) {
         if (j.size() < minCount || j.size() > n) { ctx.error("expected " + std::to_string(minCount) + " to " + std::to_string(n) + " numbers"); return false; }
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) { ctx.error("expected numbers"); return false; }
-            out[i] = j[i].get<float>();
+            ReadContext::Scope at(ctx, "[" + std::to_string(i) + "]");
+            if (!withinReach(j[i], out[i], ctx)) return false;
         }
         return true;
     }
@@ -197,7 +209,8 @@ inline bool readFloats(const Json& j, float* out, size_t n, const char* const* n
             size_t k = 0;
             while (k < n && it.key() != names[k]) ++k;
             if (k == n || !it.value().is_number()) { ctx.error("unexpected member '" + it.key() + "'"); return false; }
-            out[k] = it.value().get<float>();
+            ReadContext::Scope at(ctx, it.key());
+            if (!withinReach(it.value(), out[k], ctx)) return false;
         }
         return true;
     }

@@ -1,5 +1,6 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
@@ -143,7 +144,22 @@ struct ObjectBuilder::Build {
             } else {
                 for (size_t i = 0; i < kids.size(); ++i) {
                     ReadContext::Scope s(ctx, "[" + std::to_string(i) + "]");
-                    node(kids[i], t);
+                    const bool rootChild = containChildren && !t->parent();
+                    const int before = ctx.errors;
+                    GameObject* kid = node(kids[i], t);
+                    if (rootChild && ctx.errors != before) noteBroken(ctx.fieldPath, ctx.errors - before);
+                    // a root child that could not be made at all holds its place until it is left out
+                    if (!kid && rootChild) {
+                        const Json& k = kids[i];
+                        std::string name = "GameObject";
+                        if (k.is_object() && k.contains("name") && k["name"].is_string()) name = k["name"].get<std::string>();
+                        else if (k.is_object() && k.contains("$template") && k["$template"].is_string())
+                            name = k["$template"].get<std::string>();
+                        GameObject* gap = new GameObject(name, false);
+                        Impl::setBuilding(gap, dormant);
+                        gap->transform()->parent_ = t;
+                        t->children_.push_back(gap->transform());
+                    }
                 }
             }
         }
@@ -174,13 +190,27 @@ struct ObjectBuilder::Build {
         pending.push_back({comp, &c, ctx.fieldPath});
     }
 
+    // Root children whose own content failed (their index), when the template contains them.
+    bool containChildren = false;
+    std::set<size_t> brokenChildren;
+    int childErrors = 0;  // the errors that lie inside those children
+
     void readPending() {
         for (auto& p : pending) {
             auto saved = ctx.fieldPath;
             ctx.fieldPath = p.where;
+            const int before = ctx.errors;
             ObjectBuilder::readFields(p.component, *p.json, ctx);
+            if (ctx.errors != before) noteBroken(p.where, ctx.errors - before);
             ctx.fieldPath = saved;
         }
+    }
+
+    // The root child a field path lies in ("children", "[i]", ...), if any.
+    void noteBroken(const std::vector<std::string>& where, int errors) {
+        if (!containChildren || where.size() < 2 || where[0] != "children" || where[1].size() < 3) return;
+        brokenChildren.insert(size_t(std::stoul(where[1].substr(1, where[1].size() - 2))));
+        childErrors += errors;
     }
 };
 
@@ -279,7 +309,7 @@ void ObjectBuilder::readFields(Object* obj, const Json& j, ReadContext& ctx) {
 GameObject* ObjectBuilder::buildTemplate(const Json& j, const std::string& file, const std::string& resourcePath) {
     ReadContext ctx;
     ctx.file = file;
-    Build b{ctx, true, {}};
+    Build b{ctx, true, {}, true, {}, 0};
     templatesInProgress().insert(resourcePath);
     GameObject* root = b.node(j, nullptr);
     if (root) {
@@ -287,6 +317,20 @@ GameObject* ObjectBuilder::buildTemplate(const Json& j, const std::string& file,
         b.readPending();
     }
     templatesInProgress().erase(resourcePath);
+    // One broken child of the root costs that child: it is left out by name and the rest is kept.
+    // Errors anywhere else (the root's own members and components) refuse the whole template.
+    if (root && !b.brokenChildren.empty() && ctx.errors == b.childErrors) {
+        std::vector<GameObject*> leftOut;
+        const auto& kids = root->transform()->children();
+        for (size_t i : b.brokenChildren)
+            if (i < kids.size()) leftOut.push_back(kids[i]->gameObject());
+        for (GameObject* kid : leftOut) {
+            const auto index = std::find(kids.begin(), kids.end(), kid->transform()) - kids.begin();
+            Log::error(file, ": field children[", index, "]: '", kid->name(), "' cannot be built and is left out");
+        }
+        for (GameObject* kid : leftOut) ObjectLifecycle::deleteSilently(kid);
+        ctx.errors = 0;
+    }
     if (ctx.errors) {
         if (root) ObjectLifecycle::deleteSilently(root);
         return nullptr;
@@ -302,7 +346,7 @@ bool ObjectBuilder::buildScene(const Json& objects, const std::string& file, Sce
         ctx.error("\"objects\" must be an array");
         return false;
     }
-    Build b{ctx, false, {}};
+    Build b{ctx, false, {}, false, {}, 0};
     std::vector<GameObject*> built;
     for (size_t i = 0; i < objects.size(); ++i) {
         ReadContext::Scope s(ctx, "objects[" + std::to_string(i) + "]");

@@ -15,6 +15,9 @@
 
 class FeatureOnOff : public engine::Asset {
 public:
+    // a switch with a bad value keeps its default; the others stay
+    bool fieldsStandAlone() const override { return true; }
+
     // outside services and networking
     bool ironSourceAdsEnabled = false;
     bool networking = false;

@@ -381,8 +381,8 @@ void Loading::loadTranslations() {
         engine::Log::error("Loading: the translation table XFiles/translations is missing");
         return;
     }
-    Loc* loc = Loc::instantiate(table->text);
-    if (loc) loc->loadLang(loc->getLangId("English"));
+    std::string file = engine::Resources::findFile("XFiles/translations", {".txt", ".tsv"});
+    Loc::loadTable(table->text, file.empty() ? "XFiles/translations" : file);
 }
 
 engine::Routine Loading::applySettingsFromDatabase() {

@@ -72,6 +72,53 @@ std::string cellText(const std::string& t, const Loc::OffsetLen& cell) {
 
 }  // namespace
 
+namespace {
+// "\r\n" and a lone "\r" become "\n", so no text keeps a carriage return from its line end.
+std::string withLineFeeds(std::string text) {
+    if (text.find('\r') == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') out += text[i];
+        else if (i + 1 >= text.size() || text[i + 1] != '\n') out += '\n';
+    }
+    return out;
+}
+}  // namespace
+
+Loc* Loc::loadTable(std::string text, const std::string& file) {
+    text = withLineFeeds(std::move(text));
+    // the last line end closes the last row; it does not open an empty one
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    if (text.find_first_not_of(" \t\n") == std::string::npos) {
+        engine::Log::error("Loc: ", file, ": the translation table is empty");
+        return nullptr;
+    }
+    const size_t first = text.find('\n');
+    const std::vector<std::string> languages =
+        cellsAfterLabel(std::string_view(text).substr(0, first == std::string::npos ? text.size() : first));
+    if (std::find(languages.begin(), languages.end(), "English") == languages.end() ||
+        first == std::string::npos || text.find('\n', first + 1) == std::string::npos) {
+        engine::Log::error("Loc: ", file, ": the translation table has no English column (its first line names the languages, "
+                           "its second their own names)");
+        return nullptr;
+    }
+    Loc* loc = instantiate(std::move(text));
+    loc->loadLang(loc->getLangId("English"));
+    // every id has its row, in id order from the third line on
+    const size_t rows = loc->translationOffsetLens.size();
+    std::string missing;
+    int count = 0;
+    for (int id = int(rows); id < int(ID::LAST); ++id) {
+        if (engine::enumTableOf<ID>().indexOfValue(id) < 0) continue;
+        missing += (count++ ? ", " : "") + engine::enumName(ID(id));
+    }
+    if (count > 0)
+        engine::Log::error("Loc: ", file, ": ", count, count == 1 ? " text has" : " texts have",
+                           " no row and show their names: ", missing);
+    return loc;
+}
+
 Loc* Loc::instantiate(std::string text) {
     auto loc = std::make_shared<Loc>();
     loc->allTranslations = std::move(text);
@@ -164,7 +211,7 @@ int Loc::getSystemLanguageId() const {
     return id != 0 ? id : 1;
 }
 
-void Loc::setLangOverridesText(std::string text) { langOverridesText = std::move(text); }
+void Loc::setLangOverridesText(std::string text) { langOverridesText = withLineFeeds(std::move(text)); }
 
 void Loc::loadLangOverrides() {
     // indexed like the table's columns, but every line is a row led by its id's decimal value

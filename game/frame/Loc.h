@@ -49,6 +49,10 @@ public:
     // Builds the table from the whole translation text and makes it the instance; no language is
     // active yet. A text with fewer than two line feeds has no languages.
     static Loc* instantiate(std::string text);
+    // The start-up's read of the table file: CRLF and a lone "\r" read as line ends, the table is
+    // made the instance and English is made active. A table that is empty or has no English column
+    // is an error naming the file (null, no instance); ids the table has no row for are listed once.
+    static Loc* loadTable(std::string text, const std::string& file);
     ENGINE_NESTED_ENUM(ID, int,
         loc_none = 0,
         ui_example_text = 1,

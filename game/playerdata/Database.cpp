@@ -88,7 +88,13 @@ void Database::onApplicationQuit() {
 }
 
 bool Database::openDatabase() {
-    if (db().isOpen() || db().open(filepath())) return true;
+    if (db().isOpen()) return true;
+    if (db().open(filepath())) {
+        if (db().readOnly())
+            engine::Log::warning("Database: '", filepath(), "' lies in a folder that cannot be written: it is opened read-only; "
+                                 "the stored progress is shown and nothing will be stored");
+        return true;
+    }
     setStartupError(1);
     return false;
 }

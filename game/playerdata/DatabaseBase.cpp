@@ -64,6 +64,8 @@ struct DatabaseBase::Core : std::enable_shared_from_this<DatabaseBase::Core> {
     bool execute(Job& job, bool setDone, bool asRead);
     bool executeNonSelect_noLock(Job& job);
     bool executeSelect_noLock(Job& job);
+    // Logs why a statement failed, from the connection's last error (under the lock).
+    void reportFailure(const Job& job);
     bool prepareAndBind(Job& job, Statement& statement);
     void rollbackOpenTransaction();
     // The worker lets go of what it hands back, so that a job is only ever destroyed by its
@@ -225,12 +227,23 @@ bool DatabaseBase::Core::prepareAndBind(Job& job, Statement& statement) {
     return true;
 }
 
+void DatabaseBase::Core::reportFailure(const Job& job) {
+    // a statement stopped by the shutdown's interrupt is the stop asked for, not a fault
+    if ((sqlite3_extended_errcode(db._conn.load()) & 0xff) == SQLITE_INTERRUPT) return;
+    // the cause the system gives (disk full, read-only, locked, damaged), said once per cause and
+    // kind of job: a full disk fails every write after it
+    engine::Log::once(engine::LogLevel::Error, "database: a " + std::string(job.read ? "read of '" : "write to '") +
+                                                   filepath + "' (job kind " + std::to_string(job.id) +
+                                                   ") failed: " + db.lastFailure());
+}
+
 bool DatabaseBase::Core::executeNonSelect_noLock(Job& job) {
     Statement statement;
     if (!prepareAndBind(job, statement)) return false;
     const int rc = sqlite3_step(statement.get());
     if (rc != SQLITE_DONE) {
         job.done.store(JobDone::ExecuteFail);
+        reportFailure(job);
         return false;
     }
     if (!job._checkChanges(sqlite3_changes64(db._conn.load()))) {
@@ -255,6 +268,7 @@ bool DatabaseBase::Core::executeSelect_noLock(Job& job) {
         }
         if (rc == SQLITE_DONE || rc == SQLITE_OK) break;
         job.done.store(JobDone::ExecuteFail);
+        reportFailure(job);
         return false;
     }
     return true;

@@ -69,34 +69,100 @@ SQLite::Value column(sqlite3_stmt* s, int i) {
     }
 }
 
+bool folderTakesFiles(const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What the system said about a file it would not open, in the same terms as the library's causes.
+std::string causeOfErrno(int error) {
+    switch (error) {
+    case ENOSPC: return "the disk is full";
+    case EROFS: return "the disk is read-only";
+    case EACCES:
+    case EPERM: return "permission denied";
+    default: return std::strerror(error);
+    }
+}
+
 }  // namespace
 
 SQLite::~SQLite() { close(); }
 
+std::string SQLite::causeOf(int resultCode) {
+    switch (resultCode & 0xff) {
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_READONLY: return "the database is read-only";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "the database is locked by another program";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return "the database file is damaged";
+    case SQLITE_IOERR: return "a disk read or write failed";
+    case SQLITE_CANTOPEN: return "the file cannot be opened";
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "permission denied";
+    case SQLITE_NOMEM: return "out of memory";
+    case SQLITE_INTERRUPT: return "the statement was interrupted";
+    default: return sqlite3_errstr(resultCode);
+    }
+}
+
+std::string SQLite::lastFailure() const {
+    sqlite3* conn = _conn.load();
+    if (!conn) return "the database is not open";
+    return causeOf(sqlite3_extended_errcode(conn)) + " (" + sqlite3_errmsg(conn) + ")";
+}
+
 bool SQLite::open(const std::string& path) {
     if (isOpen()) return true;
     lastOpenError_.clear();
-    // Create the file ourselves so that it is private from the start; the library then finds an
-    // empty file, which it takes for a new database, and gives its journal the same mode.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        lastOpenError_ = "cannot open '" + path + "': " + std::strerror(errno);
-        return false;
+    readOnly_ = false;
+    // A folder that cannot be written cannot hold the journal: a database already there is opened
+    // read-only, so that what it stores is shown and nothing in it is touched.
+    const bool writableFolder = (folderWritable ? folderWritable : folderTakesFiles)(folderOf(path));
+    const bool exists = ::access(path.c_str(), F_OK) == 0;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (!writableFolder && exists) {
+        flags = SQLITE_OPEN_READONLY;
+        readOnly_ = true;
+    } else {
+        // Create the file ourselves so that it is private from the start; the library then finds an
+        // empty file, which it takes for a new database, and gives its journal the same mode.
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int error = errno;
+            // a file that is there and can be read, but not written
+            if (exists && (error == EACCES || error == EROFS || error == EPERM) && ::access(path.c_str(), R_OK) == 0) {
+                flags = SQLITE_OPEN_READONLY;
+                readOnly_ = true;
+            } else {
+                lastOpenError_ = "cannot open '" + path + "': " + causeOfErrno(error) + " (" + std::strerror(error) + ")";
+                return false;
+            }
+        } else {
+            ::close(fd);
+        }
     }
-    ::close(fd);
     sqlite3* conn = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &conn, flags, nullptr);
     if (rc != SQLITE_OK) {
-        lastOpenError_ = "cannot open '" + path + "': " + (conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc));
+        lastOpenError_ = "cannot open '" + path + "': " + causeOf(conn ? sqlite3_extended_errcode(conn) : rc) + " (" +
+                         (conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc)) + ")";
         sqlite3_close(conn);
+        readOnly_ = false;
         return false;
     }
     // The library reads the file lazily: read the schema now, so that a file that is not a
     // database (or cannot be read) fails here and not at the first statement.
     const int check = sqlite3_exec(conn, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     if (check != SQLITE_OK) {
-        lastOpenError_ = "cannot read '" + path + "': " + sqlite3_errmsg(conn);
+        lastOpenError_ = "cannot read '" + path + "': " + causeOf(sqlite3_extended_errcode(conn)) + " (" +
+                         sqlite3_errmsg(conn) + ")";
         sqlite3_close(conn);
+        readOnly_ = false;
         return false;
     }
     _conn.store(conn);

@@ -38,6 +38,18 @@ public:
     // Makes the statement that runs now on the connection stop at its next step (any thread).
     void interrupt();
     const std::string& lastOpenError() const { return lastOpenError_; }
+    // True when the file was opened read-only because its folder cannot be written: what it
+    // stores is read, and every write fails.
+    bool readOnly() const { return readOnly_; }
+    // What a result code means in the player's terms: "the disk is full", "the database is
+    // read-only", "the database is locked by another program", "the database file is damaged"...
+    static std::string causeOf(int resultCode);
+    // The cause and the library's own message of the connection's last failure ("the disk is
+    // full (database or disk is full)"); call under myLock, right after the failure.
+    std::string lastFailure() const;
+    // Whether a folder can take new files (the database's journal goes beside it). Tests replace it:
+    // a test running as root cannot make a folder that it cannot write.
+    static inline bool (*folderWritable)(const std::string& folder) = nullptr;
 
     // ---- value-list interface: the values bind at parameters 1, 2, ... by their kind ----
     bool executeNonSelect(const std::string& statement, const std::vector<Value>& values);
@@ -53,4 +65,5 @@ public:
 
 private:
     std::string lastOpenError_;  // written by open, read once the open has finished
+    bool readOnly_ = false;      // written by open, like lastOpenError_
 };

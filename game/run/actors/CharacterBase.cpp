@@ -95,7 +95,16 @@ void CharacterBase::loadStats() {
         if (table && !table->Stats.empty()) {
             const int rows = int(table->Stats.size());
             const int level = myData ? myData->characterLevel : 1;
-            health = float(table->Stats[size_t(std::clamp(level - 1, 0, rows - 1))].Health);
+            const size_t row = size_t(std::clamp(level - 1, 0, rows - 1));
+            health = float(table->Stats[row].Health);
+            // a vehicle needs some health to drive: one that is not above 0 is said once and
+            // the vehicle takes 1, as a vehicle without a table does
+            if (!(health > 0)) {
+                engine::Log::once(engine::LogLevel::Error, table->resourcePath() + ": field Stats[" + std::to_string(row) +
+                                                               "].Health: " + std::to_string(table->Stats[row].Health) +
+                                                               " is not above 0: the vehicle takes 1");
+                health = 1;
+            }
         } else {
             health = 1;
         }

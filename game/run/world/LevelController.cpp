@@ -1,8 +1,10 @@
 #include "game/run/world/LevelController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
@@ -574,7 +576,13 @@ void LevelController::SetChunkLists() {
     const auto& chunks = levelBlocks->transform()->children();
     for (size_t i = 0; i < chunks.size(); ++i) {
         ChunkScript* c = chunkOf(chunks[i]);
-        if (!c || c->ChunkDifficulty > ceiling) continue;
+        if (!c) continue;
+        // a chunk whose values cannot drive the road is left out of the lists, by name
+        if (std::string fault = ChunkFault(*c); !fault.empty()) {
+            contentError(levelBlocksName() + ": " + chunks[i]->gameObject()->name() + ": " + fault + ": the chunk is left out");
+            continue;
+        }
+        if (c->ChunkDifficulty > ceiling) continue;
         switch (c->myChunkType) {
         case Gval::CHUNKTYPE::LOOT: Chunk_List_LOOT.push_back(int(i)); break;
         case Gval::CHUNKTYPE::DYNAMIC: Chunk_List_DYNAMIC.push_back(int(i)); break;
@@ -588,6 +596,52 @@ void LevelController::SetChunkLists() {
     RandomizeChunkList(Chunk_List_DYNAMIC);
     RandomizeChunkList(Chunk_List_DYNAMICVEHICLES);
     RandomizeChunkList(Chunk_List_LOOT);
+}
+
+std::string LevelController::ChunkFault(const ChunkScript& chunk) {
+    // laid end to end: a length of 0 piles chunks up, a negative or huge one leaves no road
+    if (!(chunk.chunkLength > 0 && chunk.chunkLength <= ChunkScript::kMaxChunkLength))
+        return "field chunkLength: " + engine::formatFloat(chunk.chunkLength) + " is not above 0 and at most " +
+               std::to_string(int(ChunkScript::kMaxChunkLength));
+    if (chunk.Amount_Of_Koin_Streaks < 0)
+        return "field Amount_Of_Koin_Streaks: " + std::to_string(chunk.Amount_Of_Koin_Streaks) + " is negative";
+    if (!std::isfinite(chunk.koin_frequency_dist) || chunk.koin_frequency_dist <= 0)
+        return "field koin_frequency_dist: " + engine::formatFloat(chunk.koin_frequency_dist) + " is not above 0";
+    return {};
+}
+
+std::string LevelController::CannotDriveRun() {
+    const std::string refused = "The run cannot start: ";
+    const std::string stays = "; the game stays in the menu";
+    Main* main = Main::instance.get();
+    if (!main) return {};
+    // the road: the tutorial's template on the first run, else the run's own
+    std::shared_ptr<engine::GameObject> road;
+    std::string roadFile;
+    if (firstGameplayTutorial()) {
+        road = ResLoad::loadPrefab("Level/Tutorial_Level");
+        roadFile = "Prefabs/Level/Tutorial_Level";
+    } else {
+        if (!main->allLevelBlocks.empty()) road = main->allLevelBlocks[0];
+        roadFile = road ? "Prefabs/Level/" + road->name() : "the frame's allLevelBlocks (Prefabs/Level/Level_Blocks)";
+    }
+    if (!road) return refused + "no road template (" + roadFile + ")" + stays;
+    bool layable = false;
+    for (engine::Transform* t : road->transform()->children())
+        if (ChunkScript* c = chunkOf(t); c && ChunkFault(*c).empty()) layable = true;
+    if (!layable) return refused + "the road template has no chunk that can be laid (" + roadFile + ")" + stays;
+    // the vehicle
+    if (!main->selectedVehicle) return refused + "no vehicle record (XFiles/Vehicles)" + stays;
+    // the theme table, with an entry for the run's theme
+    ResLoad* r = ResLoad::instance.get();
+    const std::string themeFile = r && r->themeAssetObjects && !r->themeAssetObjects->resourcePath().empty()
+                                      ? r->themeAssetObjects->resourcePath()
+                                      : std::string("XFiles/Themes/ThemeAssetObjects");
+    if (!r || !r->themeAssetObjects) return refused + "no theme table (" + themeFile + ")" + stays;
+    const Gval::THEME theme = firstGameplayTutorial() ? Gval::THEME::WOODS : selectedTheme();
+    if (int(theme) < 0 || size_t(theme) >= r->themeAssetObjects->themeObjectDefinitions.size())
+        return refused + "the theme table has no entry for " + engine::enumName(theme) + " (" + themeFile + ")" + stays;
+    return {};
 }
 
 void LevelController::ClearChunkLists() {
@@ -716,6 +770,18 @@ void LevelController::InstantiateNewChunkPeace() {
     if (!sourceChunk) {
         contentError(levelBlocksName() + ": child " + source->gameObject()->name() + " has no ChunkScript");
         return;
+    }
+    if (std::string fault = ChunkFault(*sourceChunk); !fault.empty()) {
+        // in template order (not chosen from the lists) the next chunk that can be laid goes instead
+        contentError(levelBlocksName() + ": " + source->gameObject()->name() + ": " + fault + ": the chunk is left out");
+        for (int step = 1; step < count && !fault.empty(); ++step) {
+            index = (index + 1) % count;
+            source = levelBlocks->transform()->getChild(index);
+            sourceChunk = chunkOf(source);
+            fault = sourceChunk ? ChunkFault(*sourceChunk) : std::string("no ChunkScript");
+        }
+        if (!fault.empty()) return;
+        if (!RandomLevelPeaces) chunkIndex = index;
     }
 
     // the theme flow of the level template

@@ -34,6 +34,8 @@ class PreloadedRuntimeResources;
 class SecondaryCharacterController;
 class SkillAsset;
 
+class ChunkScript;
+
 class LevelController : public engine::Behaviour {
 public:
     // One boost kind allowed in this run.
@@ -202,6 +204,12 @@ public:
 
     // ---- chunk choice ----
     void SetChunkLists();
+    // What a run needs before it starts: a road template (the tutorial's on the first run) with a
+    // chunk it can lay, the selected vehicle's record and the theme table with the run's theme.
+    // The one line naming what is missing and its file; empty when the run can be driven.
+    static std::string CannotDriveRun();
+    // Why this chunk of the template cannot be laid (its length and counts); empty when it can.
+    static std::string ChunkFault(const ChunkScript& chunk);
     void ClearChunkLists();
     static void RandomizeChunkList(std::vector<int>& list);
     void RandomNewChunkTypeInstantiationIndex();

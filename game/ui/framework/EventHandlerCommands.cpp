@@ -118,6 +118,11 @@ void startRun(const std::string& arg) {
     Main* m = Main::instance.get();
     if (!m) return;
     if (arg == "weeklymine") m->userData->setInt(UserData::IntValues::Selected_THEME, int(Gval::THEME::MINE));
+    // a run the content cannot drive is refused with its line before anything is counted; the menu stays
+    if (std::string why = LevelController::CannotDriveRun(); !why.empty()) {
+        engine::Log::error(why);
+        return;
+    }
     countDailyVehicleEvent(*m);
     GUIPanels::closePanel(Panel::MenuCanvas_game_targets);
     if (MenuController* h = hub()) setActive(h->Canvas_Vehicles_camera_overlay, false);

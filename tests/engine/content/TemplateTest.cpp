@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"unknownType", R"({"components": [{"$type": "NoSuchThing"}]})", "not a component type"},
                       BadCase{"badRef", R"({"components": [{"$type": "Probe", "target": {"$ref": "Missing"}}]})", "target"},
                       BadCase{"badVector", R"({"position": [1, 2]})", "field position"},
-                      BadCase{"selfTemplate", R"({"children": [{"$template": "Prefabs/Bad"}]})", "contains itself"},
+                      BadCase{"selfTemplate", R"({"$template": "Prefabs/Bad"})", "contains itself"},
                       BadCase{"outOfRange", R"({"layer": 40})", "field layer"},
                       BadCase{"numberOverflow", R"({"children": [{"name": "A"}, {"position": [0, 1e400, 0]}]})",
                               "field children[1].position[1]: not valid JSON"},
@@ -125,6 +125,46 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"sceneOverflow", R"({"objects": [{"name": "Camera", "position": [-1e999, 0, 0]}]})",
                               "field objects[0].position[0]"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One broken child of a template's root costs that child alone: its fault and its leaving out are
+// said by file, field and name, and the other children (and their references) are kept.
+TEST(TemplateContainmentTest, ABrokenChildOfTheRootIsLeftOutByNameAndTheRestIsKept) {
+    struct Case {
+        const char* name;
+        const char* child;  // children[1] of the template
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"includesItself", R"({"$template": "Prefabs/Road"})", "field children[1]: template Prefabs/Road contains itself"},
+        {"missingTemplate", R"({"name": "B", "children": [{"$template": "Prefabs/NotThere"}]})",
+         "field children[1].children[0]: no template at Prefabs/NotThere"},
+        {"farAway", R"({"name": "B", "position": [0, 0, 1e308]})", "field children[1].position[2]: expected a number between"},
+        {"badComponentField", R"({"name": "B", "components": [{"$type": "Probe", "number": "many"}]})",
+         "field children[1].components[0].number"},
+        {"badRef", R"({"name": "B", "components": [{"$type": "Probe", "target": {"$ref": "Nowhere"}}]})",
+         "field children[1].components[0].target"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempContent content;
+        content.write("Prefabs/Road.json", std::string(R"({"name": "Road", "components": [{"$type": "Probe", "target": {"$ref": "C"}}],
+            "children": [{"name": "A"}, )") + c.child + R"(, {"name": "C", "position": [0, 0, 400]}]})");
+        Harness::Options o;
+        o.contentRoot = content.root();
+        Harness h(o);
+        auto road = Resources::load<GameObject>("Prefabs/Road");
+        ASSERT_TRUE(road);
+        ASSERT_EQ(road->transform()->childCount(), 2);
+        EXPECT_EQ(road->transform()->getChild(0)->gameObject()->name(), "A");
+        EXPECT_EQ(road->transform()->getChild(1)->gameObject()->name(), "C");
+        EXPECT_EQ(road->getComponent<Probe>()->target.get(), road->transform()->getChild(1));
+        EXPECT_EQ(h.countLogs(LogLevel::Error, std::string("Road.json: ") + c.fault), 1) << (h.logs().empty() ? "" : h.logs()[0].text);
+        EXPECT_EQ(h.countLogs(LogLevel::Error, "Road.json: field children[1]: '"), 1);
+        EXPECT_TRUE(h.logged("cannot be built and is left out"));
+        (void)Resources::load<GameObject>("Prefabs/Road");
+        EXPECT_EQ(h.countLogs(LogLevel::Error, "left out"), 1) << "said once";
+    }
+}
 
 TEST(SceneContentTest, AValueRefusedAfterParsingIsReportedByFileAndFieldAndLoadsNothing) {
     struct Case {

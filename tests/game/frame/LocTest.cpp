@@ -383,4 +383,57 @@ TEST_F(LocTest, ShippedTableLoads) {
     EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0) << (h.logs().empty() ? "" : h.logs()[0].text);
 }
 
+// The start-up's read of the table file: line ends in any of the three forms, the texts a cut
+// table lacks listed once by name, and a table without English or with nothing in it refused by
+// the file's name.
+TEST_F(LocTest, TheStartUpReadOfTheTableNamesWhatItLacks) {
+    auto asset = engine::Resources::load<engine::TextAsset>("XFiles/translations");
+    ASSERT_TRUE(asset);
+    const std::string shipped = asset->text;
+    std::string crlf, cr;
+    for (char c : shipped) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        cr += c == '\n' ? '\r' : c;
+    }
+    for (const std::string& table : {crlf + "\r\n", cr + "\r"}) {
+        h.clearLogs();
+        Loc* loc = Loc::loadTable(table, "XFiles/translations.tsv");
+        ASSERT_TRUE(loc);
+        EXPECT_EQ(loc->loadedLang, 1);
+        EXPECT_EQ(Loc::getString(ID::text_tryagain), "Try again");
+        for (ID id : engine::enumValues<ID>()) EXPECT_EQ(Loc::getString(id).find('\r'), std::string::npos) << engine::enumName(id);
+        EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0) << (h.logs().empty() ? "" : h.logs()[0].text);
+    }
+
+    // cut after the row of button_shop_exit (7): the rest are named once, in one line
+    h.clearLogs();
+    size_t cut = 0;
+    for (int line = 0; line < 2 + 8; ++line) cut = shipped.find('\n', cut) + 1;
+    ASSERT_TRUE(Loc::loadTable(shipped.substr(0, cut), "XFiles/translations.tsv"));
+    EXPECT_NE(Loc::getString(ID::button_shop_exit), "button_shop_exit") << "the rows that are there are read";
+    EXPECT_EQ(Loc::getString(ID::text_tryagain), "text_tryagain");
+    EXPECT_EQ(h.countLogs(engine::LogLevel::Error, "Loc: XFiles/translations.tsv: "), 1);
+    EXPECT_TRUE(h.logged("no row and show their names: "));
+    EXPECT_FALSE(h.logged("show their names: button_shop_exit,"));
+    EXPECT_TRUE(h.logged("text_tryagain"));
+
+    const struct {
+        std::string table;
+        const char* said;
+    } refused[] = {
+        {"", "Loc: XFiles/translations.tsv: the translation table is empty"},
+        {"\r\n\r\n", "Loc: XFiles/translations.tsv: the translation table is empty"},
+        {"label\tGerman\nnative\tDeutsch\nloc_none\t-\n", "Loc: XFiles/translations.tsv: the translation table has no English column"},
+        {"label\tEnglish", "the translation table has no English column"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.said);
+        h.clearLogs();
+        Loc::instance.reset();
+        EXPECT_FALSE(Loc::loadTable(c.table, "XFiles/translations.tsv"));
+        EXPECT_FALSE(Loc::instance);
+        EXPECT_EQ(h.countLogs(engine::LogLevel::Error, c.said), 1);
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Resources.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -25,6 +26,8 @@
 #include "game/frame/Settings.h"
 #include "game/net/PacketHandler.h"
 #include "game/progression/ItemAsset.h"
+#include "game/run/actors/CharacterData.h"
+#include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/world/LevelController.h"
 #include "game/services/Analytics.h"
 #include "game/services/Highscores.h"
@@ -58,6 +61,11 @@ protected:
         engine::Time::setFixedDeltaTime(0.02f);
     }
 
+    // The vehicle record the start-up's loading would select: a run needs one to start.
+    void selectVehicle() {
+        main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
+        main->selectedVehicle->characterInfoAsset = engine::Resources::load<CharacterInfoAsset>("XFiles/Vehicles/Vehicle_FanBox");
+    }
     UserData& ud() { return *main->userData; }
     std::string playingMusic() {
         AudioLoading* a = AudioLoading::instance.get();
@@ -74,6 +82,7 @@ protected:
 };
 
 TEST_F(MainTest, SurvivesTheStartUpScenesAndARunRoundTrip) {
+    selectVehicle();
     EXPECT_EQ(Main::gameState, GS::Init);
     ASSERT_TRUE(Main::activeCamera || engine::GameObject::findWithTag("MainCamera"));
 
@@ -199,6 +208,7 @@ TEST_F(MainTest, WatchdogWaitsDuringARun) {
 }
 
 TEST_F(MainTest, MenuSceneSetUpByRunCountAndNick) {
+    selectVehicle();
     struct Case {
         int runCount;
         const char* nick;  // null: none

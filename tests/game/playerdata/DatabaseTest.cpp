@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -396,6 +397,63 @@ TEST(DatabaseFileTest, TheCandidateFileIsChosenByExistenceAgeAndWritability) {
     fs::last_write_time(b, now);
     EXPECT_EQ(Database::chooseDatabaseFile(a, b), a);  // the same instant
     fs::remove_all(dir);
+}
+
+// A folder that cannot be written: the stored progress is shown, a line says nothing will be
+// stored, a write fails with the cause and the file keeps every row. As root no folder refuses a
+// write, so the test then tells the connection that this one does.
+TEST_F(DatabaseTest, ADatabaseInAFolderThatCannotBeWrittenIsOpenedReadOnlyAndLosesNothing) {
+    startUp();
+    settle();
+    exec("UPDATE Accounts SET name = 'Stored_Player' WHERE rowid = 1;");
+    stop();
+    const std::string folder = h->dataDir();
+    const bool root = ::geteuid() == 0;
+    if (root) SQLite::folderWritable = [](const std::string&) { return false; };
+    else ::chmod(folder.c_str(), 0500);
+    startUp();
+    settle();
+    auto write = std::make_shared<DatabaseBase::JobWriteDummy>("INSERT INTO Accounts VALUES ('Extra', '', 7);");
+    db->executeAsync(write);
+    settle();
+    stop();
+    if (root) SQLite::folderWritable = nullptr;
+    else ::chmod(folder.c_str(), 0700);
+
+    ASSERT_TRUE(Main::account);
+    EXPECT_EQ(Main::account->name, "Stored_Player") << "the stored account is shown";
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Warning, "lies in a folder that cannot be written: it is opened read-only; "
+                                                       "the stored progress is shown and nothing will be stored"), 1);
+    EXPECT_FALSE(write->succeeded());
+    EXPECT_GE(h->countLogs(engine::LogLevel::Error, "failed: the database is read-only"), 1);
+    const auto accounts = rows("SELECT name FROM Accounts;");
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_EQ(text(accounts[0][0]), "Stored_Player");
+}
+
+// A full disk, simulated by a page limit on the game's own connection (the library then fails
+// every write that needs a new page as it does on a full disk): the store fails with that cause,
+// said once, and what was stored before stays.
+TEST_F(DatabaseTest, AStoreOnAFullDiskSaysSoOnceAndKeepsWhatWasStored) {
+    startUp();
+    settle();
+    const auto pages = rows("PRAGMA page_count;");
+    ASSERT_EQ(pages.size(), 1u);
+    auto limit = std::make_shared<DatabaseBase::JobReadString>("PRAGMA max_page_count = " + text(pages[0][0]) + ";");
+    db->executeAsync(limit);
+    settle();
+    std::vector<std::shared_ptr<DatabaseBase::JobWriteDummy>> stores;
+    for (int i = 0; i < 3; ++i) {
+        stores.push_back(std::make_shared<DatabaseBase::JobWriteDummy>(
+            "INSERT OR REPLACE INTO SaveData (accountId, data) VALUES (1, randomblob(200000));"));
+        db->executeAsync(stores.back());
+    }
+    settle();
+    for (const auto& store : stores) EXPECT_FALSE(store->succeeded());
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error, "failed: the disk is full (database or disk is full)"), 1);
+    stop();
+    EXPECT_EQ(rows("SELECT name FROM Accounts;").size(), 1u);
+    EXPECT_TRUE(rows("SELECT accountId FROM SaveData;").empty());
 }
 
 }  // namespace

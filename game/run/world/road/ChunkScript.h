@@ -20,6 +20,9 @@ class LevelTemplate;
 
 class ChunkScript : public engine::Behaviour {
 public:
+    // The longest chunk the road lays: ten times the authored length, well inside what the run sees ahead.
+    static constexpr float kMaxChunkLength = 2000;
+
     // One stored obstacle or enemy slot.
     struct BlockersInfo {
         Gval::GLOBALTYPE globalType = Gval::GLOBALTYPE::None;  // explicit kind; None for a generic slot
@@ -45,7 +48,7 @@ public:
     engine::Ref<engine::GameObject> blocker_static_batch;  // holder of the non-moving blockers
     int UsedExtraTransformPositionIndex = -1;
     bool DoNotDestroy = false;
-    float chunkLength = 200;
+    float chunkLength = 200;  // above 0 and at most kMaxChunkLength, or the chunk is not laid
     float mirrorObjectsValue = 1;
     int setToSpawnTerrainChunksAfterCertainFrameCount = 3;
     int setToSpawnObjectsAfterCertainFrameCount = -1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/EnumNames.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,7 @@
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterData.h"
+#include "game/run/world/ThemeAssetObjects.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/CharacterStatList.h"
 #include "game/ui/framework/EventHandler.h"
@@ -67,6 +69,9 @@ protected:
         for (Panel p : {Panel::MenuCanvas_ability_dialog, Panel::MenuCanvas_tutorial_menu, Panel::MenuCanvas_skip_tutorial})
             writePanel(p, true);
         writePanel(Panel::MenuCanvas_tutorial, true, "MenuCanvas_tutorial");
+        // a road of one chunk, for the start command's check that a run can be driven
+        content.write("Prefabs/Level/Level_Blocks.json",
+                      R"({"name": "Level_Blocks", "children": [{"name": "Chunk", "components": [{"$type": "ChunkScript"}]}]})");
         // the garage's first item slot is a button that sends button_debug
         writePanel(Panel::MenuCanvas_vehicles, false, "GUIPanelBase", R"([{"name": "Grid", "children": [
             {"name": "grid_selection_items", "children": [{"name": "Slot", "children": [
@@ -86,6 +91,11 @@ protected:
         main = Main::instance.get();
         hub = MenuController::instance.get();
         main->selectedVehicle = std::make_shared<CharacterData>(Gval::GLOBALTYPE::Vehicle_FanBox);
+        // what a run needs besides the vehicle: the road template and a theme table with every theme
+        main->allLevelBlocks = {engine::Resources::load<engine::GameObject>("Prefabs/Level/Level_Blocks")};
+        ASSERT_TRUE(main->allLevelBlocks[0]);
+        ResLoad::instance->themeAssetObjects = std::make_shared<ThemeAssetObjects>();
+        ResLoad::instance->themeAssetObjects->themeObjectDefinitions.resize(size_t(Gval::THEME::LAST));
     }
     void writePanel(Panel p, bool dialog = false, const std::string& type = "GUIPanelBase", const std::string& children = "[]") {
         content.write("Prefabs/Menu/Menu_Panels/" + engine::enumName(p) + ".json", panelTemplate(p, dialog, type, children));
