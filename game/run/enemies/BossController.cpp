@@ -72,8 +72,17 @@ void BossController::awake() {
     myRigidbody = getComponent<engine::Rigidbody>();
 
     const ItemAsset* stats = MyCharacterInfoAsset ? MyCharacterInfoAsset->myBaseStats.get() : nullptr;
-    if (stats && !stats->stats.empty()) Health = stats->stats[0].flatValue;
-    else engine::Log::once(engine::LogLevel::Warning, "BossController on " + name + ": MyCharacterInfoAsset needs a base stat, the health (0 meanwhile)");
+    if (stats && !stats->stats.empty()) {
+        Health = stats->stats[0].flatValue;
+        // a boss needs some health to be fought: one that is not above 0 is said once and the
+        // boss takes 1, as a vehicle does
+        if (!(Health > 0) || !std::isfinite(Health)) {
+            engine::Log::once(engine::LogLevel::Error, stats->resourcePath() + ": field stats[0].flatValue: " +
+                                                           engine::formatFloat(Health) + " is not above 0: the boss " +
+                                                           name + " takes 1");
+            Health = 1;
+        }
+    } else engine::Log::once(engine::LogLevel::Warning, "BossController on " + name + ": MyCharacterInfoAsset needs a base stat, the health (0 meanwhile)");
 
     // the boss's own shots pass through it
     auto kindOf = [](const std::shared_ptr<engine::GameObject>& t) {

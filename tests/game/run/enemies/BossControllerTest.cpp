@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
@@ -196,6 +198,16 @@ TEST(BossControllerTest, SetUpLinksTheRunCountsTheTryAndStartsTheFightOnceInEith
         EXPECT_GE(f.c->IntervalSinceLastEnemyFire, 6);
         EXPECT_LE(f.c->IntervalSinceLastEnemyFire, 9);
         EXPECT_EQ(f.c->BossModels.get(), f.models->transform());
+    }
+}
+
+TEST(BossControllerTest, AHealthThatIsNotAboveZeroIsSaidOnceAndTheBossTakesOne) {
+    for (float health : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(health);
+        BossFight f;
+        f.build(health);
+        EXPECT_EQ(f.c->Health, 1);
+        EXPECT_EQ(f.h.countLogs(engine::LogLevel::Error, "is not above 0: the boss"), 1);
     }
 }
 
