@@ -207,5 +207,7 @@ TEST_F(HandlerFixture, APingReachesTheServerAndItsPongComesBack) {
     ASSERT_TRUE(NetworkPacketHandler::sendPing(5, nullptr, false));
     ASSERT_TRUE(h.stepUntilRealTime([&] { return secondTicks.load() != -1; }, 5));
     EXPECT_EQ(secondTicks.load(), 5);
+    // its threads end, and free the TLS session, before the test does
     client->conThreaded->stop();
+    EXPECT_TRUE(h.stepUntilRealTime([&] { return !client->conThreaded->alive(); }, 5));
 }

@@ -83,6 +83,12 @@ std::shared_ptr<ThreadedConnection> connect(const LoopbackTlsServer& server, boo
     return ThreadedConnection::start(*engine::IPAddress::parse(server.address()), server.port(), tls, 0, security);
 }
 
+// Stops a connection and waits for its threads, which free its TLS session as they end.
+void finish(const std::shared_ptr<ThreadedConnection>& con) {
+    con->stop();
+    EXPECT_TRUE(waitFor([&] { return !con->alive(); }, 2000ms));
+}
+
 // Keeps the peer open until the client has gone.
 void holdOpen(LoopbackTlsServer::Peer& peer) {
     char c;
@@ -125,8 +131,7 @@ TEST(ThreadedConnectionTest, FramesSplitAndMergedArriveWholeAndInOrder) {
         }
         EXPECT_TRUE(waited);  // 10 of the first frame's 22 bytes had come
         EXPECT_TRUE(handshake);
-        con->stop();
-        EXPECT_TRUE(waitFor([&] { return !con->alive(); }, 1500ms));
+        finish(con);
         EXPECT_EQ(con->getState(), State::Stopped);
     }
 }
@@ -144,7 +149,7 @@ TEST(ThreadedConnectionTest, ABadFrameLengthEndsTheConnectionAndDeliversNothing)
         auto con = connect(server);
         EXPECT_TRUE(waitFor([&] { return con->getState() == State::Stopped; })) << length;
         EXPECT_TRUE(NetworkPacketHandler::takePackets().empty()) << length;
-        con->stop();
+        finish(con);
     }
 }
 
@@ -162,7 +167,7 @@ TEST(ThreadedConnectionTest, FramesUpToTheLongestTheProtocolStatesAreTaken) {
         ASSERT_EQ(got.size(), 1u) << length;
         EXPECT_EQ(got[0]->m_len, length);
         EXPECT_EQ(con->getState(), State::Encrypted) << length;
-        con->stop();
+        finish(con);
     }
 }
 
@@ -201,7 +206,7 @@ TEST(ThreadedConnectionTest, ALargePacketIsAcknowledgedAndJoinedIntoItsFrames) {
     EXPECT_EQ(static_cast<Network::PacketPing&>(*got[1]).ticks, 202);
     EXPECT_EQ(acks.load(), 2);
     EXPECT_FALSE(con->largePacketData);
-    con->stop();
+    finish(con);
 }
 
 TEST(ThreadedConnectionTest, SendsOnlyOnceReadyAndTheServerGetsTheBytes) {
@@ -220,8 +225,7 @@ TEST(ThreadedConnectionTest, SendsOnlyOnceReadyAndTheServerGetsTheBytes) {
     ASSERT_TRUE(waitFor([&] { return con->getState() == State::Encrypted; }));
     EXPECT_TRUE(con->sendData(ping.data(), 0, std::int32_t(ping.size())));
     EXPECT_TRUE(waitFor([&] { return received.load(); }));
-    con->stop();
-    EXPECT_TRUE(waitFor([&] { return !con->alive(); }, 1500ms));
+    finish(con);
 }
 
 TEST(ThreadedConnectionTest, AServerThatEndsTheStreamEndsTheConnection) {
@@ -233,7 +237,7 @@ TEST(ThreadedConnectionTest, AServerThatEndsTheStreamEndsTheConnection) {
         });
         auto con = connect(server, tls);
         EXPECT_TRUE(waitFor([&] { return con->getState() == State::Stopped; })) << "tls " << tls;
-        con->stop();
+        finish(con);
     }
 }
 
@@ -253,7 +257,7 @@ TEST(ThreadedConnectionTest, AServerThatCannotBeTrustedIsRefused) {
         auto con = connect(server);
         EXPECT_TRUE(waitFor([&] { return con->getState() == State::Stopped; })) << row.what;
         EXPECT_EQ(ThreadedConnection::handshakeFailures.load(), 1) << row.what;
-        con->stop();
+        finish(con);
     }
     ThreadedConnection::handshakeFailures = 0;
 }
