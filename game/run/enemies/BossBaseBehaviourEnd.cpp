@@ -137,17 +137,6 @@ void throwKoinRow(const std::shared_ptr<engine::GameObject>& koin, std::span<con
     }
 }
 
-// The rest of the burst, a few rows a frame. The run owns it, so it goes on when the boss is
-// gone, and stops with the run.
-engine::Routine throwKoinRowsLater(std::shared_ptr<engine::GameObject> koin, decltype(BossBaseBehaviour::KoinBurstSpawnDirections) directions,
-                                   Vector3 targetPosition, int firstRow) {
-    for (int row = firstRow; row < BossBaseBehaviour::kKoinBurstRows;) {
-        co_await engine::nextFrame();
-        for (int n = 0; n < BossBaseBehaviour::kKoinBurstRowsPerFrame && row < BossBaseBehaviour::kKoinBurstRows; ++n, ++row)
-            throwKoinRow(koin, directions, targetPosition, row);
-    }
-}
-
 } // namespace
 
 void BossBaseBehaviour::ThrowKoins(Vector3 targetPosition) {
@@ -162,7 +151,15 @@ void BossBaseBehaviour::ThrowKoins(Vector3 targetPosition) {
     // come at once, the others a few a frame, so that the defeat's frame does not build them all.
     const int now = std::min(kKoinBurstRowsPerFrame, kKoinBurstRows);
     for (int row = 0; row < now; ++row) throwKoinRow(koin, KoinBurstSpawnDirections, targetPosition, row);
-    if (now < kKoinBurstRows) run->startRoutine(throwKoinRowsLater(koin, KoinBurstSpawnDirections, targetPosition, now));
+    // the rest of the burst, a few rows a frame, from the run: it goes on when the boss is gone
+    if (now < kKoinBurstRows) {
+        run->startRoutine(run->spreadOverFrames(
+            [koin, directions = KoinBurstSpawnDirections, targetPosition, row = now]() mutable {
+                for (int n = 0; n < kKoinBurstRowsPerFrame && row < kKoinBurstRows; ++n, ++row)
+                    throwKoinRow(koin, directions, targetPosition, row);
+                return row < kKoinBurstRows;
+            }));
+    }
 }
 
 void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects() {

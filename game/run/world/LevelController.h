@@ -193,6 +193,9 @@ public:
     void EnableEndLookAtCinemachineCameraAndDisableOthers();
     // The crash snapshot: a square picture of the crash scene with a score overlay.
     engine::Routine TakeRenderTexturePicture();
+    // Runs step once a frame, from the next frame on, until it answers false: bulk work spread
+    // over frames, owned by the run (it goes on when its caller is gone, and stops with the run).
+    engine::Routine spreadOverFrames(std::function<bool()> step);
 
     // ---- silent removal of blockers ----
     // Removes the object, or the whole blocker a part belongs to: no effect, sound or count.

@@ -228,6 +228,13 @@ void LevelController::EnableEndLookAtCinemachineCameraAndDisableOthers() {
     EnableCinemachineAfterTime = 555;
 }
 
+engine::Routine LevelController::spreadOverFrames(std::function<bool()> step) {
+    for (;;) {
+        co_await engine::nextFrame();
+        if (!step || !step()) co_return;
+    }
+}
+
 engine::Routine LevelController::TakeRenderTexturePicture() {
     Main* main = Main::instance.get();
     MainCharacterController* vehicle = Gval::mainCharacterController.get();
