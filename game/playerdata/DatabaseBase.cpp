@@ -95,10 +95,13 @@ void DatabaseBase::Core::run(engine::WorkerThread::Context& worker) {
     // Without a connection the passes still run: every job then ends DatabaseNotOpen, so no caller
     // waits for a job forever.
     // Queueing wakes the worker; threadSleepMillis is the longest pause between two passes. A pass
-    // always follows the last pause, so what was queued before the stop still runs.
+    // always follows the last pause, so what was queued before the stop still runs. The stop is
+    // read before the pass: a job queued while a pass runs, just before the stop, is taken by one
+    // more pass rather than left behind.
     for (;;) {
+        const bool stopping = worker.stopRequested();
         pass();
-        if (worker.stopRequested()) break;
+        if (stopping) break;
         worker.pause(std::chrono::milliseconds(std::max(0, threadSleepMillis.load())));
     }
 }

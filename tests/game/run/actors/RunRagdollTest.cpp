@@ -96,6 +96,9 @@ TEST_F(RunRagdollTest, TheTwisterPushesOnTheRKey) {
     h->step(3);
     EXPECT_FLOAT_EQ(body->velocity().z, 0);
     h->pressKey(engine::KeyCode::R);
+    // the push lands on the next physics step; at 60 frames a second against 50 steps, one frame
+    // in six has none, and where the start-up left the step clock depends on the machine
+    h->step(2);
     EXPECT_GT(body->velocity().z, 0);
 }
 
