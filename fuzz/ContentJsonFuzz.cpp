@@ -4,31 +4,25 @@
 // content (each of its folders linked into a scratch root beside the input's own folder), so the
 // templates, assets and references an input names resolve as they do in the game.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/content/Resources.h"
-#include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/ObjectLifecycle.h"
 #include "engine/scene/Scene.h"
+#include "fuzz/ScratchEngine.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 fs::path g_root;
-std::unique_ptr<engine::Engine> g_engine;
 
 void write(const std::string& rel, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(g_root / rel, std::ios::binary | std::ios::trunc);
@@ -48,24 +42,12 @@ void readAsScene(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::setSink([](engine::LogLevel, const std::string&) {});
-    std::string pattern = (fs::temp_directory_path() / "skidlark-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    g_root = pattern;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(SKIDLARK_CONTENT_ROOT, ec))
-        if (entry.path().filename() != "Fuzz") fs::create_directory_symlink(entry.path(), g_root / entry.path().filename(), ec);
-    fs::create_directories(g_root / "Fuzz");
-    fs::create_directories(g_root / "data");
-    engine::EngineConfig config;
-    config.contentRoot = g_root.string();
-    config.dataDir = (g_root / "data").string();
-    config.headless = true;
-    g_engine = std::make_unique<engine::Engine>(config);
-    std::atexit([] {
-        g_engine.reset();
+    g_root = fuzzsupport::startScratchEngine([](const fs::path& root) {
         std::error_code ec;
-        fs::remove_all(g_root, ec);  // the links go, the shipped content stays
+        for (const auto& entry : fs::directory_iterator(SKIDLARK_CONTENT_ROOT, ec))
+            if (entry.path().filename() != "Fuzz")
+                fs::create_directory_symlink(entry.path(), root / entry.path().filename(), ec);
+        fs::create_directories(root / "Fuzz");
     });
     return 0;
 }

@@ -2,46 +2,25 @@
 // field keeps its default, the rest are used), then each line "name=value" set as from the command
 // line, as the start-up does with --set.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/content/Resources.h"
-#include "engine/core/Log.h"
-#include "engine/loop/Engine.h"
+#include "fuzz/ScratchEngine.h"
 #include "game/frame/FeatureOnOff.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 fs::path g_root;
-std::unique_ptr<engine::Engine> g_engine;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::setSink([](engine::LogLevel, const std::string&) {});
-    std::string pattern = (fs::temp_directory_path() / "skidlark-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    g_root = pattern;
-    fs::create_directories(g_root / "XFiles/Configs");
-    fs::create_directories(g_root / "data");
-    engine::EngineConfig config;
-    config.contentRoot = g_root.string();
-    config.dataDir = (g_root / "data").string();
-    config.headless = true;
-    g_engine = std::make_unique<engine::Engine>(config);
-    std::atexit([] {
-        g_engine.reset();
-        std::error_code ec;
-        fs::remove_all(g_root, ec);
-    });
+    g_root = fuzzsupport::startScratchEngine([](const fs::path& root) { fs::create_directories(root / "XFiles/Configs"); });
     return 0;
 }
 
