@@ -107,7 +107,8 @@ def age_page():
         node("Fill", [rect((0, 0), (0, 1)), image(FILL)]),
         marker("Image_agepointer_7years", MIN_AGE, True),
         marker("Image_agepointer_12years", 12, False),
-        node("Handle", [rect((0, 0.5), (0, 0.5), (130, 130)), image(WHITE, True),
+        node("Handle", [rect((0, 0.5), (0, 0.5), (130, 130)),
+                        dict(image(WHITE, True), sprite={"$asset": "GeneralImages/UI_SliderKnob"}),
                         indicator([SLIDER + "Handle"])]),
     ])
     return node("AgeGate_Panel", [stretch()], [
