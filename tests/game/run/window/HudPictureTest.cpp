@@ -52,7 +52,7 @@ TEST_F(HudPictureTest, TheCountersAndTheHealthBarSitInTheirCornersOnAPhoneScreen
         return engine::Color32{pixels[i], pixels[i + 1], pixels[i + 2], 255};
     };
     // the koin icon, top right
-    const engine::Color32 koin = at(680, 100);
+    const engine::Color32 koin = at(660, 100);  // on its face, beside the slot in the middle
     EXPECT_GT(koin.r, 200);
     EXPECT_GT(koin.g, 150);
     EXPECT_LT(koin.b, 80);
