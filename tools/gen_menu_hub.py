@@ -166,22 +166,23 @@ def controller(layers):
     return {"$type": "AnimatorController", "parameters": params, "layers": out_layers}
 
 
-def resource_counter(name, text_name, icon_name, colour, x, value):
+def resource_counter(name, text_name, icon_name, picture, x, value):
+    icon = dict(image(WHITE), sprite={"$asset": picture})
     return {"name": name, "components": [rect((0.5, 1), (0.5, 1), (300, 96), (x, -70)), image(BAR)],
             "children": [
-                {"name": icon_name, "components": [rect((0, 0.5), (0, 0.5), (76, 76), (50, 0)), image(colour)]},
+                {"name": icon_name, "components": [rect((0, 0.5), (0, 0.5), (76, 76), (50, 0)), icon]},
                 {"name": text_name, "components": [rect((0, 0), (1, 1), (-110, 0), (45, 0)),
                                                     text(value, 52, WHITE, "MiddleLeft")]},
             ]}
 
 
 def resources_bar():
-    koins = resource_counter("Koins_Holder", "Text_koinValue_count", "Image_koin_count", GOLD, -330, "0")
+    koins = resource_counter("Koins_Holder", "Text_koinValue_count", "Image_koin_count", "GeneralImages/CURRENCY_Koin", -330, "0")
     koins["components"].append(bump_indicator("MenuCanvas_resources_nodestroy/Koins_Holder"))
     koins["children"].append({"name": "koins_positioning_object",
                               "components": [rect((0, 0.5), (0, 0.5), (10, 10), (50, 0))]})
-    boxes = resource_counter("MysteryBox_Holder", "Text_mystery_box_count", "Image_Mystery_Box_Count", PURPLE, 0, "0")
-    ads = resource_counter("Ad_Holder", "Text_ad_count", "Image_ad_count", GREEN, 330, "0")
+    boxes = resource_counter("MysteryBox_Holder", "Text_mystery_box_count", "Image_Mystery_Box_Count", "GeneralImages/UI_Currency_MysteryBox", 0, "0")
+    ads = resource_counter("Ad_Holder", "Text_ad_count", "Image_ad_count", "GeneralImages/UI_Currency_Ad", 330, "0")
     ads["components"].append(bump_indicator("MenuCanvas_resources_nodestroy/Ad_Holder"))
     return {"name": "MenuCanvas_resources_nodestroy",
             "components": [stretch(), {"$type": "Canvas", "overrideSorting": True, "sortingOrder": 20},
