@@ -205,3 +205,39 @@ TEST_F(ShippedRunTest, AFullMeterCallsTheFirstFightUntilTheNextThemeOpensThenThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShippedRunTest, ThemesAdvanceToSixAndUnlockTheirVehicleAtTheirThreshold) {
+    boot();
+    struct Row {
+        T theme;
+        int start;
+        int after;
+        bool unlocks;
+    };
+    const Row rows[] = {
+        {T::WOODS, 4, 5, true},      {T::CITY, 4, 5, false},  {T::CITY, 5, 6, true},  {T::WASTELAND, 4, 5, false},
+        {T::WASTELAND, 5, 6, true},  {T::PARK, 4, 5, true},   {T::MINE, 4, 5, true},  {T::FILMSET, 4, 5, true},
+        {T::FILMSET, 6, 6, false},  // stays at 6; the vehicle is unlocked already
+        {T::PARK, -1, 0, false},     // a locked theme opens
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << engine::enumName(r.theme) << " from " << r.start);
+        const auto vehicle = ResLoad::getVehicleData(*engine::enumTryParse<Gval::GLOBALTYPE>("Vehicle_" + engine::enumName(r.theme)));
+        ASSERT_TRUE(vehicle);
+        const bool wasUnlocked = vehicle->isUnlocked();
+        const int level = vehicle->getCharacterLevel();
+        setProgress(r.theme, r.start);
+        main->vehicleJustUnlocked.reset();
+        main->IncreaseThemeProgressValue(r.theme);
+        EXPECT_EQ(main->GetThemeProgressDataValue(r.theme), r.after);
+        EXPECT_EQ(vehicle->isUnlocked(), wasUnlocked || r.unlocks);
+        EXPECT_EQ(main->vehicleJustUnlocked == vehicle, r.unlocks && !wasUnlocked);
+        if (wasUnlocked) {
+            EXPECT_EQ(vehicle->getCharacterLevel(), level);  // an unlocked one is left as it is
+        }
+    }
+}
+
+}  // namespace

@@ -380,3 +380,47 @@ TEST_F(ThemeProgressionTest, TotemsGrowToFivePiecesAndAThemeWithoutOneHasNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ThemeProgressionTest, FirstAndRepeatFightsPerThemeByFearAndTheThemeTheBossOpens) {
+    struct Row {
+        T theme;
+        bool fearFull, nextOpen;
+        bool first, repeat;
+    };
+    const Row rows[] = {
+        {T::WOODS, true, false, true, false},     {T::WOODS, true, true, false, true},
+        {T::WOODS, false, false, false, false},   {T::WOODS, false, true, false, true},
+        {T::CITY, true, false, true, false},      {T::PARK, true, true, false, true},
+        {T::FILMSET, true, false, true, false},
+        // the wasteland's repeat fight follows its fear meter alone
+        {T::WASTELAND, true, false, true, true},  {T::WASTELAND, false, true, false, false},
+        {T::WASTELAND, true, true, false, true},
+        {T::MINE, true, false, false, false},     {T::MINE, true, true, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << engine::enumName(r.theme) << " fear " << r.fearFull << " next " << r.nextOpen);
+        for (int t = int(T::WOODS); t <= int(T::FILMSET); ++t) {
+            setProgress(T(t), -1);
+            setFear(T(t), 0);
+        }
+        setProgress(r.theme, 0);
+        setFear(r.theme, r.fearFull ? p.GetThemeFearFactorMaxValue(r.theme) : 0);
+        if (auto boss = p.GetBossAsset(r.theme); boss && boss->SpecialThemeBonus != r.theme)
+            setProgress(boss->SpecialThemeBonus, r.nextOpen ? 0 : -1);
+        EXPECT_EQ(p.IsBossAvailableOnThemeForNextThemeUnlock(r.theme), r.first);
+        EXPECT_EQ(p.BossDefeatedAndAvailableOnThemeByRandom(r.theme), r.repeat);
+    }
+    // the cool-down: passed when the deadline is now, not a second before
+    const int now = NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch();
+    data->setInt(IV::Boss_NextAvailableTime_WOODS, now);
+    EXPECT_TRUE(p.IsBossUnBroken(T::WOODS));
+    data->setInt(IV::Boss_NextAvailableTime_WOODS, now + 60);
+    EXPECT_FALSE(p.IsBossUnBroken(T::WOODS));
+    lines.clear();
+    EXPECT_FALSE(p.IsBossUnBroken(T::LAST));
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+}  // namespace
