@@ -143,7 +143,8 @@ const RewardsAsset::RewardInfo* RewardsAsset::findRow(Gval::MYSTERYBOXTYPES rari
     return nullptr;
 }
 
-const RewardsAsset::RewardInfo* RewardsAsset::rollableRow(Gval::MYSTERYBOXTYPES rarity, const char* roll) const {
+const RewardsAsset::RewardInfo* RewardsAsset::rollableRow(Gval::MYSTERYBOXTYPES rarity, const char* roll,
+                                                          Reward& fallback) const {
     const RewardInfo* row = findRow(rarity);
     const char* why = !row                       ? "the table has no row for it"
                       : row->random_items.empty() ? "its row names no item kinds"
@@ -152,6 +153,7 @@ const RewardsAsset::RewardInfo* RewardsAsset::rollableRow(Gval::MYSTERYBOXTYPES 
     if (!why) return row;
     engine::Log::warning("RewardsAsset::", roll, ": ", engine::enumName(rarity), " pays ", koinsBaseValue(),
                          " koins only, as ", why);
+    fallback.KoinValue = koinsBaseValue();
     return nullptr;
 }
 
@@ -166,11 +168,8 @@ void RewardsAsset::giveThreeItems(const RewardInfo& row, Reward& reward) {
 
 std::shared_ptr<RewardsAsset::Reward> RewardsAsset::getReward(Gval::MYSTERYBOXTYPES rarity) const {
     auto reward = std::make_shared<Reward>();
-    const RewardInfo* found = rollableRow(rarity, "getReward");
-    if (!found) {
-        reward->KoinValue = koinsBaseValue();
-        return reward;
-    }
+    const RewardInfo* found = rollableRow(rarity, "getReward", *reward);
+    if (!found) return reward;
     const RewardInfo row = *found;
     const int a = engine::Random::range(0, 101);  // 0 to 100, both included
     bool done = false;
@@ -193,11 +192,8 @@ std::shared_ptr<RewardsAsset::Reward> RewardsAsset::getReward(Gval::MYSTERYBOXTY
 
 std::shared_ptr<RewardsAsset::Reward> RewardsAsset::getRandomLockedVehicle(Gval::MYSTERYBOXTYPES rarity) const {
     auto reward = std::make_shared<Reward>();
-    const RewardInfo* found = rollableRow(rarity, "getRandomLockedVehicle");
-    if (!found) {
-        reward->KoinValue = koinsBaseValue();
-        return reward;
-    }
+    const RewardInfo* found = rollableRow(rarity, "getRandomLockedVehicle", *reward);
+    if (!found) return reward;
     const RewardInfo row = *found;
     reward->reward_Vehicle = row.returnRandom_Vehicle(true);
     if (!reward->reward_Vehicle) giveThreeItems(row, *reward);

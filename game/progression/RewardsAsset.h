@@ -78,7 +78,7 @@ public:
     static int32_t koinsBaseValue();
 
 private:
-    // The row to roll, or none after saying why (the caller then pays the base koins).
-    const RewardInfo* rollableRow(Gval::MYSTERYBOXTYPES rarity, const char* roll) const;
+    // The row to roll; or none after saying why, with the base koins put into fallback.
+    const RewardInfo* rollableRow(Gval::MYSTERYBOXTYPES rarity, const char* roll, Reward& fallback) const;
     static void giveThreeItems(const RewardInfo& row, Reward& reward);
 };

@@ -21,6 +21,7 @@
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/RewardsAsset.h"
 #include "game/run/actors/CharacterData.h"
+#include "tests/game/progression/ProgressionFixture.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -29,49 +30,18 @@ using G = Gval::GLOBALTYPE;
 using M = Gval::MYSTERYBOXTYPES;
 using IV = UserData::IntValues;
 
-PlayerProgress::Roster testVehicles, testCharacters;
-
-// A vehicle or character of the rarity: level 1 of three upgrade steps of 5 points each.
-std::shared_ptr<CharacterData> record(G kind, M rarity, bool unlocked, int level = 1, int points = 0) {
-    auto d = std::make_shared<CharacterData>();
-    d->globalType = kind;
-    d->characterInfoAsset = std::make_shared<CharacterInfoAsset>();
-    d->characterInfoAsset->myType = kind;
-    d->characterInfoAsset->category = rarity;
-    d->characterInfoAsset->UpgradeValues = std::make_shared<UpgradeAsset>();
-    d->characterInfoAsset->UpgradeValues->Stats.assign(3, UpgradeAsset::UpgradeStats{5, 10, 1});
-    auto base = std::make_shared<ItemAsset>();
-    if (unlocked) base->databaseValues = std::make_shared<Jobs::ItemStats>(kind, 0, 0);
-    d->inventory = std::make_shared<CharacterInfoAsset::Inventory>(nullptr);
-    d->inventory->equippedItems.push_back(base);
-    d->characterLevel = level;
-    d->serverData = std::make_shared<UserData::GlobalTypeSave>(kind, uint8_t(level), uint8_t(points), 0);
-    return d;
-}
+using progressiontest::record;
+using progressiontest::testCharacters;
+using progressiontest::testVehicles;
 
 // The engine on the game's content with a registry of the shipped items, KoinsBaseValue 100 and
 // the test's roster.
-class RewardsAssetTest : public ::testing::Test {
+class RewardsAssetTest : public progressiontest::RegistryTest {
 protected:
     void SetUp() override {
-        h = std::make_unique<testsupport::Harness>();
-        res = engine::GameObject::create("ResLoad")->addComponent<ResLoad>();
-        res->generalConfigsAsset = std::make_shared<GeneralConfigsAsset>();
-        res->generalConfigsAsset->KoinsBaseValue = 100;
+        RegistryTest::SetUp();
         res->itemAssets = engine::Resources::loadAll<ItemAsset>("XFiles/Items");
         ASSERT_GE(res->itemAssets.size(), 5u);
-        testVehicles.clear();
-        testCharacters.clear();
-        savedVehicles = PlayerProgress::vehicleRoster;
-        savedCharacters = PlayerProgress::characterRoster;
-        PlayerProgress::vehicleRoster = [] { return static_cast<const PlayerProgress::Roster*>(&testVehicles); };
-        PlayerProgress::characterRoster = [] { return static_cast<const PlayerProgress::Roster*>(&testCharacters); };
-    }
-    void TearDown() override {
-        PlayerProgress::vehicleRoster = savedVehicles;
-        PlayerProgress::characterRoster = savedCharacters;
-        testVehicles.clear();
-        testCharacters.clear();
     }
 
     // A table of one row of the rarity drawing from the first `kinds` shipped items.
@@ -98,11 +68,6 @@ protected:
         ADD_FAILURE() << "no seed draws " << a;
         return 0;
     }
-
-    std::unique_ptr<testsupport::Harness> h;
-    ResLoad* res = nullptr;
-    const PlayerProgress::Roster* (*savedVehicles)() = nullptr;
-    const PlayerProgress::Roster* (*savedCharacters)() = nullptr;
 };
 
 enum class Outcome { Character, Items, Vehicle };

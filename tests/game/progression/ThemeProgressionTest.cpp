@@ -24,6 +24,7 @@
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/world/ThemeAssetObjects.h"
+#include "tests/game/progression/ProgressionFixture.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -49,15 +50,12 @@ ProgressAsset::ProgressTargetsAndRewards step(T theme, Tr treasure, int multipli
     return s;
 }
 
-PlayerProgress::Roster roster;
+PlayerProgress::Roster& roster = progressiontest::testVehicles;
 
-class ThemeProgressionTest : public ::testing::Test {
+class ThemeProgressionTest : public progressiontest::RegistryTest {
 protected:
     void SetUp() override {
-        h = std::make_unique<testsupport::Harness>();
-        res = engine::GameObject::create("ResLoad")->addComponent<ResLoad>();
-        res->generalConfigsAsset = std::make_shared<GeneralConfigsAsset>();
-        res->generalConfigsAsset->KoinsBaseValue = 100;
+        RegistryTest::SetUp();
         res->generalConfigsAsset->ThemeBossAttackMissionCount = {0, 100, 3, 4, 4, 5, 5, 0};
         res->generalConfigsAsset->WeeklyFearFactorGoalMaxValue = 3;
         res->themeAssetObjects = engine::Resources::load<ThemeAssetObjects>("XFiles/Themes/ThemeAssetObjects");
@@ -76,26 +74,19 @@ protected:
             step(T::WOODS, Tr::Treasure_GoldWatch, 4),
         };
         for (int t = int(T::WOODS); t <= int(T::FILMSET); ++t) data->setInt(IV(int(IV::Progress_THEME_WOODS) + t - 1), -1);
-        roster.clear();
-        saved = PlayerProgress::vehicleRoster;
-        PlayerProgress::vehicleRoster = [] { return static_cast<const PlayerProgress::Roster*>(&roster); };
         engine::Log::setSink([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     }
     void TearDown() override {
         engine::Log::resetSink();
-        PlayerProgress::vehicleRoster = saved;
-        roster.clear();
+        RegistryTest::TearDown();
     }
     void setProgress(T theme, int value) { data->setInt(IV(int(IV::Progress_THEME_WOODS) + int(theme) - 1), value); }
     void setFear(T theme, int value) { data->setInt(IV(int(IV::FearFactor_WOODS) + int(theme) - 1), value); }
     int fear(T theme) const { return data->getInt(IV(int(IV::FearFactor_WOODS) + int(theme) - 1)); }
 
-    std::unique_ptr<testsupport::Harness> h;
-    ResLoad* res = nullptr;
     std::shared_ptr<UserData> data = std::make_shared<UserData>();
     PlayerProgress p{data};
     std::vector<std::string> lines;
-    const PlayerProgress::Roster* (*saved)() = nullptr;
 };
 
 TEST_F(ThemeProgressionTest, StepLookupsCountOnlyTheThemesOwnStepsAndThePreviousTreasureStopsAtZero) {
@@ -276,18 +267,7 @@ TEST_F(ThemeProgressionTest, LastUnlockedThemeAndTheUnlockedCount) {
 }
 
 std::shared_ptr<CharacterData> vehicle(Gval::GLOBALTYPE kind, bool unlocked, int level, int points = 0) {
-    auto d = std::make_shared<CharacterData>();
-    d->globalType = kind;
-    d->characterInfoAsset = std::make_shared<CharacterInfoAsset>();
-    d->characterInfoAsset->UpgradeValues = std::make_shared<UpgradeAsset>();
-    d->characterInfoAsset->UpgradeValues->Stats.assign(3, UpgradeAsset::UpgradeStats{5, 10, 1});
-    auto base = std::make_shared<ItemAsset>();
-    if (unlocked) base->databaseValues = std::make_shared<Jobs::ItemStats>(kind, 0, 0);
-    d->inventory = std::make_shared<CharacterInfoAsset::Inventory>(nullptr);
-    d->inventory->equippedItems.push_back(base);
-    d->characterLevel = level;
-    d->serverData = std::make_shared<UserData::GlobalTypeSave>(kind, uint8_t(level), uint8_t(points), 0);
-    return d;
+    return progressiontest::record(kind, Gval::MYSTERYBOXTYPES::Mystery_Box_COMMON, unlocked, level, points);
 }
 
 TEST_F(ThemeProgressionTest, TheFreePartGoesToTheOneVehicleThatCanTakeItWhateverTheStart) {
