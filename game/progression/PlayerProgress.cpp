@@ -336,7 +336,7 @@ int PlayerProgress::TotemsUnlockedCount() const {
     for (IV slot : {IV::PowerTotem_WOODS, IV::PowerTotem_PARK, IV::PowerTotem_CITY, IV::PowerTotem_FILMSET,
                     IV::PowerTotem_WASTELAND})
         if (data_->getInt(slot) >= 5) ++n;
-    engine::Log::debug("Totems unlocked: ", n);
+    engine::Log::debug(">>>>>>>>>>>>>>>>>>> TotemsUnlockedCount count: ", n);
     return n;
 }
 
