@@ -121,6 +121,12 @@ int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
     GamePlayData::recordScore = storedRecordScore;
     GamePlayData::leagueOf = leagueOf;
     PlayerProgress::provider = [] { return Main::instance ? &Main::instance->progress() : nullptr; };
+    PlayerProgress::vehicleRoster = []() -> const PlayerProgress::Roster* {
+        return Main::instance ? &Main::instance->currentVehicles : nullptr;
+    };
+    PlayerProgress::characterRoster = []() -> const PlayerProgress::Roster* {
+        return Main::instance ? &Main::instance->currentCharacters : nullptr;
+    };
     return true;
 }();
 }  // namespace
@@ -525,9 +531,7 @@ int Main::GetThemeTotemProgress(Gval::THEME theme) const { return progress().Get
 int Main::TotemsUnlockedCount() const { return progress().TotemsUnlockedCount(); }
 
 bool Main::IsAtleastOneVehicleBasedOnCategoryUnlocked(Gval::MYSTERYBOXTYPES category) const {
-    for (const auto& v : currentVehicles)
-        if (v && v->characterInfoAsset && v->characterInfoAsset->category == category && v->isUnlocked()) return true;
-    return false;
+    return progress().IsAtleastOneVehicleBasedOnCategoryUnlocked(category);
 }
 
 // ---- analytics engagements and game services ----
@@ -588,6 +592,80 @@ void Main::IncreaseThemeProgressValue(Gval::THEME theme) {
 }
 
 
+
+// ---- vehicle parts and rarity conversions ----
+
+void Main::ModifyPartValue(Gval::GLOBALTYPE part, Gval::MYSTERYBOXTYPES rarity, int amount) {
+    progress().ModifyPartValue(part, rarity, amount);
+}
+void Main::ModifyPartValue(Gval::GLOBALTYPE part, int amount) { ModifyPartValue(part, Gval::MYSTERYBOXTYPES::NONE, amount); }
+void Main::ModifyPartValue(Gval::MYSTERYBOXTYPES rarity, int amount) { ModifyPartValue(Gval::GLOBALTYPE::None, rarity, amount); }
+int Main::GetPartAmount(Gval::MYSTERYBOXTYPES rarity) const { return progress().GetPartAmount(rarity); }
+int Main::GetPartCountForCategory(Gval::MYSTERYBOXTYPES rarity) const { return GetPartAmount(rarity); }
+void Main::AddParts(const std::vector<std::pair<Gval::GLOBALTYPE, int>>& acquisitions) { progress().AddParts(acquisitions); }
+std::shared_ptr<CharacterData> Main::FindUnlockedVehicleWithSlot() const { return progress().FindUnlockedVehicleWithSlot(); }
+Gval::GLOBALTYPE Main::ConvertMysteryBoxTypeToVehicleType(Gval::MYSTERYBOXTYPES rarity) {
+    return PlayerProgress::ConvertMysteryBoxTypeToVehicleType(rarity);
+}
+Loc::ID Main::ConvertMysteryBoxTypeToPlayerAchievementId(Gval::MYSTERYBOXTYPES rarity) {
+    return PlayerProgress::ConvertMysteryBoxTypeToPlayerAchievementId(rarity);
+}
+float Main::GetRandomGachaValue1() const { return progress().GetRandomGachaValue1(); }
+
+// ---- theme steps, treasures and missions ----
+
+ProgressAsset::ProgressTargetsAndRewards Main::GetThemeProgressTargetsAndRewardsFromAsset(int, Gval::THEME theme) const {
+    const int at = progress().themeStepIndex(theme, GetThemeProgressDataValue(theme));
+    return at < 0 ? ProgressAsset::ProgressTargetsAndRewards{} : ResLoad::instance->progressAsset->progressTargets[size_t(at)];
+}
+RewardsAsset::RewardInfo Main::getThemeProgressTreasureType(Gval::THEME theme, bool getPreviousTreasure,
+                                                            bool& previousTreasureWasLessThanZero) const {
+    return progress().getThemeProgressTreasureType(theme, getPreviousTreasure, previousTreasureWasLessThanZero);
+}
+RewardsAsset::RewardInfo Main::getThemeProgressTreasureType(Gval::THEME theme, bool getPreviousTreasure) const {
+    return progress().getThemeProgressTreasureType(theme, getPreviousTreasure);
+}
+std::shared_ptr<engine::Sprite> Main::ReturnTreasureIcon(Gval::THEME theme, int progressValue) const {
+    return progress().ReturnTreasureIcon(theme, progressValue);
+}
+std::shared_ptr<engine::Sprite> Main::ResourceLoadAndGetCorrectTreasureSprite(Gval::THEME theme) const {
+    return progress().ResourceLoadAndGetCorrectTreasureSprite(theme);
+}
+std::shared_ptr<RewardsAsset::Reward> Main::GetRewardForThemeProgress() { return progress().GetRewardForThemeProgress(); }
+void Main::SetNewThemeTasks(Gval::THEME theme) { progress().SetNewThemeTasks(theme); }
+void Main::ResetThemeTaskDatas(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks) {
+    progress().ResetThemeTaskDatas(theme, tasks);
+}
+float Main::GetProgressForThemeTaskFromDatabase(Gval::THEME theme, int taskIndex) const {
+    return progress().GetProgressForThemeTaskFromDatabase(theme, taskIndex);
+}
+int Main::ReturnTreasuresAvailableCount(std::vector<std::shared_ptr<engine::Sprite>>& icons, bool reset) {
+    return progress().ReturnTreasuresAvailableCount(&icons, reset);
+}
+int Main::ReturnTreasuresAvailableCount(bool reset) {
+    std::vector<std::shared_ptr<engine::Sprite>> icons;
+    return progress().ReturnTreasuresAvailableCount(&icons, reset);
+}
+void Main::SetTreasureAvailableFlag(Gval::THEME theme) { progress().SetTreasureAvailableFlag(theme); }
+void Main::SetTreasureNotAvailableFlag(Gval::THEME theme) { progress().SetTreasureNotAvailableFlag(theme); }
+bool Main::IsTreasureAvailableForThemeByTreasuresAvailableForCollectDailyEventFlag(Gval::THEME theme) const {
+    return progress().IsTreasureAvailableForThemeByTreasuresAvailableForCollectDailyEventFlag(theme);
+}
+void Main::ReturnTreasureIconsAvailableByTreasuresAvailableForCollectDailyEventFlag(
+    std::vector<std::shared_ptr<engine::Sprite>>& icons, const std::vector<std::shared_ptr<engine::Sprite>>& treasuresNotCollected) const {
+    progress().ReturnTreasureIconsAvailableByTreasuresAvailableForCollectDailyEventFlag(&icons, treasuresNotCollected);
+}
+void Main::TrySetCollectAllTreasuresTaskProgress() { progress().TrySetCollectAllTreasuresTaskProgress(); }
+Gval::THEME Main::GetLastUnlockedTheme() const { return progress().GetLastUnlockedTheme(); }
+void Main::SetVehicleForFreeUpradePart() { progress().SetVehicleForFreeUpradePart(); }
+
+// ---- totems and fear ----
+
+bool Main::IsThemeFearFactorOnMaxValue(Gval::THEME theme) const { return progress().IsThemeFearFactorOnMaxValue(theme); }
+void Main::IncreasePowerTotemProgress(Gval::THEME theme, int value) { progress().IncreasePowerTotemProgress(theme, value); }
+int Main::GetSpecificTotemProgress(Gval::GLOBALTYPE totemType) const { return progress().GetSpecificTotemProgress(totemType); }
+Gval::GLOBALTYPE Main::GetThemeTotemGlobalType(Gval::THEME theme) const { return progress().GetThemeTotemGlobalType(theme); }
+std::shared_ptr<RewardsAsset::Reward> Main::GetTotemReward(Gval::THEME theme) const { return progress().GetTotemReward(theme); }
 
 ENGINE_REGISTER(Main) {
     t.base<engine::Behaviour>();

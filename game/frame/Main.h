@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Vector3.h"
@@ -18,6 +19,8 @@
 #include "game/playerdata/UserData.h"
 #include "game/progression/GamePlayData.h"
 #include "game/progression/PlayerProgress.h"
+#include "game/progression/ProgressAsset.h"
+#include "game/progression/RewardsAsset.h"
 #include "game/progression/TaskBase.h"
 #include "game/run/world/road/LevelTemplate.h"
 
@@ -251,6 +254,52 @@ public:
     // 2, stored and applied. After the tutorial (tutorialAACheck) a skipped one (forceAntialising)
     // keeps 2 and has the next run's end measure again.
     void SetAntialising(bool forceAntialising, bool tutorialAACheck);
+
+    // ---- vehicle parts and rarity conversions (the rules are PlayerProgress's) ----
+    // Adds to the part counter the kind names, else the one the rarity names (RARE before EPIC
+    // before LEGENDARY); anything else changes nothing.
+    void ModifyPartValue(Gval::GLOBALTYPE part, Gval::MYSTERYBOXTYPES rarity, int amount);
+    void ModifyPartValue(Gval::GLOBALTYPE part, int amount);
+    void ModifyPartValue(Gval::MYSTERYBOXTYPES rarity, int amount);
+    int GetPartAmount(Gval::MYSTERYBOXTYPES rarity) const;
+    int GetPartCountForCategory(Gval::MYSTERYBOXTYPES rarity) const;
+    // A shop item's acquisitions as (kind, amount): the part kinds add their amounts.
+    void AddParts(const std::vector<std::pair<Gval::GLOBALTYPE, int>>& acquisitions);
+    std::shared_ptr<CharacterData> FindUnlockedVehicleWithSlot() const;
+    static Gval::GLOBALTYPE ConvertMysteryBoxTypeToVehicleType(Gval::MYSTERYBOXTYPES rarity);
+    static Loc::ID ConvertMysteryBoxTypeToPlayerAchievementId(Gval::MYSTERYBOXTYPES rarity);
+    float GetRandomGachaValue1() const;
+
+    // ---- theme steps, treasures and missions ----
+    // The theme's current step (the progress argument is not used); the zero step when none.
+    ProgressAsset::ProgressTargetsAndRewards GetThemeProgressTargetsAndRewardsFromAsset(int progress, Gval::THEME theme) const;
+    RewardsAsset::RewardInfo getThemeProgressTreasureType(Gval::THEME theme, bool getPreviousTreasure,
+                                                          bool& previousTreasureWasLessThanZero) const;
+    RewardsAsset::RewardInfo getThemeProgressTreasureType(Gval::THEME theme, bool getPreviousTreasure) const;
+    std::shared_ptr<engine::Sprite> ReturnTreasureIcon(Gval::THEME theme, int progress) const;
+    std::shared_ptr<engine::Sprite> ResourceLoadAndGetCorrectTreasureSprite(Gval::THEME theme) const;
+    std::shared_ptr<RewardsAsset::Reward> GetRewardForThemeProgress();
+    void SetNewThemeTasks(Gval::THEME theme);
+    void ResetThemeTaskDatas(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks);
+    float GetProgressForThemeTaskFromDatabase(Gval::THEME theme, int taskIndex) const;
+    int ReturnTreasuresAvailableCount(std::vector<std::shared_ptr<engine::Sprite>>& icons, bool reset = false);
+    int ReturnTreasuresAvailableCount(bool reset = false);
+    void SetTreasureAvailableFlag(Gval::THEME theme);
+    void SetTreasureNotAvailableFlag(Gval::THEME theme);
+    bool IsTreasureAvailableForThemeByTreasuresAvailableForCollectDailyEventFlag(Gval::THEME theme) const;
+    void ReturnTreasureIconsAvailableByTreasuresAvailableForCollectDailyEventFlag(
+        std::vector<std::shared_ptr<engine::Sprite>>& icons,
+        const std::vector<std::shared_ptr<engine::Sprite>>& treasuresNotCollected) const;
+    void TrySetCollectAllTreasuresTaskProgress();
+    Gval::THEME GetLastUnlockedTheme() const;
+    void SetVehicleForFreeUpradePart();
+
+    // ---- totems and fear ----
+    bool IsThemeFearFactorOnMaxValue(Gval::THEME theme) const;
+    void IncreasePowerTotemProgress(Gval::THEME theme, int value);
+    int GetSpecificTotemProgress(Gval::GLOBALTYPE totemType) const;
+    Gval::GLOBALTYPE GetThemeTotemGlobalType(Gval::THEME theme) const;
+    std::shared_ptr<RewardsAsset::Reward> GetTotemReward(Gval::THEME theme) const;
 
 private:
     mutable std::shared_ptr<PlayerProgress> progress_;

@@ -10,13 +10,16 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Sprite.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
+#include "game/frame/UpgradeAsset.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/playerdata/DB.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayerTasks.h"
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterData.h"
@@ -59,6 +62,15 @@ UserData* PlayerProgress::currentUserData() {
 
 void PlayerProgress::refuse(const char* operation, const std::string& why) {
     engine::Log::warning("PlayerProgress::", operation, " refused: ", why);
+}
+
+std::optional<IV> PlayerProgress::themeSlot(const char* operation, const std::string& prefix, Gval::THEME theme,
+                                            const std::string& suffix) const {
+    if (!isPlayableTheme(theme)) {
+        refuse(operation, "theme value " + std::to_string(int(theme)) + " is none of the six themes");
+        return std::nullopt;
+    }
+    return UserData::findIntSlot(prefix + engine::enumName(theme) + suffix);
 }
 
 // ---- koins and mystery boxes ----
@@ -190,23 +202,30 @@ int PlayerProgress::ThemesUnlockedCount() const {
     return n;
 }
 
-std::vector<std::shared_ptr<TaskBase::Task>> PlayerProgress::GetThemeTasksFromAsset(Gval::THEME theme) const {
-    const int step = GetThemeProgressDataValue(theme);
-    if (!ResLoad::instance || !ResLoad::instance->progressAsset || step < 0) return {};
+int PlayerProgress::themeStepIndex(Gval::THEME theme, int step) const {
+    if (!ResLoad::instance || !ResLoad::instance->progressAsset || step < 0) return -1;
+    const auto& targets = ResLoad::instance->progressAsset->progressTargets;
     int n = 0;
-    for (const auto& target : ResLoad::instance->progressAsset->progressTargets) {
-        if (target.themeFlow.empty() || target.themeFlow[0].theme != theme) continue;
-        if (n++ == step) return target.tasks;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i].themeFlow.empty() || targets[i].themeFlow[0].theme != theme) continue;
+        if (n++ == step) return int(i);
     }
-    return {};
+    return -1;
+}
+
+std::vector<std::shared_ptr<TaskBase::Task>> PlayerProgress::GetThemeTasksFromAsset(Gval::THEME theme) const {
+    const int at = themeStepIndex(theme, GetThemeProgressDataValue(theme));
+    return at < 0 ? std::vector<std::shared_ptr<TaskBase::Task>>{}
+                  : ResLoad::instance->progressAsset->progressTargets[size_t(at)].tasks;
 }
 
 void PlayerProgress::UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme,
                                                               std::vector<std::shared_ptr<TaskBase::Task>>& tasks) const {
     if (!data_) return;
     for (size_t i = 0; i < tasks.size() && i < 3; ++i) {
-        std::optional<IV> s = UserData::findIntSlot("TaskProgress" + std::to_string(i + 1) + engine::enumName(theme));
-        if (!s || !tasks[i]) continue;
+        std::optional<IV> s = themeSlot("UpdateThemeBasedTaskValuesDuringGameplay", "TaskProgress" + std::to_string(i + 1), theme);
+        if (!s) return;
+        if (!tasks[i]) continue;
         tasks[i]->progress = data_->getInt(*s);
         if (tasks[i]->progress >= tasks[i]->completionMax) tasks[i]->completed = true;
     }
@@ -216,17 +235,26 @@ void PlayerProgress::SaveThemeBasedTaskValuesToDataBase(Gval::THEME theme,
                                                         const std::vector<std::shared_ptr<TaskBase::Task>>& tasks) {
     if (!data_) return;
     for (size_t i = 0; i < tasks.size() && i < 3; ++i) {
-        std::optional<IV> s = UserData::findIntSlot("TaskProgress" + std::to_string(i + 1) + engine::enumName(theme));
-        if (s && tasks[i]) data_->setInt(*s, tasks[i]->progress);
+        std::optional<IV> s = themeSlot("SaveThemeBasedTaskValuesToDataBase", "TaskProgress" + std::to_string(i + 1), theme);
+        if (!s) return;
+        if (tasks[i]) data_->setInt(*s, tasks[i]->progress);
     }
 }
 
 // ---- fear factor and totems ----
 
 int PlayerProgress::GetThemeFearFactorMaxValue(Gval::THEME theme) const {
+    if (!isPlayableTheme(theme)) {
+        refuse("GetThemeFearFactorMaxValue", "theme value " + std::to_string(int(theme)) + " is none of the six themes");
+        return 0;
+    }
     const GeneralConfigsAsset* g = generalConfigs();
-    if (!g || int(theme) < 0 || size_t(theme) >= g->ThemeBossAttackMissionCount.size()) return 0;
+    if (!g || size_t(theme) >= g->ThemeBossAttackMissionCount.size()) return 0;
     return g->ThemeBossAttackMissionCount[size_t(theme)];
+}
+
+bool PlayerProgress::IsThemeFearFactorOnMaxValue(Gval::THEME theme) const {
+    return isPlayableTheme(theme) && GetThemeFearFactor(theme) >= float(GetThemeFearFactorMaxValue(theme));
 }
 
 float PlayerProgress::GetThemeFearFactor(Gval::THEME theme) const {
@@ -256,14 +284,50 @@ void PlayerProgress::UpdateWeeklyFearFactorProgress() {
     data_->setInt(IV::WeeklyFearFactorChallengeProgress, n >= goal ? -1 : n);
 }
 
+Gval::GLOBALTYPE PlayerProgress::GetThemeTotemGlobalType(Gval::THEME theme) const {
+    if (!ResLoad::instance || !ResLoad::instance->themeAssetObjects) return Gval::GLOBALTYPE::None;
+    for (const auto& d : ResLoad::instance->themeAssetObjects->themeObjectDefinitions)
+        if (d.themeType == theme && d.TotemType != Gval::GLOBALTYPE::None) return d.TotemType;
+    return Gval::GLOBALTYPE::None;
+}
+
+void PlayerProgress::ResetFearFactorProgress() {
+    if (!data_) return;
+    for (IV slot : {IV::WeeklyFearFactorChallengeProgress, IV::FearFactor_CITY, IV::FearFactor_FILMSET, IV::FearFactor_MINE,
+                    IV::FearFactor_PARK, IV::FearFactor_WASTELAND, IV::FearFactor_WOODS})
+        data_->setInt(slot, 0);
+}
+
 int PlayerProgress::GetThemeTotemProgress(Gval::THEME theme) const {
-    if (!ResLoad::instance || !ResLoad::instance->themeAssetObjects || !data_) return -1;
-    const auto& themes = ResLoad::instance->themeAssetObjects->themeObjectDefinitions;
-    if (int(theme) < 0 || size_t(theme) >= themes.size()) return -1;
-    Gval::GLOBALTYPE totem = themes[size_t(theme)].TotemType;
-    if (totem == Gval::GLOBALTYPE::None) return -1;
+    const Gval::GLOBALTYPE totem = GetThemeTotemGlobalType(theme);
+    if (totem == Gval::GLOBALTYPE::None || !data_) return -1;
     std::optional<IV> slot = UserData::findIntSlot(engine::enumName(totem));
     return slot ? data_->getInt(*slot) : -1;
+}
+
+int PlayerProgress::GetSpecificTotemProgress(Gval::GLOBALTYPE totemType) const {
+    std::optional<IV> slot = UserData::findIntSlot(engine::enumName(totemType));
+    return slot && data_ ? data_->getInt(*slot) : 0;
+}
+
+void PlayerProgress::IncreasePowerTotemProgress(Gval::THEME theme, int value) {
+    if (!data_ || !ResLoad::instance || !ResLoad::instance->themeAssetObjects) return;
+    bool any = false;
+    for (const auto& d : ResLoad::instance->themeAssetObjects->themeObjectDefinitions) {
+        if (d.themeType != theme || d.TotemType == Gval::GLOBALTYPE::None) continue;
+        std::optional<IV> slot = UserData::findIntSlot(engine::enumName(d.TotemType));
+        if (!slot) continue;
+        any = true;
+        if (data_->getInt(*slot) <= 4) data_->modifyInt(*slot, value);
+    }
+    if (!any) refuse("IncreasePowerTotemProgress", "theme " + engine::enumName(theme) + " has no totem");
+}
+
+std::shared_ptr<RewardsAsset::Reward> PlayerProgress::GetTotemReward(Gval::THEME theme) const {
+    auto reward = std::make_shared<RewardsAsset::Reward>();
+    reward->reward_Totem = engine::Resources::load<ItemAsset>("XFiles/PowerTotems/PowerTotem_" + engine::enumName(theme));
+    reward->ItemCount = GetThemeTotemProgress(theme);
+    return reward;
 }
 
 int PlayerProgress::TotemsUnlockedCount() const {
@@ -272,7 +336,7 @@ int PlayerProgress::TotemsUnlockedCount() const {
     for (IV slot : {IV::PowerTotem_WOODS, IV::PowerTotem_PARK, IV::PowerTotem_CITY, IV::PowerTotem_FILMSET,
                     IV::PowerTotem_WASTELAND})
         if (data_->getInt(slot) >= 5) ++n;
-    engine::Log::debug("Totems unlocked: ", n);
+    engine::Log::debug(">>>>>>>>>>>>>>>>>>> TotemsUnlockedCount count: ", n);
     return n;
 }
 
@@ -286,6 +350,10 @@ std::shared_ptr<ItemAsset> PlayerProgress::GetTotemAsset(Gval::GLOBALTYPE type) 
 // ---- boss bookkeeping ----
 
 std::shared_ptr<CharacterInfoAsset> PlayerProgress::GetBossAsset(Gval::THEME theme) const {
+    if (!isPlayableTheme(theme)) {
+        refuse("GetBossAsset", "theme value " + std::to_string(int(theme)) + " is none of the six themes");
+        return nullptr;
+    }
     if (!ResLoad::instance || !ResLoad::instance->themeAssetObjects) return nullptr;
     const auto& themes = ResLoad::instance->themeAssetObjects->themeObjectDefinitions;
     if (int(theme) < 0 || size_t(theme) >= themes.size()) return nullptr;
@@ -311,7 +379,7 @@ bool PlayerProgress::BossDefeatedAndAvailableOnThemeByRandom(Gval::THEME theme) 
 }
 
 bool PlayerProgress::IsBossUnBroken(Gval::THEME theme) const {
-    std::optional<IV> s = UserData::findIntSlot("Boss_NextAvailableTime_" + engine::enumName(theme));
+    std::optional<IV> s = themeSlot("IsBossUnBroken", "Boss_NextAvailableTime_", theme);
     if (!s || !data_) return false;
     return data_->getInt(*s) <= NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch();
 }
@@ -438,4 +506,268 @@ bool PlayerProgress::takeBackRunKoins(GamePlayData& run) {
     run.currency_reward = 0;
     if (s.settled && runSettled) runSettled();
     return true;
+}
+
+// ---- vehicles that can take parts ----
+
+bool PlayerProgress::upgradePointsAtMax(const CharacterData& vehicle) {
+    const int level = vehicle.getCharacterLevel();
+    if (level < 1) return false;
+    const auto& info = vehicle.characterInfoAsset;
+    if (!info || !info->UpgradeValues) return true;
+    const auto& steps = info->UpgradeValues->Stats;
+    if (size_t(level) >= steps.size()) return true;
+    int64_t left = vehicle.getUpradePoints();
+    for (size_t i = size_t(level); i < steps.size(); ++i) {
+        left -= steps[i].PointsToUpgrade;
+        if (left < 0) return false;
+    }
+    return true;
+}
+
+bool PlayerProgress::canTakeUpgradeParts(const CharacterData& vehicle) {
+    const auto& info = vehicle.characterInfoAsset;
+    const size_t steps = info && info->UpgradeValues ? info->UpgradeValues->Stats.size() : 0;
+    return vehicle.getCharacterLevel() >= 0 && size_t(vehicle.getCharacterLevel()) < steps &&
+           !upgradePointsAtMax(vehicle) && vehicle.isUnlocked();
+}
+
+// ---- vehicle parts and rarity conversions ----
+
+bool PlayerProgress::ModifyPartValue(Gval::GLOBALTYPE part, Gval::MYSTERYBOXTYPES rarity, int amount) {
+    using G = Gval::GLOBALTYPE;
+    using M = Gval::MYSTERYBOXTYPES;
+    if (!data_) return false;
+    std::optional<IV> slot;
+    if (part == G::VehiclePart_RARE || rarity == M::Mystery_Box_RARE) slot = IV::VehicleParts_RARE;
+    else if (part == G::VehiclePart_EPIC || rarity == M::Mystery_Box_EPIC) slot = IV::VehicleParts_EPIC;
+    else if (part == G::VehiclePart_LEGENDARY || rarity == M::Mystery_Box_LEGENDARY) slot = IV::VehicleParts_LEGENDARY;
+    if (!slot) {
+        refuse("ModifyPartValue", "kind " + engine::enumName(part) + " with rarity " + engine::enumName(rarity) +
+                                      " names no part rarity");
+        return false;
+    }
+    data_->modifyInt(*slot, amount);
+    return true;
+}
+
+int PlayerProgress::GetPartAmount(Gval::MYSTERYBOXTYPES rarity) const {
+    if (!data_) return 0;
+    switch (rarity) {
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_RARE: return data_->getInt(IV::VehicleParts_RARE);
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_EPIC: return data_->getInt(IV::VehicleParts_EPIC);
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_LEGENDARY: return data_->getInt(IV::VehicleParts_LEGENDARY);
+        default: return 0;
+    }
+}
+
+void PlayerProgress::AddParts(const std::vector<std::pair<Gval::GLOBALTYPE, int>>& acquisitions) {
+    using G = Gval::GLOBALTYPE;
+    for (const auto& [kind, amount] : acquisitions)
+        if (kind == G::VehiclePart_RARE || kind == G::VehiclePart_EPIC || kind == G::VehiclePart_LEGENDARY)
+            ModifyPartValue(kind, Gval::MYSTERYBOXTYPES::NONE, amount);
+}
+
+std::shared_ptr<CharacterData> PlayerProgress::FindUnlockedVehicleWithSlot() const {
+    const Roster* list = vehicles();
+    if (!list) return nullptr;
+    for (const auto& v : *list) {
+        if (!v || !v->isUnlocked() || !v->characterInfoAsset || !v->characterInfoAsset->myBaseStats) continue;
+        const auto& stats = v->characterInfoAsset->myBaseStats->stats;
+        if (stats.size() >= 2 && int(stats[1].getFlatValue(0)) >= 1) return v;
+    }
+    return nullptr;
+}
+
+Gval::GLOBALTYPE PlayerProgress::ConvertMysteryBoxTypeToVehicleType(Gval::MYSTERYBOXTYPES rarity) {
+    switch (rarity) {
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_COMMON: return Gval::GLOBALTYPE::Vehicle_COMMON;
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_RARE: return Gval::GLOBALTYPE::Vehicle_RARE;
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_EPIC: return Gval::GLOBALTYPE::Vehicle_EPIC;
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_LEGENDARY: return Gval::GLOBALTYPE::Vehicle_LEGENDARY;
+        default: return Gval::GLOBALTYPE::None;
+    }
+}
+
+Loc::ID PlayerProgress::ConvertMysteryBoxTypeToPlayerAchievementId(Gval::MYSTERYBOXTYPES rarity) {
+    switch (rarity) {
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_COMMON: return Loc::ID::achi_unlockcommonvehicle;
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_RARE: return Loc::ID::achi_unlockrarevehicle;
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_EPIC: return Loc::ID::achi_unlockepicvehicle;
+        case Gval::MYSTERYBOXTYPES::Mystery_Box_LEGENDARY: return Loc::ID::achi_unlocklegendaryvehicle;
+        default: return Loc::ID(0);
+    }
+}
+
+float PlayerProgress::GetRandomGachaValue1() const {
+    const GeneralConfigsAsset* g = generalConfigs();
+    return g ? engine::Random::range(g->Gacha_Value1.MinValue, g->Gacha_Value1.MaxValue) : 0.0f;
+}
+
+// ---- theme steps and treasures ----
+
+RewardsAsset::RewardInfo PlayerProgress::getThemeProgressTreasureType(Gval::THEME theme, bool getPreviousTreasure,
+                                                                      bool& previousTreasureWasLessThanZero) const {
+    int step = std::max(0, GetThemeProgressDataValue(theme));
+    previousTreasureWasLessThanZero = false;
+    if (getPreviousTreasure) {
+        --step;
+        if (step < 0) {
+            previousTreasureWasLessThanZero = true;
+            return {};
+        }
+    }
+    const int at = themeStepIndex(theme, step);
+    return at < 0 ? RewardsAsset::RewardInfo{} : ResLoad::instance->progressAsset->progressTargets[size_t(at)].reward;
+}
+
+RewardsAsset::RewardInfo PlayerProgress::getThemeProgressTreasureType(Gval::THEME theme, bool getPreviousTreasure) const {
+    bool ignored = false;
+    return getThemeProgressTreasureType(theme, getPreviousTreasure, ignored);
+}
+
+std::shared_ptr<engine::Sprite> PlayerProgress::ReturnTreasureIcon(Gval::THEME theme, int progress) const {
+    const int at = themeStepIndex(theme, progress);
+    if (at < 0) return nullptr;
+    const Gval::Treasure_Types type = ResLoad::instance->progressAsset->progressTargets[size_t(at)].reward.treasureType;
+    return engine::Resources::load<engine::Sprite>("GeneralImages/" + engine::enumName(type));
+}
+
+std::shared_ptr<engine::Sprite> PlayerProgress::ResourceLoadAndGetCorrectTreasureSprite(Gval::THEME theme) const {
+    return ReturnTreasureIcon(theme, GetThemeProgressDataValue(theme));
+}
+
+std::shared_ptr<RewardsAsset::Reward> PlayerProgress::GetRewardForThemeProgress() {
+    auto reward = std::make_shared<RewardsAsset::Reward>();
+    const Gval::THEME theme = GetSelectedTheme();
+    const int at = themeStepIndex(theme, GetThemeProgressDataValue(theme));
+    const RewardsAsset::RewardInfo row =
+        at < 0 ? RewardsAsset::RewardInfo{} : ResLoad::instance->progressAsset->progressTargets[size_t(at)].reward;
+    reward->KoinValue = row.ReturnMultiplied_KoinValue();
+    return reward;
+}
+
+void PlayerProgress::ResetThemeTaskDatas(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks) {
+    if (!data_) return;
+    for (size_t i = 0; i < tasks.size() && i < 3; ++i) {
+        std::optional<IV> s = themeSlot("ResetThemeTaskDatas", "TaskProgress" + std::to_string(i + 1), theme);
+        if (!s) return;
+        data_->setInt(*s, 0);
+    }
+}
+
+void PlayerProgress::SetNewThemeTasks(Gval::THEME theme) { ResetThemeTaskDatas(theme, GetThemeTasksFromAsset(theme)); }
+
+float PlayerProgress::GetProgressForThemeTaskFromDatabase(Gval::THEME theme, int taskIndex) const {
+    if (taskIndex < 0 || taskIndex > 2) {
+        refuse("GetProgressForThemeTaskFromDatabase", "a theme step has missions 0 to 2, not " + std::to_string(taskIndex));
+        return 0;
+    }
+    std::optional<IV> s = themeSlot("GetProgressForThemeTaskFromDatabase", "TaskProgress" + std::to_string(taskIndex + 1), theme);
+    return s && data_ ? float(data_->getInt(*s)) : 0.0f;
+}
+
+std::optional<int> PlayerProgress::treasureFlagBit(const char* operation, Gval::THEME theme) const {
+    if (!isPlayableTheme(theme)) {
+        refuse(operation, "theme value " + std::to_string(int(theme)) + " is none of the six themes");
+        return std::nullopt;
+    }
+    auto bit = UserData::findTreasuresAvailableFlag(engine::enumName(theme));
+    if (!bit) return std::nullopt;
+    return int(*bit);
+}
+
+void PlayerProgress::SetTreasureAvailableFlag(Gval::THEME theme) {
+    const std::optional<int> bit = treasureFlagBit("SetTreasureAvailableFlag", theme);
+    if (!bit || !data_) return;
+    const IV slot = IV::TreasuresAvailableForCollectDailyEventFlag;
+    data_->setInt(slot, data_->getInt(slot) | *bit);
+}
+
+void PlayerProgress::SetTreasureNotAvailableFlag(Gval::THEME theme) {
+    const std::optional<int> bit = treasureFlagBit("SetTreasureNotAvailableFlag", theme);
+    if (!bit || !data_) return;
+    const IV slot = IV::TreasuresAvailableForCollectDailyEventFlag;
+    data_->setInt(slot, data_->getInt(slot) & ~*bit);
+}
+
+bool PlayerProgress::IsTreasureAvailableForThemeByTreasuresAvailableForCollectDailyEventFlag(Gval::THEME theme) const {
+    const std::optional<int> bit = treasureFlagBit("IsTreasureAvailableForThemeByTreasuresAvailableForCollectDailyEventFlag", theme);
+    return bit && data_ && (data_->getInt(IV::TreasuresAvailableForCollectDailyEventFlag) & *bit) == *bit;
+}
+
+int PlayerProgress::ReturnTreasuresAvailableCount(std::vector<std::shared_ptr<engine::Sprite>>* icons, bool reset) {
+    if (!data_) return 0;
+    int count = 0;
+    for (int t = int(Gval::THEME::NONE); t <= int(Gval::THEME::FILMSET); ++t) {
+        const Gval::THEME theme = Gval::THEME(t);
+        const int progress = GetThemeProgressDataValue(theme);
+        if (theme == Gval::THEME::NONE || theme == Gval::THEME::MINE || progress < 0) {
+            if (reset && theme != Gval::THEME::NONE) SetTreasureNotAvailableFlag(theme);
+            continue;
+        }
+        if (progress > 5) continue;
+        std::optional<IV> next = themeSlot("ReturnTreasuresAvailableCount", "Next_TreasureAvailable_", theme);
+        if (!next || data_->getInt(*next) > NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch()) continue;
+        if (icons) icons->push_back(ReturnTreasureIcon(theme, progress));
+        if (reset) SetTreasureAvailableFlag(theme);
+        ++count;
+    }
+    return count;
+}
+
+void PlayerProgress::ReturnTreasureIconsAvailableByTreasuresAvailableForCollectDailyEventFlag(
+    std::vector<std::shared_ptr<engine::Sprite>>* icons,
+    const std::vector<std::shared_ptr<engine::Sprite>>& treasuresNotCollected) const {
+    if (!icons) return;
+    for (int t = int(Gval::THEME::WOODS); t <= int(Gval::THEME::FILMSET); ++t) {
+        const Gval::THEME theme = Gval::THEME(t);
+        const int progress = GetThemeProgressDataValue(theme);
+        if (theme == Gval::THEME::MINE || progress < 0) continue;
+        if (!IsTreasureAvailableForThemeByTreasuresAvailableForCollectDailyEventFlag(theme)) continue;
+        std::shared_ptr<engine::Sprite> icon = ReturnTreasureIcon(theme, progress);
+        const bool stillOpen = icon && std::find(treasuresNotCollected.begin(), treasuresNotCollected.end(), icon) !=
+                                           treasuresNotCollected.end();
+        icons->push_back(stillOpen ? icon : ReturnTreasureIcon(theme, progress - 1));
+    }
+}
+
+void PlayerProgress::TrySetCollectAllTreasuresTaskProgress() {
+    TaskHandler* handler = TaskHandler::instance.get();
+    if (!handler || !handler->dailyPlayerEventTasks) return;
+    for (const auto& task : handler->dailyPlayerEventTasks->tasks) {
+        if (!task || task->taskType != Gval::TaskType::COLLECTALLTREASURES || task->progress < 0) continue;
+        task->addToCurrentProgress(1);
+        // marked waiting for its claim without the completion toast
+        if (task->progress >= task->completionMax) task->progress = int(TaskProgressMarker::COMPLETED_UNCLAIMED);
+    }
+}
+
+Gval::THEME PlayerProgress::GetLastUnlockedTheme() const {
+    for (Gval::THEME t : {Gval::THEME::PARK, Gval::THEME::FILMSET, Gval::THEME::CITY})
+        if (GetThemeProgressDataValue(t) >= 0) return t;
+    return Gval::THEME::WOODS;
+}
+
+bool PlayerProgress::IsAtleastOneVehicleBasedOnCategoryUnlocked(Gval::MYSTERYBOXTYPES category) const {
+    if (const Roster* list = vehicles())
+        for (const auto& v : *list)
+            if (v && v->characterInfoAsset && v->characterInfoAsset->category == category && v->isUnlocked()) return true;
+    return false;
+}
+
+void PlayerProgress::SetVehicleForFreeUpradePart() {
+    if (!data_) return;
+    data_->setInt(IV::DailyRewardVehicle, 0);
+    const Roster* list = vehicles();
+    if (!list || list->empty()) return;
+    const int n = int(list->size());
+    int at = engine::Random::range(0, n);
+    for (int i = 0; i < n; ++i, at = (at + 1) % n) {
+        const std::shared_ptr<CharacterData>& v = (*list)[size_t(at)];
+        if (v && canTakeUpgradeParts(*v)) {
+            data_->setInt(IV::DailyRewardVehicle, int(v->globalType));
+            return;
+        }
+    }
 }

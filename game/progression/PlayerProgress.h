@@ -10,13 +10,20 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/frame/Gval.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/GamePlayData.h"
+#include "game/progression/RewardsAsset.h"
 #include "game/progression/TaskBase.h"
 
+namespace engine {
+class Sprite;
+}
 class CharacterData;
 class CharacterInfoAsset;
 class ItemAsset;
@@ -31,6 +38,20 @@ public:
     static UserData* currentUserData();
     // Installed by the frame controller.
     static inline PlayerProgress* (*provider)() = nullptr;
+
+    // The frame controller's vehicle and character lists (installed with the provider), or null.
+    using Roster = std::vector<std::shared_ptr<CharacterData>>;
+    static inline const Roster* (*vehicleRoster)() = nullptr;
+    static inline const Roster* (*characterRoster)() = nullptr;
+    static const Roster* vehicles() { return vehicleRoster ? vehicleRoster() : nullptr; }
+    static const Roster* characters() { return characterRoster ? characterRoster() : nullptr; }
+
+    // A vehicle that can still take upgrade parts: unlocked, its level below its number of upgrade
+    // steps and its points short of what the remaining steps ask.
+    static bool canTakeUpgradeParts(const CharacterData& vehicle);
+    // False below level 1; true at or past the last upgrade step; else true when the points cover
+    // every remaining step's PointsToUpgrade.
+    static bool upgradePointsAtMax(const CharacterData& vehicle);
 
     const std::shared_ptr<UserData>& userData() const { return data_; }
     void bind(std::shared_ptr<UserData> data) { data_ = std::move(data); }
@@ -59,6 +80,20 @@ public:
     bool OneItemOnInventory() const;
     // Adds the points to the item's stored stats; an item without stored values gets its record.
     bool addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& item, int points);
+    // Vehicle parts per rarity (RARE, EPIC, LEGENDARY; no COMMON counter). The kind is tested
+    // before the rarity and RARE before EPIC before LEGENDARY; a kind and rarity that name no part
+    // rarity are refused. No bounds.
+    bool ModifyPartValue(Gval::GLOBALTYPE part, Gval::MYSTERYBOXTYPES rarity, int amount);
+    // The part counter of the rarity; 0 for COMMON and NONE.
+    int GetPartAmount(Gval::MYSTERYBOXTYPES rarity) const;
+    // Each acquisition of a part kind adds its amount; other kinds are skipped.
+    void AddParts(const std::vector<std::pair<Gval::GLOBALTYPE, int>>& acquisitions);
+    // The first unlocked vehicle whose base-stats item has a second stat worth at least 1 at level 0.
+    std::shared_ptr<CharacterData> FindUnlockedVehicleWithSlot() const;
+    static Gval::GLOBALTYPE ConvertMysteryBoxTypeToVehicleType(Gval::MYSTERYBOXTYPES rarity);
+    static Loc::ID ConvertMysteryBoxTypeToPlayerAchievementId(Gval::MYSTERYBOXTYPES rarity);
+    // Between the configured Gacha_Value1 bounds, both included.
+    float GetRandomGachaValue1() const;
 
     // ---- theme progress and missions ----
     // The theme the player has selected (a forced theme of the feature switches wins and is stored).
@@ -75,6 +110,45 @@ public:
     void UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme,
                                                   std::vector<std::shared_ptr<TaskBase::Task>>& tasks) const;
     void SaveThemeBasedTaskValuesToDataBase(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks);
+    // Where step `step` of the theme (counted from 0 among the steps whose flow starts with it)
+    // stands in the progress table; -1 when there is no such step.
+    int themeStepIndex(Gval::THEME theme, int step) const;
+    // The treasure of the current step (progress below 0 counts as 0) or, with getPreviousTreasure,
+    // of the step before; previousTreasureWasLessThanZero tells that there is none before.
+    RewardsAsset::RewardInfo getThemeProgressTreasureType(Gval::THEME theme, bool getPreviousTreasure,
+                                                          bool& previousTreasureWasLessThanZero) const;
+    RewardsAsset::RewardInfo getThemeProgressTreasureType(Gval::THEME theme, bool getPreviousTreasure) const;
+    // "GeneralImages/" + the treasure type of step `progress`; none without that step or picture.
+    std::shared_ptr<engine::Sprite> ReturnTreasureIcon(Gval::THEME theme, int progress) const;
+    std::shared_ptr<engine::Sprite> ResourceLoadAndGetCorrectTreasureSprite(Gval::THEME theme) const;
+    // Koins worth the selected theme's current step.
+    std::shared_ptr<RewardsAsset::Reward> GetRewardForThemeProgress();
+    // The mission slots of the theme's current step back to 0.
+    void SetNewThemeTasks(Gval::THEME theme);
+    // Mission slots 1..n of the theme to 0, n = the number of tasks, at most 3.
+    void ResetThemeTaskDatas(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks);
+    float GetProgressForThemeTaskFromDatabase(Gval::THEME theme, int taskIndex) const;
+    // How many themes' treasures can be worked for now (open, not the mine, progress 5 or less and
+    // its treasure time reached), with their icons when a list is given. With reset the day's flags
+    // are set for those and cleared for locked themes; a theme waiting for its time keeps its flag.
+    int ReturnTreasuresAvailableCount(std::vector<std::shared_ptr<engine::Sprite>>* icons, bool reset);
+    void SetTreasureAvailableFlag(Gval::THEME theme);
+    void SetTreasureNotAvailableFlag(Gval::THEME theme);
+    bool IsTreasureAvailableForThemeByTreasuresAvailableForCollectDailyEventFlag(Gval::THEME theme) const;
+    // One icon per flagged open theme: its open treasure when treasuresNotCollected holds it, else
+    // the one collected since (the step before).
+    void ReturnTreasureIconsAvailableByTreasuresAvailableForCollectDailyEventFlag(
+        std::vector<std::shared_ptr<engine::Sprite>>* icons,
+        const std::vector<std::shared_ptr<engine::Sprite>>& treasuresNotCollected) const;
+    // One more collected treasure for each of the day's open "collect all treasures" events; one
+    // that reaches its maximum waits for its claim (no toast).
+    void TrySetCollectAllTreasuresTaskProgress();
+    // PARK, else FILMSET, else CITY when open, else WOODS (WASTELAND and the mine never).
+    Gval::THEME GetLastUnlockedTheme() const;
+    bool IsAtleastOneVehicleBasedOnCategoryUnlocked(Gval::MYSTERYBOXTYPES category) const;
+    // The day's free upgrade part goes to a vehicle that can take it, searched from a random start;
+    // 0 when none can.
+    void SetVehicleForFreeUpradePart();
 
     // ---- fear factor and totems ----
     int GetThemeFearFactorMaxValue(Gval::THEME theme) const;
@@ -83,7 +157,19 @@ public:
     // any value that is no theme keep theirs), then recounts the weekly fear challenge.
     void IncreaseThemeFearFactor(Gval::THEME theme, int value);
     void UpdateWeeklyFearFactorProgress();
+    // The six fear meters and the weekly fear challenge back to 0.
+    void ResetFearFactorProgress();
+    bool IsThemeFearFactorOnMaxValue(Gval::THEME theme) const;
+    // The pieces of the theme's totem (its definition's totem kind); -1 without a totem.
     int GetThemeTotemProgress(Gval::THEME theme) const;
+    // Adds value pieces to the theme's totem while it holds 4 or fewer.
+    void IncreasePowerTotemProgress(Gval::THEME theme, int value);
+    // The slot named like the totem kind; 0 for a kind without one.
+    int GetSpecificTotemProgress(Gval::GLOBALTYPE totemType) const;
+    // The theme's totem kind; None without one.
+    Gval::GLOBALTYPE GetThemeTotemGlobalType(Gval::THEME theme) const;
+    // A reward of one totem piece of the theme, with the theme's piece count.
+    std::shared_ptr<RewardsAsset::Reward> GetTotemReward(Gval::THEME theme) const;
     int TotemsUnlockedCount() const;
     std::shared_ptr<ItemAsset> GetTotemAsset(Gval::GLOBALTYPE type) const;
 
@@ -119,6 +205,11 @@ private:
     void addRunStatistics(const GamePlayData& run);
     std::shared_ptr<CharacterData> checkMissionBasedVehicleUnlock(Gval::THEME theme, UserData::IntValues progressSlot);
     static void refuse(const char* operation, const std::string& why);
+    // The slot prefix + theme name (+ suffix), refused for a value that is none of the six themes.
+    std::optional<UserData::IntValues> themeSlot(const char* operation, const std::string& prefix, Gval::THEME theme,
+                                                 const std::string& suffix = "") const;
+    // The day's flag bit of the theme, or none after saying why.
+    std::optional<int> treasureFlagBit(const char* operation, Gval::THEME theme) const;
 
     std::shared_ptr<UserData> data_;
 };

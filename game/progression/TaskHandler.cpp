@@ -1,5 +1,7 @@
 #include "game/progression/TaskHandler.h"
 
+#include "game/progression/PlayerProgress.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -367,4 +369,8 @@ int TaskHandler::GetBossDefeatedCount() const {
     for (F bit : {F::Boss_WOODS, F::Boss_CITY, F::Boss_FILMSET, F::Boss_PARK, F::Boss_WASTELAND})
         if (defeated & int(bit)) ++count;
     return count;
+}
+
+void TaskHandler::ResetFearFactorProgress() {
+    if (PlayerProgress* progress = PlayerProgress::current()) progress->ResetFearFactorProgress();
 }

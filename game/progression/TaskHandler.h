@@ -126,4 +126,6 @@ public:
     void SetBossDefeated(Gval::GLOBALTYPE globalType);
     // Bosses beaten this week, or -2 once the hunt is claimed.
     int GetBossDefeatedCount() const;
+    // The six fear meters and the weekly fear challenge back to 0.
+    void ResetFearFactorProgress();
 };

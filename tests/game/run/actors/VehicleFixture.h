@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
@@ -67,6 +68,9 @@ protected:
         h->step();
         run = LevelController::instance.get();
         ASSERT_TRUE(run);
+        // the theme's missions take no progress: a completed one adds to the fear meter, and a full
+        // meter changes a run that is not about it
+        if (TaskHandler::instance) TaskHandler::instance->GamePlay_ThemeBasedTasksEnabled = false;
         vehicle = Gval::mainCharacterController.get();
         ASSERT_TRUE(vehicle);
         main->jumpByInput = true;
