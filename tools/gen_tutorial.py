@@ -113,10 +113,10 @@ def gameplay_asset():
         # the run stops for the welcome, which ends by itself (or with a tap)
         gameplay_step("tuto_txt_welcome", "tuto_txt_welcome", "PAUSED", countdown=2.5),
         # each swipe step waits for its swipe and for nothing else
-        gameplay_step("tuto_finger_left", "tuto_finger_left", "SLOWEDDOWN", waits="tuto_finger_left",
-                      indicator="Indicator_SwipeLeft", raycast=False),
-        gameplay_step("tuto_finger_right", "tuto_finger_right", "SLOWEDDOWN", waits="tuto_finger_right",
-                      indicator="Indicator_SwipeRight", raycast=False),
+        gameplay_step("tuto_finger_left", "tuto_finger_left", "SLOWEDDOWN", waits="tuto_finger_left", raycast=False),
+        gameplay_step("tuto_finger_right", "tuto_finger_right", "SLOWEDDOWN", waits="tuto_finger_right", raycast=False),
+        # a zone forgets the indicators made before it (and its own step's), so the jump's swipe hint
+        # comes with the chained step and stays up until the next zone clears it
         gameplay_step("tuto_your_turn_to_jump", "tuto_your_turn_to_jump", "SLOWEDDOWNMORE", countdown=1.0,
                       then="tuto_finger_up"),
         gameplay_step("tuto_finger_up", "tuto_finger_up", "SLOWEDDOWNMORE", waits="tuto_finger_up",
@@ -134,9 +134,9 @@ def gameplay_asset():
 # (chunk, local z of the zone, its step, steps it leaves without a hold, clears indicators, jump allowed)
 ZONES = [
     ("Tutorial_01_Start", -60, "tuto_txt_welcome", [], False, False),
-    ("Tutorial_02_Steer", -90, "tuto_finger_left", [], True, False),
-    ("Tutorial_03_SteerBack", -95, "tuto_finger_right", [], True, False),
-    ("Tutorial_04_Jump", -75, "tuto_your_turn_to_jump", [], True, True),
+    ("Tutorial_02_Steer", -90, "tuto_finger_left", [], False, False),
+    ("Tutorial_03_SteerBack", -95, "tuto_finger_right", [], False, False),
+    ("Tutorial_04_Jump", -75, "tuto_your_turn_to_jump", [], False, True),
     ("Tutorial_05_Hunter", -60, "tuto_run_them_over", [], True, False),
     ("Tutorial_06_Mixed", -90, "tuto_gameplay_end", [], True, False),
 ]
@@ -294,8 +294,7 @@ def indicator(name, rotation, x, y):
             sprite_image("GeneralImages/Tuto_SwipeArrow", [1, 1, 1, 0.9])]}]}
 
 
-INDICATORS = {"Indicator_SwipeLeft": (180, -220, 150), "Indicator_SwipeRight": (0, 220, 150),
-              "Indicator_SwipeUp": (90, 0, 250)}
+INDICATORS = {"Indicator_SwipeUp": (90, 0, 250)}
 
 
 def files():
