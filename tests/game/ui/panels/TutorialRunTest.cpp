@@ -27,6 +27,8 @@
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuCanvas_tutorial.h"
 #include "game/ui/framework/TutorialSettings.h"
+#include "game/ui/framework/GUIPanelBase.h"
+#include "game/ui/panels/Text_SkipTutorial.h"
 #include "engine/sdk/AnalyticsService.h"
 #include "engine/sdk/Sdk.h"
 #include "tests/support/Harness.h"
@@ -186,6 +188,55 @@ TEST_F(TutorialRunTest, ANewPlayersFirstRunTeachesItselfAndEndsAsANormalRun) {
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4, 5, 6, 5})) << "a stage per zone, then the end's";
     h->step(120);
     EXPECT_EQ(ud.getInt(IV::Currency), koinsBefore + int(std::trunc(runKoins))) << "credited once";
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0);
+}
+
+// The path of an object inside an open panel, for a press.
+std::string inPanel(Panel p, const std::string& child) {
+    GUIPanelBase* panel = GUIPanels::getInstance(p);
+    if (!panel) return "";
+    std::string path = panel->gameObject()->name();
+    for (engine::Transform* t = panel->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    return path + "/" + child;
+}
+
+TEST_F(TutorialRunTest, ASkipFromTheHudEndsTheRunAndAReplayShowsOnlyTheStepsNotDone) {
+    UserData& ud = *Main::instance->userData;
+    reach(ID::tuto_txt_welcome);
+    ASSERT_TRUE(h->stepUntil([] { return currentStep() == ID::loc_none; }, 60 * 4)) << "the welcome is done";
+
+    // the HUD's skip button shows after a few seconds and asks first; the question freezes the run
+    const std::string skip = inPanel(Panel::MenuCanvas_game_characters, "Text_SkipTutorial");
+    ASSERT_TRUE(h->stepUntil([&] {
+        engine::Vector2 at;
+        return h->buttonScreenPoint(skip, at) && !GUIPanels::getInstance(Panel::MenuCanvas_game_characters)
+                                                       ->transform()->find("Text_SkipTutorial")
+                                                       ->gameObject()->getComponent<Text_SkipTutorial>();
+    }, 60 * 6));
+    ASSERT_EQ(currentStep(), ID::loc_none) << "between two zones";
+    ASSERT_TRUE(h->pressButton(skip));
+    ASSERT_TRUE(h->stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_skip_tutorial); }, 10));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    ASSERT_TRUE(h->pressButton(inPanel(Panel::MenuCanvas_skip_tutorial, "Window/Button_yes")));
+    ASSERT_TRUE(h->stepUntil([] { return inScene("MainMenu") && !EventHandler::currentTutorialAsset; }, 60 * 10));
+    EXPECT_EQ(ud.getInt(IV::TutorialSkipped), 1);
+    EXPECT_TRUE(TutorialSettings::instance->AllMenututorialsCompleted);
+    EXPECT_EQ(ud.getInt(IV::RunCount), 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+    // the replay starts the tutorial run again; the welcome, done, does not show again
+    h->step(30);
+    EventHandler::eventReceived(ID::button_activate_tutorial, "");
+    ASSERT_TRUE(h->stepUntil([] { return LevelController::instance && LevelController::instance->runStarted; }, 60 * 20));
+    EXPECT_TRUE(EventHandler::firstRunTutorialActive());
+    EXPECT_EQ(ud.getInt(IV::RunCount), 0);
+    bool welcomeAgain = false;
+    ASSERT_TRUE(h->stepUntil([&] {
+        welcomeAgain = welcomeAgain || currentStep() == ID::tuto_txt_welcome;
+        return currentStep() == ID::tuto_finger_left;
+    }, 60 * 90));
+    EXPECT_FALSE(welcomeAgain);
+    expectShown(ID::tuto_finger_left, "Image_finger_Indicator");
     EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0);
 }
 
