@@ -69,6 +69,8 @@ TEST(MenuRunCycleTest, TenRunsFromTheMenuAndBackCreditEachRunsKoinsOnce) {
         testsupport::Harness first(session(data.root(), true));
         ASSERT_TRUE(first.stepUntilRealTime([] { return !Loading::instance && inScene("MainMenu"); }));
         Main::instance->userData->setInt(IV::RunCount, 3);
+        // and has seen the menu's explanations
+        Main::instance->userData->setInt(IV::TutorialGeneralFlags, -1);
     }
     testsupport::Harness h(session(data.root(), false));
     ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance && inScene("MainMenu"); }));
