@@ -15,7 +15,10 @@
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/TutorialAsset.h"
+#include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/Settings.h"
 #include "game/ui/panels/MenuCanvas_tutorial_menu.h"
@@ -127,6 +130,9 @@ void TutorialSettings::tutorialInitialSettings(Gval::TUTORIALTYPE type) {
         run->ForceCertainBoostSpawn = Gval::GLOBALTYPE::Boost_Fists;
         run->PreventSpeedIncreaseAndDeathDuringTutorial = true;
     }
+    // the tutorial run has no pause
+    if (GUIPanelBase* hud = GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters))
+        if (engine::Transform* pause = hud->transform()->find("Button_pause")) pause->gameObject()->setActive(false);
     if (main) {
         main->AllowAllMovementInputs = false;
         auto fanBox = main->dictVehicles.find(Gval::GLOBALTYPE::Vehicle_FanBox);

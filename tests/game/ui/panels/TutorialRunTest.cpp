@@ -107,6 +107,9 @@ TEST_F(TutorialRunTest, ANewPlayersFirstRunTeachesItselfAndEndsAsANormalRun) {
     engine::Sdk::analytics().start(analytics);
     ASSERT_TRUE(EventHandler::firstRunTutorialActive());
     EXPECT_FALSE(Main::instance->AllowAllMovementInputs);
+    GUIPanelBase* hud = GUIPanels::getInstance(Panel::MenuCanvas_game_characters);
+    ASSERT_TRUE(hud);
+    EXPECT_FALSE(hud->transform()->find("Button_pause")->gameObject()->activeSelf()) << "the tutorial run has no pause";
 
     // the welcome pauses the run and ends by its own countdown
     reach(ID::tuto_txt_welcome);
