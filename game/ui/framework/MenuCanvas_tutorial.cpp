@@ -11,7 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Main.h"
+#include "game/run/actors/InputHandler.h"
+#include "game/ui/framework/TutorialSettings.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 
 namespace {
@@ -32,8 +33,7 @@ void MenuCanvas_tutorial::placePointer() {
     engine::Transform* target = fingerFollowTarget.get();
     engine::RectTransform* pointer = fingerIndicator.get();
     if (!target || !pointer) return;
-    engine::GameObject* camObject = Main::activeCamera.get();
-    const engine::Camera* cam = camObject ? camObject->getComponent<engine::Camera>() : nullptr;
+    const engine::Camera* cam = InputHandler::activeCameraComponent();
     if (!cam) return;
     engine::Vector2 screen = engine::RectTransformUtility::worldToScreenPoint(cam, target->position());
     // beside the target, clear of the vehicle itself
@@ -93,7 +93,7 @@ void MenuCanvas_tutorial::showTutorial(Loc::ID desc, bool /*darkening*/, engine:
             break;
         }
         case Loc::ID::tuto_doing_great:
-            if (Main* m = Main::instance.get()) m->AllowAllMovementInputs = true;
+            TutorialSettings::allowAllMovementInputs();
             break;
         default:
             break;

@@ -7,16 +7,13 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
 #include "game/run/actors/MainCharacterController.h"
-#include "game/run/world/LevelController.h"
-#include "game/frame/RenderTimeCollector.h"
 #include "game/run/world/props/EnableIndicationArrowObject.h"
+#include "game/frame/Gval.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/EventHandler.h"
-#include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/TutorialAsset.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
+#include "game/ui/framework/TutorialSettings.h"
 
 bool isPlayerVehicle(const engine::Collider* other) {
     const MainCharacterController* vehicle = Gval::mainCharacterController.get();
@@ -40,32 +37,11 @@ void SendTutorialEvent_Gameplay::onTriggerEnter(engine::Collider* other) {
     if (std::find(endTutorialEvents.begin(), endTutorialEvents.end(), current) != endTutorialEvents.end())
         EventHandler::currentTutorialEvent = TutorialAsset::TutorialEvent();  // its text stays, it holds nothing
     if (EventHandler* dispatcher = EventHandler::instance.get()) dispatcher->clearTutorialIndicators(clearIndicators);
-    if (tutorialEvent == Loc::ID::tuto_gameplay_end) turnIntoNormalRun();
+    if (tutorialEvent == Loc::ID::tuto_gameplay_end) TutorialSettings::turnTutorialRunIntoNormalRun();
     if (jumpZone) {
         if (EnableIndicationArrowObject* arrow = EnableIndicationArrowObjectScript.get()) engine::destroy(arrow->gameObject());
         engine::destroy(gameObject());
     }
-}
-
-void SendTutorialEvent_Gameplay::turnIntoNormalRun() {
-    Main* main = Main::instance.get();
-    LevelController* run = LevelController::instance.get();
-    if (run) {
-        run->RandomLevelPeaces = true;
-        if (main && !main->allLevelBlocks.empty()) run->levelBlocks = main->allLevelBlocks[0];
-        run->SetChunkLists();
-        run->PreventSpeedIncreaseAndDeathDuringTutorial = false;
-        if (MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get())
-            if (engine::GameObject* skip = hud->Text_SkipTutorial.get()) skip->setActive(false);
-    }
-    if (main) main->AllowAllMovementInputs = true;
-    if (RenderTimeCollector* frames = RenderTimeCollector::instance.get())
-        if (Analytics::Analytics_Session_RunEnd) {
-            Analytics::Analytics_Session_RunEnd->average_fps = frames->getAvgFps();
-            Analytics::Analytics_Session_RunEnd->average_rendertime = frames->getAvgRenderTime();
-        }
-    if (MainCharacterController* vehicle = Gval::mainCharacterController.get()) vehicle->health = std::min(vehicle->health, 2.0f);
-    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_continuetutorial);
 }
 
 void SendTutorialAnalytics::onTriggerEnter(engine::Collider* other) {
@@ -79,7 +55,7 @@ void SendTutorialAnalytics::onTriggerEnter(engine::Collider* other) {
 
 void TutorialEnableJumpByInput::onTriggerEnter(engine::Collider* other) {
     if (!isPlayerVehicle(other)) return;
-    if (Main* m = Main::instance.get()) m->jumpByInput = true;
+    TutorialSettings::allowJumps();
 }
 
 void SetTutorialAsset::awake() {

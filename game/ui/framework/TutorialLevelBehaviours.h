@@ -27,9 +27,6 @@ public:
     engine::Ref<EnableIndicationArrowObject> EnableIndicationArrowObjectScript;
 
     void onTriggerEnter(engine::Collider* other) override;
-
-    // The tutorial run goes on as a normal run.
-    static void turnIntoNormalRun();
 };
 
 class SendTutorialAnalytics : public engine::Behaviour {

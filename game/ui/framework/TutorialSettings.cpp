@@ -12,6 +12,9 @@
 #include "game/run/world/LevelController.h"
 #include "game/run/world/road/LevelTemplate.h"
 #include "game/services/Analytics.h"
+#include "game/frame/RenderTimeCollector.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/TutorialAsset.h"
@@ -184,4 +187,40 @@ void TutorialSettings::tutorialEndSettings(Gval::TUTORIALTYPE type, bool forceAn
         }
     }
     EventHandler::currentTutorialAsset.reset();
+}
+
+void TutorialSettings::turnTutorialRunIntoNormalRun() {
+    Main* main = Main::instance.get();
+    LevelController* run = LevelController::instance.get();
+    if (run) {
+        run->RandomLevelPeaces = true;
+        if (main && !main->allLevelBlocks.empty()) run->levelBlocks = main->allLevelBlocks[0];
+        run->SetChunkLists();
+        run->PreventSpeedIncreaseAndDeathDuringTutorial = false;
+        if (MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get())
+            if (engine::GameObject* skip = hud->Text_SkipTutorial.get()) skip->setActive(false);
+    }
+    if (main) main->AllowAllMovementInputs = true;
+    if (RenderTimeCollector* frames = RenderTimeCollector::instance.get())
+        if (Analytics::Analytics_Session_RunEnd) {
+            Analytics::Analytics_Session_RunEnd->average_fps = frames->getAvgFps();
+            Analytics::Analytics_Session_RunEnd->average_rendertime = frames->getAvgRenderTime();
+        }
+    if (MainCharacterController* vehicle = Gval::mainCharacterController.get()) vehicle->health = std::min(vehicle->health, 2.0f);
+    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_continuetutorial);
+}
+
+void TutorialSettings::allowAllMovementInputs() {
+    if (Main* m = Main::instance.get()) m->AllowAllMovementInputs = true;
+}
+
+void TutorialSettings::allowJumps() {
+    if (Main* m = Main::instance.get()) m->jumpByInput = true;
+}
+
+bool TutorialSettings::inRun() { return Main::gameState == Gval::GAMESTATE::Game; }
+
+void TutorialSettings::setTimeScale(engine::Component* caller, float scale) {
+    if (Main* m = Main::instance.get()) m->setTimeScale(caller, scale);
+    else engine::Time::setTimeScale(scale);
 }

@@ -11,6 +11,9 @@
 #include "game/frame/Gval.h"
 #include "game/frame/Loc.h"
 
+namespace engine {
+class Component;
+}
 class CharacterData;
 class TutorialAsset;
 struct TutorialAssetEvent;
@@ -77,4 +80,13 @@ public:
     static void tutorialEndSettings(Gval::TUTORIALTYPE type, bool forceAntialising);
     // Sets the time scale and the fixed step of the pace; a value outside the table is NORMAL.
     static void applyTimeScale(TimeScaleSlowDown pace);
+
+    // For the tutorial's panels and zones: the run's steering and its jumps let free, the tutorial
+    // run turned into a normal run (its last zone), whether a run is being played, and a time scale
+    // set for the caller.
+    static void allowAllMovementInputs();
+    static void allowJumps();
+    static void turnTutorialRunIntoNormalRun();
+    static bool inRun();
+    static void setTimeScale(engine::Component* caller, float scale);
 };

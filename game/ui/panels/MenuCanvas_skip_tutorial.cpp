@@ -2,20 +2,18 @@
 
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/ui/framework/TutorialSettings.h"
 
 void MenuCanvas_skip_tutorial::init() {
-    if (Main::gameState != Gval::GAMESTATE::Game) return;
+    if (!TutorialSettings::inRun()) return;
     currentTimeScale = engine::Time::timeScale();
     pausedRun_ = true;
-    if (Main* m = Main::instance.get()) m->setTimeScale(this, 0);
-    else engine::Time::setTimeScale(0);
+    TutorialSettings::setTimeScale(this, 0);
 }
 
 void MenuCanvas_skip_tutorial::closing() {
-    if (!pausedRun_ || Main::gameState != Gval::GAMESTATE::Game) return;
-    if (Main* m = Main::instance.get()) m->setTimeScale(this, currentTimeScale);
-    else engine::Time::setTimeScale(currentTimeScale);
+    if (!pausedRun_ || !TutorialSettings::inRun()) return;
+    TutorialSettings::setTimeScale(this, currentTimeScale);
 }
 
 ENGINE_REGISTER(MenuCanvas_skip_tutorial) {

@@ -22,6 +22,7 @@
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PanelPath.h"
 #include "tests/support/SceneObjects.h"
 
 namespace {
@@ -41,14 +42,7 @@ testsupport::Harness::Options session(const std::string& dataDir, bool tutorialO
 bool inScene(const char* name) { return engine::SceneManager::activeScene()->name() == name; }
 bool open(Panel p) { return GUIPanels::isPanelActive(p); }
 
-// The path of an object inside an open panel, for a press.
-std::string inPanel(Panel p, const std::string& child) {
-    GUIPanelBase* panel = GUIPanels::getInstance(p);
-    if (!panel) return "";
-    std::string path = panel->gameObject()->name();
-    for (engine::Transform* t = panel->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
-    return path + "/" + child;
-}
+using testsupport::inPanel;
 
 // The vehicle's crash as an obstacle in front of it makes it.
 void crash() {

@@ -32,6 +32,7 @@
 #include "engine/sdk/AnalyticsService.h"
 #include "engine/sdk/Sdk.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PanelPath.h"
 
 namespace {
 
@@ -194,14 +195,7 @@ TEST_F(TutorialRunTest, ANewPlayersFirstRunTeachesItselfAndEndsAsANormalRun) {
     EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0);
 }
 
-// The path of an object inside an open panel, for a press.
-std::string inPanel(Panel p, const std::string& child) {
-    GUIPanelBase* panel = GUIPanels::getInstance(p);
-    if (!panel) return "";
-    std::string path = panel->gameObject()->name();
-    for (engine::Transform* t = panel->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
-    return path + "/" + child;
-}
+using testsupport::inPanel;
 
 TEST_F(TutorialRunTest, ASkipFromTheHudEndsTheRunAndAReplayShowsOnlyTheStepsNotDone) {
     UserData& ud = *Main::instance->userData;
