@@ -26,6 +26,7 @@
 #include "game/ui/panels/HideFeature.h"
 #include "game/ui/panels/MenuCanvas_skip_tutorial.h"
 #include "game/ui/panels/MenuCanvas_tutorial_menu.h"
+#include "game/ui/panels/TutorialBaseClass.h"
 #include "tests/game/ui/framework/PanelFixture.h"
 
 namespace {
@@ -338,7 +339,13 @@ TEST_F(TutorialEngineTest, MissPressesBumpTheForcedButtonThenPressItForThePlayer
 
     panel->TutorialPressHere(nullptr, true);  // no button: ignored
     EXPECT_FALSE(panel->ButtonToPress);
-    panel->TutorialPressHere(button, true);
+    // an explanation element marks its button as it starts, forced when the button takes presses
+    buttonObject->addComponent<engine::Image>();
+    auto* element = engine::GameObject::createWithRectTransform("Explain")->addComponent<Tuto_GoToVehicles>();
+    element->ButtonToPress = button;
+    h->step();
+    EXPECT_EQ(panel->ButtonToPress.get(), button);
+    EXPECT_TRUE(panel->forceButtonPress);
     EXPECT_EQ(panel->Image_Seethrough->transform()->position(), button->position()) << "the hole over the button";
 
     const int force = GeneralConfigsAsset().MissClicksCountsToForceTutorial;
