@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "game/ui/panels/MenuCanvas_skip_tutorial.h"
 #include "game/ui/panels/MenuCanvas_tutorial_menu.h"
 #include "game/ui/panels/TutorialBaseClass.h"
+#include "game/run/actors/Tutorial_Character_Specials.h"
 #include "tests/game/ui/framework/PanelFixture.h"
 
 namespace {
@@ -470,6 +472,25 @@ TEST_F(TutorialEngineTest, AHiddenFeatureOpensWithItsTutorialAndSlot) {
         engine::destroy(hidden);
         engine::destroy(dimmed);
         h->step();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialEngineTest, TheGuidesFlourishComesEveryFewWholeSeconds) {
+    auto* guide = engine::GameObject::create("Guide")->addComponent<Tutorial_Character_Specials>();
+    engine::Time::setTimeScale(0);  // unscaled time
+    h->step(60);
+    EXPECT_NEAR(guide->timer, 0.5f, 0.05f);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(h->stepUntil([&] { return guide->timer > 2.5f; }, 60 * 9));
+        const float next = guide->timer;  // just drawn
+        EXPECT_GE(next, 3.0f - 0.02f);
+        EXPECT_LE(next, 8.0f + 0.02f);
+        EXPECT_NEAR(next, std::round(next), 0.02f) << "a whole number of seconds";
+        h->step(int(next * 60) - 10);
     }
 }
 

@@ -108,6 +108,7 @@ TEST_F(TutorialRunTest, ANewPlayersFirstRunTeachesItselfAndEndsAsANormalRun) {
     engine::Sdk::analytics().start(analytics);
     ASSERT_TRUE(EventHandler::firstRunTutorialActive());
     EXPECT_FALSE(Main::instance->AllowAllMovementInputs);
+    EXPECT_FALSE(Main::instance->jumpByInput) << "until the jump's zone";
     GUIPanelBase* hud = GUIPanels::getInstance(Panel::MenuCanvas_game_characters);
     ASSERT_TRUE(hud);
     EXPECT_FALSE(hud->transform()->find("Button_pause")->gameObject()->activeSelf()) << "the tutorial run has no pause";
