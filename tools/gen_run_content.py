@@ -1048,7 +1048,7 @@ def preload_list():
 def files():
     out = {
         "Prefabs/Level/Level_Blocks.json": level_template(),
-        "Prefabs/Level/Tutorial_Level.json": tutorial_template(),
+        # the tutorial's road, with its trigger zones, is written by gen_tutorial.py
         "XFiles/Themes/ThemeAssetObjects.json": theme_table(),
         "XFiles/Configs/PreloadedGameResourcesAsset.json": preload_list(),
         # the tunnel of the underground boost comes from gen_underground.py

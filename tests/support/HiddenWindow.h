@@ -2,7 +2,12 @@
 // A hidden, silent window of its own size attached to the harness's engine, for the window
 // tests: it draws each frame and reads SDL's event queue at the start of each frame.
 
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/app/Window.h"
 #include "tests/support/Harness.h"
@@ -19,4 +24,17 @@ inline engine::Window* openHiddenWindow(Harness& h, int width, int height) {
     return w ? engine::Window::attach(h.engine(), std::move(w)) : nullptr;
 }
 
-}  // namespace runtest
+// Steps one frame with the window keeping it, writes it to $SKIDLARK_PICTURES/file when that is set,
+// and answers how many colours it holds (a blank frame has one or two).
+inline size_t keepFrame(Harness& h, engine::Window* window, const char* file) {
+    window->setKeepLastFrame(true);
+    h.step();
+    if (const char* dir = std::getenv("SKIDLARK_PICTURES")) window->saveLastFrame(std::string(dir) + "/" + file);
+    std::set<uint32_t> colours;
+    const std::vector<uint8_t> rgba = window->capture();
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        colours.insert(uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
+    return colours.size();
+}
+
+}  // namespace testsupport

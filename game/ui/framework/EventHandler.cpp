@@ -1,5 +1,6 @@
 #include "game/ui/framework/EventHandler.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/loop/Time.h"
@@ -7,12 +8,17 @@
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/run/actors/InputHandler.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/TutorialAsset.h"
+#include "game/ui/framework/MenuCanvas_tutorial.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/run/actors/ObjectGlobalInfo.h"
 
 
 void EventHandler::awake() {
@@ -29,6 +35,7 @@ void EventHandler::start() {
 void EventHandler::update() { eventsBlockedTime -= engine::Time::unscaledDeltaTime(); }
 
 void EventHandler::onDestroy() {
+    clearTutorialIndicators(false);
     if (instance.get() == this) instance.reset();
 }
 
@@ -104,22 +111,83 @@ int EventHandler::getTutorialIndexOnAssetArray(int personalId) {
     return -1;
 }
 
+namespace {
+
+engine::Transform* firstObjectOfKind(Gval::GLOBALTYPE kind) {
+    if (kind == Gval::GLOBALTYPE::None) return nullptr;
+    for (ObjectGlobalInfo* info : engine::findObjectsOfType<ObjectGlobalInfo>())
+        if (info->globalType == kind) return info->transform();
+    return nullptr;
+}
+
+float configuredBlockTime() {
+    const ResLoad* res = ResLoad::instance.get();
+    return res && res->generalConfigsAsset ? res->generalConfigsAsset->event_block_time : GeneralConfigsAsset().event_block_time;
+}
+
+}  // namespace
+
 void EventHandler::SetNewTutorialEvent(Loc::ID tutorialId, bool updatePreviousTutorialPanel) {
+    EventHandler* self = instance.get();
+    if (self) self->stopAllRoutines();  // a running countdown belongs to the step before
     if (!currentTutorialAsset) return;
-    if (EventHandler* self = instance.get()) self->stopAllRoutines();
     for (auto& e : currentTutorialAsset->myTutorialEvents) {
         if (e.tuto_id != tutorialId || e.completed) continue;
+        engine::Transform* target = firstObjectOfKind(e.gloTyp_highlight);
         if (!updatePreviousTutorialPanel) GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_tutorial);
+        const Loc::ID text = e.desc_ids.empty() ? Loc::ID::loc_none : e.desc_ids[0];
         // all commands wait a moment, so a press meant for the last step does not end this one
-        float block = e.block_event_time;
-        if (block == 0) {
-            const ResLoad* res = ResLoad::instance.get();
-            block = res && res->generalConfigsAsset ? res->generalConfigsAsset->event_block_time : GeneralConfigsAsset().event_block_time;
-        }
-        eventsBlockedTime = block;
+        eventsBlockedTime = e.block_event_time == 0 ? configuredBlockTime() : e.block_event_time;
+        if (e.endAutomaticallyTime > 0 && self) self->startRoutine(self->endTutorialEventAutomatically(e.endAutomaticallyTime));
+        if (auto* panel = dynamic_cast<MenuCanvas_tutorial*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_tutorial)))
+            panel->showTutorial(text, e.darken_screen, target, e.noGraphicsRaycast, e.ShowTutorialCharacter);
         e.tutorial_personal_id = tutorial_personal_id++;
+        if (e.timeScaleSetting != TutorialSettings::TimeScaleSlowDown::NORMAL) TutorialTimeScaleChange(e.timeScaleSetting);
+        if (!e.tutorial_indicator.empty() && self) self->SetTutorialIndicator(e.tutorial_indicator);
         currentTutorialEvent = e;
     }
+}
+
+void EventHandler::SetTutorialIndicator(const std::string& name) {
+    auto tmpl = ResLoad::loadPrefab("General/Tutorial/" + name);
+    if (!tmpl) return;
+    tutorialIndicators.push_back(engine::instantiate(tmpl.get()));
+}
+
+void EventHandler::clearTutorialIndicators(bool destroy) {
+    if (destroy)
+        for (auto& indicator : tutorialIndicators)
+            if (engine::GameObject* go = indicator.get()) engine::destroy(go);
+    tutorialIndicators.clear();
+}
+
+engine::Routine EventHandler::endTutorialEventAutomatically(float seconds) {
+    while (seconds > 0) {
+        co_await engine::nextFrame();
+        seconds -= engine::Time::unscaledDeltaTime();
+    }
+    eventReceived(Loc::ID::tuto_complete_any_press, "");
+}
+
+engine::Routine EventHandler::TutorialMoveTargetObjectSideBySide(engine::Ref<engine::Transform> target) {
+    float left = 7;
+    float x = 0;
+    float side = -7.5f;
+    while (left > 0) {
+        co_await engine::nextFrame();
+        const float dt = engine::Time::unscaledDeltaTime();
+        left -= dt;
+        engine::Transform* t = target.get();
+        MainCharacterController* vehicle = Gval::mainCharacterController.get();
+        if (!t || !vehicle) continue;
+        x += (side - x) * std::min(dt, 1.0f);
+        // turn once the target has passed nine tenths of the way to this side
+        const float tx = t->position().x;
+        if (side < 0 && tx < 0.9f * side) side = 7.5f;
+        else if (side > 0 && tx > 0.9f * side) side = -7.5f;
+        vehicle->controlCharacter(Gval::MovementMode::Nothing, engine::Vector3(x, t->position().y, t->position().z), 0, 0);
+    }
+    eventReceived(Loc::ID::tuto_complete_any_press, "");
 }
 
 ENGINE_REGISTER(EventHandler) {

@@ -73,6 +73,17 @@ public:
     static bool firstRunTutorialActive();
     // The time scale and fixed step of a tutorial pace.
     static void TutorialTimeScaleChange(TutorialSettings::TimeScaleSlowDown pace);
+    // Creates the indicator template Prefabs/General/Tutorial/<name> where the template stands and
+    // keeps it in tutorialIndicators.
+    void SetTutorialIndicator(const std::string& name);
+    // Destroys the created indicators (destroy) and forgets them.
+    void clearTutorialIndicators(bool destroy);
+    // The step countdown: after this much unscaled time tuto_complete_any_press is sent. Only the
+    // next step start cancels it.
+    engine::Routine endTutorialEventAutomatically(float seconds);
+    // Steers the vehicle from side to side past the target for 7 s of unscaled time, then sends
+    // tuto_complete_any_press.
+    engine::Routine TutorialMoveTargetObjectSideBySide(engine::Ref<engine::Transform> target);
 
     // Back to no tutorial and no event block, for the next account; the table stays. Run by the
     // application reload.

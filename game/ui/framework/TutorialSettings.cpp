@@ -1,5 +1,8 @@
 #include "game/ui/framework/TutorialSettings.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/Convert.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
@@ -9,9 +12,19 @@
 #include "game/run/world/LevelController.h"
 #include "game/run/world/road/LevelTemplate.h"
 #include "game/services/Analytics.h"
+#include "game/frame/RenderTimeCollector.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/TutorialAsset.h"
+#include "game/ui/framework/GUIPanelBase.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/FeatureOnOff.h"
+#include "game/frame/Settings.h"
+#include "game/ui/panels/MenuCanvas_tutorial_menu.h"
 
 void TutorialSettings::awake() { instance = this; }
 
@@ -19,25 +32,85 @@ void TutorialSettings::onDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-int TutorialSettings::tutorialBit(Loc::ID id) {
-    if (!instance || instance->tutorialAssets.empty() || !instance->tutorialAssets[0]) return 0;
-    const auto& events = instance->tutorialAssets[0]->myTutorialEvents;
-    for (size_t i = 0; i < events.size() && i < 31; ++i)
-        if (events[i].tuto_id == id) return 1 << i;
-    return 0;
+namespace {
+
+const std::vector<TutorialAsset::TutorialEvent>* menuList() {
+    TutorialSettings* ts = TutorialSettings::instance.get();
+    if (!ts || ts->tutorialAssets.empty() || !ts->tutorialAssets[0]) return nullptr;
+    return &ts->tutorialAssets[0]->myTutorialEvents;
 }
 
-bool TutorialSettings::IsTutorialCompleted(Loc::ID id, bool) {
+// The id's position in the menu list, -1 when absent.
+int positionOf(Loc::ID id) {
+    const auto* events = menuList();
+    if (!events) return -1;
+    for (size_t i = 0; i < events->size(); ++i)
+        if ((*events)[i].tuto_id == id) return int(i);
+    return -1;
+}
+
+UserData* userData() { return Main::instance ? Main::instance->userData.get() : nullptr; }
+
+}  // namespace
+
+int TutorialSettings::ReturnTutorialEventSaveDataId(Loc::ID id) {
+    const int at = positionOf(id);
+    if (at < 0) return 0;
+    // computed unsigned so that position 31 gives the top bit, then kept in the int slot
+    return int(uint32_t(1) << (unsigned(at) % 32u));
+}
+
+int TutorialSettings::ReturnTutorialAssetArrayIndex(Loc::ID id) { return std::max(positionOf(id), 0); }
+
+TutorialAsset::TutorialEvent TutorialSettings::ReturnTutorialAsset(Loc::ID id) {
+    const auto* events = menuList();
+    if (!events || events->empty()) return {};
+    return (*events)[size_t(ReturnTutorialAssetArrayIndex(id))];
+}
+
+bool TutorialSettings::IsTutorialCompleted(Loc::ID id, bool showIfNot) {
     if (instance && instance->AllMenututorialsCompleted) return true;
-    if (!Main::instance || !Main::instance->userData) return false;
-    int bit = tutorialBit(id);
-    return bit != 0 && (Main::instance->userData->getInt(UserData::IntValues::TutorialGeneralFlags) & bit) != 0;
+    const int bit = ReturnTutorialEventSaveDataId(id);
+    if (bit == 0) return true;  // not in the list: it has no flag and never shows
+    UserData* ud = userData();
+    if (ud && (ud->getInt(UserData::IntValues::TutorialGeneralFlags) & bit) != 0) return true;
+    if (showIfNot) ShowMenuTutorial(id);
+    return false;
 }
 
 void TutorialSettings::SetTutorialCompleted(Loc::ID id) {
-    if (!Main::instance || !Main::instance->userData) return;
-    auto& ud = *Main::instance->userData;
-    ud.setInt(UserData::IntValues::TutorialGeneralFlags, ud.getInt(UserData::IntValues::TutorialGeneralFlags) | tutorialBit(id));
+    UserData* ud = userData();
+    if (!ud) return;
+    ud->setInt(UserData::IntValues::TutorialGeneralFlags,
+               ud->getInt(UserData::IntValues::TutorialGeneralFlags) | ReturnTutorialEventSaveDataId(id));
+}
+
+void TutorialSettings::SetTutorialToNotCompleted(Loc::ID id) {
+    UserData* ud = userData();
+    if (!ud) return;
+    ud->setInt(UserData::IntValues::TutorialGeneralFlags,
+               ud->getInt(UserData::IntValues::TutorialGeneralFlags) & ~ReturnTutorialEventSaveDataId(id));
+}
+
+void TutorialSettings::ShowMenuTutorial(Loc::ID id, Loc::ID forceDifferentExplanation) {
+    if (instance && instance->AllMenututorialsCompleted) return;
+    if (const FeatureOnOff* f = Settings::instance ? Settings::instance->features.get() : nullptr; f && f->DisableTutorial_Menu)
+        return;
+    if (IsTutorialCompleted(id)) return;
+    if (GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_tutorial_menu)) return;
+    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_tutorial_menu);
+    if (auto* panel = dynamic_cast<MenuCanvas_tutorial_menu*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_tutorial_menu)))
+        panel->ShowMenuTutorial(id, forceDifferentExplanation);
+    // counted as seen as soon as it opens, so that leaving the game while it shows does not repeat it
+    SetTutorialCompleted(id);
+}
+
+void TutorialSettings::SetNewTutorial(Gval::TUTORIALTYPE type) {
+    TutorialSettings* ts = instance.get();
+    const size_t at = type == Gval::TUTORIALTYPE::TUTORIAL_MENU ? 0 : type == Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY ? 1 : size_t(-1);
+    if (!ts || at >= ts->tutorialAssets.size() || !ts->tutorialAssets[at]) return;
+    EventHandler::currentTutorialAsset = ts->tutorialAssets[at];
+    for (auto& e : EventHandler::currentTutorialAsset->myTutorialEvents) e.completed = false;
 }
 
 ENGINE_REGISTER(TutorialSettings) {
@@ -60,6 +133,9 @@ void TutorialSettings::tutorialInitialSettings(Gval::TUTORIALTYPE type) {
         run->ForceCertainBoostSpawn = Gval::GLOBALTYPE::Boost_Fists;
         run->PreventSpeedIncreaseAndDeathDuringTutorial = true;
     }
+    // the tutorial run has no pause
+    if (GUIPanelBase* hud = GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters))
+        if (engine::Transform* pause = hud->transform()->find("Button_pause")) pause->gameObject()->setActive(false);
     if (main) {
         main->AllowAllMovementInputs = false;
         auto fanBox = main->dictVehicles.find(Gval::GLOBALTYPE::Vehicle_FanBox);
@@ -70,18 +146,20 @@ void TutorialSettings::tutorialInitialSettings(Gval::TUTORIALTYPE type) {
     }
 }
 
-void TutorialSettings::applyTimeScale(TimeScaleSlowDown pace) {
-    float scale = 1;
-    float fixedStep = 0.02f;
+TutorialSettings::Pace TutorialSettings::paceOf(TimeScaleSlowDown pace) {
     switch (pace) {
-        case TimeScaleSlowDown::SLOWEDDOWN: scale = 0.4f; fixedStep = 0.008f; break;
-        case TimeScaleSlowDown::PAUSED: scale = 0; fixedStep = 0.001f; break;
-        case TimeScaleSlowDown::SLOWEDDOWNMORE: scale = 0.1f; fixedStep = 0.002f; break;
-        default: break;
+        case TimeScaleSlowDown::SLOWEDDOWN: return {0.4f, 0.008f};
+        case TimeScaleSlowDown::PAUSED: return {0, 0.001f};
+        case TimeScaleSlowDown::SLOWEDDOWNMORE: return {0.1f, 0.002f};
+        default: return {1, 0.02f};
     }
-    if (Main* m = Main::instance.get()) m->setTimeScale(EventHandler::instance.get(), scale);
-    else engine::Time::setTimeScale(scale);
-    engine::Time::setFixedDeltaTime(fixedStep);
+}
+
+void TutorialSettings::applyTimeScale(TimeScaleSlowDown pace) {
+    const Pace p = paceOf(pace);
+    if (Main* m = Main::instance.get()) m->setTimeScale(EventHandler::instance.get(), p.timeScale);
+    else engine::Time::setTimeScale(p.timeScale);
+    engine::Time::setFixedDeltaTime(p.fixedStep);
 }
 
 void TutorialSettings::tutorialEndSettings(Gval::TUTORIALTYPE type, bool forceAntialising) {
@@ -109,4 +187,40 @@ void TutorialSettings::tutorialEndSettings(Gval::TUTORIALTYPE type, bool forceAn
         }
     }
     EventHandler::currentTutorialAsset.reset();
+}
+
+void TutorialSettings::turnTutorialRunIntoNormalRun() {
+    Main* main = Main::instance.get();
+    LevelController* run = LevelController::instance.get();
+    if (run) {
+        run->RandomLevelPeaces = true;
+        if (main && !main->allLevelBlocks.empty()) run->levelBlocks = main->allLevelBlocks[0];
+        run->SetChunkLists();
+        run->PreventSpeedIncreaseAndDeathDuringTutorial = false;
+        if (MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get())
+            if (engine::GameObject* skip = hud->Text_SkipTutorial.get()) skip->setActive(false);
+    }
+    if (main) main->AllowAllMovementInputs = true;
+    if (RenderTimeCollector* frames = RenderTimeCollector::instance.get())
+        if (Analytics::Analytics_Session_RunEnd) {
+            Analytics::Analytics_Session_RunEnd->average_fps = frames->getAvgFps();
+            Analytics::Analytics_Session_RunEnd->average_rendertime = frames->getAvgRenderTime();
+        }
+    if (MainCharacterController* vehicle = Gval::mainCharacterController.get()) vehicle->health = std::min(vehicle->health, 2.0f);
+    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_continuetutorial);
+}
+
+void TutorialSettings::allowAllMovementInputs() {
+    if (Main* m = Main::instance.get()) m->AllowAllMovementInputs = true;
+}
+
+void TutorialSettings::allowJumps() {
+    if (Main* m = Main::instance.get()) m->jumpByInput = true;
+}
+
+bool TutorialSettings::inRun() { return Main::gameState == Gval::GAMESTATE::Game; }
+
+void TutorialSettings::setTimeScale(engine::Component* caller, float scale) {
+    if (Main* m = Main::instance.get()) m->setTimeScale(caller, scale);
+    else engine::Time::setTimeScale(scale);
 }

@@ -5,23 +5,34 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/frame/Gval.h"
 #include "game/frame/Loc.h"
 
+namespace engine {
+class Component;
+}
 class CharacterData;
 class TutorialAsset;
+struct TutorialAssetEvent;
 
 class TutorialSettings : public engine::Behaviour {
 public:
     // The pace of the game while a tutorial step runs: the time scale and the fixed physics step.
-    enum class TimeScaleSlowDown {
-        NORMAL = 0,          // 1, 0.02 s
-        SLOWEDDOWN = 1,      // 0.4, 0.008 s
-        PAUSED = 2,          // 0, 0.001 s
-        SLOWEDDOWNMORE = 3,  // 0.1, 0.002 s
+    // NORMAL 1 and 0.02 s, SLOWEDDOWN 0.4 and 0.008 s, PAUSED 0 and 0.001 s, SLOWEDDOWNMORE 0.1 and 0.002 s.
+    ENGINE_NESTED_ENUM(TimeScaleSlowDown, int,
+        NORMAL = 0,
+        SLOWEDDOWN = 1,
+        PAUSED = 2,
+        SLOWEDDOWNMORE = 3);
+    struct Pace {
+        float timeScale;
+        float fixedStep;
     };
+    // The time scale and fixed step of a pace; a value outside the table is NORMAL's.
+    static Pace paceOf(TimeScaleSlowDown pace);
 
     static inline engine::Ref<TutorialSettings> instance;
 
@@ -33,14 +44,29 @@ public:
     void awake() override;
     void onDestroy() override;
 
-    // True when every menu tutorial counts as completed or the step's bit is set. With showIfNot
-    // an uncompleted tutorial would be shown at once; the menu tutorials come with the menu.
+    // True when every menu tutorial counts as completed, the id's bit is set, or the id is not in
+    // the menu list (it has no bit, so it never shows). With showIfNot an id that is not done is
+    // shown at once (ShowMenuTutorial) and the answer is false.
     static bool IsTutorialCompleted(Loc::ID id, bool showIfNot = false);
-    // Sets the bit of the first step of the menu tutorial with that id (an unknown id sets no bit
-    // but the slot is still written).
+    // Sets or clears the bit of the id (an unknown id changes no bit but the slot is still written).
     static void SetTutorialCompleted(Loc::ID id);
-    // The bit of a step, or 0 when the menu tutorial has no such step.
-    static int tutorialBit(Loc::ID id);
+    static void SetTutorialToNotCompleted(Loc::ID id);
+    // The id's bit mask: its position in the menu list modulo 32 (position 31 is the sign bit of
+    // the int slot); 0 when not in the list.
+    static int ReturnTutorialEventSaveDataId(Loc::ID id);
+    static int tutorialBit(Loc::ID id) { return ReturnTutorialEventSaveDataId(id); }
+    // The id's position in the menu list, 0 when absent.
+    static int ReturnTutorialAssetArrayIndex(Loc::ID id);
+    // A copy of the id's step in the menu list (the list's first step when absent; an empty step
+    // without a list).
+    static TutorialAssetEvent ReturnTutorialAsset(Loc::ID id);
+    // Opens a menu tutorial once and marks it done as it opens; nothing when every menu tutorial
+    // counts as done, menu tutorials are switched off, the id is done or the panel is open.
+    // forceDifferentExplanation: a text to show instead of the tutorial's own (loc_none: its own).
+    static void ShowMenuTutorial(Loc::ID id, Loc::ID forceDifferentExplanation = Loc::ID::loc_none);
+    // Makes the entry of that type the current tutorial and clears every step's completed mark;
+    // nothing when there is no such entry.
+    static void SetNewTutorial(Gval::TUTORIALTYPE type);
     // The run's settings for the first gameplay tutorial: its own level in the default theme, laid in
     // authored order, the fists as the first boost, limited steering, the fan box as the vehicle
     // (the player's choice is kept in vehicleBeforeTutorial), no speed-up and no death.
@@ -54,4 +80,13 @@ public:
     static void tutorialEndSettings(Gval::TUTORIALTYPE type, bool forceAntialising);
     // Sets the time scale and the fixed step of the pace; a value outside the table is NORMAL.
     static void applyTimeScale(TimeScaleSlowDown pace);
+
+    // For the tutorial's panels and zones: the run's steering and its jumps let free, the tutorial
+    // run turned into a normal run (its last zone), whether a run is being played, and a time scale
+    // set for the caller.
+    static void allowAllMovementInputs();
+    static void allowJumps();
+    static void turnTutorialRunIntoNormalRun();
+    static bool inRun();
+    static void setTimeScale(engine::Component* caller, float scale);
 };

@@ -158,8 +158,9 @@ TEST_F(RunRoadTest, TheNewPlayersFirstRunLaysTheTutorialInOrder) {
             if (order.empty() || c->transform()->position().z > 200.0f * float(order.size())) order.push_back(i);
         }
     };
+    // in order up to the last chunk's zone, which turns the run into a normal one
     const int n = run->levelBlocks->transform()->childCount();
-    ASSERT_TRUE(h->stepUntil([&] { collect(); return int(order.size()) >= n + 2; }, 20000));
+    ASSERT_TRUE(h->stepUntil([&] { collect(); return int(order.size()) >= n - 1; }, 20000));
     for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], int((i + 1) % size_t(n))) << "chunk " << i;
     for (ChunkScript* c : chunks()) EXPECT_EQ(c->mirrorObjectsValue, 1);  // never mirrored in a tutorial
     EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0) << (h->logs().empty() ? "" : h->logs()[0].text);

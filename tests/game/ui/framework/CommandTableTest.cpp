@@ -397,6 +397,10 @@ TEST_F(CommandTableTest, ConfirmedSkipInARunReportsEachSkippedStage) {
     auto cfg = std::make_shared<GeneralConfigsAsset>();
     cfg->Cost_TryGatcha_Value = 500;
     ResLoad::instance->generalConfigsAsset = cfg;
+    // the draw's tutorial is in the menu list (an id outside it counts as done)
+    auto menu = std::make_shared<TutorialAsset>();
+    menu->myTutorialEvents.emplace_back().tuto_id = ID::Tuto_NewMysteryBox;
+    TutorialSettings::instance->tutorialAssets = {menu};
     struct Row {
         int stage;
         int events;

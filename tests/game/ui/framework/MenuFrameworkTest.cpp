@@ -86,12 +86,12 @@ TEST_F(MenuFrameworkTest, TutorialStepsAreBitsOfTheirPositions) {
     EXPECT_TRUE(TutorialSettings::IsTutorialCompleted(Loc::ID::Tuto_ExplainFearFactor));
     EXPECT_FALSE(TutorialSettings::IsTutorialCompleted(Loc::ID::Tuto_NewItem));
 
-    // an id that no step has sets no bit, but the slot is still written
+    // an id that no step has sets no bit, but the slot is still written; it counts as done
     ud.clearSaveDataChangesCounters();
     TutorialSettings::SetTutorialCompleted(Loc::ID::Tuto_GoToHome);
     EXPECT_EQ(ud.getInt(IV::TutorialGeneralFlags), 2);
     EXPECT_EQ(ud.totalSaveChanges, 1);
-    EXPECT_FALSE(TutorialSettings::IsTutorialCompleted(Loc::ID::Tuto_GoToHome));
+    EXPECT_TRUE(TutorialSettings::IsTutorialCompleted(Loc::ID::Tuto_GoToHome));
 
     ts->AllMenututorialsCompleted = true;
     EXPECT_TRUE(TutorialSettings::IsTutorialCompleted(Loc::ID::Tuto_NewItem));

@@ -22,6 +22,7 @@
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "tests/support/Harness.h"
+#include "tests/support/PanelPath.h"
 #include "tests/support/SceneObjects.h"
 
 namespace {
@@ -41,14 +42,7 @@ testsupport::Harness::Options session(const std::string& dataDir, bool tutorialO
 bool inScene(const char* name) { return engine::SceneManager::activeScene()->name() == name; }
 bool open(Panel p) { return GUIPanels::isPanelActive(p); }
 
-// The path of an object inside an open panel, for a press.
-std::string inPanel(Panel p, const std::string& child) {
-    GUIPanelBase* panel = GUIPanels::getInstance(p);
-    if (!panel) return "";
-    std::string path = panel->gameObject()->name();
-    for (engine::Transform* t = panel->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
-    return path + "/" + child;
-}
+using testsupport::inPanel;
 
 // The vehicle's crash as an obstacle in front of it makes it.
 void crash() {
@@ -69,6 +63,8 @@ TEST(MenuRunCycleTest, TenRunsFromTheMenuAndBackCreditEachRunsKoinsOnce) {
         testsupport::Harness first(session(data.root(), true));
         ASSERT_TRUE(first.stepUntilRealTime([] { return !Loading::instance && inScene("MainMenu"); }));
         Main::instance->userData->setInt(IV::RunCount, 3);
+        // and has seen the menu's explanations
+        Main::instance->userData->setInt(IV::TutorialGeneralFlags, -1);
     }
     testsupport::Harness h(session(data.root(), false));
     ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance && inScene("MainMenu"); }));

@@ -24,16 +24,7 @@
 
 namespace {
 
-size_t keepFrame(testsupport::Harness& h, engine::Window* window, const char* file) {
-    window->setKeepLastFrame(true);
-    h.step();
-    if (const char* dir = std::getenv("SKIDLARK_PICTURES")) window->saveLastFrame(std::string(dir) + "/" + file);
-    std::set<uint32_t> colours;
-    const std::vector<uint8_t> rgba = window->capture();
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-        colours.insert(uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
-    return colours.size();
-}
+using testsupport::keepFrame;
 
 // A left click at a screen point (origin bottom left, as the engine counts) pushed as the window's
 // own mouse events: down in one frame, up in the next.

@@ -24,16 +24,7 @@ protected:
     }
 
     // The distinct colours of the window's picture; written out when asked for.
-    size_t keepFrame(engine::Window* window, const char* file) {
-        window->setKeepLastFrame(true);
-        h->step();
-        if (const char* dir = std::getenv("SKIDLARK_PICTURES")) window->saveLastFrame(std::string(dir) + "/" + file);
-        std::set<uint32_t> colours;
-        const std::vector<uint8_t> rgba = window->capture();
-        for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-            colours.insert(uint32_t(rgba[i]) << 16 | uint32_t(rgba[i + 1]) << 8 | rgba[i + 2]);
-        return colours.size();
-    }
+    size_t keepFrame(engine::Window* window, const char* file) { return testsupport::keepFrame(*h, window, file); }
 };
 
 TEST_F(EndOfRunPanelsPictureTest, TheCrashOfferAndTheResults) {
