@@ -106,10 +106,6 @@ bool runFearReachesMax(const GamePlayData& record, int value) {
     return Main::instance && value + record.FearFactorCurrentTheme >=
                                  Main::instance->GetThemeFearFactorMaxValue(LevelController::CurrentTheme);
 }
-void runFearMaxedOut() {
-    if (auto* hud = dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters)))
-        hud->ShowFearMaxedOut();
-}
 int storedRecordScore() {
     return Main::instance && Main::instance->userData ? Main::instance->userData->getInt(IV::RecordScore) : 0;
 }
@@ -117,7 +113,7 @@ int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
 
 [[maybe_unused]] const bool runRecordHooksInstalled = [] {
     GamePlayData::fearReachesMax = runFearReachesMax;
-    GamePlayData::fearMaxedOut = runFearMaxedOut;
+    GamePlayData::onChange = MenuCanvas_game_characters::recordChanged;
     GamePlayData::recordScore = storedRecordScore;
     GamePlayData::leagueOf = leagueOf;
     PlayerProgress::provider = [] { return Main::instance ? &Main::instance->progress() : nullptr; };

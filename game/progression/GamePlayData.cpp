@@ -4,7 +4,7 @@ void GamePlayData::setFearFactor(int value) {
     fearfactor = value;
     if (fearFactorMaxedOut || !fearReachesMax) return;
     if (fearReachesMax(*this, value)) {
-        if (fearMaxedOut) fearMaxedOut();
+        changed(Change::FearMaxedOut);
         fearFactorMaxedOut = true;
     }
 }

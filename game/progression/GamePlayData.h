@@ -42,6 +42,23 @@ public:
     int JumpedAmount = 0;
     int fearfactor = 0;
     bool runEndReported = false;  // the run-end analytics report has gone out
+    // The vehicle's health as it last reported it (the HUD's bar shows it).
+    float vehicleHealth = 0;
+    float vehicleMaxHealth = 0;
+
+    // What the run's objects tell whoever shows the record (the run's HUD) after changing it.
+    enum class Change {
+        Koins,         // koins were picked up: the counter shows the new sum, the score bumps
+        Score,         // knock-outs or loot added to the score: the score bumps
+        Letters,       // a letter was picked up: the letters' row shows its progress
+        Health,        // vehicleHealth and vehicleMaxHealth were reported
+        FearMaxedOut,  // the run's fear reached the theme's maximum (once a run)
+    };
+    // Tells the one watcher, installed at start-up, at once.
+    void changed(Change what) const {
+        if (onChange) onChange(*this, what);
+    }
+    static inline void (*onChange)(const GamePlayData& record, Change what) = nullptr;
 
     // What settling has done with this record; only the progress owner writes these.
     struct Settlement {
@@ -58,10 +75,9 @@ public:
     // True once when the record score moved into a higher league than previousHighScore.
     bool CheckIfNewLeagueIsAchieved();
 
-    // The run's side of the fear and league rules (the theme's maximum, the HUD's event, the league
-    // table) lives with the frame controller; it installs these at start-up.
+    // The run's side of the fear and league rules (the theme's maximum, the league table) lives
+    // with the frame controller; it installs these at start-up.
     static inline bool (*fearReachesMax)(const GamePlayData& record, int value) = nullptr;
-    static inline void (*fearMaxedOut)() = nullptr;
     static inline int (*recordScore)() = nullptr;
     static inline int (*leagueOf)(int score) = nullptr;
 

@@ -180,7 +180,7 @@ void EnemyController::killCharacter(engine::Vector3 collisionDirection, engine::
         if (kind == Gval::GLOBALTYPE::Enemy_Explorer)
             tasks->tryUpdateEventProgress(Gval::TaskType::COLLECTMAPPEACES, Gval::GLOBALTYPE::None, 1, -1);
     }
-    pickupcredit::bumpScore(false);
+    pickupcredit::tell(GamePlayData::Change::Score);
     if (info) info->deactivate();
 
     SecondaryCharacterController* buddy = run ? run->SecondaryCharacterConrollerScript.get() : nullptr;

@@ -41,7 +41,6 @@
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/road/Ramp.h"
 #include "game/ui/framework/EventHandler.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(MainCharacterController) {
     t.base<CharacterBase>();
@@ -711,9 +710,15 @@ bool MainCharacterController::UpdateHealth(float healthChange, engine::GameObjec
 }
 
 void MainCharacterController::showHPIndication(int value, engine::GameObject*, bool) {
-    LevelController* r = run();
-    if (MenuCanvas_game_characters* hud = r ? r->MenuCanvas_game_charactersScript.get() : nullptr)
-        hud->UpdateHealthIndicator(float(std::min(value, 5)), maxHealth);
+    reportHealth(float(std::min(value, 5)), maxHealth);
+}
+
+void MainCharacterController::reportHealth(float value, float maxValue) {
+    GamePlayData* record = Main::instance ? Main::instance->GamePlayValues.get() : nullptr;
+    if (!record) return;
+    record->vehicleHealth = value;
+    record->vehicleMaxHealth = maxValue;
+    record->changed(GamePlayData::Change::Health);
 }
 
 void MainCharacterController::killCharacter(engine::Vector3 collisionPosition, engine::GameObject* killer) {
@@ -721,8 +726,7 @@ void MainCharacterController::killCharacter(engine::Vector3 collisionPosition, e
     // a second contact in the same step finds the vehicle already dead
     if (info && info->killed) return;
     LevelController* r = run();
-    if (MenuCanvas_game_characters* hud = r ? r->MenuCanvas_game_charactersScript.get() : nullptr)
-        hud->UpdateHealthIndicator(0, 0);
+    reportHealth(0, 0);
     if (info) info->deactivate();
     if (r) {
         engine::GameObject* follow = followObject();

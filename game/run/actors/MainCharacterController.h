@@ -113,6 +113,8 @@ public:
     bool blockerCausesDamage(engine::GameObject* other, Blocker*& BlockerScript);
     // The HUD's health bar, at most 5.
     void showHPIndication(int value, engine::GameObject* indicator, bool reduce);
+    // The health the HUD's bar shows, told through the run's record.
+    void reportHealth(float value, float maxValue);
     // Per-frame extras: the car flip after a hit.
     void Skidlark_Updates();
 

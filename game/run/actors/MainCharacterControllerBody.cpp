@@ -202,10 +202,8 @@ void MainCharacterController::onFirstEnabled() {
         SecondaryCharacterControllerScript =
             run->buddiesOnRideList[0]->gameObject()->getComponent<SecondaryCharacterController>();
 
-    if (MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr) {
-        hud->UpdateHealthIndicator(health, maxHealth);
-        hud->ShowStartBonuses();
-    }
+    reportHealth(health, maxHealth);
+    if (MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr) hud->ShowStartBonuses();
 }
 
 // ---------------------------------------------------------------------------------------------

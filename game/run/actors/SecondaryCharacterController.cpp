@@ -28,8 +28,6 @@
 #include "game/run/enemies/FlyingRagdollChecker.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/pickups/PickupCredit.h"
-#include "game/ui/framework/GamePlayScalingIndication.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(SecondaryCharacterController) {
     t.base<CharacterBase>();
@@ -276,9 +274,7 @@ void SecondaryCharacterController::ThrowRagdollsByAnimationCurve(GameObject* hel
     }
     if (record && record->ThrownEnemyGivesExtraScoreValue > 0) {
         record->knockouts += record->ThrownEnemyGivesExtraScoreValue;
-        if (LevelController* r = run())
-            if (MenuCanvas_game_characters* hud = r->MenuCanvas_game_charactersScript.get())
-                if (GamePlayScalingIndication* score = hud->score_game_count.get()) score->triggerEffect(false);
+        record->changed(GamePlayData::Change::Score);
     }
 }
 

@@ -333,6 +333,39 @@ void MenuCanvas_game_characters::UpdateHealthIndicator(float value, float) {
     if (GamePlayScalingIndication* bar = GamePlayScalingIndicationScript_Bar.get()) bar->triggerEffect(false);
 }
 
+void MenuCanvas_game_characters::recordChanged(const GamePlayData& record, GamePlayData::Change what) {
+    using Change = GamePlayData::Change;
+    if (what == Change::FearMaxedOut) {
+        // the HUD panel that is up, in a run or not
+        if (auto* hud = dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters)))
+            hud->ShowFearMaxedOut();
+        return;
+    }
+    LevelController* run = LevelController::instance.get();
+    MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr;
+    if (!hud) return;
+    auto bumpScore = [hud](bool secondColour) {
+        if (GamePlayScalingIndication* score = hud->score_game_count.get()) score->triggerEffect(secondColour);
+    };
+    switch (what) {
+        case Change::Koins:
+            hud->UpdateKoinIndicatorImmediately();
+            bumpScore(true);
+            break;
+        case Change::Score:
+            bumpScore(false);
+            break;
+        case Change::Letters:
+            if (GridLayout_Letters* row = hud->Letters.get()) row->ShowLettersWithProgress(true);
+            break;
+        case Change::Health:
+            hud->UpdateHealthIndicator(record.vehicleHealth, record.vehicleMaxHealth);
+            break;
+        case Change::FearMaxedOut:
+            break;
+    }
+}
+
 void MenuCanvas_game_characters::UpdateKoinIndicatorImmediately() {
     // the run controller's HUD shows it, whichever panel is asked
     LevelController* run = LevelController::instance.get();

@@ -12,6 +12,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/scene/Ref.h"
 #include "game/frame/Gval.h"
+#include "game/progression/GamePlayData.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {
@@ -91,6 +92,9 @@ public:
     void ShowStartBonuses();
     // The health bar: fill = value / 5; both bumps run.
     void UpdateHealthIndicator(float value, float maxValue);
+    // The run record's watcher: shows what the run's objects changed (the counters, the letters,
+    // the health bar, the fear event) on the running run's HUD, at once.
+    static void recordChanged(const GamePlayData& record, GamePlayData::Change what);
     // The koin counter shows the run's koins at once, as a whole number.
     void UpdateKoinIndicatorImmediately();
     // One flying koin from the run's pool at the menu canvas point of a world position.

@@ -15,7 +15,6 @@
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/pickups/PickupCredit.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(Collebtable_Koin) {
     t.base<engine::Behaviour>();
@@ -110,13 +109,12 @@ void Collebtable_Koin::onTriggerEnter(engine::Collider* other) {
     if (TaskHandler* tasks = TaskHandler::instance.get())
         tasks->tryUpdateTaskProgress(Gval::TaskType::COLLECTKOINS, Gval::GLOBALTYPE::None, int(value));
 
-    if (MenuCanvas_game_characters* hud = pickupcredit::hud()) hud->UpdateKoinIndicatorImmediately();
+    pickupcredit::tell(GamePlayData::Change::Koins);
     if (run)
         if (engine::GameObject* effect = run->Game_Effect_CollectedKoin.get())
             if (auto* ps = effect->getComponent<engine::ParticleSystem>()) {
                 ps->stop();
                 ps->play();
             }
-    pickupcredit::bumpScore(true);
     engine::destroy(gameObject());
 }

@@ -76,7 +76,7 @@ void Collectable_BossLoot::GiveFinalReward() {
     RewardGiven = true;
     ResLoad::instantiateEffectCallDestroy(ResLoad::EffectPrefabs::Game_Effect_KoinBurst,
                                           transform()->position() + engine::Vector3(0, 0, 4), 2);
-    pickupcredit::bumpScore(false);
+    pickupcredit::tell(GamePlayData::Change::Score);
     engine::destroy(gameObject());
     if (MenuCanvas_game_characters* hud = pickupcredit::hud()) hud->ShowBossDefeatedTreasure();
 }

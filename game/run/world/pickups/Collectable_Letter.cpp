@@ -12,8 +12,6 @@
 #include "game/run/world/LevelController.h"
 #include "game/run/world/pickups/PickupCredit.h"
 #include "game/run/world/props/SupportFollowing.h"
-#include "game/ui/framework/GridLayout_Letters.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(Collectable_Letter) {
     t.base<engine::Behaviour>();
@@ -51,7 +49,6 @@ void Collectable_Letter::onTriggerEnter(engine::Collider* other) {
         tasks->tryUpdateEventProgress(Gval::TaskType::COLLECTLETTERS, Gval::GLOBALTYPE::None, 1,
                                       run ? run->Daily_COLLECTLETTERS_active_index : -1);
     ResLoad::instantiateEffectCallDestroy(ResLoad::EffectPrefabs::Game_Letter_Received, transform()->position(), 2);
-    if (MenuCanvas_game_characters* hud = pickupcredit::hud())
-        if (GridLayout_Letters* row = hud->Letters.get()) row->ShowLettersWithProgress(true);
+    pickupcredit::tell(GamePlayData::Change::Letters);
     engine::destroy(gameObject());
 }

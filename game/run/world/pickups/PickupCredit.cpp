@@ -9,7 +9,6 @@
 #include "game/run/world/obstacles/Blocker.h"
 #include "game/run/world/obstacles/Blocker_Child.h"
 #include "game/run/world/LevelController.h"
-#include "game/ui/framework/GamePlayScalingIndication.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
 namespace pickupcredit {
@@ -37,9 +36,8 @@ MenuCanvas_game_characters* hud() {
     return run ? run->MenuCanvas_game_charactersScript.get() : nullptr;
 }
 
-void bumpScore(bool secondColour) {
-    if (MenuCanvas_game_characters* h = hud())
-        if (GamePlayScalingIndication* score = h->score_game_count.get()) score->triggerEffect(secondColour);
+void tell(GamePlayData::Change what) {
+    if (GamePlayData* record = runRecord()) record->changed(what);
 }
 
 void smashBlocker(engine::GameObject* other) {

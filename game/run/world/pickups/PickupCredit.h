@@ -20,8 +20,8 @@ engine::Vector3 playerPosition();
 void playKoinGet(float volume, float pitch);
 // The run controller's HUD, or null.
 MenuCanvas_game_characters* hud();
-// The score counter's bump toward its second colour (true) or its first.
-void bumpScore(bool secondColour);
+// Tells the running run's record's watcher (the HUD) what changed; nothing outside a run.
+void tell(GamePlayData::Change what);
 // When other is on the obstacles' layer, its obstacle (a part standing for its whole) is smashed.
 void smashBlocker(engine::GameObject* other);
 

@@ -11,6 +11,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/loop/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -29,6 +30,9 @@
 #include "game/ui/framework/GamePlayScalingIndication.h"
 #include "game/ui/framework/GridLayout_Letters.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/run/world/pickups/Collebtable_Koin.h"
+#include "game/run/world/pickups/Collectable_Letter.h"
+#include "game/run/actors/MainCharacterController.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/framework/NotificationEventListener.h"
@@ -378,6 +382,45 @@ TEST_F(HudTest, TheHealthBarFillsByFifthsUnclamped) {
         EXPECT_EQ(hud->GamePlayScalingIndicationScript_Bar->colorBumpTargetColor,
                   hud->GamePlayScalingIndicationScript_Bar->colorBumpValue);
     }
+}
+
+// Koins, letters and the vehicle change the run's record and say so once through the record; only
+// that notification reaches the HUD. With another watcher in its place the HUD shows nothing new.
+TEST_F(HudTest, TheRunsObjectsReachTheHudOnlyThroughTheRecordsNotification) {
+    inRun(Theme::CITY);
+    using Change = GamePlayData::Change;
+    static std::vector<Change> told;
+    told.clear();
+    const auto hudWatcher = GamePlayData::onChange;
+    ASSERT_EQ(hudWatcher, &Hud::recordChanged);
+    GamePlayData::onChange = [](const GamePlayData&, Change what) { told.push_back(what); };
+
+    engine::Text* koins = hud->Text_koin_count.get();
+    engine::Image* bar = hud->Image_healthbar.get();
+    ASSERT_TRUE(koins && bar);
+    hud->UpdateKoinIndicatorImmediately();
+    const std::string shownKoins = koins->text();
+    const float shownHealth = bar->fillAmount();
+    engine::Collider* vehicle = Gval::transform_player->getComponentInChildren<engine::Collider>();
+    ASSERT_TRUE(vehicle);
+    auto* driver = Gval::transform_player->getComponent<MainCharacterController>();
+    ASSERT_TRUE(driver);
+
+    engine::GameObject::create("koin")->addComponent<Collebtable_Koin>()->onTriggerEnter(vehicle);
+    engine::GameObject::create("letter")->addComponent<Collectable_Letter>()->onTriggerEnter(vehicle);
+    driver->showHPIndication(1, nullptr, true);
+    GamePlayData::onChange = hudWatcher;
+    EXPECT_EQ(told, (std::vector<Change>{Change::Koins, Change::Letters, Change::Health}));
+    EXPECT_EQ(koins->text(), shownKoins);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), shownHealth);
+    EXPECT_FLOAT_EQ(r->vehicleHealth, 1);
+
+    // the HUD's own watcher shows them
+    r->changed(Change::Koins);
+    r->changed(Change::Health);
+    EXPECT_EQ(koins->text(), std::to_string(engine::toInt(r->currency_reward)));
+    EXPECT_NE(koins->text(), shownKoins);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.2f);
 }
 
 TEST_F(HudTest, TheBossBubbleHidesThreeSecondsAfterEachShow) {
