@@ -30,6 +30,7 @@
 #include "game/frame/ProjectPlugins.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
+#include "game/net/Deployment.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
@@ -229,10 +230,7 @@ engine::Routine Loading::initLoad() {
 
     // The game server: connect and wait for the log-in.
     if (networking()) {
-        engine::GameObject* net = engine::GameObject::create("network");
-        if (Main::instance) net->transform()->setParent(Main::instance->transform());
-        net->addComponent<NetworkClient>();
-        net->addComponent<PacketHandler>();
+        createPacketHandler();
         co_await engine::nextFrame();
         NetworkPacketHandler::startConnecting();
         engine::Routine wait = waitConnectedToServer(std::numeric_limits<float>::infinity());
@@ -398,6 +396,18 @@ engine::Routine Loading::applySettingsFromDatabase() {
         return !ResLoad::instance || ResLoad::instance->prefabs->allPrefabLoadsDone(loads.get());
     };
     co_await engine::waitUntil(done);
+}
+
+engine::GameObject* Loading::createPacketHandler() {
+    engine::GameObject* net = engine::GameObject::create("network");
+    if (Main::instance) net->transform()->setParent(Main::instance->transform());
+    NetworkClient* client = net->addComponent<NetworkClient>();
+    client->hostDNS = client->hostDNSUnresolved = Network::Deployment::serverHostName;
+    client->hostGamePort = client->hostGamePort6 = std::uint16_t(Network::Deployment::gamePort);
+    client->_hostGamePort = client->_hostGamePort6 = client->hostGamePort;
+    client->extraTrustFile = Network::Deployment::extraTrustFile;
+    client->packetHandler = net->addComponent<PacketHandler>();
+    return net;
 }
 
 engine::Routine Loading::waitConnectedToServer(float maxTimeSeconds) {

@@ -70,6 +70,7 @@ bool ThreadedConnection::sendData(const std::uint8_t* source, std::int32_t offse
         std::lock_guard<std::mutex> lock(_sendBufferLock);
         if (!sendBuffer) return false;
         sendBuffer->AddRange(std::span<const std::uint8_t>(source + offset, std::size_t(len)));
+        queuedBytes += len;
     }
     sendThreadReset.set();
     return true;
@@ -171,6 +172,7 @@ void ThreadedConnection::runReceiveThread_handshake() {
     engine::TlsClientStream::Options options;
     options.serverName = security.serverName;
     options.extraTrustFile = security.extraTrustFile;
+    options.decide = security.decide;
     options.timeout = std::chrono::milliseconds(5000 + 1000 * handshakeFailures.load());
     simulatedDelay();
     std::string why;
@@ -307,11 +309,12 @@ void ThreadedConnection::sendThread_doWork() {
     }
     simulatedDelay();
     bool failed = false;
+    std::size_t n = 0;
     {
         std::lock_guard<std::mutex> lock(_writeLock);
         if (state.load() != State::Encrypted || !socket || (encrypted && !ssl)) return;  // the batch stays
         const auto* data = batch->arr->data();
-        const std::size_t n = std::size_t(batch->count);
+        n = std::size_t(batch->count);
         failed = encrypted ? !ssl->writeAll(data, n) : !socket->writeAll(data, n);
     }
     {
@@ -319,6 +322,7 @@ void ThreadedConnection::sendThread_doWork() {
         batch->count = 0;
     }
     if (failed) state = State::Disconnected;
+    else writtenBytes += std::int64_t(n);
 }
 
 void ThreadedConnection::closeSocket() {

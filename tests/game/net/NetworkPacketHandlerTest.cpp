@@ -186,7 +186,7 @@ TEST_F(HandlerFixture, APingReachesTheServerAndItsPongComesBack) {
     });
     auto* client = engine::GameObject::create("client")->addComponent<NetworkClient>();
     client->conThreaded = Network::ThreadedConnection::start(*engine::IPAddress::parse(server.address()), server.port(),
-                                                            true, 0, {"game.test", server.rootFile()});
+                                                            true, 0, {"game.test", server.rootFile(), {}});
     ASSERT_TRUE(h.stepUntilRealTime(
         [&] { return client->conThreaded->getState() == Network::ThreadedConnection::State::Encrypted; }, 5));
 
