@@ -158,6 +158,7 @@ void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
             }
             case Network::PacketID::LoginClient: {
                 const auto& request = static_cast<Network::PacketLoginClient&>(*packet);
+                ++loginRequests_;
                 const std::string answer = std::to_string(options_.puzzleAnswer);
                 switch (Action(request.action)) {
                 case Action::RequestPuzzle: {

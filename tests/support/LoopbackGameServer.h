@@ -56,6 +56,7 @@ public:
     int registrations() const { return registrations_.load(); }
     int logins() const { return logins_.load(); }
     int connections() const { return connections_.load(); }
+    int loginRequests() const { return loginRequests_.load(); }  // puzzle, register and log-in packets
     int configRequests() const { return configRequests_.load(); }
     int highscoreRequests() const { return highscoreRequests_.load(); }
     std::vector<std::int32_t> newHighscores() const;
@@ -72,7 +73,8 @@ private:
     std::map<std::int64_t, Account> accounts_;  // guarded by lock_
     std::vector<std::int32_t> newHighscores_;   // guarded by lock_
     std::int64_t nextId_ = 1000;                // guarded by lock_
-    std::atomic<int> registrations_{0}, logins_{0}, connections_{0}, configRequests_{0}, highscoreRequests_{0};
+    std::atomic<int> registrations_{0}, logins_{0}, connections_{0}, configRequests_{0}, highscoreRequests_{0},
+        loginRequests_{0};
     std::atomic<bool> stopping_{false}, drop_{false}, maintenance_{false}, multipleLogins_{false};
     std::unique_ptr<LoopbackTlsServer> server_;
 };
