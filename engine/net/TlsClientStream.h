@@ -24,7 +24,7 @@ public:
         // When set, the certificate check's findings go to this decision instead of failing the
         // handshake at once: bit 1 no certificate, bit 2 name mismatch, bit 4 chain errors (0: none).
         // Called on the handshaking thread before any data; false refuses the session.
-        std::function<bool(int policyErrors)> decide;
+        std::function<bool(int policyErrors)> decide = nullptr;
     };
 
     TlsClientStream() = default;

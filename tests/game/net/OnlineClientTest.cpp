@@ -27,6 +27,7 @@
 #include "game/playerdata/UserData.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
+#include "game/services/Highscores.h"
 #include "game/ui/framework/MenuController.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackGameServer.h"
@@ -387,4 +388,92 @@ TEST_F(OnlineClientTest, TheLogInReplyTable) {
         server.reset();
         h->clearLogs();
     }
+}
+
+TEST_F(OnlineClientTest, HighscoresSkipTheOwnEntryAndNeverEraseTheLocalBest) {
+    startServer({});
+    for (int i = 0; i < 4; ++i) server->addAccount(2000 + i, {"p", "Other" + std::to_string(i), {}, 0, i == 0 ? 1000 : 800 - 100 * i});
+    startNetwork();
+    ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }));
+    const std::int64_t id = PacketHandler::userId;
+    ASSERT_TRUE(Main::instance->highscores);
+    Highscores& holder = *Main::instance->highscores;
+
+    // The server knows no record of this player: the local best stays and is sent again.
+    ud().setInt(IV::RecordScore, 750);
+    ASSERT_TRUE(NetworkPacketHandler::sendGetHighscores(false, true));
+    ASSERT_TRUE(stepUntil([&] { return server->highscoreRequests() == 1 && !holder.globalHighScores.empty(); }));
+    EXPECT_EQ(ud().getInt(IV::RecordScore), 750);
+    ASSERT_TRUE(stepUntil([&] { return server->accounts().at(id).highscore == 750; }));
+    // its confirmation marks the record confirmed
+    ASSERT_TRUE(stepUntil([&] { return ud().getInt(IV::RecordScoreConfirmed) == 750; }));
+
+    // Now ranked second of five: its own slot is empty and the later ranks close up.
+    holder.globalHighScores.clear();
+    ASSERT_TRUE(NetworkPacketHandler::sendGetHighscores(false, true));
+    ASSERT_TRUE(stepUntil([&] { return !holder.globalHighScores.empty(); }));
+    ASSERT_EQ(holder.globalHighScores.size(), 5u);
+    EXPECT_EQ(holder.globalHighScores[0]->name, "Other0");
+    EXPECT_EQ(holder.globalHighScores[0]->rank, 1);
+    ASSERT_FALSE(holder.globalHighScores[1]);
+    ASSERT_TRUE(holder.globalHighScores[2] && holder.globalHighScores[4]);
+    EXPECT_EQ(holder.globalHighScores[2]->name, "Other1");
+    EXPECT_EQ(holder.globalHighScores[2]->rank, 2);
+    EXPECT_EQ(holder.globalHighScores[4]->rank, 4);
+    ASSERT_TRUE(holder.myHighscore);
+    EXPECT_EQ(holder.myHighscore->rank, 2);
+
+    // A higher server value is taken.
+    server->addAccount(id, [&] {
+        auto a = server->accounts().at(id);
+        a.highscore = 1200;
+        return a;
+    }());
+    holder.globalHighScores.clear();
+    ASSERT_TRUE(NetworkPacketHandler::sendGetHighscores(false, true));
+    ASSERT_TRUE(stepUntil([&] { return !holder.globalHighScores.empty(); }));
+    EXPECT_EQ(ud().getInt(IV::RecordScore), 1200);
+    EXPECT_EQ(ud().getInt(IV::RecordScoreConfirmed), 1200);
+}
+
+TEST_F(OnlineClientTest, ClientConfigurationsAreRequestedWhenNewAndStoredAsBase64) {
+    Server::Options options;
+    options.configs = {{3, 11, 2, {'b', 'o', 's', 's'}}, {0, 0, 4, {}}, {1, 1, 8, {'x'}}};
+    startServer(options);
+    startNetwork();
+    ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }));
+    EXPECT_EQ(server->configRequests(), 1);
+    auto stored = db->findClientConfig("BossValues");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->data, "Ym9zcw==");
+    EXPECT_EQ(stored->version, 3);
+    EXPECT_EQ(stored->id, 11);
+    EXPECT_FALSE(db->findClientConfig("IntValues"));  // version and id 0: not asked for
+    EXPECT_FALSE(db->findClientConfig("MAX"));        // type 8 is never asked for
+
+    // The next connection finds them all stored: logged in without a request.
+    stopNetwork();
+    startNetwork();
+    ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }));
+    EXPECT_EQ(server->configRequests(), 1);
+}
+
+TEST_F(OnlineClientTest, TheCertificateDecisionGuardsEveryAttempt) {
+    startServer({});
+    Network::Deployment::serverHostName = "other.test";  // the certificate names game.test
+    engine::Resolver::setLookup([](const std::string&, std::string*) {
+        return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
+    });
+    startNetwork();
+    ASSERT_TRUE(stepUntil([&] { return h->logged("certificate refused"); }));
+    h->step(30);
+    EXPECT_EQ(server->loginRequests(), 0);  // refused before any packet
+    EXPECT_FALSE(PacketHandler::connected);
+    stopNetwork();
+
+    // With the name rule off, the same certificate on its trusted chain passes.
+    startNetwork();
+    NetworkClient::instance->certCheck_RemoteCertificateNameMismatch = false;
+    NetworkClient::instance->shutdownSocket();
+    ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }, 30));
 }
