@@ -33,6 +33,7 @@
 #include "game/net/Deployment.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
+#include "game/net/OnlineSession.h"
 #include "game/net/PacketHandler.h"
 #include "game/playerdata/DB.h"
 #include "game/playerdata/Database.h"
@@ -406,6 +407,22 @@ engine::GameObject* Loading::createPacketHandler() {
     client->hostGamePort = client->hostGamePort6 = std::uint16_t(Network::Deployment::gamePort);
     client->_hostGamePort = client->_hostGamePort6 = client->hostGamePort;
     client->extraTrustFile = Network::Deployment::extraTrustFile;
+    PacketHandler::FrameLinks& links = PacketHandler::frame;
+    links.record = [] { return userData(); };
+    links.account = []() -> std::shared_ptr<Jobs::AccountData>& { return Main::account; };
+    links.highscores = [] { return Main::instance ? Main::instance->highscores.get() : nullptr; };
+    links.friendIcon = [] { return Main::instance ? Main::instance->getFriendIcon() : nullptr; };
+    links.saveDataLoaded = [] {
+        if (Main::instance && Main::instance->session) Main::instance->session->saveDataLoaded();
+    };
+    links.disconnectedFromServer = [] {
+        if (Main::instance) Main::instance->disconnectedFromServer = true;
+    };
+    links.updateRequired = [] {
+        if (Main::instance) Main::instance->showUpdateRequiredPopup();
+    };
+    links.copyStep = [](UserData& ud) { TaskProgressSave::CopyTaskProgressIntoRecord(ud); };
+    links.pauseStep = [] { TaskProgressSave::SaveThemeMissionsBeforePause(); };
     client->packetHandler = net->addComponent<PacketHandler>();
     return net;
 }

@@ -36,6 +36,7 @@ class PacketSomeLogin;
 class ThreadedConnection;
 }  // namespace Network
 namespace Jobs {
+struct AccountData;
 struct ClientConfig;
 }
 

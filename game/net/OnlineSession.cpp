@@ -6,7 +6,6 @@
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
-#include "game/progression/TaskProgressSave.h"
 #include "game/ui/framework/MenuController.h"
 
 namespace {
@@ -59,7 +58,7 @@ void OnlineSession::onApplicationPause(bool paused) {
         if (ignorePauseReason != Reason::None) return;
         if (playSessionOpen && MenuController::instance) {
             playSessionOpen = false;
-            if (Main::gameState == Gval::GAMESTATE::Game) TaskProgressSave::SaveThemeMissionsBeforePause();
+            if (Main::gameState == Gval::GAMESTATE::Game && PacketHandler::frame.pauseStep) PacketHandler::frame.pauseStep();
             if (PacketHandler* handler = PacketHandler::instance.get()) {
                 // The last state leaves before the connection closes: up to half a second for the
                 // send thread to write it.

@@ -8,12 +8,10 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/FeatureOnOff.h"
-#include "game/frame/Main.h"
 #include "game/frame/Settings.h"
 #include "game/net/Deployment.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkEnums.h"
-#include "game/net/OnlineSession.h"
 #include "game/net/PacketGetHighscores.h"
 #include "game/net/PacketInfoValue.h"
 #include "game/net/PacketLoginClient.h"
@@ -22,18 +20,23 @@
 #include "game/playerdata/Jobs.h"
 #include "game/playerdata/LocalSave.h"
 #include "game/playerdata/UserData.h"
-#include "game/progression/TaskProgressSave.h"
 #include "game/services/Highscores.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 
 namespace {
 
-UserData* record() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
+UserData* record() { return PacketHandler::frame.record ? PacketHandler::frame.record() : nullptr; }
+
+// The stored account's slot; a slot of its own while the frame lends none.
+std::shared_ptr<Jobs::AccountData>& account() {
+    static std::shared_ptr<Jobs::AccountData> none;
+    return PacketHandler::frame.account ? PacketHandler::frame.account() : none;
+}
 
 void saveAccount() {
     if (Database* database = Database::instance.get())
-        if (Main::account) database->saveAccount(Main::account);
+        if (account()) database->saveAccount(account());
 }
 
 }  // namespace
@@ -45,8 +48,8 @@ void PacketHandlerEvents::handlePacketAfter_LoginClient(Network::PacketLoginClie
     switch (Action(packet.action)) {
     case Action::RegisterNickAvailable:
         PacketHandler::userNick = packet.pass;
-        if (Main::account && Main::account->name != packet.pass) {
-            Main::account->name = packet.pass;
+        if (account() && account()->name != packet.pass) {
+            account()->name = packet.pass;
             saveAccount();
         }
         break;
@@ -134,38 +137,38 @@ void PacketHandler::handleMessages(const std::vector<Message>& messages) {
         case MessageType::Disconnected:
             if (clientConfigReceived) {
                 startupDebug_handshakeStarted = startupDebug_loginStarted = startupDebug_firstPacketReceived = false;
-                if (Main::instance) Main::instance->disconnectedFromServer = true;
+                if (PacketHandler::frame.disconnectedFromServer) PacketHandler::frame.disconnectedFromServer();
             }
             break;
         case MessageType::ConnectOkStartHandshake: startupDebug_handshakeStarted = true; break;
         case MessageType::UpdateRequired:
-            if (Main::instance) Main::instance->showUpdateRequiredPopup();
+            if (PacketHandler::frame.updateRequired) PacketHandler::frame.updateRequired();
             break;
         default: break;
         }
     }
 }
 
-std::int64_t PacketHandler::getMainAccountId() { return Main::account ? Main::account->accountId : 0; }
+std::int64_t PacketHandler::getMainAccountId() { return account() ? account()->accountId : 0; }
 
-std::string PacketHandler::getMainAccountPass() { return Main::account ? Main::account->password : std::string(); }
+std::string PacketHandler::getMainAccountPass() { return account() ? account()->password : std::string(); }
 
 void PacketHandler::_applyClientConfig(Jobs::ClientConfig& config) {
     if (config.name == "Translations") return;  // the game keeps its own translations
 }
 
 void PacketHandler::registerOk(Network::PacketLoginClient&) {
-    if (!Main::account) Main::account = std::make_shared<Jobs::AccountData>();
-    Main::account->accountId = userId;
-    Main::account->name = userNick.value_or("");
-    Main::account->password = userPassword;
+    if (!account()) account() = std::make_shared<Jobs::AccountData>();
+    account()->accountId = userId;
+    account()->name = userNick.value_or("");
+    account()->password = userPassword;
     saveAccount();
     PacketHandlerEvents::updateSelectedAccount(userId);
 }
 
 void PacketHandler::loginOk(Network::PacketLoginClient&) {
-    if (Main::account && userNick && Main::account->name != *userNick) {
-        Main::account->name = *userNick;
+    if (account() && userNick && account()->name != *userNick) {
+        account()->name = *userNick;
         saveAccount();
     }
 }
@@ -174,11 +177,11 @@ void PacketHandler::loginFailed_wrongPass(Network::PacketLoginClient&) {
     // The refused account's row stays as it was; the device goes on with a new placeholder, so the
     // next connection registers a new account.
     engine::Log::warning("PacketHandler: the server refused the stored password of account ",
-                         Main::account ? Main::account->accountId : 0, "; its row is kept and a new account is made");
+                         account() ? account()->accountId : 0, "; its row is kept and a new account is made");
     auto placeholder = std::make_shared<Jobs::AccountData>();
     placeholder->accountId = 1;
     if (Database* database = Database::instance.get()) database->createAccount(placeholder);
-    Main::account = placeholder;
+    account() = placeholder;
     PacketHandlerEvents::updateSelectedAccount(1);
 }
 
@@ -220,7 +223,7 @@ void PacketHandler::flushSaveData(float elapsed) {
 bool PacketHandler::sendSaveData() {
     UserData* ud = record();
     if (!ud) return false;
-    TaskProgressSave::CopyTaskProgressIntoRecord(*ud);
+    if (PacketHandler::frame.copyStep) PacketHandler::frame.copyStep(*ud);
     const auto dump = ud->generateFullSaveDataDump();
     if (!dump || !m_dataWrite) return false;
     const std::int32_t before = m_dataWrite->count;
@@ -233,8 +236,8 @@ bool PacketHandler::sendSaveData() {
     saveSendPending_ = true;
     // The device keeps the last sent state, for a start without a connection.
     if (Database* database = Database::instance.get())
-        if (Main::account && Main::account->accountId > 9)
-            database->storeSaveData(Main::account->accountId, LocalSave::blockOf(*dump));
+        if (account() && account()->accountId > 9)
+            database->storeSaveData(account()->accountId, LocalSave::blockOf(*dump));
     checkSaveWritten();
     return true;
 }
@@ -271,7 +274,7 @@ void PacketHandler::handlePacketAfter_saveDataSkidlark(Network::PacketSaveDataSk
     saveDataReceived = true;
     if (!MenuController::instance)
         if (UserData* ud = record()) ud->loadFromSaveDataPacket(packet);
-    if (Main::instance && Main::instance->session) Main::instance->session->saveDataLoaded();
+    if (PacketHandler::frame.saveDataLoaded) PacketHandler::frame.saveDataLoaded();
 }
 
 void PacketHandler::handlePacketAfter_infoValue(Network::PacketInfoValue& packet) {
@@ -282,8 +285,8 @@ void PacketHandler::handlePacketAfter_infoValue(Network::PacketInfoValue& packet
 
 void PacketHandler::handlePacketAfter_getHighscores(Network::PacketGetHighscores& packet) {
     if (packet.status != std::int8_t(enums::PacketHandledStatus::Ok)) return;
-    Highscores* holder = Main::instance && Main::instance->highscores ? Main::instance->highscores.get() : nullptr;
-    std::shared_ptr<engine::Sprite> icon = Main::instance ? Main::instance->getFriendIcon() : nullptr;
+    Highscores* holder = PacketHandler::frame.highscores ? PacketHandler::frame.highscores() : nullptr;
+    std::shared_ptr<engine::Sprite> icon = PacketHandler::frame.friendIcon ? PacketHandler::frame.friendIcon() : nullptr;
     Highscores::List list(packet.highscores.size());
     const Network::Bytes& nicks = packet.nicks ? *packet.nicks : Network::Bytes{};
     int skipped = 0;

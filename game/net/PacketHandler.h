@@ -7,6 +7,7 @@
 // local database by the player data's LocalSave.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,11 @@ class PacketInfoValue;
 class PacketSaveDataSkidlark;
 class ThreadedConnection;
 }  // namespace Network
+class Highscores;
 class UserData;
+namespace engine {
+class Sprite;
+}
 
 // The log-in reply's after-handler and the selected account.
 class PacketHandlerEvents {
@@ -55,6 +60,23 @@ public:
     static inline bool connected = false;
     // The country the game server reported for the player (ISO 3166 alpha-2); missing until then.
     static inline std::optional<std::string> isoCountryCode;
+
+    // What the game frame lends the handler, set where the network object is made: the progress
+    // record, the stored account's slot, the highscore holder and the friends' icon, the session's
+    // save-data hand-over, the notices of a lost server and of a required update, and the steps that
+    // bring task progress into the record before a send and the theme's missions before a pause.
+    struct FrameLinks {
+        std::function<UserData*()> record;
+        std::function<std::shared_ptr<Jobs::AccountData>&()> account;
+        std::function<Highscores*()> highscores;
+        std::function<std::shared_ptr<engine::Sprite>()> friendIcon;
+        std::function<void()> saveDataLoaded;
+        std::function<void()> disconnectedFromServer;
+        std::function<void()> updateRequired;
+        std::function<void(UserData&)> copyStep;
+        std::function<void()> pauseStep;
+    };
+    static inline FrameLinks frame;
 
     std::unique_ptr<PacketHandlerEvents> events;
     Network::StringToLongPacker stringPacker;

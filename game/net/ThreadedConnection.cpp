@@ -1,6 +1,7 @@
 #include "game/net/ThreadedConnection.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,10 @@ std::int32_t bigEndian32(const std::uint8_t* p) {
 
 std::shared_ptr<ThreadedConnection> ThreadedConnection::start(const engine::IPAddress& ip, int port, bool encrypted,
                                                               int simulateDelayMillis, Security security) {
+    // The TLS layer writes through the socket itself: a peer that has gone must end the write with
+    // an error, not end the game with a signal.
+    static const bool pipeIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)pipeIgnored;
     std::shared_ptr<ThreadedConnection> connection(
         new ThreadedConnection(ip, port, encrypted, simulateDelayMillis, std::move(security)));
     // The receive thread holds the connection until it ends.

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,6 +114,7 @@ bool LoopbackTlsServer::Peer::readExactly(void* buffer, std::size_t length, std:
 
 LoopbackTlsServer::LoopbackTlsServer(Options options, Handler handler)
     : options_(std::move(options)), handler_(std::move(handler)) {
+    std::signal(SIGPIPE, SIG_IGN);  // a client that has gone ends a write with an error
     const bool v6 = options_.address.find(':') != std::string::npos;
     sockaddr_storage address{};
     socklen_t len = 0;

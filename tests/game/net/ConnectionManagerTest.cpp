@@ -6,7 +6,9 @@
 
 #include "engine/net/Base64.h"
 #include "engine/net/Digest.h"
+#include "engine/loop/Time.h"
 #include "engine/net/IPAddress.h"
+#include "engine/net/Resolver.h"
 #include "engine/scene/GameObject.h"
 #include "game/frame/DataUtils.h"
 #include "game/net/NetworkClient.h"
@@ -254,4 +256,52 @@ TEST(PuzzleHelpersTest, DigitsXorAndTheSearchBound) {
     EXPECT_EQ(DataUtils::solveSHA512Puzzle(challenge(60000), prefix, "42_", 60000), 60000);
     EXPECT_EQ(DataUtils::solveSHA512Puzzle(challenge(60001), prefix, "42_", 60000), 0);
     EXPECT_EQ(DataUtils::solveSHA512Puzzle("not base64!", prefix, "42_", 10), 0);
+}
+
+TEST(ConnectionRetryTest, OneFamilyEveryFiveSecondsThenTheGatewayAgain) {
+    testsupport::Harness h;
+    h.step();
+    // Nothing listens on the discard port of these loopback addresses: every attempt fails by itself.
+    engine::Resolver::setLookup([](const std::string&, std::string*) {
+        return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.3"), *engine::IPAddress::parse("::1")};
+    });
+    engine::GameObject* net = engine::GameObject::create("network");
+    auto* client = net->addComponent<NetworkClient>();
+    client->hostDNSUnresolved = "game.test";
+    client->hostGamePort = client->hostGamePort6 = 9;
+    client->packetHandler = net->addComponent<PacketHandler>();
+    h.step();
+    NetworkPacketHandler::startConnecting();
+
+    struct Attempt {
+        float at;
+        std::string address;
+    };
+    std::vector<Attempt> attempts;
+    std::vector<std::shared_ptr<Network::ThreadedConnection>> seen;
+    float now = 0;
+    for (int frame = 0; frame < 60 * 16; ++frame) {
+        h.step();
+        now += engine::Time::unscaledDeltaTime();
+        for (auto& a : client->listThreadedConnectionAttempts) {
+            if (std::find(seen.begin(), seen.end(), a) != seen.end()) continue;
+            seen.push_back(a);
+            attempts.push_back({now, a->ipString});
+        }
+    }
+    ASSERT_GE(attempts.size(), 4u);
+    const char* expected[] = {"127.0.0.3", "::1", "127.0.0.3", "::1"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(attempts[i].address, expected[i]) << i;
+        if (i > 0) {
+            EXPECT_NEAR(attempts[i].at - attempts[i - 1].at, 5.0f, 0.1f) << i;
+        }
+    }
+    NetworkPacketHandler::disconnect();
+    for (auto& c : seen) ASSERT_TRUE(h.stepUntilRealTime([&] { return !c->alive(); }, 10));
+    engine::destroyImmediate(net);
+    engine::Resolver::resetLookup();
+    NetworkPacketHandler::takeMessages();
+    NetworkPacketHandler::takePackets();
+    PacketHandler::resetStaticState();
 }

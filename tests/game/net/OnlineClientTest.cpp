@@ -141,6 +141,14 @@ protected:
         if (!MenuController::instance) engine::GameObject::create("Menu")->addComponent<MenuController>();
     }
     UserData& ud() { return *Main::instance->userData; }
+    // Logged in with the menu up and the first flush written: the user id, or 0.
+    std::int64_t logInWithTheMenu() {
+        startNetwork();
+        if (!stepUntil([] { return NetworkPacketHandler::isLoggedIn(); })) return 0;
+        menuExists();
+        if (!stepUntil([&] { return ud().totalSaveChanges == 0; })) return 0;
+        return PacketHandler::userId;
+    }
     PacketHandler& handler() { return *PacketHandler::instance; }
 };
 
@@ -217,6 +225,10 @@ TEST_F(OnlineClientTest, ChangesReachTheServerOnTheCountdownWithTheDailyProgress
     EXPECT_EQ(held->getInt(IV::TaskProgress1), 17);
     EXPECT_EQ(held->getInt(IV::Daily_PlayerEvent_01), 9);
     ASSERT_TRUE(stepUntil([&] { return ud().totalSaveChanges == 0; }));  // cleared once written
+    // the device keeps the last sent state, for a start without a connection
+    auto local = db->loadSaveData(id);
+    ASSERT_TRUE(stepUntil([&] { return local->finished(); }));
+    EXPECT_TRUE(local->found);
 
     // A later change waits for the countdown: not in the next frames, but within its 3 s.
     ud().setInt(IV::RecordScore, 5000);
@@ -236,11 +248,8 @@ TEST_F(OnlineClientTest, ChangesReachTheServerOnTheCountdownWithTheDailyProgress
 
 TEST_F(OnlineClientTest, APauseMidRunSendsTheThemesMissionsAndClosesTheSession) {
     startServer({});
-    startNetwork();
-    ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }));
-    const std::int64_t id = PacketHandler::userId;
-    menuExists();
-    ASSERT_TRUE(stepUntil([&] { return ud().totalSaveChanges == 0; }));
+    const std::int64_t id = logInWithTheMenu();
+    ASSERT_NE(id, 0);
     const int before = server->accounts().at(id).saves;
 
     auto* tasks = engine::GameObject::create("Tasks")->addComponent<TaskHandler>();
@@ -267,11 +276,8 @@ TEST_F(OnlineClientTest, APauseMidRunSendsTheThemesMissionsAndClosesTheSession) 
 
 TEST_F(OnlineClientTest, ADroppedConnectionLosesNoChange) {
     startServer({});
-    startNetwork();
-    ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }));
-    const std::int64_t id = PacketHandler::userId;
-    menuExists();
-    ASSERT_TRUE(stepUntil([&] { return ud().totalSaveChanges == 0; }));
+    const std::int64_t id = logInWithTheMenu();
+    ASSERT_NE(id, 0);
 
     server->dropConnection();
     ASSERT_TRUE(stepUntil([] { return !PacketHandler::connected; }));
