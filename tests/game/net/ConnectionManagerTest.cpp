@@ -14,7 +14,10 @@
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
+#include "game/net/NetworkEnums.h"
+#include "game/net/PacketLoginClient.h"
 #include "game/net/PacketResolveSomeId.h"
+#include "game/playerdata/Jobs.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -303,5 +306,44 @@ TEST(ConnectionRetryTest, OneFamilyEveryFiveSecondsThenTheGatewayAgain) {
     engine::Resolver::resetLookup();
     NetworkPacketHandler::takeMessages();
     NetworkPacketHandler::takePackets();
+    PacketHandler::resetStaticState();
+}
+
+TEST(HandshakeTest, ASecondPuzzleStopsTheFirstAndARegistrationNeverReplacesARealAccount) {
+    testsupport::Harness h;
+    h.step();
+    auto stored = std::make_shared<Jobs::AccountData>();
+    stored->accountId = 5000;
+    stored->password = "stored-password-0001";
+    static std::shared_ptr<Jobs::AccountData> slot;
+    slot = stored;
+    PacketHandler::frame.account = []() -> std::shared_ptr<Jobs::AccountData>& { return slot; };
+    auto* handler = engine::GameObject::create("network")->addComponent<PacketHandler>();
+
+    Network::PacketLoginClient puzzle(Network::PacketID::LoginClient);
+    puzzle.action = std::int8_t(enums::LoginClient::RequestPuzzle);
+    puzzle.puzzleId = 42;
+    puzzle.pass = engine::Base64::encode(std::string(64, 'x'));  // matched by no n: the worker runs long
+    std::vector<std::shared_ptr<Network::Packet>> packets{std::make_shared<Network::PacketLoginClient>(puzzle)};
+    handler->handlePackets(packets);
+    ASSERT_TRUE(handler->puzzleSolver);
+    packets = {std::make_shared<Network::PacketLoginClient>(puzzle)};
+    handler->handlePackets(packets);
+    EXPECT_FALSE(handler->puzzleSolver);  // stopped and forgotten; the connection is closed
+
+    Network::PacketLoginClient registered(Network::PacketID::LoginClient);
+    registered.action = std::int8_t(enums::LoginClient::RegisterSuccess);
+    registered.userId = 6001;
+    registered.pass = "NewNick";
+    handler->userPassword = "another-password-002";
+    packets = {std::make_shared<Network::PacketLoginClient>(registered)};
+    handler->handlePackets(packets);
+    EXPECT_EQ(stored->accountId, 5000);
+    EXPECT_EQ(stored->password, "stored-password-0001");
+    EXPECT_EQ(slot, stored);
+
+    engine::destroyImmediate(handler->gameObject());
+    PacketHandler::frame.account = nullptr;
+    slot.reset();
     PacketHandler::resetStaticState();
 }

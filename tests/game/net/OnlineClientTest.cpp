@@ -178,10 +178,10 @@ TEST_F(OnlineClientTest, AFreshClientRegistersByPuzzleLogsInAndLaterLogsInWithTh
     EXPECT_TRUE(Main::instance->session->playSessionOpen);
     EXPECT_EQ(ud().getInt(IV::Currency2), 5);
     EXPECT_EQ(ud().getInt(IV::SessionCount), 4);
-    EXPECT_FALSE(h->logged(account.password));    // the password is never logged
 
     // The next start: the stored and selected account logs in at once, without a puzzle.
     stopNetwork();
+    EXPECT_FALSE(h->logged(account.password));  // the password is never logged (read once the threads are done)
     restartDatabase();
     ASSERT_TRUE(Main::account);
     EXPECT_EQ(Main::account->accountId, id);
@@ -373,7 +373,7 @@ TEST_F(OnlineClientTest, TheLogInReplyTable) {
         Main::account = stored;
         startNetwork();
         if (c.multipleLogins) {
-            ASSERT_TRUE(stepUntil([&] { return h->logged("logged in on another device"); })) << c.what;
+            ASSERT_TRUE(stepUntil([&] { return server->loginRequests() >= 1 && !PacketHandler::connected; })) << c.what;
         } else if (c.registersNext) {
             ASSERT_TRUE(stepUntil([&] { return server->registrations() == 1 && NetworkPacketHandler::isLoggedIn(); }))
                 << c.what;
@@ -391,6 +391,7 @@ TEST_F(OnlineClientTest, TheLogInReplyTable) {
             EXPECT_GT(Main::account->accountId, 9) << c.what;
         }
         stopNetwork();
+        EXPECT_EQ(h->logged("logged in on another device"), c.multipleLogins) << c.what;
         server.reset();
         h->clearLogs();
     }
@@ -470,12 +471,14 @@ TEST_F(OnlineClientTest, TheCertificateDecisionGuardsEveryAttempt) {
     engine::Resolver::setLookup([](const std::string&, std::string*) {
         return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
     });
+    Network::ThreadedConnection::handshakeFailures = 0;
     startNetwork();
-    ASSERT_TRUE(stepUntil([&] { return h->logged("certificate refused"); }));
+    ASSERT_TRUE(stepUntil([&] { return Network::ThreadedConnection::handshakeFailures.load() > 0; }));
     h->step(30);
     EXPECT_EQ(server->loginRequests(), 0);  // refused before any packet
     EXPECT_FALSE(PacketHandler::connected);
     stopNetwork();
+    EXPECT_TRUE(h->logged("certificate refused: the name does not match"));
 
     // With the name rule off, the same certificate on its trusted chain passes.
     startNetwork();
