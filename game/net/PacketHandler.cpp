@@ -12,6 +12,7 @@
 #include "game/net/Deployment.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkEnums.h"
+#include "game/net/PacketClaimPromoCode.h"
 #include "game/net/PacketGetHighscores.h"
 #include "game/net/PacketInfoValue.h"
 #include "game/net/PacketLoginClient.h"
@@ -82,6 +83,9 @@ void PacketHandler::awake() {
     };
     at(PacketID::SaveDataSkidlark) = [this](Network::Packet& p) {
         handlePacketAfter_saveDataSkidlark(static_cast<Network::PacketSaveDataSkidlark&>(p));
+    };
+    at(PacketID::ClaimPromoCode) = [this](Network::Packet& p) {
+        handlePacketBefore_claimPromoCode(static_cast<Network::PacketClaimPromoCode&>(p));
     };
     at(PacketID::GetHighscores) = [this](Network::Packet& p) {
         handlePacketAfter_getHighscores(static_cast<Network::PacketGetHighscores&>(p));
@@ -265,6 +269,12 @@ bool PacketHandler::waitForSendQueue() {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return !saveSendPending_;
+}
+
+void PacketHandler::handlePacketBefore_claimPromoCode(Network::PacketClaimPromoCode& packet) {
+    if (packet.result != std::int32_t(enums::ClaimPromoCodeStatus::Ok)) return;
+    // No screen claims codes yet: the rewards are read and left for the one that will.
+    lastPromoCode = Network::PromoCode::parsePromoCodeRewards(packet.rewards, packet.waitSeconds);
 }
 
 void PacketHandler::handlePacketAfter_version(Network::Packet&) { startupDebug_firstPacketReceived = true; }

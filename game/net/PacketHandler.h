@@ -14,9 +14,11 @@
 
 #include "engine/scene/Ref.h"
 #include "game/net/NetworkPacketHandler.h"
+#include "game/net/PromoCode.h"
 #include "game/net/StringToLongPacker.h"
 
 namespace Network {
+class PacketClaimPromoCode;
 class PacketGetHighscores;
 class PacketInfoValue;
 class PacketSaveDataSkidlark;
@@ -130,6 +132,10 @@ public:
     void handlePacketAfter_saveDataSkidlark(Network::PacketSaveDataSkidlark& packet);
     void handlePacketAfter_infoValue(Network::PacketInfoValue& packet);
     void handlePacketAfter_getHighscores(Network::PacketGetHighscores& packet);
+    // A claim's reply (registered after the built-in handling, which ends the wait).
+    void handlePacketBefore_claimPromoCode(Network::PacketClaimPromoCode& packet);
+    // The rewards of the last claim the server granted.
+    std::optional<Network::PromoCode> lastPromoCode;
 
 private:
     void flushSaveData(float elapsed);

@@ -17,6 +17,7 @@
 #include "game/net/NetworkEnums.h"
 #include "game/net/PacketLoginClient.h"
 #include "game/net/PacketResolveSomeId.h"
+#include "game/net/PromoCode.h"
 #include "game/playerdata/Jobs.h"
 #include "tests/support/Harness.h"
 
@@ -346,4 +347,29 @@ TEST(HandshakeTest, ASecondPuzzleStopsTheFirstAndARegistrationNeverReplacesAReal
     PacketHandler::frame.account = nullptr;
     slot.reset();
     PacketHandler::resetStaticState();
+}
+
+TEST(PromoCodeTest, RewardsAreReadInOrderAndDestructiveOnesMarked) {
+    using R = Network::PromoCode::RewardValue::RewardType;
+    struct Case {
+        const char* text;
+        std::vector<std::pair<R, double>> rewards;
+        bool destructive;
+    };
+    const Case cases[] = {
+        {"coins=100,diamonds=5,bogus=1,setProgress", {{R::Coins, 100}, {R::Diamonds, 5}}, false},
+        {"coins=100,resetProgress=0", {{R::Coins, 100}, {R::ResetProgress, 0}}, true},
+        {",,coins==7,,diamonds=2.5=1,coins=x,diamonds=0.5", {{R::Coins, 7}, {R::Diamonds, 0.5}}, false},
+        {"", {}, false},
+    };
+    for (const Case& c : cases) {
+        const auto code = Network::PromoCode::parsePromoCodeRewards(c.text, 3);
+        EXPECT_EQ(code.claimsAvailable, 3);
+        EXPECT_EQ(code.containsDestructiveRewards, c.destructive) << c.text;
+        ASSERT_EQ(code.listRewards.size(), c.rewards.size()) << c.text;
+        for (std::size_t i = 0; i < c.rewards.size(); ++i) {
+            EXPECT_EQ(code.listRewards[i].rewardType, c.rewards[i].first) << c.text;
+            EXPECT_EQ(code.listRewards[i].rewardValue, c.rewards[i].second) << c.text;
+        }
+    }
 }
