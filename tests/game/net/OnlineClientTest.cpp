@@ -20,6 +20,8 @@
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"
+#include "game/net/NetworkEnums.h"
+#include "game/net/PacketGDPR.h"
 #include "game/net/PacketHandler.h"
 #include "game/net/PacketSaveDataSkidlark.h"
 #include "game/playerdata/Database.h"
@@ -485,4 +487,20 @@ TEST_F(OnlineClientTest, TheCertificateDecisionGuardsEveryAttempt) {
     NetworkClient::instance->certCheck_RemoteCertificateNameMismatch = false;
     NetworkClient::instance->shutdownSocket();
     ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }, 30));
+}
+
+TEST_F(OnlineClientTest, AnErasedAccountTakesTheGameOffline) {
+    startServer({});
+    startNetwork();
+    ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }));
+    Network::PacketGDPR request(Network::PacketID::GDPRRequest);
+    request.requestType = std::int32_t(enums::GDPRRequestTypes::DeleteData);
+    request.userId = PacketHandler::userId;
+    ASSERT_TRUE(NetworkPacketHandler::sendGDPRRequest(request));
+    ASSERT_TRUE(stepUntil([&] { return !network->activeSelf(); }));
+    EXPECT_TRUE(NetworkClient::instance->onHold);
+    EXPECT_FALSE(PacketHandler::connected);
+    const int connections = server->connections();
+    h->step(60 * 12);  // well past the retry time: it stays off-line
+    EXPECT_EQ(server->connections(), connections);
 }
