@@ -6,6 +6,7 @@
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
+#include "game/services/Highscores.h"
 #include "game/ui/framework/MenuController.h"
 
 namespace {
@@ -91,4 +92,5 @@ void OnlineSession::saveDataLoaded() {
     auto& ud = *Main::instance->userData;
     ud.setInt(UserData::IntValues::Currency2, 5);
     ud.modifyInt(UserData::IntValues::SessionCount, 1);
+    if (Main::instance->highscores) Main::instance->highscores->timeUntilHighscoresUpdate = 1;
 }

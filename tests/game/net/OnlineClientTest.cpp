@@ -180,6 +180,7 @@ TEST_F(OnlineClientTest, AFreshClientRegistersByPuzzleLogsInAndLaterLogsInWithTh
     EXPECT_TRUE(Main::instance->session->playSessionOpen);
     EXPECT_EQ(ud().getInt(IV::Currency2), 5);
     EXPECT_EQ(ud().getInt(IV::SessionCount), 4);
+    EXPECT_NEAR(Main::instance->highscores->timeUntilHighscoresUpdate, 1, 0.1);  // the lists follow a second later
 
     // The next start: the stored and selected account logs in at once, without a puzzle.
     stopNetwork();
