@@ -24,6 +24,21 @@ std::string opensslErrors() {
     return out;
 }
 
+// The findings of the certificate check when a caller decides on them.
+int findingsIndex() {
+    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+int recordFinding(int ok, X509_STORE_CTX* store) {
+    if (ok) return 1;
+    SSL* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    if (auto* found = ssl ? static_cast<int*>(SSL_get_ex_data(ssl, findingsIndex())) : nullptr) {
+        *found |= X509_STORE_CTX_get_error(store) == X509_V_ERR_HOSTNAME_MISMATCH ? 2 : 4;
+    }
+    return 1;
+}
+
 }  // namespace
 
 TlsClientStream::~TlsClientStream() { close(); }
@@ -57,9 +72,27 @@ bool TlsClientStream::handshake(TcpSocket& socket, const Options& options, std::
     ssl_ = ssl;
     SSL_set_tlsext_host_name(ssl, options.serverName.c_str());
     if (SSL_set1_host(ssl, options.serverName.c_str()) != 1) return fail("bad server name " + options.serverName);
+    int findings = 0;
+    if (options.decide) {
+        SSL_set_ex_data(ssl, findingsIndex(), &findings);
+        SSL_set_verify(ssl, SSL_VERIFY_PEER, recordFinding);
+    }
     SSL_set_fd(ssl, socket.fd());
     socket.setTimeouts(options.timeout, options.timeout);
-    if (SSL_connect(ssl) != 1) {
+    const int connected = SSL_connect(ssl);
+    if (options.decide) SSL_set_ex_data(ssl, findingsIndex(), nullptr);
+    if (connected == 1 && options.decide) {
+        X509* peer = SSL_get1_peer_certificate(ssl);
+        if (!peer) findings |= 1;
+        X509_free(peer);
+        if (!options.decide(findings)) {
+            SSL_shutdown(ssl);
+            return fail("certificate refused: " + std::string(findings & 2 ? "the name does not match" :
+                                                              findings & 4 ? "the chain is not trusted" :
+                                                                             "no certificate"));
+        }
+    }
+    if (connected != 1) {
         const long verify = SSL_get_verify_result(ssl);
         if (verify != X509_V_OK) {
             return fail(std::string("certificate refused: ") + X509_verify_cert_error_string(verify));

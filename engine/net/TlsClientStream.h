@@ -2,11 +2,13 @@
 // A TLS client stream over a connected TcpSocket (OpenSSL). TLS 1.2 is the oldest version taken,
 // at the library's default security level. The server's chain is checked against the system's
 // trust store (plus an optional extra file of roots, which tests use for their own root) and its
-// certificate must carry the configured server name; there is no way to accept a failed check.
+// certificate must carry the configured server name; a caller's decision may weigh what the check
+// found (Options::decide).
 // One owner thread at a time; the socket stays open when the stream closes.
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -19,6 +21,10 @@ public:
         std::string serverName;      // sent as SNI and checked against the certificate
         std::string extraTrustFile;  // PEM roots trusted besides the system's; empty for none
         std::chrono::milliseconds timeout{5000};  // read and write time-outs during and after the handshake
+        // When set, the certificate check's findings go to this decision instead of failing the
+        // handshake at once: bit 1 no certificate, bit 2 name mismatch, bit 4 chain errors (0: none).
+        // Called on the handshaking thread before any data; false refuses the session.
+        std::function<bool(int policyErrors)> decide = nullptr;
     };
 
     TlsClientStream() = default;

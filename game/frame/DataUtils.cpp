@@ -7,6 +7,10 @@
 
 #include "engine/core/Convert.h"
 #include "engine/core/Format.h"
+#include "engine/net/Base64.h"
+#include "engine/net/Digest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -141,4 +145,70 @@ void DataUtils::randomString(std::vector<char>& arr, int len) {
         if (byte >= limit) continue;
         arr[static_cast<std::size_t>(i++)] = chars[byte % chars.size()];
     }
+}
+
+std::int32_t DataUtils::intToStringByteArr(std::int32_t number, std::span<std::uint8_t> bytes, std::int32_t offset) {
+    char digits[12];
+    const int n = intToStringCharArr(number, std::span<char>(digits, sizeof digits), 0);
+    if (n <= 0 || offset < 0 || std::size_t(offset) + std::size_t(n) > bytes.size()) return 0;
+    for (int k = 0; k < n; ++k) bytes[std::size_t(offset + k)] = std::uint8_t(digits[k]);
+    return n;
+}
+
+bool DataUtils::arraysMatch(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+std::vector<std::uint8_t> DataUtils::encrypt_XOR(std::span<const std::uint8_t> input, std::span<const std::uint8_t> key) {
+    std::vector<std::uint8_t> out(input.begin(), input.end());
+    if (key.empty()) return out;
+    for (std::size_t k = 0; k < out.size(); ++k) out[k] ^= key[k % key.size()];
+    return out;
+}
+
+DataUtils::SHA512PuzzleSolver::SHA512PuzzleSolver(std::vector<std::uint8_t> target, const std::string& prefix,
+                                                  const std::string& base, std::int32_t maxTries)
+    : targetBytes(std::move(target)), s(prefix + base), max(maxTries) {
+    stringArr.assign(s.begin(), s.end());
+    stringArr.resize(s.size() + 20);
+}
+
+std::int32_t DataUtils::SHA512PuzzleSolver::solve(const std::atomic<std::uint8_t>* keepalive) {
+    if (targetBytes.size() != 64) return 0;
+    const auto used = std::int32_t(s.size());
+    const std::span<std::uint8_t> work(stringArr);
+    for (i = 1; i <= max; ++i) {
+        if (keepalive && keepalive->load() != 1) return 0;
+        const std::int32_t digits = intToStringByteArr(i, work, used);
+        const auto digest = engine::Digest::sha512(stringArr.data(), std::size_t(used + digits));
+        if (std::equal(digest.begin(), digest.end(), targetBytes.begin())) return i;
+    }
+    return 0;
+}
+
+std::int32_t DataUtils::solveSHA512Puzzle(const std::string& challengeB64, const std::string& prefix,
+                                          const std::string& base, std::int32_t max) {
+    auto target = engine::Base64::decode(challengeB64);
+    if (!target) return 0;
+    SHA512PuzzleSolver solver(std::move(*target), prefix, base, max);
+    return solver.solve();
+}
+
+DataUtils::AsyncPuzzleSolver::AsyncPuzzleSolver(std::string prefix, std::string base, std::string challenge,
+                                                std::int32_t maxTries)
+    : constString(std::move(prefix)), baseString(std::move(base)), chalStringB64(std::move(challenge)), max(maxTries) {}
+
+DataUtils::AsyncPuzzleSolver::~AsyncPuzzleSolver() {
+    keepalive = 0;
+    Abort();
+}
+
+void DataUtils::AsyncPuzzleSolver::ThreadFunction() {
+    auto target = engine::Base64::decode(chalStringB64);
+    if (!target) {
+        iters = 0;
+        return;
+    }
+    SHA512PuzzleSolver solver(std::move(*target), constString, baseString, max);
+    iters = solver.solve(&keepalive);
 }

@@ -4,6 +4,7 @@
 // The number texts are written digit by digit without the general formatter: the HUD and menu
 // counters call them whenever their values change, so the returned text is the only allocation.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -12,6 +13,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "game/frame/ThreadedJob.h"
 
 class DataUtils {
 public:
@@ -39,6 +42,43 @@ public:
     static std::string randomString(int len);
     // Fills the first len places of arr the same way; arr grows to len when it is shorter.
     static void randomString(std::vector<char>& arr, int len);
+
+    // Writes the decimal ASCII digits of number (a leading '-' when negative) at offset; returns the
+    // bytes written, 0 when they do not fit.
+    static std::int32_t intToStringByteArr(std::int32_t number, std::span<std::uint8_t> bytes, std::int32_t offset);
+    static bool arraysMatch(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
+    // Input byte i XOR key byte (i modulo the key's length); a copy of the input for an empty key.
+    static std::vector<std::uint8_t> encrypt_XOR(std::span<const std::uint8_t> input, std::span<const std::uint8_t> key);
+
+    // The log-in puzzle: the n from 1 to max whose decimal digits, appended to prefix + base,
+    // give the challenge's SHA-512 digest; 0 for none (or when stopped).
+    class SHA512PuzzleSolver {
+    public:
+        SHA512PuzzleSolver(std::vector<std::uint8_t> targetBytes, const std::string& prefix, const std::string& base,
+                           std::int32_t max);
+        std::int32_t solve(const std::atomic<std::uint8_t>* keepalive = nullptr);
+
+        std::vector<std::uint8_t> targetBytes;
+        std::string s;
+        std::vector<std::uint8_t> stringArr;  // the prefix bytes with 20 spare bytes behind them
+        std::int32_t i = 0;
+        std::int32_t max = 0;
+    };
+    static std::int32_t solveSHA512Puzzle(const std::string& challengeB64, const std::string& prefix,
+                                          const std::string& base, std::int32_t max);
+
+    // The puzzle on a worker thread. The owner reads iters and keepalive once IsDone().
+    class AsyncPuzzleSolver : public ThreadedJob {
+    public:
+        AsyncPuzzleSolver(std::string constString, std::string baseString, std::string chalStringB64, std::int32_t max);
+        ~AsyncPuzzleSolver() override;
+        void ThreadFunction() override;
+
+        const std::string constString, baseString, chalStringB64;
+        const std::int32_t max;
+        std::atomic<std::int32_t> iters{0};
+        std::atomic<std::uint8_t> keepalive{1};  // 1: keep going; any other value stops the worker
+    };
 
     // Reverses the len elements from offset on in place; nothing when len is below 2 or the stretch
     // does not lie inside the array. Safe on any thread.

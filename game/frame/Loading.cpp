@@ -30,8 +30,10 @@
 #include "game/frame/ProjectPlugins.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
+#include "game/net/Deployment.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
+#include "game/net/OnlineSession.h"
 #include "game/net/PacketHandler.h"
 #include "game/playerdata/DB.h"
 #include "game/playerdata/Database.h"
@@ -229,10 +231,7 @@ engine::Routine Loading::initLoad() {
 
     // The game server: connect and wait for the log-in.
     if (networking()) {
-        engine::GameObject* net = engine::GameObject::create("network");
-        if (Main::instance) net->transform()->setParent(Main::instance->transform());
-        net->addComponent<NetworkClient>();
-        net->addComponent<PacketHandler>();
+        createPacketHandler();
         co_await engine::nextFrame();
         NetworkPacketHandler::startConnecting();
         engine::Routine wait = waitConnectedToServer(std::numeric_limits<float>::infinity());
@@ -398,6 +397,34 @@ engine::Routine Loading::applySettingsFromDatabase() {
         return !ResLoad::instance || ResLoad::instance->prefabs->allPrefabLoadsDone(loads.get());
     };
     co_await engine::waitUntil(done);
+}
+
+engine::GameObject* Loading::createPacketHandler() {
+    engine::GameObject* net = engine::GameObject::create("network");
+    if (Main::instance) net->transform()->setParent(Main::instance->transform());
+    NetworkClient* client = net->addComponent<NetworkClient>();
+    client->hostDNS = client->hostDNSUnresolved = Network::Deployment::serverHostName;
+    client->hostGamePort = client->hostGamePort6 = std::uint16_t(Network::Deployment::gamePort);
+    client->_hostGamePort = client->_hostGamePort6 = client->hostGamePort;
+    client->extraTrustFile = Network::Deployment::extraTrustFile;
+    PacketHandler::FrameLinks& links = PacketHandler::frame;
+    links.record = [] { return userData(); };
+    links.account = []() -> std::shared_ptr<Jobs::AccountData>& { return Main::account; };
+    links.highscores = [] { return Main::instance ? Main::instance->highscores.get() : nullptr; };
+    links.friendIcon = [] { return Main::instance ? Main::instance->getFriendIcon() : nullptr; };
+    links.saveDataLoaded = [] {
+        if (Main::instance && Main::instance->session) Main::instance->session->saveDataLoaded();
+    };
+    links.disconnectedFromServer = [] {
+        if (Main::instance) Main::instance->disconnectedFromServer = true;
+    };
+    links.updateRequired = [] {
+        if (Main::instance) Main::instance->showUpdateRequiredPopup();
+    };
+    links.copyStep = [](UserData& ud) { TaskProgressSave::CopyTaskProgressIntoRecord(ud); };
+    links.pauseStep = [] { TaskProgressSave::SaveThemeMissionsBeforePause(); };
+    client->packetHandler = net->addComponent<PacketHandler>();
+    return net;
 }
 
 engine::Routine Loading::waitConnectedToServer(float maxTimeSeconds) {

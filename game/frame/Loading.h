@@ -87,6 +87,9 @@ public:
     void loadTranslations();
     engine::Routine applySettingsFromDatabase();
     engine::Routine waitConnectedToServer(float maxTimeSeconds);
+    // The kept-alive "network" object under Main's: the connection manager with the configured
+    // server host name and game port, and the game's packet handler.
+    static engine::GameObject* createPacketHandler();
     engine::Routine tryLinkGooglePlay();
     engine::Routine initializePlugins(int64_t userId);
     engine::Routine game_logo_show();

@@ -12,6 +12,10 @@
 #include "game/net/NetworkEnums.h"
 
 #include "game/net/ByteData.h"
+#include "game/net/GeneralPacketHandlerEvents.h"
+#include "game/playerdata/Database.h"
+#include "game/playerdata/Jobs.h"
+#include "engine/net/Base64.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/PacketClaimPromoCode.h"
 #include "game/net/PacketClientConfigs.h"
@@ -69,6 +73,9 @@ bool NetworkPacketHandler::canSendPackets() {
 
 bool NetworkPacketHandler::isLoggedIn() { return canSendPackets() && PacketHandler::clientConfigReceived; }
 
+NetworkPacketHandler::NetworkPacketHandler() = default;
+NetworkPacketHandler::~NetworkPacketHandler() = default;
+
 void NetworkPacketHandler::awake() {
     if (!_instance) init();
 }
@@ -85,17 +92,34 @@ void NetworkPacketHandler::init() {
     for (auto& info : packetInfos) info = PacketInfo{};
     listPingWaits.reserve(3);
     serverTime_epochTicks = epochTicks;
+    generalEvents = std::make_unique<Network::GeneralPacketHandlerEvents>(*this);
+    packetInfos[std::size_t(Network::PacketID::ResolveSomeId)].handlerAfter = [this](Network::Packet& p) {
+        handlePacketAfter_ResolveSomeIds(static_cast<Network::PacketResolveSomeId&>(p));
+    };
     _instance = this;
 }
 
 void NetworkPacketHandler::_update() {
     const float elapsed = engine::Time::unscaledDeltaTime();
     serverTime_accumulator += elapsed;
+    // The gateway list found a gateway: the manager starts trying (not while it is held).
+    if (gatewayList && gatewayList->firstPingReceived) {
+        NetworkClient* client = NetworkClient::instance.get();
+        if (!client || !client->onHold) {
+            gatewayList->firstPingReceived = false;
+            startCheckingNetwork();
+        }
+    }
     checkMessages();
     if (customTimeoutList.checkForTimeouts(elapsed)) {
         engine::Log::warning("NetworkPacketHandler: a time-out ran out; disconnecting");
         disconnect();
     }
+    if (puzzleSolver && puzzleSolver->IsDone()) {
+        registeredNow = true;
+        generalEvents->LoginClient_SolverFinished();
+    }
+    checkSomeIdResolve(elapsed);
     checkPackets();
 }
 
@@ -111,9 +135,14 @@ void NetworkPacketHandler::_handleMessages(const std::vector<Message>& messages)
         switch (m.myType) {
         case MessageType::Connected:
             reset();
+            PacketHandler::connected = true;
+            generalEvents->connected();
             ticksStartedConnecting = m.data;
             break;
-        case MessageType::Disconnected: reset(); break;
+        case MessageType::Disconnected:
+            PacketHandler::connected = false;
+            reset();
+            break;
         case MessageType::Ping:
             ++pingTotalCount;
             pingTotalMillis += std::int32_t(std::max<std::int64_t>(0, m.data) / 10000);
@@ -150,9 +179,26 @@ void NetworkPacketHandler::handlePackets(std::vector<std::shared_ptr<Network::Pa
 }
 
 bool NetworkPacketHandler::handlePacket(Network::Packet& packet) {
-    switch (Network::PacketID(packet.m_id)) {
-    case Network::PacketID::Pong: handlePacket_Pong(static_cast<Network::PacketPong&>(packet)); return true;
-    default: return false;  // the log-in, configuration and request replies come with their exchanges
+    using Network::PacketID;
+    switch (PacketID(packet.m_id)) {
+    case PacketID::Pong: handlePacket_Pong(static_cast<Network::PacketPong&>(packet)); return true;
+    case PacketID::Version: generalEvents->handlePacket_Version(static_cast<Network::PacketVersion&>(packet)); return true;
+    case PacketID::LoginClient:
+        generalEvents->handlePacket_LoginClient(static_cast<Network::PacketLoginClient&>(packet));
+        return true;
+    case PacketID::InfoValue: generalEvents->handlePacket_InfoValue(static_cast<Network::PacketInfoValue&>(packet)); return true;
+    case PacketID::SomeLogin: generalEvents->handlePacket_SomeLogin(static_cast<Network::PacketSomeLogin&>(packet)); return true;
+    case PacketID::ClientConfigs:
+        if (PacketHandler::userId > 9 && PacketHandler::saveDataReceived)
+            handlePacket_ClientConfigs(static_cast<Network::PacketClientConfigs&>(packet));
+        return true;
+    case PacketID::ClaimPromoCode:
+        _waitingForClaimPromoCode = false;
+        customTimeoutList.clearCustomTimeout(CustomTimeout::Reason::PromoCode);
+        return true;
+    case PacketID::ResolveSomeId: handlePacket_ResolveSomeId(static_cast<Network::PacketResolveSomeId&>(packet)); return true;
+    case PacketID::GDPRRequest: generalEvents->handlePacket_GDPR(static_cast<Network::PacketGDPR&>(packet)); return true;
+    default: return false;
     }
 }
 
@@ -168,12 +214,65 @@ void NetworkPacketHandler::handlePacket_Pong(const Network::PacketPong& pong) {
 }
 
 void NetworkPacketHandler::_reset() {
+    server_version = 0;
+    registeredNow = false;
+    configLoadedNow = false;
+    clientConfigsRequested = false;
+    PacketHandler::clientConfigReceived = false;
+    facebookId = googleId = 0;
+    PacketHandler::saveDataReceived = false;
+    sessionToken = 0;
+    PacketHandler::userId = 0;
     if (m_dataWrite) m_dataWrite->count = 0;
     customTimeoutList.Clear();
     listPingWaits.clear();
+    _waitingForClaimPromoCode = false;
     pingTotalMillis = 0;
     pingTotalCount = 0;
     bytesStillExpected = 0;
+    clientConfigsWaitingForData = 0;
+    currentSomeLogin.reset();
+    currentSomeLoginHandler = nullptr;
+    waitSomeIdResolve.reset();
+    someIdResolveCooldown = 0;
+    countSomeIdResolveRateLimits = 0;
+    if (NetworkClient* client = NetworkClient::instance.get()) client->tried_ipv4 = client->tried_ipv6 = 0;
+    if (gatewayList) gatewayList->clearTried();
+    if (puzzleSolver) {
+        puzzleSolver->keepalive = 0;
+        puzzleSolver.reset();  // waits for the worker's last hash
+    }
+}
+
+void NetworkPacketHandler::_start() {
+    NetworkClient* client = NetworkClient::instance.get();
+    const std::string host = client ? client->hostDNSUnresolved : std::string();
+    gatewayList = std::make_unique<Network::GatewayList>(networkVersion(), host, client ? client->hostGamePort : 0);
+}
+
+void NetworkPacketHandler::startCheckingLoadBalancer() {
+    if (gatewayList) gatewayList->startLoadBalancer();
+    server_versionLast = 0;
+}
+
+void NetworkPacketHandler::applicationResumed() { startCheckingLoadBalancer(); }
+
+void NetworkPacketHandler::startCheckingNetwork() {
+    if (NetworkClient* client = NetworkClient::instance.get()) client->startCheckingNetwork();
+}
+
+bool NetworkPacketHandler::setNewServer() {
+    NetworkClient* client = NetworkClient::instance.get();
+    if (!client || !gatewayList) return false;
+    auto gateway = gatewayList->getNextGateway(networkVersion());
+    if (!gateway) {
+        client->tried_ipv4 = client->tried_ipv6 = 0;
+        if (!gatewayList->loadBalancerRunning()) gatewayList->startLoadBalancer();
+        gateway = gatewayList->getNextGateway(networkVersion());
+    }
+    if (!gateway) return false;
+    client->setNewServer(gateway->ip4, gateway->port4, gateway->ip6, gateway->port6);
+    return true;
 }
 
 bool NetworkPacketHandler::flushData() {
@@ -281,11 +380,234 @@ int NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() {
     return int(duration_cast<seconds>(engine::WallClock::now().time_since_epoch()).count());
 }
 
-// The requests need the game-server connection, which this build does not have yet: nothing
-// is sent and the callers see a failed send.
-bool NetworkPacketHandler::sendAddHighscore(int) { return false; }
+namespace {
 
-bool NetworkPacketHandler::sendGetHighscores(bool, bool) { return false; }
+template <class P>
+bool writeAndFlush(NetworkPacketHandler& handler, P& packet) {
+    return packet.write(handler.m_bdWrite) && handler.flushData();
+}
+
+}  // namespace
+
+bool NetworkPacketHandler::sendAddHighscore(int score) {
+    NetworkPacketHandler* handler = _instance.get();
+    if (!handler) return false;
+    Network::PacketInfoValue info(Network::PacketID::InfoValue);
+    info.infoType = std::int16_t(enums::InfoType::NewHighscore);
+    info.values = score;
+    return writeAndFlush(*handler, info);
+}
+
+bool NetworkPacketHandler::sendGetHighscores(bool friendsOnly, bool allowSomeIdResolve) {
+    NetworkPacketHandler* handler = _instance.get();
+    if (!handler) return false;
+    const auto facebook = std::int8_t(enums::SoMeNetworks::Facebook);
+    Network::PacketGetHighscores request(Network::PacketID::GetHighscores);
+    request.offset = 0;
+    request.count = 10;
+    if (friendsOnly) {
+        if (allowSomeIdResolve && !handler->listFacebookFriends.empty()) {
+            std::vector<std::string> unresolved;
+            for (const SomeFriend& f : handler->listFacebookFriends)
+                if (!handler->isSomeAccountResolved(facebook, f.someAccountId)) unresolved.push_back(f.someAccountId);
+            if (!unresolved.empty()) {
+                handler->resolveSomeIds(facebook, unresolved);
+                handler->wantToGetFriendHighscores = true;
+                return true;
+            }
+        }
+        request.friendsOnly = 1;
+        for (const SomeFriend& f : handler->listFacebookFriends) {
+            Network::PacketGetHighscores::Highscore entry;
+            entry.userId = handler->getDatabaseIdOfSomeAccout(facebook, f.someAccountId);
+            request.highscores.push_back(entry);
+        }
+        request.countHighscores = std::int32_t(request.highscores.size());
+    } else {
+        request.friendsOnly = 0;
+        request.extraUserId = PacketHandler::userId;
+    }
+    return writeAndFlush(*handler, request);
+}
+
+bool NetworkPacketHandler::sendChangeNick(const std::string& nick) {
+    NetworkPacketHandler* handler = _instance.get();
+    if (!handler) return false;
+    Network::PacketLoginClient request(Network::PacketID::LoginClient);
+    request.action = std::int8_t(enums::LoginClient::TryChangeNick);
+    request.pass = nick;
+    return writeAndFlush(*handler, request);
+}
+
+bool NetworkPacketHandler::sendGDPRRequest(Network::PacketGDPR& prepared) {
+    NetworkPacketHandler* handler = _instance.get();
+    return handler && writeAndFlush(*handler, prepared);
+}
+
+bool NetworkPacketHandler::sendSomeLogin(std::int8_t network, const std::string& token, DHandleSomeLogin callback) {
+    NetworkPacketHandler* handler = _instance.get();
+    if (!handler || !canSendPackets() || handler->currentSomeLogin) return false;
+    auto request = std::make_shared<Network::PacketSomeLogin>(Network::PacketID::SomeLogin);
+    request->someNetwork = network;
+    request->token = std::make_shared<Network::Bytes>(token.begin(), token.end());
+    request->statusCode = 0;
+    request->newPass = DataUtils::randomString(Network::GeneralPacketHandlerEvents::passwordLength);
+    request->newAccRowid = 0;
+    if (!writeAndFlush(*handler, *request)) return false;
+    handler->currentSomeLogin = std::move(request);
+    handler->currentSomeLoginHandler = std::move(callback);
+    return true;
+}
+
+bool NetworkPacketHandler::canTryToClaimPromoCode() {
+    NetworkPacketHandler* handler = _instance.get();
+    return handler && canSendPackets() && !handler->_waitingForClaimPromoCode;
+}
+
+bool NetworkPacketHandler::tryClaimPromoCode(const std::string& code) {
+    if (!canTryToClaimPromoCode()) return false;
+    NetworkPacketHandler& handler = *_instance.get();
+    Network::PacketClaimPromoCode request(Network::PacketID::ClaimPromoCode);
+    request.code = code;
+    if (!writeAndFlush(handler, request)) return false;
+    handler._waitingForClaimPromoCode = true;
+    handler.customTimeoutList.setCustomTimeout(10, CustomTimeout::Reason::PromoCode);
+    return true;
+}
+
+void NetworkPacketHandler::handlePacket_ClientConfigs(Network::PacketClientConfigs& packet) {
+    if (PacketHandler::clientConfigReceived) {
+        clientConfigsRequested = false;
+        PacketHandler::clientConfigReceived = false;
+    } else if (clientConfigsRequested) {
+        updateClientConfigs(packet);
+        return;
+    }
+    Database* database = Database::instance.get();
+    Network::PacketClientConfigs request(Network::PacketID::ClientConfigs);
+    for (const auto& entry : packet.configs) {
+        if (entry.configType < 1 || entry.configType > 7) continue;
+        const auto row = database ? database->findClientConfig(clientConfigTypeToString(entry.configType)) : nullptr;
+        const bool needed = row ? (row->version != entry.version || row->id != entry._id)
+                                : (entry.version != 0 && entry._id != 0);
+        if (needed) request.configs.push_back(entry);
+    }
+    if (request.configs.empty()) {
+        clientConfigsRequested = true;
+        PacketHandler::clientConfigReceived = true;
+        return;
+    }
+    for (auto& entry : request.configs) {
+        entry._data = std::make_shared<Network::Bytes>();
+        entry.dataLen = 0;
+    }
+    request.numConfigs = std::int8_t(request.configs.size());
+    if (canSendPackets()) writeAndFlush(*this, request);
+    clientConfigsRequested = true;
+    customTimeoutList.setCustomTimeout(5, CustomTimeout::Reason::RequestClientConfigs);
+    configLoadedNow = true;
+}
+
+void NetworkPacketHandler::updateClientConfigs(Network::PacketClientConfigs& packet) {
+    for (const auto& entry : packet.configs) {
+        const auto& data = entry._data ? *entry._data : Network::Bytes{};
+        updateClientConfigToDatabase(clientConfigTypeToString(entry.configType),
+                                     engine::Base64::encode(data.data(), data.size()), entry.version, entry._id);
+    }
+    PacketHandler::clientConfigReceived = true;
+    clientConfigsApplied = false;
+    customTimeoutList.clearCustomTimeout(CustomTimeout::Reason::RequestClientConfigs);
+}
+
+void NetworkPacketHandler::updateClientConfigToDatabase(const std::string& name, const std::string& base64Data,
+                                                        std::int16_t version, std::int16_t id) {
+    Database* database = Database::instance.get();
+    if (!database) return;
+    if (auto row = database->findClientConfig(name)) {
+        row->data = base64Data;
+        row->version = version;
+        row->id = id;
+        row->_applied = 0;
+        database->updateClientconfig(row);
+        return;
+    }
+    auto row = std::make_shared<Jobs::ClientConfig>();
+    row->name = name;
+    row->data = base64Data;
+    row->version = version;
+    row->id = id;
+    database->createClientconfig(row);
+}
+
+void NetworkPacketHandler::applyClientConfig(Jobs::ClientConfig& config) {
+    config._applied = 1;
+    _applyClientConfig(config);
+}
+
+void NetworkPacketHandler::resolveSomeIds(std::int8_t network, const std::vector<std::string>& ids) {
+    if (waitSomeIdResolve) return;
+    auto request = std::make_shared<Network::PacketResolveSomeId>(Network::PacketID::ResolveSomeId);
+    request->someNetwork = network;
+    for (const std::string& id : ids) {
+        if (request->accounts.size() >= 127) break;  // the count is one byte
+        const std::size_t len = std::min<std::size_t>(id.size(), 127);
+        Network::PacketResolveSomeId::Account account;
+        account.offsetSomeId = std::int16_t(request->someIds->size());
+        account.someIdLen = std::int8_t(len);
+        request->someIds->insert(request->someIds->end(), id.begin(), id.begin() + std::ptrdiff_t(len));
+        request->accounts.push_back(account);
+    }
+    request->countAccounts = std::int8_t(request->accounts.size());
+    waitSomeIdResolve = std::move(request);
+    someIdResolveCooldown = 0.00001f;
+    checkSomeIdResolve(0);
+}
+
+void NetworkPacketHandler::checkSomeIdResolve(float elapsed) {
+    if (someIdResolveCooldown <= 0) return;
+    someIdResolveCooldown -= elapsed;
+    if (someIdResolveCooldown > 0) return;
+    someIdResolveCooldown = 0;
+    if (waitSomeIdResolve && !writeAndFlush(*this, *waitSomeIdResolve)) someIdResolveCooldown = 1;
+}
+
+void NetworkPacketHandler::handlePacket_ResolveSomeId(Network::PacketResolveSomeId& packet) {
+    const auto status = enums::PacketHandledStatus(packet.status);
+    if (status == enums::PacketHandledStatus::RateLimited) {
+        countSomeIdResolveRateLimits += 1;
+        someIdResolveCooldown = countSomeIdResolveRateLimits * 0.5f + 0.1f;
+        return;
+    }
+    waitSomeIdResolve.reset();
+    countSomeIdResolveRateLimits = 0;
+    someIdResolveCooldown = 0;
+    if (status != enums::PacketHandledStatus::Ok || packet.someNetwork != std::int8_t(enums::SoMeNetworks::Facebook)) return;
+    const auto& ids = packet.someIds ? *packet.someIds : Network::Bytes{};
+    for (const auto& account : packet.accounts) {
+        const std::size_t from = std::size_t(std::max<std::int16_t>(0, account.offsetSomeId));
+        const std::size_t len = std::size_t(std::max<std::int8_t>(0, account.someIdLen));
+        if (from + len > ids.size()) break;
+        const std::string id(ids.begin() + std::ptrdiff_t(from), ids.begin() + std::ptrdiff_t(from + len));
+        dictFacebookIdToDatabaseId[id] = account.userId;
+        dictDatabaseIdToFacebookId[account.userId] = id;
+    }
+}
+
+void NetworkPacketHandler::handlePacketAfter_ResolveSomeIds(Network::PacketResolveSomeId&) {
+    if (!wantToGetFriendHighscores) return;
+    wantToGetFriendHighscores = false;
+    sendGetHighscores(true, false);
+}
+
+bool NetworkPacketHandler::isSomeAccountResolved(std::int8_t network, const std::string& id) const {
+    return network == std::int8_t(enums::SoMeNetworks::Facebook) && dictFacebookIdToDatabaseId.count(id) != 0;
+}
+
+std::int64_t NetworkPacketHandler::getDatabaseIdOfSomeAccout(std::int8_t network, const std::string& id) const {
+    if (network != std::int8_t(enums::SoMeNetworks::Facebook)) return 0;
+    auto it = dictFacebookIdToDatabaseId.find(id);
+    return it == dictFacebookIdToDatabaseId.end() ? 0 : it->second;
+}
 
 bool NetworkPacketHandler::sendPing(int64_t ticks, DPingFinished answer, bool checkTicks) {
     NetworkPacketHandler* handler = _instance.get();
@@ -305,16 +627,21 @@ void NetworkPacketHandler::disconnect() {
 }
 
 void NetworkPacketHandler::startConnecting() {
-    engine::Log::warning("NetworkPacketHandler: this build has no game-server client; the log-in never arrives");
+    NetworkPacketHandler* handler = _instance.get();
+    if (!handler) return;
+    if (!handler->gatewayList) handler->_start();
+    handler->startCheckingLoadBalancer();
 }
 
-bool NetworkPacketHandler::IsEuropeanUnionCountry(const std::string& code) {
-    static const char* const members[] = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
-                                          "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE"};
-    if (code.size() != 2) return false;
-    std::string upper{char(std::toupper(static_cast<unsigned char>(code[0]))), char(std::toupper(static_cast<unsigned char>(code[1])))};
-    for (const char* m : members)
-        if (upper == m) return true;
+bool NetworkPacketHandler::IsEuropeanUnionCountry(const std::optional<std::string>& code) {
+    if (!code) return false;
+    static const char* const european[] = {
+        "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV", "LT",
+        "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB", "GF", "GP", "MQ", "ME", "YT", "RE",
+        "MF", "GI", "AX", "PM", "GL", "BL", "SX", "AW", "CW", "WF", "PF", "NC", "TF", "AI", "BM", "IO", "VG",
+        "KY", "FK", "MS", "PN", "SH", "GS", "TC", "AD", "LI", "MC", "SM", "VA", "JE", "GG", "??", ""};
+    for (const char* e : european)
+        if (*code == e) return true;
     return false;
 }
 

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,14 +19,26 @@
 #include "engine/scene/Ref.h"
 #include "game/net/ByteArray.h"
 #include "game/net/ByteData.h"
+#include "game/frame/DataUtils.h"
 #include "game/net/CustomTimeout.h"
+#include "game/net/GatewayList.h"
 #include "game/net/Packet.h"
 
 namespace Network {
+class GeneralPacketHandlerEvents;
+class PacketClientConfigs;
+class PacketGDPR;
+class PacketGetHighscores;
 class PacketLoginClient;
 class PacketPong;
+class PacketResolveSomeId;
+class PacketSomeLogin;
 class ThreadedConnection;
 }  // namespace Network
+namespace Jobs {
+struct AccountData;
+struct ClientConfig;
+}
 
 class NetworkPacketHandler : public engine::Behaviour {
 public:
@@ -59,6 +73,14 @@ public:
         std::int64_t ticks = 0;
         DPingFinished finished;
     };
+    using DHandleSomeLogin = std::function<void(Network::PacketSomeLogin&)>;
+    // One Facebook friend of the player.
+    struct SomeFriend {
+        std::string someAccountId, name, imageUrl;
+        SomeFriend(std::string id, std::string friendName, std::string pictureAddress)
+            : someAccountId(std::move(id)), name(std::move(friendName)), imageUrl(std::move(pictureAddress)) {}
+        std::string ToString() const { return someAccountId + " " + name; }
+    };
 
     // The ticks of a ping that acknowledges a large-transfer piece, and the least ticks a pong
     // must echo to carry a round trip.
@@ -80,6 +102,36 @@ public:
     std::int64_t ticksStartedConnecting = 0;
     std::int32_t bytesStillExpected = 0;      // of a large transfer under way
 
+    // ---- the handshake and the log-in ----
+    std::string userPassword;  // chosen at registration; never logged
+    std::int64_t facebookId = 0, googleId = 0;
+    std::int64_t sessionToken = 0;
+    std::int16_t server_version = 0;
+    std::int16_t server_versionLast = 0;
+    bool registeredNow = false;
+    std::string lastConnectedServerIp;
+    std::unique_ptr<DataUtils::AsyncPuzzleSolver> puzzleSolver;
+    std::unique_ptr<Network::GeneralPacketHandlerEvents> generalEvents;
+    std::unique_ptr<Network::GatewayList> gatewayList;
+
+    // ---- the requests ----
+    bool clientConfigsRequested = false;
+    bool clientConfigsApplied = false;
+    std::int32_t clientConfigsWaitingForData = 0;
+    bool configLoadedNow = false;
+    bool _waitingForClaimPromoCode = false;
+    std::shared_ptr<Network::PacketSomeLogin> currentSomeLogin;
+    DHandleSomeLogin currentSomeLoginHandler;
+    std::shared_ptr<Network::PacketResolveSomeId> waitSomeIdResolve;
+    float someIdResolveCooldown = 0;
+    float countSomeIdResolveRateLimits = 0;
+    bool wantToGetFriendHighscores = false;
+    std::map<std::string, std::int64_t> dictFacebookIdToDatabaseId;
+    std::map<std::int64_t, std::string> dictDatabaseIdToFacebookId;
+    std::vector<SomeFriend> listFacebookFriends;
+
+    NetworkPacketHandler();
+    ~NetworkPacketHandler() override;
     void awake() override;
     void onDestroy() override;
     // Makes the writer and its buffer of 102,400 bytes, the time-out list and the table; becomes _instance.
@@ -97,6 +149,27 @@ public:
     void handlePacket_Pong(const Network::PacketPong& pong);
     // Forgets the connection's state; keeps the server clock, the country and the dispatch table.
     void _reset();
+    // Makes the gateway list from the client's network version and the manager's host and port.
+    void _start();
+    void startCheckingLoadBalancer();
+    void applicationResumed();
+    void startCheckingNetwork();
+    // The manager needs an address: the next gateway, or false.
+    virtual bool setNewServer();
+
+    // ---- replies ----
+    void handlePacket_ClientConfigs(Network::PacketClientConfigs& packet);
+    void updateClientConfigs(Network::PacketClientConfigs& packet);
+    void updateClientConfigToDatabase(const std::string& name, const std::string& base64Data, std::int16_t version,
+                                      std::int16_t id);
+    void applyClientConfig(Jobs::ClientConfig& config);
+    void handlePacket_ResolveSomeId(Network::PacketResolveSomeId& packet);
+    void handlePacketAfter_ResolveSomeIds(Network::PacketResolveSomeId& packet);
+    // The waiting id resolution's cool-down, every frame.
+    void checkSomeIdResolve(float elapsed);
+    void resolveSomeIds(std::int8_t network, const std::vector<std::string>& ids);
+    bool isSomeAccountResolved(std::int8_t network, const std::string& id) const;
+    std::int64_t getDatabaseIdOfSomeAccout(std::int8_t network, const std::string& id) const;
 
     // Hands the send buffer's bytes to the connection and empties the buffer whatever the outcome.
     bool flushData();
@@ -118,6 +191,9 @@ public:
     virtual void loginFailed_wrongPass(Network::PacketLoginClient& packet) {}
     virtual void loginOk(Network::PacketLoginClient& packet) {}
     virtual void serverInMaintenanceMode(Network::PacketLoginClient& packet) {}
+    virtual void _applyClientConfig(Jobs::ClientConfig& config) {}
+    // Called after each handshake packet is written.
+    virtual void packetSent(std::int16_t id, std::int32_t length) {}
 
     // ---- reached by name from the rest of the game ----
     // A user id is set, the save data has arrived and the client is connected.
@@ -127,19 +203,27 @@ public:
     // Whole seconds since 1970 on the server clock (the device's wall clock, engine::WallClock,
     // until a server time is known).
     static int GetServerTimeInIntFormatMinusEpoch();
-    // Sends the highscore request; false when nothing could be sent.
+    // Sends the new record; false when nothing could be sent.
     static bool sendAddHighscore(int score);
-    // Asks for the highscore lists (only the friends' with friendsOnly); false when nothing could
-    // be sent.
+    // Asks for the global list, or the friends' list (first resolving friends' ids when allowed);
+    // false when nothing could be sent.
     static bool sendGetHighscores(bool friendsOnly, bool allowSomeIdResolve);
+    static bool sendChangeNick(const std::string& nick);
+    static bool sendGDPRRequest(Network::PacketGDPR& prepared);
+    // A social log-in with the identity token; the callback gets the reply. False when packets
+    // cannot be sent, one waits already, or the send fails.
+    static bool sendSomeLogin(std::int8_t network, const std::string& token, DHandleSomeLogin callback);
+    static bool canTryToClaimPromoCode();
+    static bool tryClaimPromoCode(const std::string& code);
     // A ping with these ticks (0: now; with checkTicks raised to at least PacketPingValidTicksMin);
     // with an answer, it waits for its pong. The flush's result; false when packets cannot be sent.
     static bool sendPing(int64_t ticks, DPingFinished answer, bool checkTicks);
     static void disconnect();
-    // True for the ISO 3166 alpha-2 code of a European Union member state (any case).
-    static bool IsEuropeanUnionCountry(const std::string& isoCountryCode);
-    // Starts the look-up of the gateway; the connection then goes on by itself. This build has no
-    // gateway discovery yet: it says so and nothing connects.
+    // True for the codes the consent screens treat as European: the member states, GB, the
+    // listed territories and neighbours, "??" and the empty text (unknown); exact upper case.
+    // False for a missing code.
+    static bool IsEuropeanUnionCountry(const std::optional<std::string>& isoCountryCode);
+    // Starts looking for a gateway; the connection then goes on by itself.
     static void startConnecting();
 
     // ---- the connection threads' side ----

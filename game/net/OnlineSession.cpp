@@ -1,50 +1,83 @@
 #include "game/net/OnlineSession.h"
 
+#include <algorithm>
+
 #include "game/frame/Main.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
+#include "game/net/PacketHandler.h"
+#include "game/services/Highscores.h"
+#include "game/ui/framework/MenuController.h"
 
 namespace {
 constexpr float kIgnoreReasonLifetime = 30;
 constexpr float kSafetyCheckInterval = 2;
-}
+using Reason = Gval::IgnoreApplicationPauseReason;
+}  // namespace
 
 void OnlineSession::update(float dt) {
-    if (ignorePauseReason != Gval::IgnoreApplicationPauseReason::None) {
+    if (ignorePauseReason != Reason::None) {
         timeSinceIgnoredPause += dt;
-        if (timeSinceIgnoredPause > kIgnoreReasonLifetime) {
-            ignorePauseReason = Gval::IgnoreApplicationPauseReason::None;
+        if (timeSinceIgnoredPause >= kIgnoreReasonLifetime) {
+            ignorePauseReason = Reason::None;
             timeSinceIgnoredPause = 0;
         }
     }
-    safetyCheckTimer += dt;
-    if (safetyCheckTimer >= kSafetyCheckInterval) {
+    safetyCheckTimer += std::min(0.1f, dt);
+    if (safetyCheckTimer > kSafetyCheckInterval) {
         safetyCheckTimer = 0;
-        if (NetworkClient::instance) NetworkClient::instance->safetyCheck();
+        SafetyCheckNetworkClientOnHold(false);
     }
 }
 
-void OnlineSession::ignoreNextPause(Gval::IgnoreApplicationPauseReason reason) {
+void OnlineSession::ignoreNextPause(Reason reason) {
     ignorePauseReason = reason;
     timeSinceIgnoredPause = 0;
 }
 
+void OnlineSession::ignoreApplicationPause(bool enable, Reason reason) {
+    if (enable) {
+        if (ignorePauseReason == Reason::None || ignorePauseReason == reason) ignoreNextPause(reason);
+    } else if (ignorePauseReason == Reason::None || ignorePauseReason == reason) {
+        ignorePauseReason = Reason::None;
+        timeSinceIgnoredPause = 0;
+    }
+}
+
+void OnlineSession::SafetyCheckNetworkClientOnHold(bool force) {
+    NetworkClient* client = NetworkClient::instance.get();
+    NetworkPacketHandler* handler = NetworkPacketHandler::_instance.get();
+    if (!client || !handler || !handler->isNetworkingEnabled() || !(force || client->onHold)) return;
+    client->onHold = false;
+    client->timeSinceLastConnectTry = 10;
+    client->stopCheckingNetwork();
+    handler->applicationResumed();
+}
+
 void OnlineSession::onApplicationPause(bool paused) {
     if (paused) {
-        if (ignorePauseReason != Gval::IgnoreApplicationPauseReason::None) return;
-        playSessionOpen = false;
+        if (ignorePauseReason != Reason::None) return;
+        if (playSessionOpen && MenuController::instance) {
+            playSessionOpen = false;
+            if (Main::gameState == Gval::GAMESTATE::Game && PacketHandler::frame.pauseStep) PacketHandler::frame.pauseStep();
+            if (PacketHandler* handler = PacketHandler::instance.get()) {
+                // The last state leaves before the connection closes: up to half a second for the
+                // send thread to write it.
+                if (handler->sendSaveData()) handler->waitForSendQueue();
+            }
+        }
         if (NetworkClient::instance) {
             NetworkClient::instance->onHold = true;
             NetworkPacketHandler::disconnect();
         }
+        safetyCheckTimer = 0;
         return;
     }
-    if (ignorePauseReason != Gval::IgnoreApplicationPauseReason::None) {
-        ignorePauseReason = Gval::IgnoreApplicationPauseReason::None;
+    if (ignorePauseReason == Reason::None) {
+        SafetyCheckNetworkClientOnHold(true);
+    } else {
+        ignorePauseReason = Reason::None;
         timeSinceIgnoredPause = 0;
-    } else if (NetworkClient::instance) {
-        NetworkClient::instance->onHold = false;
-        NetworkClient::instance->safetyCheck();
     }
     if (Main::instance && Main::instance->PlayStateValuesInfo && Main::instance->PlayStateValuesInfo->PlayerAchievementsOpen) {
         Main::instance->CheckGooglePlayLoggedInStatusForACertainAmountOfTime();
@@ -55,7 +88,9 @@ void OnlineSession::onApplicationPause(bool paused) {
 void OnlineSession::saveDataLoaded() {
     if (playSessionOpen || !Main::instance || !Main::instance->userData) return;
     playSessionOpen = true;
+    if (NetworkPacketHandler* handler = NetworkPacketHandler::_instance.get()) ticksSessionStart = handler->getTicksServer();
     auto& ud = *Main::instance->userData;
     ud.setInt(UserData::IntValues::Currency2, 5);
     ud.modifyInt(UserData::IntValues::SessionCount, 1);
+    if (Main::instance->highscores) Main::instance->highscores->timeUntilHighscoresUpdate = 1;
 }

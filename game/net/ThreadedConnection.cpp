@@ -1,6 +1,7 @@
 #include "game/net/ThreadedConnection.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,10 @@ std::int32_t bigEndian32(const std::uint8_t* p) {
 
 std::shared_ptr<ThreadedConnection> ThreadedConnection::start(const engine::IPAddress& ip, int port, bool encrypted,
                                                               int simulateDelayMillis, Security security) {
+    // The TLS layer writes through the socket itself: a peer that has gone must end the write with
+    // an error, not end the game with a signal.
+    static const bool pipeIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)pipeIgnored;
     std::shared_ptr<ThreadedConnection> connection(
         new ThreadedConnection(ip, port, encrypted, simulateDelayMillis, std::move(security)));
     // The receive thread holds the connection until it ends.
@@ -70,6 +75,7 @@ bool ThreadedConnection::sendData(const std::uint8_t* source, std::int32_t offse
         std::lock_guard<std::mutex> lock(_sendBufferLock);
         if (!sendBuffer) return false;
         sendBuffer->AddRange(std::span<const std::uint8_t>(source + offset, std::size_t(len)));
+        queuedBytes += len;
     }
     sendThreadReset.set();
     return true;
@@ -171,6 +177,7 @@ void ThreadedConnection::runReceiveThread_handshake() {
     engine::TlsClientStream::Options options;
     options.serverName = security.serverName;
     options.extraTrustFile = security.extraTrustFile;
+    options.decide = security.decide;
     options.timeout = std::chrono::milliseconds(5000 + 1000 * handshakeFailures.load());
     simulatedDelay();
     std::string why;
@@ -307,11 +314,12 @@ void ThreadedConnection::sendThread_doWork() {
     }
     simulatedDelay();
     bool failed = false;
+    std::size_t n = 0;
     {
         std::lock_guard<std::mutex> lock(_writeLock);
         if (state.load() != State::Encrypted || !socket || (encrypted && !ssl)) return;  // the batch stays
         const auto* data = batch->arr->data();
-        const std::size_t n = std::size_t(batch->count);
+        n = std::size_t(batch->count);
         failed = encrypted ? !ssl->writeAll(data, n) : !socket->writeAll(data, n);
     }
     {
@@ -319,6 +327,7 @@ void ThreadedConnection::sendThread_doWork() {
         batch->count = 0;
     }
     if (failed) state = State::Disconnected;
+    else writtenBytes += std::int64_t(n);
 }
 
 void ThreadedConnection::closeSocket() {

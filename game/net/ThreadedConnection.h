@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,6 +40,8 @@ public:
     struct Security {
         std::string serverName;      // the configured host name of the game server, never the gateway's address
         std::string extraTrustFile;  // PEM roots trusted besides the system's (tests); empty for none
+        // The manager's certificate decision on what the check found (none: any finding refuses).
+        std::function<bool(int policyErrors)> decide;
     };
 
     static constexpr std::int32_t maxBufferLen = 10485760;  // a receive buffer never reaches this size
@@ -82,6 +85,9 @@ public:
     std::atomic<float> timeSinceLastPingAttempt{0};
     std::atomic<float> timeSinceLastAlive{0};
     std::atomic<std::int64_t> ticksStart{0};
+    // Bytes taken by sendData, and bytes the send thread has written to the peer.
+    std::atomic<std::int64_t> queuedBytes{0};
+    std::atomic<std::int64_t> writtenBytes{0};
     // A receiving thread's large-transfer acknowledgement, written with this connection's own writer.
     bool sendPingThreaded(std::int64_t ticks);
 

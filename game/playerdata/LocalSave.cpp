@@ -19,7 +19,7 @@ namespace {
 UserData* record() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
 
 // The save-data block of a packet: its frame without the header (total length and packet id).
-std::vector<uint8_t> blockOf(Network::PacketSaveDataSkidlark& packet) {
+std::vector<uint8_t> frameBlock(Network::PacketSaveDataSkidlark& packet) {
     auto writer = std::make_shared<Network::ByteData>();
     writer->m_data = std::make_shared<Network::ByteArray>(0);
     packet.write(writer);
@@ -117,7 +117,7 @@ bool LocalSave::applyLocalSaveData(const std::vector<uint8_t>& block) {
         ud->loadFromSaveDataPacket(*packet);
         // A block the record took whole gives back the very same block.
         const auto again = ud->generateFullSaveDataDump();
-        loaded = again && blockOf(*again) == block;
+        loaded = again && frameBlock(*again) == block;
     }
     if (!loaded) refuseLocalSave("(" + std::to_string(block.size()) + " bytes) does not load");
     return loaded;
@@ -141,7 +141,7 @@ bool LocalSave::store() {
     const int32_t total = ud->totalSaveChanges;
     ud->clearSaveDataChangesCounters();
     engine::Ref<LocalSave> self(this);
-    database->storeSaveData(progressAccountId_, blockOf(*dump),
+    database->storeSaveData(progressAccountId_, frameBlock(*dump),
                             [self, changes, total](bool ok, const std::string& why) {
                                 if (LocalSave* s = self.get()) s->storeFinished(ok, why, changes, total);
                             });
@@ -166,3 +166,5 @@ void LocalSave::storeFinished(bool ok, const std::string& why, const std::array<
 ENGINE_REGISTER(LocalSave) {
     t.base<engine::Behaviour>();
 }
+
+std::vector<uint8_t> LocalSave::blockOf(Network::PacketSaveDataSkidlark& packet) { return frameBlock(packet); }

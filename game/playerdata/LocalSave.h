@@ -19,6 +19,9 @@
 #include "engine/scene/Ref.h"
 
 class UserData;
+namespace Network {
+class PacketSaveDataSkidlark;
+}
 
 class LocalSave : public engine::Behaviour {
 public:
@@ -54,6 +57,8 @@ public:
     bool store();
     // The live saver's store, if there is one (a settled run, the database's last words at quit).
     static bool storeNow();
+    // The stored form of a save-data packet: its fields without the frame's header.
+    static std::vector<uint8_t> blockOf(Network::PacketSaveDataSkidlark& packet);
 
 private:
     // The one place where progress kept elsewhere is copied into the record before it is stored.

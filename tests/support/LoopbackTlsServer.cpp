@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,12 +55,14 @@ void writePem(const std::string& path, X509* cert) {
     std::fclose(f);
 }
 
+constexpr long timedOut = LoopbackTlsServer::Peer::timedOut;
+
 class PlainPeer : public LoopbackTlsServer::Peer {
 public:
     explicit PlainPeer(int fd) : fd_(fd) {}
     long read(void* buffer, std::size_t length, std::chrono::milliseconds timeout) override {
         pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, int(timeout.count())) <= 0) return -1;
+        if (::poll(&p, 1, int(timeout.count())) <= 0) return timedOut;
         return long(::recv(fd_, buffer, length, 0));
     }
     bool write(const void* data, std::size_t length) override {
@@ -77,7 +80,7 @@ public:
     long read(void* buffer, std::size_t length, std::chrono::milliseconds timeout) override {
         if (SSL_pending(ssl_) == 0) {
             pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, int(timeout.count())) <= 0) return -1;
+            if (::poll(&p, 1, int(timeout.count())) <= 0) return timedOut;
         }
         std::size_t got = 0;
         if (SSL_read_ex(ssl_, buffer, length, &got) == 1) return long(got);
@@ -111,6 +114,7 @@ bool LoopbackTlsServer::Peer::readExactly(void* buffer, std::size_t length, std:
 
 LoopbackTlsServer::LoopbackTlsServer(Options options, Handler handler)
     : options_(std::move(options)), handler_(std::move(handler)) {
+    std::signal(SIGPIPE, SIG_IGN);  // a client that has gone ends a write with an error
     const bool v6 = options_.address.find(':') != std::string::npos;
     sockaddr_storage address{};
     socklen_t len = 0;

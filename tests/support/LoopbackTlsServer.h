@@ -30,7 +30,9 @@ public:
     class Peer {
     public:
         virtual ~Peer() = default;
-        // Bytes read (> 0), 0 at the end of the stream, -1 on an error or after the timeout.
+        static constexpr long timedOut = -2;
+        // Bytes read (> 0), 0 at the end of the stream, -1 on an error, timedOut when nothing came
+        // within the timeout.
         virtual long read(void* buffer, std::size_t length, std::chrono::milliseconds timeout) = 0;
         virtual bool write(const void* data, std::size_t length) = 0;
         // Reads exactly length bytes, or false.

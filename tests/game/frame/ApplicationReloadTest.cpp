@@ -252,7 +252,7 @@ std::vector<std::string> seen() {
                       std::to_string(m->selectedVehicle->getCharacterLevel()) +
                       (m->selectedVehicle->isUnlocked() ? " unlocked" : " locked"));
     out.push_back("log-in " + std::to_string(PacketHandler::userId) + " " + PacketHandler::userNick.value_or("-") + " " +
-                  PacketHandler::isoCountryCode + (PacketHandler::DDNAResponseReceived ? " engaged" : "") +
+                  PacketHandler::isoCountryCode.value_or("") + (PacketHandler::DDNAResponseReceived ? " engaged" : "") +
                   (PacketHandler::saveDataReceived ? " saved" : "") + (PacketHandler::connected ? " connected" : ""));
     out.push_back(std::string("commands") + (EventHandler::eventsBlockedTime > 0 ? " events blocked" : "") +
                   (EventHandler::currentTutorialAsset ? " tutorial" : ""));

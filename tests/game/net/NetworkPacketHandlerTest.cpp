@@ -186,7 +186,7 @@ TEST_F(HandlerFixture, APingReachesTheServerAndItsPongComesBack) {
     });
     auto* client = engine::GameObject::create("client")->addComponent<NetworkClient>();
     client->conThreaded = Network::ThreadedConnection::start(*engine::IPAddress::parse(server.address()), server.port(),
-                                                            true, 0, {"game.test", server.rootFile()});
+                                                            true, 0, {"game.test", server.rootFile(), {}});
     ASSERT_TRUE(h.stepUntilRealTime(
         [&] { return client->conThreaded->getState() == Network::ThreadedConnection::State::Encrypted; }, 5));
 
@@ -208,6 +208,8 @@ TEST_F(HandlerFixture, APingReachesTheServerAndItsPongComesBack) {
     ASSERT_TRUE(h.stepUntilRealTime([&] { return secondTicks.load() != -1; }, 5));
     EXPECT_EQ(secondTicks.load(), 5);
     // its threads end, and free the TLS session, before the test does
-    client->conThreaded->stop();
-    EXPECT_TRUE(h.stepUntilRealTime([&] { return !client->conThreaded->alive(); }, 5));
+    // (the manager drops a stopped connection: the test keeps its own hold)
+    auto connection = client->conThreaded;
+    connection->stop();
+    EXPECT_TRUE(h.stepUntilRealTime([&] { return !connection->alive(); }, 5));
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/frame/Main.h"
 #include "game/net/OnlineSession.h"
+#include "game/ui/framework/MenuController.h"
 #include "tests/support/Harness.h"
 
 using IV = UserData::IntValues;
@@ -28,7 +29,18 @@ TEST(OnlineSessionTest, OpensOnceAndForgetsAnIgnoredPause) {
     s.update(2);
     EXPECT_EQ(s.ignorePauseReason, Gval::IgnoreApplicationPauseReason::None);
     s.onApplicationPause(true);
+    EXPECT_TRUE(s.playSessionOpen);  // the start-up is not over: no menu yet
+    engine::GameObject::create("Menu")->addComponent<MenuController>();
+    s.onApplicationPause(true);
     EXPECT_FALSE(s.playSessionOpen);
+
+    // another reason never overwrites the one set; clearing another leaves it
+    s.ignoreApplicationPause(true, Gval::IgnoreApplicationPauseReason::ShowAd);
+    s.ignoreApplicationPause(true, Gval::IgnoreApplicationPauseReason::FacebookLogin);
+    s.ignoreApplicationPause(false, Gval::IgnoreApplicationPauseReason::FacebookLogin);
+    EXPECT_EQ(s.ignorePauseReason, Gval::IgnoreApplicationPauseReason::ShowAd);
+    s.ignoreApplicationPause(false, Gval::IgnoreApplicationPauseReason::ShowAd);
+    EXPECT_EQ(s.ignorePauseReason, Gval::IgnoreApplicationPauseReason::None);
 }
 
 }  // namespace

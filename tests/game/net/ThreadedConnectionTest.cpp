@@ -79,7 +79,7 @@ std::vector<std::shared_ptr<Network::Packet>> collect(std::size_t n, std::chrono
 }
 
 std::shared_ptr<ThreadedConnection> connect(const LoopbackTlsServer& server, bool tls = true) {
-    ThreadedConnection::Security security{"game.test", server.rootFile()};
+    ThreadedConnection::Security security{"game.test", server.rootFile(), {}};
     return ThreadedConnection::start(*engine::IPAddress::parse(server.address()), server.port(), tls, 0, security);
 }
 

@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(gate && gate->ageSlider && gate->AgeGate_Panel && gate->GDPR_Panel);
     }
     void TearDown() override {
-        PacketHandler::isoCountryCode.clear();
+        PacketHandler::isoCountryCode.reset();
         h.reset();
     }
     UserData& ud() { return *Main::instance->userData; }

@@ -139,7 +139,7 @@ TEST(ConsentPageWindowTest, AEuropeanPlayerTicksTheBoxesAndAccepts) {
     EXPECT_FALSE(engine::GameObject::find(canvas));
     ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance; }));
     EXPECT_EQ(Main::instance->userData->getInt(UserData::IntValues::AgeGateCompleted), 1);
-    PacketHandler::isoCountryCode.clear();
+    PacketHandler::isoCountryCode.reset();
     engine::Screen::reset();
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+// The game server's side of the protocol for the network tests, on a LoopbackTlsServer: the
+// version exchange, the log-in puzzle and registration, log-in, save data (kept per account and
+// sent back at log-in, whole or in large-packet pieces), the country, client configurations,
+// highscores, pings, privacy requests and the refusals (another network version, maintenance,
+// a wrong password, a log-in from another device). One connection at a time.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tests/support/LoopbackTlsServer.h"
+
+namespace testsupport {
+
+class LoopbackGameServer {
+public:
+    struct Account {
+        std::string password, nick;
+        std::vector<std::uint8_t> saveFrame;  // the last save-data frame received, whole
+        int saves = 0;                        // save-data packets received
+        std::int32_t highscore = 0;
+    };
+    struct Config {
+        std::int16_t version = 0, id = 0, type = 0;
+        std::vector<std::uint8_t> data;
+    };
+    struct Options {
+        std::int16_t networkVersion = 40;
+        std::int64_t sessionToken = 777;
+        std::int64_t puzzleId = 42;
+        std::int32_t puzzleAnswer = 7;
+        bool maintenance = false;          // log-ins are answered with the maintenance notice
+        bool maintenanceAfterLogin = false;  // the notice follows the save data
+        bool multipleLogins = false;       // log-ins are refused as in use on another device
+        std::string country = "FI";
+        std::size_t largePieces = 0;       // > 0: the save data goes in pieces of this size
+        std::size_t saveExtraBytes = 0;    // padding of the save data sent back (a large delivery)
+        std::vector<Config> configs;
+    };
+
+    explicit LoopbackGameServer(Options options, LoopbackTlsServer::Options tls = {});
+    ~LoopbackGameServer();
+
+    LoopbackTlsServer& tls() { return *server_; }
+    int port() const { return server_->port(); }
+
+    // Thread-safe views and changes of the server's state.
+    std::map<std::int64_t, Account> accounts() const;
+    void addAccount(std::int64_t id, Account account);
+    int registrations() const { return registrations_.load(); }
+    int logins() const { return logins_.load(); }
+    int connections() const { return connections_.load(); }
+    int loginRequests() const { return loginRequests_.load(); }  // puzzle, register and log-in packets
+    int configRequests() const { return configRequests_.load(); }
+    int highscoreRequests() const { return highscoreRequests_.load(); }
+    std::vector<std::int32_t> newHighscores() const;
+    void setMaintenance(bool on) { maintenance_ = on; }
+    void setMultipleLogins(bool on) { multipleLogins_ = on; }
+    // Ends the connection being served (without a close notify), as a network drop does.
+    void dropConnection() { drop_ = true; }
+
+private:
+    void serve(LoopbackTlsServer::Peer& peer);
+
+    Options options_;
+    mutable std::mutex lock_;
+    std::map<std::int64_t, Account> accounts_;  // guarded by lock_
+    std::vector<std::int32_t> newHighscores_;   // guarded by lock_
+    std::int64_t nextId_ = 1000;                // guarded by lock_
+    std::atomic<int> registrations_{0}, logins_{0}, connections_{0}, configRequests_{0}, highscoreRequests_{0},
+        loginRequests_{0};
+    std::atomic<bool> stopping_{false}, drop_{false}, maintenance_{false}, multipleLogins_{false};
+    std::unique_ptr<LoopbackTlsServer> server_;
+};
+
+}  // namespace testsupport
