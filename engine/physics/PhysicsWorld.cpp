@@ -193,6 +193,8 @@ struct PhysicsWorld::Impl {
     uint64_t stepNumber = 0;
     bool listens(ColliderRec& c);
     PairInfo* findPrevious(uint64_t key);
+    PairInfo& newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi);
+    void addContact(PairInfo& p, const btManifoldPoint& pt, bool swap, ColliderRec* lo, ColliderRec* hi);
     ColliderRec* singleCollider(const btCollisionObject* o) const;
 
     Impl();
@@ -966,6 +968,41 @@ PairInfo* PhysicsWorld::Impl::findPrevious(uint64_t key) {
     return it != previous.end() && it->key == key ? &*it : nullptr;
 }
 
+PairInfo& PhysicsWorld::Impl::newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi) {
+    PairInfo& p = gathered.emplace_back();
+    if (!spareContacts.empty()) {
+        p.contacts = std::move(spareContacts.back());
+        spareContacts.pop_back();
+    }
+    p.key = key;
+    p.ids[0] = lo->id;
+    p.ids[1] = hi->id;
+    p.col[0] = lo->col;
+    p.col[1] = hi->col;
+    p.trigger = lo->trigger || hi->trigger;
+    for (int side = 0; side < 2; ++side) {
+        ColliderRec* r = side == 0 ? lo : hi;
+        if (r->body) {
+            p.body[side] = r->body->rb;
+            p.velocity[side] = fromBt(r->body->preVelocity);
+        }
+    }
+    return p;
+}
+
+void PhysicsWorld::Impl::addContact(PairInfo& p, const btManifoldPoint& pt, bool swap, ColliderRec* lo, ColliderRec* hi) {
+    // Bullet's normal points from object 1 to object 0; side 0 wants it toward itself
+    Vector3 normal = fromBt(pt.m_normalWorldOnB);
+    if (swap) normal = -normal;
+    ContactPoint cp;
+    cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+    cp.normal = normal;
+    cp.separation = pt.getDistance();
+    cp.thisCollider = lo->col;
+    cp.otherCollider = hi->col;
+    p.contacts.push_back(cp);
+}
+
 // Gathers this step's touching pairs into `gathered`, in key order. Pairs that no behaviour
 // hears on either side are left out: nothing would receive their events.
 void PhysicsWorld::Impl::collectPairs() {
@@ -989,6 +1026,28 @@ void PhysicsWorld::Impl::collectPairs() {
         ColliderRec* s1 = singleCollider(o1);
         if (s0 && s1 && (s0 == s1 || (!s0->body && !s1->body) || (!listens(*s0) && !listens(*s1)))) continue;
         const size_t first = out.size();  // a collider pair belongs to one manifold
+        if (s0 && s1) {
+            // one collider each side: one pair, known before its points are read
+            if (ignored(s0->id, s1->id)) continue;
+            const uint64_t key = pairKey(s0->id, s1->id);
+            PairInfo* p = nullptr;
+            int known = -1;  // whether the pair touched on the last step, looked up once
+            const bool swap = s0->id > s1->id;
+            ColliderRec* lo = swap ? s1 : s0;
+            ColliderRec* hi = swap ? s0 : s1;
+            for (int k = 0; k < points; ++k) {
+                const btManifoldPoint& pt = m->getContactPoint(k);
+                if (pt.getDistance() >= kStaying) continue;
+                if (!p && pt.getDistance() >= kTouching) {
+                    if (known < 0) known = findPrevious(key) ? 1 : 0;
+                    if (!known) continue;
+                }
+                if (!p) p = &newPair(key, lo, hi);
+                if (p->trigger) break;
+                addContact(*p, pt, swap, lo, hi);
+            }
+            continue;
+        }
         for (int k = 0; k < points; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             if (pt.getDistance() >= kStaying) continue;
@@ -1006,37 +1065,9 @@ void PhysicsWorld::Impl::collectPairs() {
             bool swap = a->id > b->id;
             ColliderRec* lo = swap ? b : a;
             ColliderRec* hi = swap ? a : b;
-            if (!p) {
-                p = &out.emplace_back();
-                if (!spareContacts.empty()) {
-                    p->contacts = std::move(spareContacts.back());
-                    spareContacts.pop_back();
-                }
-                p->key = key;
-                p->ids[0] = lo->id;
-                p->ids[1] = hi->id;
-                p->col[0] = lo->col;
-                p->col[1] = hi->col;
-                p->trigger = lo->trigger || hi->trigger;
-                for (int side = 0; side < 2; ++side) {
-                    ColliderRec* r = side == 0 ? lo : hi;
-                    if (r->body) {
-                        p->body[side] = r->body->rb;
-                        p->velocity[side] = fromBt(r->body->preVelocity);
-                    }
-                }
-            }
+            if (!p) p = &newPair(key, lo, hi);
             if (p->trigger) continue;
-            // Bullet's normal points from object 1 to object 0; side 0 wants it toward itself
-            Vector3 normal = fromBt(pt.m_normalWorldOnB);
-            if (swap) normal = -normal;
-            ContactPoint cp;
-            cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            cp.normal = normal;
-            cp.separation = pt.getDistance();
-            cp.thisCollider = lo->col;
-            cp.otherCollider = hi->col;
-            p->contacts.push_back(cp);
+            addContact(*p, pt, swap, lo, hi);
         }
     }
     // sorted by key through a list of places, so that each pair moves once
@@ -1077,14 +1108,19 @@ struct DeliveryScratch {
 
 void callSide(const PairInfo& p, int side, Phase phase) {
     Collider* self = p.col[side].get();
-    if (!self || !self->isActiveAndEnabled()) return;
-    Collider* other = p.col[1 - side].get();
-    if (phase != Phase::Exit && (!other || !other->isActiveAndEnabled())) return;
-
+    if (!self) return;
     Ref<GameObject> receivers[2];
     receivers[0] = self->gameObject();
     if (Rigidbody* rb = p.body[side].get())
         if (rb->gameObject() != self->gameObject()) receivers[1] = rb->gameObject();
+    // a side without behaviours has nobody to tell
+    if (ColliderRec* rec = PhysicsWorld::Impl::recordOf(self)) {
+        hearersOf(*rec, self->gameObject(), receivers[1].get());
+        if (rec->hearers[0].empty() && rec->hearers[1].empty()) return;
+    }
+    if (!self->isActiveAndEnabled()) return;
+    Collider* other = p.col[1 - side].get();
+    if (phase != Phase::Exit && (!other || !other->isActiveAndEnabled())) return;
 
     static std::deque<DeliveryScratch> scratch;  // grows without moving one in use
     static size_t depth = 0;
