@@ -299,12 +299,15 @@ namespace {
 std::vector<std::string> filesIn(const std::string& folder) {
     std::vector<std::string> out;
     if (!validPath(folder) && !folder.empty()) return out;
-    fs::path base = fs::path(state().root) / folder;
+    const fs::path root(state().root);
+    fs::path base = root / folder;
     std::error_code ec;
     if (!fs::is_directory(base, ec)) return out;
     for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        out.push_back(fs::relative(it->path(), fs::path(state().root), ec).generic_string());
+        // the walk's paths begin with the root as given: the relative path is read off them
+        // (no lookups of every folder on the way, as a resolving relative would make)
+        out.push_back(it->path().lexically_relative(root).generic_string());
     }
     std::sort(out.begin(), out.end());
     return out;

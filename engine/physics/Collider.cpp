@@ -12,7 +12,7 @@ ENGINE_REGISTER(Collider) {
     physics_detail::property(t, "isTrigger", &Collider::isTrigger, &Collider::setIsTrigger);
 }
 
-Collider::Collider() = default;
+Collider::Collider() { addKindTag(kKindTag); }
 Collider::~Collider() = default;
 
 void Collider::onEnable() {

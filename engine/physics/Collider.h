@@ -28,6 +28,7 @@ struct ColliderShape {
 
 class Collider : public Component {
 public:
+    static constexpr uint16_t kKindTag = 4;  // Component::hasKindTag
     Collider();
     ~Collider() override;
 

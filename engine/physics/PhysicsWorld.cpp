@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <btBulletDynamicsCommon.h>
@@ -87,6 +88,10 @@ struct ColliderRec {
     Transform* transform = nullptr;  // the collider's own, cached
     GameObject* gameObject = nullptr;
     Transform* parent = nullptr;     // parent at the last sync
+    // the behaviours that hear it (on its object, on its body's object), and for which objects
+    uint64_t hearVersion = 0;
+    GameObject* hearGo[2] = {nullptr, nullptr};
+    std::vector<Ref<Behaviour>> hearers[2];
 };
 
 struct BodyRec {
@@ -181,16 +186,22 @@ struct PhysicsWorld::Impl {
     std::vector<PairInfo>* exiting = nullptr;
     std::vector<PassedPair> passed;
     std::vector<PairEvent> events;
+    // for sorting the gathered pairs: their keys and places, and the pairs in key order
+    std::vector<std::pair<uint64_t, uint32_t>> order;
+    std::vector<PairInfo> sorted;
     bool delivering = false;
     uint64_t stepNumber = 0;
     bool listens(ColliderRec& c);
     PairInfo* findPrevious(uint64_t key);
+    PairInfo& newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi);
+    void addContact(PairInfo& p, const btManifoldPoint& pt, bool swap, ColliderRec* lo, ColliderRec* hi);
     ColliderRec* singleCollider(const btCollisionObject* o) const;
 
     Impl();
     ~Impl();
 
     ColliderRec* rec(const Collider* c) { return c->worldRec_; }
+    static ColliderRec* recordOf(const Collider* c) { return c->worldRec_; }
     BodyRec* rec(const Rigidbody* rb) { return rb->worldRec_; }
     const BodyRec* rec(const Rigidbody* rb) const { return rb->worldRec_; }
 
@@ -212,6 +223,18 @@ struct PhysicsWorld::Impl {
     void refreshSeen(BodyRec& b);
     void resolveDirty();
     void scan();
+    void scanAll();
+    void scanBody(BodyRec& b);
+    void scanCollider(ColliderRec& c);
+    // the watched transforms that moved since the last scan, and their records
+    std::vector<Transform*> moved;
+    std::vector<BodyRec*> scanBodies;
+    std::vector<ColliderRec*> scanColliders;
+    // the shapes of the queries, made again in place for each query
+    std::optional<btBoxShape> sweepBox, overlapBox;
+    std::optional<btSphereShape> querySphere;
+    bool fullScan = true;  // records came or went: the next scan walks them all
+    uint64_t scannedLayers = 0;
     void markSubtreeDirty(GameObject* go);
 
     // ---- pairs ----
@@ -425,6 +448,7 @@ void PhysicsWorld::Impl::rebuildCollider(ColliderRec& c) {
     BodyRec* b = findOwner(c.col);
     c.trigger = c.col->isTrigger();
     Transform* t = c.col->transform();
+    t->watchPose();
     c.seen = t->localToWorldMatrix();
     c.parentId = t->parent() ? t->parent()->instanceId() : 0;
     c.transform = t;
@@ -566,6 +590,7 @@ void PhysicsWorld::Impl::rebuildBody(BodyRec& b) {
     b.body->setGravity(b.rb->useGravity() && !b.rb->isKinematic() ? toBt(gravity) : btVector3(0, 0, 0));
     placeTriggers(b);
     for (ColliderRec* t : b.triggers) addColliderObject(*t);
+    b.rb->transform()->watchPose();
     b.seen = b.rb->transform()->localToWorldMatrix();
 }
 
@@ -627,27 +652,45 @@ void PhysicsWorld::Impl::resolveDirty() {
 }
 
 // Compares every registered transform with what the simulation last saw: moved static
-// colliders and bodies are teleported, changed members rebuild their body.
+// colliders and bodies are teleported, changed members rebuild their body. Only the transforms
+// that reported a change since the last scan are looked at, in the order of a whole walk; the
+// whole walk runs when records came or went or a layer changed.
 void PhysicsWorld::Impl::scan() {
-    for (BodyRec* bp : bodyList()) {
-        BodyRec& b = *bp;
-        if (!b.inWorld) continue;
-        GameObject* go = b.rb->gameObject();
-        if (go->layer() != b.layer) {
-            b.dirty = true;
-            anyDirty = true;
+    Transform::takeMovedWatched(moved);
+    // read now, so that a later change of the transform or an ancestor lists it again
+    for (Transform* t : moved)
+        if (t) t->localToWorldMatrix();
+    const uint64_t layers = GameObject::layerChanges();
+    if (fullScan || layers != scannedLayers) {
+        fullScan = false;
+        scannedLayers = layers;
+        scanAll();
+    } else {
+        scanBodies.clear();
+        scanColliders.clear();
+        for (Transform* t : moved) {
+            if (!t) continue;
+            for (auto& comp : t->gameObject()->components()) {
+                Component* c = comp.get();
+                if (c->hasKindTag(Collider::kKindTag)) {
+                    if (ColliderRec* r = rec(static_cast<Collider*>(c))) scanColliders.push_back(r);
+                } else if (c->hasKindTag(Rigidbody::kKindTag)) {
+                    if (BodyRec* r = rec(static_cast<Rigidbody*>(c))) scanBodies.push_back(r);
+                }
+            }
         }
-        const Matrix4x4& m = b.rb->transform()->localToWorldMatrix();
-        if (sameMatrix(m, b.seen)) continue;
-        b.seen = m;
-        btTransform pose = bodyPose(b);
-        btTransform w(pose.getRotation(), pose(b.com));
-        b.body->setWorldTransform(w);
-        b.body->setInterpolationWorldTransform(w);
-        if (!b.rb->isKinematic()) b.body->activate(true);
-        world->updateSingleAabb(b.body.get());
-        placeTriggers(b);
+        std::sort(scanBodies.begin(), scanBodies.end(), [](const BodyRec* a, const BodyRec* b) { return a->id < b->id; });
+        std::sort(scanColliders.begin(), scanColliders.end(),
+                  [](const ColliderRec* a, const ColliderRec* b) { return a->id < b->id; });
+        for (BodyRec* b : scanBodies) scanBody(*b);
+        for (ColliderRec* c : scanColliders) scanCollider(*c);
     }
+    // rebuilt bodies place their triggers; moved ones did above, and the step moves the rest
+    resolveDirty();
+}
+
+void PhysicsWorld::Impl::scanAll() {
+    for (BodyRec* bp : bodyList()) scanBody(*bp);
     // Most colliders stand still: the walk is bound by fetching their records and transforms,
     // so both are asked for ahead of use.
     const std::vector<ColliderRec*>& list = colliderList();
@@ -663,54 +706,74 @@ void PhysicsWorld::Impl::scan() {
                 __builtin_prefetch(list[i + 8]->gameObject);
                 __builtin_prefetch(reinterpret_cast<const char*>(list[i + 8]->gameObject) + 64);
             }
-        ColliderRec& c = *list[i];
-        if (c.dirty) continue;
-        Transform* t = c.transform;
-        Transform* parent = t->parent();
-        if (parent != c.parent || (parent && parent->instanceId() != c.parentId)) {
-            c.dirty = true;
-            anyDirty = true;
-            continue;
-        }
-        // the layer of a static collider or of a body's trigger is its own object's
-        if ((!c.body || c.trigger) && c.inWorld && c.gameObject->layer() != c.layer) {
-            c.dirty = true;
-            anyDirty = true;
-            continue;
-        }
-        const Matrix4x4& m = t->localToWorldMatrix();
-        if (sameMatrix(m, c.seen)) continue;
-        c.seen = m;
-        btTransform frame;
-        Vector3 scale;
-        frameOf(c, frame, scale);
-        if (!sameScale(scale, c.scale)) {
-            c.dirty = true;
-            anyDirty = true;
-            continue;
-        }
-        if (!c.body) {
-            if (c.object) {
-                c.object->setWorldTransform(frame);
-                if (c.inWorld) world->updateSingleAabb(c.object.get());
-            }
-            continue;
-        }
-        btTransform rel = bodyPose(*c.body).inverse() * frame;
-        if (sameTransform(rel, c.rel)) continue;
-        c.rel = rel;
-        if (!c.trigger) {
-            c.body->dirty = true;
-            anyDirty = true;
-        } else if (c.object && c.body->body) {
-            btTransform pose = c.body->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.body->com);
-            c.object->setWorldTransform(pose * c.rel);
-            c.object->setInterpolationWorldTransform(pose * c.rel);
+        scanCollider(*list[i]);
+    }
+}
+
+void PhysicsWorld::Impl::scanBody(BodyRec& b) {
+    if (!b.inWorld) return;
+    GameObject* go = b.rb->gameObject();
+    if (go->layer() != b.layer) {
+        b.dirty = true;
+        anyDirty = true;
+    }
+    const Matrix4x4& m = b.rb->transform()->localToWorldMatrix();
+    if (sameMatrix(m, b.seen)) return;
+    b.seen = m;
+    btTransform pose = bodyPose(b);
+    btTransform w(pose.getRotation(), pose(b.com));
+    b.body->setWorldTransform(w);
+    b.body->setInterpolationWorldTransform(w);
+    if (!b.rb->isKinematic()) b.body->activate(true);
+    world->updateSingleAabb(b.body.get());
+    placeTriggers(b);
+}
+
+void PhysicsWorld::Impl::scanCollider(ColliderRec& c) {
+    if (c.dirty) return;
+    Transform* t = c.transform;
+    Transform* parent = t->parent();
+    if (parent != c.parent || (parent && parent->instanceId() != c.parentId)) {
+        c.dirty = true;
+        anyDirty = true;
+        return;
+    }
+    // the layer of a static collider or of a body's trigger is its own object's
+    if ((!c.body || c.trigger) && c.inWorld && c.gameObject->layer() != c.layer) {
+        c.dirty = true;
+        anyDirty = true;
+        return;
+    }
+    const Matrix4x4& m = t->localToWorldMatrix();
+    if (sameMatrix(m, c.seen)) return;
+    c.seen = m;
+    btTransform frame;
+    Vector3 scale;
+    frameOf(c, frame, scale);
+    if (!sameScale(scale, c.scale)) {
+        c.dirty = true;
+        anyDirty = true;
+        return;
+    }
+    if (!c.body) {
+        if (c.object) {
+            c.object->setWorldTransform(frame);
             if (c.inWorld) world->updateSingleAabb(c.object.get());
         }
+        return;
     }
-    // rebuilt bodies place their triggers; moved ones did above, and the step moves the rest
-    resolveDirty();
+    btTransform rel = bodyPose(*c.body).inverse() * frame;
+    if (sameTransform(rel, c.rel)) return;
+    c.rel = rel;
+    if (!c.trigger) {
+        c.body->dirty = true;
+        anyDirty = true;
+    } else if (c.object && c.body->body) {
+        btTransform pose = c.body->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -c.body->com);
+        c.object->setWorldTransform(pose * c.rel);
+        c.object->setInterpolationWorldTransform(pose * c.rel);
+        if (c.inWorld) world->updateSingleAabb(c.object.get());
+    }
 }
 
 // ---------------------------------------------------------------- pairs
@@ -878,7 +941,7 @@ bool PhysicsWorld::Impl::listens(ColliderRec& c) {
     c.listensVersion = version;
     auto any = [](GameObject* go) {
         for (auto& comp : go->components())
-            if (dynamic_cast<Behaviour*>(comp.get())) return true;
+            if (comp->hasKindTag(Behaviour::kKindTag)) return true;
         return false;
     };
     GameObject* go = c.col->gameObject();
@@ -905,6 +968,41 @@ PairInfo* PhysicsWorld::Impl::findPrevious(uint64_t key) {
     return it != previous.end() && it->key == key ? &*it : nullptr;
 }
 
+PairInfo& PhysicsWorld::Impl::newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi) {
+    PairInfo& p = gathered.emplace_back();
+    if (!spareContacts.empty()) {
+        p.contacts = std::move(spareContacts.back());
+        spareContacts.pop_back();
+    }
+    p.key = key;
+    p.ids[0] = lo->id;
+    p.ids[1] = hi->id;
+    p.col[0] = lo->col;
+    p.col[1] = hi->col;
+    p.trigger = lo->trigger || hi->trigger;
+    for (int side = 0; side < 2; ++side) {
+        ColliderRec* r = side == 0 ? lo : hi;
+        if (r->body) {
+            p.body[side] = r->body->rb;
+            p.velocity[side] = fromBt(r->body->preVelocity);
+        }
+    }
+    return p;
+}
+
+void PhysicsWorld::Impl::addContact(PairInfo& p, const btManifoldPoint& pt, bool swap, ColliderRec* lo, ColliderRec* hi) {
+    // Bullet's normal points from object 1 to object 0; side 0 wants it toward itself
+    Vector3 normal = fromBt(pt.m_normalWorldOnB);
+    if (swap) normal = -normal;
+    ContactPoint cp;
+    cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+    cp.normal = normal;
+    cp.separation = pt.getDistance();
+    cp.thisCollider = lo->col;
+    cp.otherCollider = hi->col;
+    p.contacts.push_back(cp);
+}
+
 // Gathers this step's touching pairs into `gathered`, in key order. Pairs that no behaviour
 // hears on either side are left out: nothing would receive their events.
 void PhysicsWorld::Impl::collectPairs() {
@@ -928,6 +1026,28 @@ void PhysicsWorld::Impl::collectPairs() {
         ColliderRec* s1 = singleCollider(o1);
         if (s0 && s1 && (s0 == s1 || (!s0->body && !s1->body) || (!listens(*s0) && !listens(*s1)))) continue;
         const size_t first = out.size();  // a collider pair belongs to one manifold
+        if (s0 && s1) {
+            // one collider each side: one pair, known before its points are read
+            if (ignored(s0->id, s1->id)) continue;
+            const uint64_t key = pairKey(s0->id, s1->id);
+            PairInfo* p = nullptr;
+            int known = -1;  // whether the pair touched on the last step, looked up once
+            const bool swap = s0->id > s1->id;
+            ColliderRec* lo = swap ? s1 : s0;
+            ColliderRec* hi = swap ? s0 : s1;
+            for (int k = 0; k < points; ++k) {
+                const btManifoldPoint& pt = m->getContactPoint(k);
+                if (pt.getDistance() >= kStaying) continue;
+                if (!p && pt.getDistance() >= kTouching) {
+                    if (known < 0) known = findPrevious(key) ? 1 : 0;
+                    if (!known) continue;
+                }
+                if (!p) p = &newPair(key, lo, hi);
+                if (p->trigger) break;
+                addContact(*p, pt, swap, lo, hi);
+            }
+            continue;
+        }
         for (int k = 0; k < points; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             if (pt.getDistance() >= kStaying) continue;
@@ -945,57 +1065,78 @@ void PhysicsWorld::Impl::collectPairs() {
             bool swap = a->id > b->id;
             ColliderRec* lo = swap ? b : a;
             ColliderRec* hi = swap ? a : b;
-            if (!p) {
-                p = &out.emplace_back();
-                if (!spareContacts.empty()) {
-                    p->contacts = std::move(spareContacts.back());
-                    spareContacts.pop_back();
-                }
-                p->key = key;
-                p->ids[0] = lo->id;
-                p->ids[1] = hi->id;
-                p->col[0] = lo->col;
-                p->col[1] = hi->col;
-                p->trigger = lo->trigger || hi->trigger;
-                for (int side = 0; side < 2; ++side) {
-                    ColliderRec* r = side == 0 ? lo : hi;
-                    if (r->body) {
-                        p->body[side] = r->body->rb;
-                        p->velocity[side] = fromBt(r->body->preVelocity);
-                    }
-                }
-            }
+            if (!p) p = &newPair(key, lo, hi);
             if (p->trigger) continue;
-            // Bullet's normal points from object 1 to object 0; side 0 wants it toward itself
-            Vector3 normal = fromBt(pt.m_normalWorldOnB);
-            if (swap) normal = -normal;
-            ContactPoint cp;
-            cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            cp.normal = normal;
-            cp.separation = pt.getDistance();
-            cp.thisCollider = lo->col;
-            cp.otherCollider = hi->col;
-            p->contacts.push_back(cp);
+            addContact(*p, pt, swap, lo, hi);
         }
     }
-    std::sort(out.begin(), out.end(), [](const PairInfo& x, const PairInfo& y) { return x.key < y.key; });
+    // sorted by key through a list of places, so that each pair moves once
+    order.clear();
+    for (size_t i = 0; i < out.size(); ++i) order.push_back({out[i].key, uint32_t(i)});
+    std::sort(order.begin(), order.end());
+    bool inOrder = true;
+    for (size_t i = 0; i < order.size() && inOrder; ++i) inOrder = order[i].second == i;
+    if (inOrder) return;
+    sorted.clear();
+    for (auto& [key, index] : order) sorted.push_back(std::move(out[index]));
+    out.swap(sorted);
 }
 
 namespace {
+// The behaviours that hear a collider: those on its object, then those on its body's object when
+// that is another. Kept on the collider's record and taken again when components change.
+void hearersOf(ColliderRec& r, GameObject* self, GameObject* bodyGo) {
+    uint64_t version = ObjectLifecycle::componentsVersion();
+    if (r.hearVersion == version && r.hearGo[0] == self && r.hearGo[1] == bodyGo) return;
+    r.hearVersion = version;
+    r.hearGo[0] = self;
+    r.hearGo[1] = bodyGo;
+    for (int i = 0; i < 2; ++i) {
+        r.hearers[i].clear();
+        if (GameObject* go = r.hearGo[i])
+            for (auto& comp : go->components())
+                if (comp->hasKindTag(Behaviour::kKindTag)) r.hearers[i].emplace_back(static_cast<Behaviour*>(comp.get()));
+    }
+}
+
+// What one delivery needs while its handlers run; handlers may end further pairs (and so deliver
+// again) meanwhile, so each depth has its own.
+struct DeliveryScratch {
+    std::vector<Ref<Behaviour>> behaviours;
+    Collision collision;
+};
+
 void callSide(const PairInfo& p, int side, Phase phase) {
     Collider* self = p.col[side].get();
-    if (!self || !self->isActiveAndEnabled()) return;
-    Collider* other = p.col[1 - side].get();
-    if (phase != Phase::Exit && (!other || !other->isActiveAndEnabled())) return;
-
+    if (!self) return;
     Ref<GameObject> receivers[2];
     receivers[0] = self->gameObject();
     if (Rigidbody* rb = p.body[side].get())
         if (rb->gameObject() != self->gameObject()) receivers[1] = rb->gameObject();
+    // a side without behaviours has nobody to tell
+    if (ColliderRec* rec = PhysicsWorld::Impl::recordOf(self)) {
+        hearersOf(*rec, self->gameObject(), receivers[1].get());
+        if (rec->hearers[0].empty() && rec->hearers[1].empty()) return;
+    }
+    if (!self->isActiveAndEnabled()) return;
+    Collider* other = p.col[1 - side].get();
+    if (phase != Phase::Exit && (!other || !other->isActiveAndEnabled())) return;
 
-    Collision collision;
+    static std::deque<DeliveryScratch> scratch;  // grows without moving one in use
+    static size_t depth = 0;
+    if (scratch.size() <= depth) scratch.resize(depth + 1);
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } nested;
+    DeliveryScratch& mine = scratch[depth - 1];
+
+    Collision& collision = mine.collision;
     if (!p.trigger) {
         collision.collider = other;
+        collision.rigidbody = nullptr;
+        collision.gameObject = nullptr;
+        collision.transform = nullptr;
         if (other) {
             collision.rigidbody = p.body[1 - side];
             collision.gameObject = other->gameObject();
@@ -1003,7 +1144,7 @@ void callSide(const PairInfo& p, int side, Phase phase) {
             collision.transform = orb ? orb->transform() : other->transform();
         }
         collision.relativeVelocity = p.velocity[1 - side] - p.velocity[side];
-        collision.contacts = p.contacts;
+        collision.contacts.assign(p.contacts.begin(), p.contacts.end());
         if (side == 1)
             for (ContactPoint& c : collision.contacts) {
                 c.normal = -c.normal;
@@ -1011,22 +1152,21 @@ void callSide(const PairInfo& p, int side, Phase phase) {
             }
     }
 
-    // the behaviours of one receiver, taken before any handler runs; handlers may end further
-    // pairs (and so call this again) while a list is walked, so each depth has its own list
-    static std::deque<std::vector<Ref<Behaviour>>> lists;  // grows without moving a list in use
-    static size_t depth = 0;
-    if (lists.size() <= depth) lists.resize(depth + 1);
-    struct Depth {
-        Depth() { ++depth; }
-        ~Depth() { --depth; }
-    } nested;
-    std::vector<Ref<Behaviour>>& behaviours = lists[depth - 1];
-    for (auto& rg : receivers) {
-        GameObject* go = rg.get();
+    // the behaviours of one receiver, taken before any of its handlers runs
+    std::vector<Ref<Behaviour>>& behaviours = mine.behaviours;
+    for (int ri = 0; ri < 2; ++ri) {
+        GameObject* go = receivers[ri].get();
         if (!go || !go->activeInHierarchy()) continue;
         behaviours.clear();
-        for (auto& comp : go->components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) behaviours.emplace_back(b);
+        Collider* me = p.col[side].get();
+        ColliderRec* rec = me ? PhysicsWorld::Impl::recordOf(me) : nullptr;
+        if (rec) {
+            hearersOf(*rec, me->gameObject(), receivers[1].get());
+            behaviours.assign(rec->hearers[ri].begin(), rec->hearers[ri].end());
+        } else {
+            for (auto& comp : go->components())
+                if (comp->hasKindTag(Behaviour::kKindTag)) behaviours.emplace_back(static_cast<Behaviour*>(comp.get()));
+        }
         for (auto& rbh : behaviours) {
             // a handler may have destroyed or switched off either side
             Behaviour* b = rbh.get();
@@ -1222,6 +1362,7 @@ void PhysicsWorld::addCollider(Collider* c) {
     if (slot) return;
     slot = std::make_unique<ColliderRec>();
     w.orderDirty = true;
+    w.fullScan = true;
     c->worldRec_ = slot.get();
     slot->col = c;
     slot->id = c->instanceId();
@@ -1239,6 +1380,7 @@ void PhysicsWorld::removeCollider(Collider* c) {
     c->worldRec_ = nullptr;
     w.colliders.erase(it);
     w.orderDirty = true;
+    w.fullScan = true;
     w.endPairsOf(c->instanceId());
 }
 
@@ -1255,6 +1397,7 @@ void PhysicsWorld::addBody(Rigidbody* rb) {
     if (slot) return;
     slot = std::make_unique<BodyRec>();
     w.orderDirty = true;
+    w.fullScan = true;
     rb->worldRec_ = slot.get();
     slot->rb = rb;
     slot->id = rb->instanceId();
@@ -1283,6 +1426,7 @@ void PhysicsWorld::removeBody(Rigidbody* rb) {
     rb->worldRec_ = nullptr;
     w.bodies.erase(it);
     w.orderDirty = true;
+    w.fullScan = true;
     w.anyDirty = true;
 }
 
@@ -1595,12 +1739,12 @@ bool PhysicsWorld::sweep(bool box, Vector3 origin, Vector3 halfExtents, float ra
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
     float len = std::min(maxDistance, kMaxQueryDistance);
     impl_->scan();
-    std::unique_ptr<btConvexShape> shape;
+    btConvexShape* shape;
     if (box) {
         Vector3 h = absv(halfExtents);
-        shape = std::make_unique<btBoxShape>(toBt(Vector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f))));
+        shape = &impl_->sweepBox.emplace(toBt(Vector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f))));
     } else {
-        shape = std::make_unique<btSphereShape>(std::max(std::fabs(radius), 1e-4f));
+        shape = &impl_->querySphere.emplace(std::max(std::fabs(radius), 1e-4f));
     }
     btQuaternion rot = toBt(orientation.normalized());
     btTransform from(rot, toBt(origin)), to(rot, toBt(origin + dir * len));
@@ -1608,7 +1752,7 @@ bool PhysicsWorld::sweep(bool box, Vector3 origin, Vector3 halfExtents, float ra
     cb.w = impl_.get();
     cb.mask = layerMask;
     cb.triggers = triggers;
-    impl_->world->convexSweepTest(shape.get(), from, to, cb, 0);
+    impl_->world->convexSweepTest(shape, from, to, cb, 0);
     if (!cb.best) return false;
     if (hit) {
         float d = cb.fraction * len;
@@ -1622,19 +1766,19 @@ std::vector<Collider*> PhysicsWorld::overlap(bool box, Vector3 center, Vector3 h
                                              bool firstOnly) {
     std::vector<Collider*> out;
     impl_->scan();
-    std::unique_ptr<btCollisionShape> shape;
+    btCollisionShape* shape;
     if (box) {
         Vector3 h = absv(halfExtents);
-        auto b = std::make_unique<btBoxShape>(toBt(Vector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f))));
+        btBoxShape& b = impl_->overlapBox.emplace(toBt(Vector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f))));
         float m = std::min(0.04f, std::min(h.x, std::min(h.y, h.z)) * 0.5f);
-        b->setMargin(std::max(m, 1e-5f));
-        b->setImplicitShapeDimensions(toBt(h) - btVector3(1, 1, 1) * b->getMargin());
-        shape = std::move(b);
+        b.setMargin(std::max(m, 1e-5f));
+        b.setImplicitShapeDimensions(toBt(h) - btVector3(1, 1, 1) * b.getMargin());
+        shape = &b;
     } else {
-        shape = std::make_unique<btSphereShape>(std::max(std::fabs(radius), 1e-4f));
+        shape = &impl_->querySphere.emplace(std::max(std::fabs(radius), 1e-4f));
     }
     btCollisionObject query;
-    query.setCollisionShape(shape.get());
+    query.setCollisionShape(shape);
     query.setWorldTransform(btTransform(toBt(orientation.normalized()), toBt(center)));
     OverlapAll cb;
     cb.w = impl_.get();

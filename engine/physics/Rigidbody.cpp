@@ -20,7 +20,7 @@ ENGINE_REGISTER(Rigidbody) {
     property(t, "collisionDetectionMode", &Rigidbody::collisionDetectionMode, &Rigidbody::setCollisionDetectionMode);
 }
 
-Rigidbody::Rigidbody() = default;
+Rigidbody::Rigidbody() { addKindTag(kKindTag); }
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::onEnable() {

@@ -24,6 +24,7 @@ ENGINE_ENUM(CollisionDetectionMode, int, Discrete = 0, Continuous = 1, Continuou
 
 class Rigidbody : public Component {
 public:
+    static constexpr uint16_t kKindTag = 8;  // Component::hasKindTag
     Rigidbody();
     ~Rigidbody() override;
 

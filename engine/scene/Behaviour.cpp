@@ -11,7 +11,7 @@ namespace engine {
 
 ENGINE_REGISTER(Behaviour) { t.base<Component>(); }
 
-Behaviour::Behaviour() : seq_(ObjectLifecycle::nextSequence()) {}
+Behaviour::Behaviour() : seq_(ObjectLifecycle::nextSequence()) { addKindTag(kKindTag); }
 Behaviour::~Behaviour() = default;
 
 // The empty base versions mark themselves idle so the loop stops calling them.

@@ -16,6 +16,7 @@ struct Collision;
 
 class Behaviour : public Component {
 public:
+    static constexpr uint16_t kKindTag = 16;  // Component::hasKindTag
     Behaviour();
     ~Behaviour() override;
 

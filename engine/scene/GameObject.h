@@ -2,6 +2,7 @@
 // A scene object: a name, tag, layer, active flag, its Transform and its components (in the
 // order they were added).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +34,13 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        if (layer_ == layer) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    // Counts layer changes of any object, so that a watcher can tell that none happened.
+    static uint64_t layerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -85,6 +92,7 @@ private:
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool templateObject_ = false;
     bool building_ = false;  // inside the content loader: lifecycle calls wait until it is done

@@ -107,9 +107,9 @@ struct ObjectBuilder::Build {
                 if (v.is_string()) go->tag_ = v.get<std::string>();
                 else ctx.error("expected a text");
             } else if (key == "layer") {
-                if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 32) go->layer_ = v.get<int>();
+                if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 32) go->setLayer(v.get<int>());
                 else if (v.is_string() && LayerMask::nameToLayer(v.get<std::string>()) >= 0)
-                    go->layer_ = LayerMask::nameToLayer(v.get<std::string>());
+                    go->setLayer(LayerMask::nameToLayer(v.get<std::string>()));
                 else ctx.error("expected a layer number 0 to 31 or a layer name");
             } else if (key == "active") {
                 FieldCodec<bool>::read(go->activeSelf_, v, ctx);

@@ -26,12 +26,31 @@ Transform::Factory& Transform::rectFactory() {
     return f;
 }
 
+namespace {
+std::vector<Transform*> g_movedWatched;
+}
+
 Transform::Transform() = default;
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (listedMoved_) g_movedWatched[movedSlot_] = nullptr;
+}
+
+void Transform::takeMovedWatched(std::vector<Transform*>& into) {
+    into.clear();
+    into.swap(g_movedWatched);
+    for (Transform* t : into)
+        if (t) t->listedMoved_ = false;
+}
 
 void Transform::markDirty() {
     hasChanged = true;
     onPoseChanged();
+    // listed before the early return: a dirty transform's watched descendants are listed already
+    if (poseWatched_ && !listedMoved_) {
+        listedMoved_ = true;
+        movedSlot_ = uint32_t(g_movedWatched.size());
+        g_movedWatched.push_back(this);
+    }
     if (worldDirty_) return;  // descendants of a dirty transform are dirty already
     worldDirty_ = true;
     for (Transform* c : children_) c->markDirty();

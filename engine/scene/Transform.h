@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject, and its place in the hierarchy.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,12 @@ public:
 
     virtual bool isRectTransform() const { return false; }
 
+    // The physics world watches the transforms of its colliders and bodies: a watched transform
+    // whose pose changes (its own or an ancestor's) is listed until the world takes the list.
+    void watchPose() { poseWatched_ = true; }
+    // Moves the listed transforms into `into` (emptied first) and starts a new list.
+    static void takeMovedWatched(std::vector<Transform*>& into);
+
     // Makes the transform of canvas UI objects (set by the UI layer).
     using Factory = std::unique_ptr<Transform> (*)();
     static Factory& rectFactory();
@@ -112,6 +119,9 @@ private:
     Vector3 localScale_{1, 1, 1};
 
     mutable bool worldDirty_ = true;
+    bool poseWatched_ = false;
+    bool listedMoved_ = false;
+    uint32_t movedSlot_ = 0;  // place in the list of moved watched transforms while listed
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
 };

@@ -144,3 +144,39 @@ TEST_F(QueryTest, ShapesTakeTheObjectScale) {
     EXPECT_EQ(hit.collider->gameObject(), floor);
     EXPECT_NEAR(hit.distance, 5, 1e-3f);
 }
+
+// Queries between steps see what moved since the last one: a collider carried by an ancestor
+// without a collider of its own, moved twice between two queries; a layer changed; a body moved
+// by its transform. Each query also makes its shape afresh, so sizes do not carry over.
+TEST_F(QueryTest, QueriesBetweenStepsSeeWhatMovedSinceTheLastOne) {
+    GameObject* holder = GameObject::create("holder");
+    GameObject* middle = GameObject::create("middle");
+    middle->transform()->setParent(holder->transform());
+    GameObject* carried = box("carried", {0, 100, 0});
+    carried->transform()->setParent(middle->transform());
+    GameObject* rider = box("rider", {0, 200, 0});
+    body(rider, true);
+    ph.h.step(2);
+    EXPECT_TRUE(Physics::checkBox({0, 100, 0}, {0.1f, 0.1f, 0.1f}));
+
+    holder->transform()->setPosition({50, 0, 0});
+    EXPECT_FALSE(Physics::checkBox({0, 100, 0}, {0.1f, 0.1f, 0.1f}));
+    EXPECT_TRUE(Physics::checkBox({50, 100, 0}, {0.1f, 0.1f, 0.1f}));
+    middle->transform()->setLocalPosition({0, 10, 0});  // again before any step
+    EXPECT_EQ(names(Physics::overlapBox({50, 110, 0}, {0.1f, 0.1f, 0.1f})), (std::vector<std::string>{"carried"}));
+    EXPECT_FALSE(Physics::checkBox({50, 100, 0}, {0.1f, 0.1f, 0.1f}));
+    EXPECT_TRUE(Physics::checkBox({50, 108, 0}, {1.6f, 1.6f, 1.6f}));  // a larger box than the last
+    EXPECT_FALSE(Physics::checkBox({50, 108, 0}, {0.1f, 0.1f, 0.1f}));
+
+    EXPECT_FALSE(Physics::raycast({50, 110, -5}, {0, 0, 1}, 20, 1 << 9));
+    carried->setLayer(9);
+    EXPECT_TRUE(Physics::raycast({50, 110, -5}, {0, 0, 1}, 20, 1 << 9));
+
+    rider->transform()->setPosition({0, 300, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::sphereCast({0, 300, -5}, 0.25f, {0, 0, 1}, hit, 20));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "rider");
+    EXPECT_FALSE(Physics::checkSphere({0, 200, 0}, 0.1f));
+    ph.h.step(2);
+    EXPECT_TRUE(Physics::checkSphere({0, 300, 0}, 0.1f));
+}
