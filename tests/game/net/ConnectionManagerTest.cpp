@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/net/Base64.h"
@@ -291,6 +293,13 @@ TEST(ConnectionRetryTest, OneFamilyEveryFiveSecondsThenTheGatewayAgain) {
             if (std::find(seen.begin(), seen.end(), a) != seen.end()) continue;
             seen.push_back(a);
             attempts.push_back({now, a->ipString});
+            // The attempt fails on its own thread. The manager starts no new attempt while too many
+            // are pending, so each failure is awaited in real time, as an idle machine would have
+            // it by the next try.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (a->alive() && a->getState() != NetworkClient::State::Stopped &&
+                   a->getState() != NetworkClient::State::Disconnected && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     ASSERT_GE(attempts.size(), 4u);
