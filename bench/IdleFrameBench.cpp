@@ -16,6 +16,7 @@
 #include <new>
 #include <thread>
 
+#include "bench/AllocationCounter.h"
 #include "engine/app/WorkerThread.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
@@ -23,45 +24,13 @@
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Loading.h"
 
-// The replacements below pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_allocations{0};
-std::atomic<bool> g_counting{false};
-thread_local bool t_mainThread = false;
-} // namespace
-
-// Every allocation on the main thread while counting (the database worker has its own life).
-void* operator new(std::size_t size) {
-    if (t_mainThread && g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
 namespace fs = std::filesystem;
 
-void BM_IdleMenuFrame(benchmark::State& state) {
-    t_mainThread = true;
-    engine::Log::setMinimumLevel(engine::LogLevel::Error);
-    fs::path data = fs::temp_directory_path() / "skidlark-bench-idle-menu";
-    fs::remove_all(data);
-    fs::create_directories(data);
+// The shipped content, headless on the fixed clock, as a returning player (no consent page, no
+// tutorial run), with its data in the given folder.
+engine::EngineConfig returningPlayer(const fs::path& data) {
     engine::EngineConfig config;
     config.contentRoot = std::string(SKIDLARK_SOURCE_DIR) + "/content";
     config.dataDir = data.string();
@@ -70,6 +39,16 @@ void BM_IdleMenuFrame(benchmark::State& state) {
     config.seed = 12345;
     config.seedGiven = true;
     config.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
+    return config;
+}
+
+void BM_IdleMenuFrame(benchmark::State& state) {
+    t_mainThread = true;
+    engine::Log::setMinimumLevel(engine::LogLevel::Error);
+    fs::path data = fs::temp_directory_path() / "skidlark-bench-idle-menu";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const engine::EngineConfig config = returningPlayer(data);
     {
         engine::Engine eng(config);
         eng.boot();
@@ -105,14 +84,7 @@ BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 void BM_FixedClockStartUp(benchmark::State& state) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     fs::path data = fs::temp_directory_path() / "skidlark-bench-start-up";
-    engine::EngineConfig config;
-    config.contentRoot = std::string(SKIDLARK_SOURCE_DIR) + "/content";
-    config.dataDir = data.string();
-    config.headless = true;
-    config.fixedClock = true;
-    config.seed = 12345;
-    config.seedGiven = true;
-    config.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
+    const engine::EngineConfig config = returningPlayer(data);
     auto inMenu = [] {
         engine::Scene* s = engine::SceneManager::activeScene();
         return !Loading::instance && s && s->name() == "MainMenu";

@@ -13,7 +13,15 @@ constexpr std::int64_t maxCapacity = std::numeric_limits<std::int32_t>::max();
 }
 
 ByteArray::ByteArray(std::int32_t size)
-    : arrOrig(std::make_shared<Bytes>(std::size_t(std::max(size, 0)))), arr(arrOrig) {}
+    : arrOrig(std::make_shared<Bytes>(std::size_t(std::max(size, 0)))) {
+    use(arrOrig);
+}
+
+void ByteArray::use(BytesPtr buffer) {
+    arr = std::move(buffer);
+    base_ = arr->data();
+    capacity_ = arr->size();
+}
 
 bool ByteArray::ensureRoom(std::int64_t extra, bool single) {
     const std::int64_t needed = std::int64_t(count) + extra;
@@ -57,18 +65,18 @@ void ByteArray::expand(std::int32_t size) {
     const std::size_t keep = std::min(std::size_t(count), grown->size());
     if (keep > 0) std::memcpy(grown->data(), arr->data(), keep);
     count = std::int32_t(keep);
-    arr = std::move(grown);
+    use(std::move(grown));
 }
 
 void ByteArray::reserve(std::int32_t size) {
     arrOrig = std::make_shared<Bytes>(std::size_t(std::max(size, 0)));
-    arr = arrOrig;
+    use(arrOrig);
     count = 0;
 }
 
 void ByteArray::Clear() {
     count = 0;
-    arr = arrOrig;
+    use(arrOrig);
 }
 
 BytesPtr ByteArray::ToArray() const {

@@ -24,21 +24,28 @@ public:
     explicit ByteArray(std::int32_t size);
 
     BytesPtr arrOrig;        // the initial buffer; Clear makes it current again
-    BytesPtr arr;            // the current backing buffer (never null)
+    BytesPtr arr;            // the current backing buffer (never null); replaced only by this class
     std::int32_t count = 0;  // bytes in use, 0 to the capacity
 
-    std::int32_t capacity() const { return std::int32_t(arr->size()); }
+    std::int32_t capacity() const { return std::int32_t(capacity_); }
+
+    // Where the next n bytes go when they fit the backing buffer (count does not move), else null.
+    // The codec's fixed-width writes go through here: the buffer's place and size are kept beside
+    // count, so a write reads them in one step rather than through the shared buffer's record.
+    std::uint8_t* room(std::size_t n) {
+        return capacity_ - std::size_t(count) >= n ? base_ + count : nullptr;
+    }
 
     void Add(std::uint8_t b) {
-        if (std::size_t(count) < arr->size()) {
-            (*arr)[std::size_t(count++)] = b;
+        if (std::size_t(count) < capacity_) {
+            base_[count++] = b;
             return;
         }
         addGrowing(b);
     }
     void AddRange(std::span<const std::uint8_t> array) {
-        if (array.size() <= arr->size() - std::size_t(count)) {
-            if (!array.empty()) std::memcpy(arr->data() + count, array.data(), array.size());
+        if (array.size() <= capacity_ - std::size_t(count)) {
+            if (!array.empty()) std::memcpy(base_ + count, array.data(), array.size());
             count += std::int32_t(array.size());
             return;
         }
@@ -58,6 +65,10 @@ public:
     BytesPtr ToArray() const;
 
 private:
+    std::uint8_t* base_ = nullptr;  // arr's bytes
+    std::size_t capacity_ = 0;      // arr's size
+    // Makes buffer the current backing buffer.
+    void use(BytesPtr buffer);
     void addGrowing(std::uint8_t b);
     void addRangeGrowing(std::span<const std::uint8_t> array);
     // Makes room for extra more bytes by the given rule; false when the buffer cannot grow that far.

@@ -110,11 +110,9 @@ private:
     void put(U bits, bool bigEndian) {
         bits = ordered(bits, bigEndian);
         if (ByteArray* a = m_data.get()) {
-            Bytes& buffer = *a->arr;
-            const auto at = std::size_t(a->count);
-            if (buffer.size() - at >= sizeof(U)) {
-                std::memcpy(buffer.data() + at, &bits, sizeof(U));
-                a->count = std::int32_t(at + sizeof(U));
+            if (std::uint8_t* out = a->room(sizeof(U))) {
+                std::memcpy(out, &bits, sizeof(U));
+                a->count += std::int32_t(sizeof(U));
                 return;
             }
         }
@@ -147,11 +145,10 @@ private:
         std::size_t i = 0;
         while (i < values.size()) {
             if (ByteArray* a = m_data.get()) {
-                Bytes& buffer = *a->arr;
                 const auto at = std::size_t(a->count);
-                const std::size_t room = (buffer.size() - at) / sizeof(U);
+                const std::size_t room = std::size_t(a->capacity() - a->count) / sizeof(U);
                 const std::size_t run = room < values.size() - i ? room : values.size() - i;
-                std::uint8_t* out = buffer.data() + at;
+                std::uint8_t* out = a->room(0);
                 for (std::size_t k = 0; k < run; ++k) {
                     const U bits = ordered(U(values[i + k]), true);
                     std::memcpy(out + k * sizeof(U), &bits, sizeof(U));
