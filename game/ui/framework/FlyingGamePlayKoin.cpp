@@ -9,7 +9,7 @@
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/ResLoad.h"
 #include "game/run/world/LevelController.h"
-#include "game/ui/framework/GamePlayScalingIndication.h"
+#include "game/ui/panels/GamePlayScalingIndication.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
 namespace {

@@ -39,8 +39,8 @@
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/ui/framework/EventHandler.h"
-#include "game/ui/framework/GamePlayScalingIndication.h"
-#include "game/ui/framework/GridLayout_Letters.h"
+#include "game/ui/panels/GamePlayScalingIndication.h"
+#include "game/ui/panels/GridLayout_Letters.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/NotificationEventDispatcher.h"
 

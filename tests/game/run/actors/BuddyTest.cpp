@@ -24,7 +24,7 @@
 #include "game/run/actors/SkillAsset.h"
 #include "game/run/enemies/FlyingAnimationCurveRagdoll.h"
 #include "game/run/enemies/FlyingRagdollChecker.h"
-#include "game/ui/framework/GamePlayScalingIndication.h"
+#include "game/ui/panels/GamePlayScalingIndication.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 

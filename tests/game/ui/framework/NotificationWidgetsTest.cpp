@@ -30,7 +30,7 @@
 #include "game/progression/TaskHandler.h"
 #include "game/frame/ResLoad.h"
 #include "game/ui/framework/FlyingGamePlayKoin.h"
-#include "game/ui/framework/GamePlayScalingIndication.h"
+#include "game/ui/panels/GamePlayScalingIndication.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/framework/NotificationEventListener.h"

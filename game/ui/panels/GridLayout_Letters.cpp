@@ -1,4 +1,4 @@
-#include "game/ui/framework/GridLayout_Letters.h"
+#include "game/ui/panels/GridLayout_Letters.h"
 
 #include <string>
 

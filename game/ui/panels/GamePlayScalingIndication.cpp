@@ -1,4 +1,4 @@
-#include "game/ui/framework/GamePlayScalingIndication.h"
+#include "game/ui/panels/GamePlayScalingIndication.h"
 
 #include "engine/loop/Time.h"
 #include "engine/scene/Transform.h"
