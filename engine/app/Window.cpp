@@ -135,6 +135,10 @@ void Window::onFrameStart() {
         if (!lossTold_) {
             lossTold_ = true;
             Log::error("window: the display went away (the connection to the X server broke); the game quits");
+            // nothing more is drawn, and the GPU objects are not released: they went with the display
+            if (Engine::exists())
+                if (auto* rs = Engine::instance().system<RenderSystem>()) rs->abandonBackend();
+            backend_ = nullptr;
             if (Engine::exists()) Engine::instance().quit();
         }
         return;
@@ -171,7 +175,7 @@ void Window::onEndOfFrame() {
 
 void Window::onShutdown() {
     // The drawing backend lets go of its GPU objects while the context still exists.
-    if (Engine::exists()) {
+    if (Engine::exists() && !displayLost()) {
         if (auto* rs = Engine::instance().system<RenderSystem>()) rs->setBackend(std::make_unique<NullRenderBackend>());
     }
     backend_ = nullptr;

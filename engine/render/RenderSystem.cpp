@@ -14,6 +14,11 @@ namespace engine {
 RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {}
 RenderSystem::~RenderSystem() = default;
 
+void RenderSystem::abandonBackend() {
+    [[maybe_unused]] RenderBackend* gone = backend_.release();
+    backend_ = std::make_unique<NullRenderBackend>();
+}
+
 void RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
     if (backend) backend_ = std::move(backend);
 }

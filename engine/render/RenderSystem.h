@@ -21,6 +21,10 @@ public:
     // The backend in use (the null backend unless replaced).
     RenderBackend& backend() { return *backend_; }
     void setBackend(std::unique_ptr<RenderBackend> backend);
+    // Lets go of the current backend without releasing what it holds, and draws nothing from then
+    // on: for a display that went away, whose context and GPU objects went with it (releasing them
+    // would call into a driver whose connection is gone).
+    void abandonBackend();
 
     // Draws one camera now (Camera::render).
     void renderCamera(Camera& camera);

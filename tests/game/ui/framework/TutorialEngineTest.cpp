@@ -453,10 +453,14 @@ TEST_F(TutorialEngineTest, AHiddenFeatureOpensWithItsTutorialAndSlot) {
         feature->HideElements = {hidden};
         feature->DimmedUIElements = {dimmed};
         feature->ShowElements = {shown};
-        h->step();
         EXPECT_EQ(feature->featureOpen(), r.open);
+        // an open feature takes its lock and itself away at its start
+        const engine::Ref<HideFeature> featureLeft(feature);
+        const engine::Ref<engine::GameObject> lockLeft(shown);
+        h->step();
+        EXPECT_EQ(!featureLeft, r.open);
         if (r.open) {
-            EXPECT_TRUE(shown->destroyPending() || !engine::Ref<engine::GameObject>(shown)) << "the lock goes";
+            EXPECT_FALSE(lockLeft) << "the lock goes";
             EXPECT_TRUE(hidden->activeSelf());
             EXPECT_EQ(dimmedImage->color().a, 1);
         } else {
