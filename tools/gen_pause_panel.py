@@ -14,62 +14,38 @@ import os
 import sys
 
 from content_files import run
+from ui_nodes import command, image, loc, overlay_canvas, rect, stretch, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 PATH = "Prefabs/Menu/Menu_Panels/MenuCanvas_pause.json"
 
-WHITE = [1, 1, 1, 1]
 SHADE = [0, 0, 0, 0.6]
 WINDOW = [0.12, 0.16, 0.26, 1]
 GREEN = [0.2, 0.7, 0.35, 1]
 BLUE = [0.22, 0.46, 0.86, 1]
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
-    return {"$type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-def stretch():
-    return rect((0, 0), (1, 1))
-
-
 def label(text_id, size):
-    return {"name": "Text", "components": [
-        stretch(), {"$type": "Text", "text": "", "fontSize": size, "color": WHITE, "alignment": "MiddleCenter",
-                    "raycastTarget": False},
-        {"$type": "LocalizationUIElement", "id": text_id}]}
+    return {"name": "Text", "components": [stretch(), text("", size), loc(text_id)]}
 
 
 def button(name, text_id, colour, y, cmd, arg=""):
-    call = {"$type": "MouseDownMethodCall", "arg2": cmd}
-    if arg:
-        call["arg1"] = arg
     return {"name": name, "components": [
-        rect((0.5, 0), (0.5, 0), (640, 170), (0, y), (0.5, 0)),
-        {"$type": "Image", "color": colour, "raycastTarget": True}, call], "children": [label(text_id, 64)]}
+        rect((0.5, 0), (0.5, 0), (640, 170), (0, y), (0.5, 0)), image(colour, True), command(cmd, arg)],
+        "children": [label(text_id, 64)]}
 
 
 def template():
-    return {"name": "MenuCanvas_pause", "components": [
-        {"$type": "RectTransform"},
-        {"$type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 40},
-        {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
-         "screenMatchMode": "MatchWidthOrHeight", "matchWidthOrHeight": 0},
-        {"$type": "GraphicRaycaster"},
+    return {"name": "MenuCanvas_pause", "components": overlay_canvas(40) + [
         {"$type": "MenuCanvas_pause", "panelType": "MenuCanvas_pause", "dialogPanel": True,
          "closeButton": {"$ref": "Window/Button_resume", "component": "MouseDownMethodCall"}},
     ], "children": [
-        {"name": "Background", "components": [stretch(), {"$type": "Image", "color": SHADE, "raycastTarget": True}]},
-        {"name": "Window", "components": [rect((0.5, 0.5), (0.5, 0.5), (860, 760)),
-                                          {"$type": "Image", "color": WINDOW, "raycastTarget": True}],
+        {"name": "Background", "components": [stretch(), image(SHADE, True)]},
+        {"name": "Window", "components": [rect((0.5, 0.5), (0.5, 0.5), (860, 760)), image(WINDOW, True)],
          "children": [
              {"name": "Text_title", "components": [
-                 rect((0, 1), (1, 1), (-80, 200), (0, -40), (0.5, 1)),
-                 {"$type": "Text", "text": "", "fontSize": 88, "color": WHITE, "alignment": "MiddleCenter",
-                  "raycastTarget": False},
-                 {"$type": "LocalizationUIElement", "id": "button_pause"}]},
+                 rect((0, 1), (1, 1), (-80, 200), (0, -40), (0.5, 1)), text("", 88), loc("button_pause")]},
              button("Button_resume", "button_continue_run_after_pause", GREEN, 270,
                     "button_continue_run_after_pause"),
              button("Button_menu", "button_menu", BLUE, 60, "button_menu", "skip_end"),

@@ -24,11 +24,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from content_files import run  # noqa: E402
 import gen_run_content  # noqa: E402
+import ui_nodes  # noqa: E402
+from ui_nodes import WHITE, overlay_canvas, rect, sprite_image, stretch  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 
-WHITE = [1, 1, 1, 1]
 WINDOW = [0.08, 0.1, 0.16, 0.9]
 GREEN = [0.2, 0.7, 0.35, 1]
 RED = [0.85, 0.3, 0.25, 1]
@@ -173,32 +174,10 @@ def tutorial_level():
 
 # ---- panels ----
 
-def rect(anchor_min, anchor_max, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
-    return {"$type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-def stretch():
-    return rect((0, 0), (1, 1))
-
-
-def canvas(order):
-    return [{"$type": "RectTransform"},
-            {"$type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": order},
-            {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
-             "screenMatchMode": "MatchWidthOrHeight", "matchWidthOrHeight": 0},
-            {"$type": "GraphicRaycaster"}]
-
-
-def sprite_image(path, colour=WHITE, raycast=False):
-    return {"$type": "Image", "sprite": {"$asset": path}, "color": colour, "raycastTarget": raycast}
-
-
 def text(size, text_id=None, colour=WHITE):
-    comps = [{"$type": "Text", "text": "", "fontSize": size, "color": colour, "alignment": "MiddleCenter",
-              "raycastTarget": False}]
+    comps = [ui_nodes.text("", size, colour)]
     if text_id:
-        comps.append({"$type": "LocalizationUIElement", "id": text_id})
+        comps.append(ui_nodes.loc(text_id))
     return comps
 
 
@@ -206,7 +185,7 @@ def ingame_panel():
     return {"name": "MenuCanvas_tutorial",
             "#": "the in-run tutorial panel: the background catches presses only when a step asks for it (so the "
                  "steps that teach swiping never swallow a swipe); the text sits low, clear of the road ahead",
-            "components": canvas(30) + [
+            "components": overlay_canvas(30) + [
                 {"$type": "MenuCanvas_tutorial", "panelType": "MenuCanvas_tutorial", "dialogPanel": True,
                  "Text_desc": {"$ref": "Panel_text/Text_desc", "component": "Text"},
                  "Image_finger_Indicator": {"$ref": "Image_finger_Indicator"},
@@ -244,7 +223,7 @@ def menu_panel():
     return {"name": "MenuCanvas_tutorial_menu",
             "#": "the menu tutorial panel: a shade over the menu (a press on it closes the explanation), the "
                  "hole's ring over the button to press, and one explanation element per menu tutorial",
-            "components": canvas(45) + [
+            "components": overlay_canvas(45) + [
                 {"$type": "MenuCanvas_tutorial_menu", "panelType": "MenuCanvas_tutorial_menu", "dialogPanel": True,
                  "TutorialUIElements_KEEPORDER": {"$ref": "TutorialUIElements_KEEPORDER", "component": "RectTransform"},
                  "BackGroundTutorial": {"$ref": "BackGroundTutorial", "component": "Image"},
@@ -269,7 +248,7 @@ def skip_panel():
             {"$type": "MouseDownMethodCall", "arg1": arg, "arg2": cmd}],
             "children": [{"name": "Text", "components": [stretch()] + text(52, text_id)}]}
 
-    return {"name": "MenuCanvas_skip_tutorial", "components": canvas(50) + [
+    return {"name": "MenuCanvas_skip_tutorial", "components": overlay_canvas(50) + [
         {"$type": "MenuCanvas_skip_tutorial", "panelType": "MenuCanvas_skip_tutorial", "dialogPanel": True,
          "closeButton": {"$ref": "Window/Button_no", "component": "MouseDownMethodCall"}}],
         "children": [
@@ -288,7 +267,7 @@ def skip_panel():
 # ---- indicators ----
 
 def indicator(name, rotation, x, y):
-    return {"name": name, "components": canvas(29), "children": [
+    return {"name": name, "components": overlay_canvas(29), "children": [
         {"name": "Arrow", "rotation": [0, 0, rotation], "components": [
             rect((0.5, 0.5), (0.5, 0.5), (260, 260), (x, y)),
             sprite_image("GeneralImages/Tuto_SwipeArrow", [1, 1, 1, 0.9])]}]}
