@@ -1,31 +1,18 @@
 // The crash offer and the results drawn in a portrait window. With SKIDLARK_PICTURES=DIR the
 // frames are also written there as PNG.
 
-#include <cstdlib>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "game/run/actors/MainCharacterController.h"
-#include "tests/game/run/world/RunFixture.h"
-#include "tests/support/HiddenWindow.h"
+#include "tests/game/ui/panels/window/RunPanelsWindowFixture.h"
 
 namespace {
 
-class EndOfRunPanelsPictureTest : public runtest::RunFixture {
-protected:
-    void TearDown() override {
-        RunFixture::TearDown();
-        engine::Screen::reset();
-    }
-
-    // The distinct colours of the window's picture; written out when asked for.
-    size_t keepFrame(engine::Window* window, const char* file) { return testsupport::keepFrame(*h, window, file); }
-};
+class EndOfRunPanelsPictureTest : public runtest::RunPanelsWindowFixture {};
 
 TEST_F(EndOfRunPanelsPictureTest, TheCrashOfferAndTheResults) {
     boot(1.0 / 20.0);
@@ -43,12 +30,7 @@ TEST_F(EndOfRunPanelsPictureTest, TheCrashOfferAndTheResults) {
     EXPECT_GT(keepFrame(window, "crash-offer.png"), 8u);
 
     GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_continue);
-    main->GamePlayValues->score = 12345;
-    main->GamePlayValues->currency_reward = 173;
-    main->GamePlayValues->new_highscore = true;
-    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_end_score);
-    ASSERT_TRUE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_end_score));
-    h->step(40);
+    ASSERT_NO_FATAL_FAILURE(showResults());
     EXPECT_GT(keepFrame(window, "results.png"), 8u);
 }
 

@@ -1,29 +1,17 @@
 // The get-ready sign, the pause and the results drawn in a phone-sized window. With
 // SKIDLARK_PICTURES=DIR the frames are also written there as PNG.
 
-#include <cstdlib>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/run/actors/MainCharacterController.h"
-#include "tests/game/run/world/RunFixture.h"
-#include "tests/support/HiddenWindow.h"
+#include "tests/game/ui/panels/window/RunPanelsWindowFixture.h"
 
 namespace {
 
-class RunPanelsPictureTest : public runtest::RunFixture {
-protected:
-    void TearDown() override {
-        RunFixture::TearDown();
-        engine::Screen::reset();
-    }
-
-    size_t keepFrame(engine::Window* window, const char* file) { return testsupport::keepFrame(*h, window, file); }
-};
+class RunPanelsPictureTest : public runtest::RunPanelsWindowFixture {};
 
 TEST_F(RunPanelsPictureTest, TheGetReadySignThePauseAndTheResults) {
     boot(1.0 / 20.0);
@@ -53,12 +41,7 @@ TEST_F(RunPanelsPictureTest, TheGetReadySignThePauseAndTheResults) {
     GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_pause);
     h->step(10);
 
-    main->GamePlayValues->score = 12345;
-    main->GamePlayValues->currency_reward = 173;
-    main->GamePlayValues->new_highscore = true;
-    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_end_score);
-    ASSERT_TRUE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_end_score));
-    h->step(40);
+    ASSERT_NO_FATAL_FAILURE(showResults());
     EXPECT_GT(keepFrame(window, "results-phone.png"), 8u);
 }
 
