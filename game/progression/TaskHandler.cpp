@@ -265,52 +265,51 @@ const IV kDailySlots[] = {IV::Daily_PlayerEvent_01, IV::Daily_PlayerEvent_02, IV
 const IV kDailyIdSlots[] = {IV::Daily_PlayerEvent_01_ID, IV::Daily_PlayerEvent_02_ID, IV::Daily_PlayerEvent_03_ID};
 const IV kStepFlags[] = {IV::WeeklyHuntCompleted_1, IV::WeeklyHuntCompleted_2, IV::WeeklyHuntCompleted_3};
 
+// The reply's tasks replace the list's; false when no rule is to run: an ignored reply keeps the
+// list, an unreadable one empties it.
+bool takeReply(const EngagementTaskList::Result& reply, const char* decisionPoint, std::shared_ptr<PlayerTasks>& list) {
+    if (reply.outcome == EngagementTaskList::Outcome::Ignored) {
+        engine::Log::warning("TaskHandler: the ", decisionPoint, " reply carries no tasks; its tasks stay as they were");
+        return false;
+    }
+    if (!list) list = std::make_shared<PlayerTasks>();
+    list->tasks.clear();
+    if (reply.outcome == EngagementTaskList::Outcome::Unreadable) {
+        engine::Log::warning("TaskHandler: the ", decisionPoint, " reply is unreadable (", reply.error, "); none of its tasks this time");
+        return false;
+    }
+    for (const auto& task : reply.tasks) list->AddTask(task);
+    return true;
+}
+
 }  // namespace
 
 void TaskHandler::EngagementHandlerWeeklyMissions(const nlohmann::json& answer) {
-    EngagementTaskList::Result reply = EngagementTaskList::read(answer, false);
-    if (reply.outcome == EngagementTaskList::Outcome::Ignored) {
-        engine::Log::warning("TaskHandler: the WeeklyMissions reply carries no tasks; the weekly hunt stays as it was");
+    const EngagementTaskList::Result reply = EngagementTaskList::read(answer, false);
+    if (takeReply(reply, "WeeklyMissions", weeklyPlayerEventTasks)) {
+        Main::WaitingDDNARequest = false;
+        SetWeeklyMissions();
         return;
     }
-    if (!weeklyPlayerEventTasks) weeklyPlayerEventTasks = std::make_shared<PlayerTasks>();
-    weeklyPlayerEventTasks->tasks.clear();
-    if (reply.outcome == EngagementTaskList::Outcome::Unreadable) {
-        engine::Log::warning("TaskHandler: the WeeklyMissions reply is unreadable (", reply.error,
-                             "); no weekly hunt this time");
-        if (UserData* ud = currentUserData()) {
-            if (const GeneralConfigsAsset* g = generalConfigs())
-                ud->setInt(IV::WeeklyHuntEnemy_Available_Theme, int(g->DefaultTheme));
-            ud->setInt(IV::WeeklyHuntEnemy_Available, 0);
-        }
-        if (MenuController* menu = MenuController::instance.get())
-            if (menu->Image_explorer) menu->Image_explorer->setActive(false);
-        return;
+    if (reply.outcome != EngagementTaskList::Outcome::Unreadable) return;
+    // no weekly hunt this time
+    if (UserData* ud = currentUserData()) {
+        if (const GeneralConfigsAsset* g = generalConfigs()) ud->setInt(IV::WeeklyHuntEnemy_Available_Theme, int(g->DefaultTheme));
+        ud->setInt(IV::WeeklyHuntEnemy_Available, 0);
     }
-    for (auto& task : reply.tasks) weeklyPlayerEventTasks->AddTask(task);
-    Main::WaitingDDNARequest = false;
-    SetWeeklyMissions();
+    if (MenuController* menu = MenuController::instance.get())
+        if (menu->Image_explorer) menu->Image_explorer->setActive(false);
 }
 
 void TaskHandler::EngagementHandlerDailyEvents(const nlohmann::json& answer) {
-    EngagementTaskList::Result reply = EngagementTaskList::read(answer, true);
-    if (reply.outcome == EngagementTaskList::Outcome::Ignored) {
-        engine::Log::warning("TaskHandler: the DailyEvent reply carries no tasks; the day's events stay as they were");
-        return;
-    }
-    if (!dailyPlayerEventTasks) dailyPlayerEventTasks = std::make_shared<PlayerTasks>();
-    dailyPlayerEventTasks->tasks.clear();
-    if (reply.outcome == EngagementTaskList::Outcome::Unreadable) {
-        engine::Log::warning("TaskHandler: the DailyEvent reply is unreadable (", reply.error, "); no daily events this time");
-        return;
-    }
+    const EngagementTaskList::Result reply = EngagementTaskList::read(answer, true);
+    if (!takeReply(reply, "DailyEvent", dailyPlayerEventTasks)) return;
     if (reply.theme) DailyDDNAReceivedTheme = *reply.theme;
     if (reply.word) {
         DailyWord = *reply.word;
         if (UserData* ud = currentUserData())
             ud->setLong(UserData::LongValues::DailyWord, Network::StringToLongPacker::pack(DailyWord));
     }
-    for (auto& task : reply.tasks) dailyPlayerEventTasks->AddTask(task);
     SetDailyTasks();
 }
 

@@ -20,6 +20,7 @@
 #include "game/net/PacketHandler.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
+#include "tests/game/progression/EngagementReplies.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -35,17 +36,12 @@ using namespace std::chrono;
 const system_clock::time_point kMonday = system_clock::time_point(seconds(1803895200 - 2 * 3600));
 constexpr seconds kDay(86400);
 
-json replyOf(const std::vector<std::pair<std::string, std::string>>& kindAndTarget, int firstId, int max = 3) {
-    json params = json::object();
-    for (size_t n = 0; n < kindAndTarget.size(); ++n) {
-        const std::string i = std::to_string(n + 1);
-        params["playerEventTaskType" + i] = kindAndTarget[n].first;
-        params["playerEventTargetType" + i] = kindAndTarget[n].second;
-        params["playerEventRewardType" + i] = "Bonus_Koin_Increase_01";
-        params["playerEventCompletionMax" + i] = std::to_string(max);  // as text, as the service may send it
-        params["playerEventId" + i] = firstId + int(n);
-    }
-    return json{{"eventParams", {{"responseEngagementName", "scripted"}}}, {"parameters", params}};
+json replyOf(const std::vector<std::pair<std::string, std::string>>& kindAndTarget, int firstId) {
+    std::vector<progressiontest::ReplyTask> tasks;
+    // the maximum as text, as the service may send it
+    for (const auto& [kind, target] : kindAndTarget)
+        tasks.push_back({kind, target, "Bonus_Koin_Increase_01", "3", firstId + int(tasks.size())});
+    return progressiontest::engagementReply(tasks);
 }
 
 // Three daily tasks (all kept), so a collect-all-treasures task always has a slot.

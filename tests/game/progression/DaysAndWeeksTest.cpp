@@ -28,6 +28,7 @@
 #include "game/run/actors/SkillAsset.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/MenuController.h"
+#include "tests/game/progression/EngagementReplies.h"
 #include "tests/game/run/world/RunFixture.h"
 
 namespace {
@@ -39,23 +40,9 @@ using IV = UserData::IntValues;
 using Outcome = EngagementTaskList::Outcome;
 using json = nlohmann::json;
 
-// One task of a reply: kind, target, reward, maximum and id as the service would send them.
-struct Entry {
-    json kind, target, reward, max, id;
-};
+using Entry = progressiontest::ReplyTask;
 
-json reply(const std::vector<Entry>& tasks) {
-    json params = json::object();
-    for (size_t n = 0; n < tasks.size(); ++n) {
-        const std::string i = std::to_string(n + 1);
-        params["playerEventTaskType" + i] = tasks[n].kind;
-        params["playerEventTargetType" + i] = tasks[n].target;
-        params["playerEventRewardType" + i] = tasks[n].reward;
-        params["playerEventCompletionMax" + i] = tasks[n].max;
-        params["playerEventId" + i] = tasks[n].id;
-    }
-    return json{{"eventParams", {{"responseEngagementName", "test"}}}, {"parameters", params}};
-}
+json reply(const std::vector<Entry>& tasks) { return progressiontest::engagementReply(tasks); }
 
 const Entry koins{"COLLECTKOINS", "None", "Bonus_Koin_Increase_01", 300, 7};
 
