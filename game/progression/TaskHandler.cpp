@@ -279,6 +279,7 @@ bool takeReply(const EngagementTaskList::Result& reply, const char* decisionPoin
         return false;
     }
     for (const auto& task : reply.tasks) list->AddTask(task);
+    engine::Log::debug("TaskHandler: the ", decisionPoint, " reply brings ", reply.tasks.size(), " tasks");
     return true;
 }
 
@@ -405,7 +406,7 @@ void TaskHandler::ReplaceDailyEventWithCollectAllTreasuresDailyEvent(int index, 
     if (!task) return;
     if (reset) {
         if (ud->getInt(IV::RunCount) == 0)
-            ud->setInt(IV::Next_TreasureAvailable_WOODS, int(std::min<std::int64_t>(ServerNow(), INT_MAX)));
+            ud->setInt(IV::Next_TreasureAvailable_WOODS, DeadlineAfter(0));
         const int count = main->ReturnTreasuresAvailableCount(true);
         ud->setInt(IV::AllTreasuresCollectedReplacedDailyEventId, int(task->taskType));
         ud->setInt(IV::AllTreasuresCollectedDailyEventMaxValue, count);

@@ -14,6 +14,7 @@
 
 #include "engine/app/WallClock.h"
 #include "engine/core/EnumNames.h"
+#include "engine/scene/GameObject.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
@@ -293,6 +294,32 @@ TEST_F(DaysAndWeeksTest, TheDayRule) {
                 EXPECT_EQ(ud().getInt(IV::AllTreasuresCollectedReplacedDailyEventId), -1);
             }
         }
+    }
+}
+
+// The calendar's day is offered by the game state: in the menu at once, in a run on the home view's
+// queue, and only to players past their first two runs.
+TEST_F(DaysAndWeeksTest, TheCalendarsDayIsOfferedByTheGameState) {
+    if (!MenuController::instance) engine::GameObject::create("Menu")->addComponent<MenuController>();
+    using S = Gval::GAMESTATE;
+    using P = Gval::GUIPANEL;
+    struct Case { S state; int runCount; bool offered; bool queued; };
+    const Case cases[] = {
+        {S::MainMenu, 3, true, false}, {S::LoadingScreen, 3, true, true}, {S::Game, 3, true, true},
+        {S::Init, 3, false, false},    {S::Game, 2, false, false},
+    };
+    int id = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::enumName(c.state) + " " + std::to_string(c.runCount));
+        ud().setInt(IV::RunCount, c.runCount);
+        ud().setInt(IV::LoginCalendarDaysPlayed, 0);
+        main->PlayStateValuesInfo->DailyLoginRewardIsAvailable = false;
+        MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened = P::None;
+        Main::gameState = c.state;
+        tasks().EngagementHandlerDailyEvents(dailyReply(id += 10));
+        EXPECT_EQ(ud().getInt(IV::LoginCalendarDaysPlayed), 1);
+        EXPECT_EQ(main->PlayStateValuesInfo->DailyLoginRewardIsAvailable, c.offered);
+        EXPECT_EQ(MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened == P::MenuCanvas_login_calendar, c.queued);
     }
 }
 
