@@ -654,6 +654,8 @@ void Main::ReturnTreasureIconsAvailableByTreasuresAvailableForCollectDailyEventF
 void Main::TrySetCollectAllTreasuresTaskProgress() { progress().TrySetCollectAllTreasuresTaskProgress(); }
 Gval::THEME Main::GetLastUnlockedTheme() const { return progress().GetLastUnlockedTheme(); }
 void Main::SetVehicleForFreeUpradePart() { progress().SetVehicleForFreeUpradePart(); }
+void Main::AddDaysPlayed() { progress().AddDaysPlayed(); }
+void Main::AddWeeksPlayed() { progress().AddWeeksPlayed(); }
 
 // ---- totems and fear ----
 

@@ -293,6 +293,9 @@ public:
     void TrySetCollectAllTreasuresTaskProgress();
     Gval::THEME GetLastUnlockedTheme() const;
     void SetVehicleForFreeUpradePart();
+    // Days_Played and Weeks_Played, one more each (the new-day and new-week rules).
+    void AddDaysPlayed();
+    void AddWeeksPlayed();
 
     // ---- totems and fear ----
     bool IsThemeFearFactorOnMaxValue(Gval::THEME theme) const;

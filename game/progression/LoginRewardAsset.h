@@ -1,14 +1,26 @@
 #pragma once
-// The authored asset of the login calendar's rewards. The meta progression fills in its fields.
+// The authored asset of the login calendar's rewards: one entry per calendar week, in order, each
+// with the five days' rewards. The new-week rule counts its weeks.
+
+#include <vector>
 
 #include "engine/content/Asset.h"
 #include "game/frame/Gval.h"
+#include "game/frame/Loc.h"
 
 class LoginRewardAsset : public engine::Asset {
 public:
-    // What one day of the calendar gives.
+    // What one day of the calendar gives: koins, prize tokens, a vehicle or part rarity or an item.
     struct LoginReward {
         Gval::GLOBALTYPE GlobalType = Gval::GLOBALTYPE::None;
-        int GainAmount = 0;
+        Loc::ID LocId = Loc::ID::loc_none;  // not read
+        int GainAmount = 0;                 // koins, tokens or items; 0 or less shows no number
+        bool Available = false;             // not read
     };
+    // One calendar week: entries 0 to 4 are its five days.
+    struct WeeklyLoginRewards {
+        std::vector<LoginReward> loginRewards;
+    };
+
+    std::vector<WeeklyLoginRewards> LoginRewards;
 };

@@ -432,6 +432,27 @@ void PlayerProgress::IncreaseRunCount() {
     if (Analytics::Analytics_Session) Analytics::Analytics_Session->runCount = data_->getInt(IV::RunCount);
 }
 
+void PlayerProgress::AddDaysPlayed() {
+    if (data_) data_->modifyInt(IV::Days_Played, 1);
+}
+
+void PlayerProgress::AddWeeksPlayed() {
+    if (data_) data_->modifyInt(IV::Weeks_Played, 1);
+}
+
+void PlayerProgress::SetNextWeeklyAvailableAndTheme() {
+    if (!data_) return;
+    const GeneralConfigsAsset* g = ResLoad::instance ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
+    const int maxThemes = g ? g->MaxThemes : 6;
+    int theme = data_->getInt(IV::WeeklyHuntEnemy_Available_Theme);
+    for (int i = 0; i < 10; ++i) {
+        theme = theme + 1 > maxThemes ? int(Gval::THEME::WOODS) : theme + 1;
+        if (theme != int(Gval::THEME::MINE) && GetThemeProgressDataValue(Gval::THEME(theme)) >= 0) break;
+    }
+    data_->setInt(IV::WeeklyHuntEnemy_Available, 1);
+    data_->setInt(IV::WeeklyHuntEnemy_Available_Theme, theme);
+}
+
 void PlayerProgress::addRunStatistics(const GamePlayData& run) {
     UserData& ud = *data_;
     ud.modifyInt(IV::Stats_JumpCount, run.JumpedAmount);

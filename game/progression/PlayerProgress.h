@@ -189,6 +189,12 @@ public:
     // The record score becomes value when that is higher; true then.
     bool raiseRecordScore(int value);
     void IncreaseRunCount();
+    // The new days and weeks seen, one more each.
+    void AddDaysPlayed();
+    void AddWeeksPlayed();
+    // The weekly hunt enemy moves on: up to 10 themes after its current one (wrapping after
+    // MaxThemes to WOODS), the first open one that is not the mine; after 10 tries the last tried.
+    void SetNextWeeklyAvailableAndTheme();
 
     // ---- settling a run ----
     // Where a run ends: on the results panel (koins with the boss loot, lifetime statistics and

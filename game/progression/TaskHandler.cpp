@@ -3,9 +3,14 @@
 #include "game/progression/PlayerProgress.h"
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <optional>
 
+#include "engine/app/WallClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/EnumNames.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
@@ -13,15 +18,24 @@
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/net/NetworkPacketHandler.h"
+#include "game/net/PacketHandler.h"
 #include "game/net/StringToLongPacker.h"
+#include "game/progression/EngagementTaskList.h"
+#include "game/progression/ItemAsset.h"
+#include "game/progression/LoginRewardAsset.h"
 #include "game/progression/PlayerAchievements.h"
+#include "game/run/actors/SkillAsset.h"
+#include "game/run/actors/CharacterData.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
 #include "game/ui/panels/IAPHandler.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
+#include "game/services/Analytics.h"
 #include "game/services/SocialMediaGooglePlay.h"
 #include "game/services/SocialMediaManager.h"
 
@@ -98,6 +112,9 @@ void TaskHandler::tryUpdateEventProgress(Gval::TaskType taskType, Gval::GLOBALTY
             hud->ShowEventCompleted(preloaded ? preloaded->GetPreloadedSprite(ResLoad::PreloadedGameResourceId::Icon_Weekly_Hunts)
                                               : nullptr);
         }
+        // every piece moves the hunt enemy on to its next theme and time
+        MenuController::SetNextWeeklyAvailableAndTheme();
+        SetNewNextWeeklyHuntAvailableTime();
         return;
     }
 
@@ -107,6 +124,9 @@ void TaskHandler::tryUpdateEventProgress(Gval::TaskType taskType, Gval::GLOBALTY
         if (size_t(directIndex) >= daily.size() || !daily[size_t(directIndex)]) return;
         TaskPtr task = daily[size_t(directIndex)];
         if (targetType != Gval::GLOBALTYPE::None && targetType != task->targetGType) return;
+        // the run keeps its letters index from its set-up; a daily reply since may have put
+        // another task there
+        if (taskType == Gval::TaskType::COLLECTLETTERS && task->taskType != Gval::TaskType::COLLECTLETTERS) return;
         UpdateEventProgress(task, progressAdd, true);
         return;
     }
@@ -225,19 +245,358 @@ void TaskHandler::TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID ach
     engine::Sdk::gameServices().reportAchievementProgress(serviceId, progress, [](bool) {});
 }
 
+// ---------------------------------------------------------------------------------------------
+// the engagement replies
+
+namespace {
+
+using IV = UserData::IntValues;
+
+UserData* currentUserData() { return Main::instance ? Main::instance->userData.get() : nullptr; }
+const GeneralConfigsAsset* generalConfigs() {
+    return ResLoad::instance ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
+}
+void tellPanel(Gval::GUIPANEL panel, const std::string& word) {
+    if (!GUIPanels::instance) return;
+    if (GUIPanelBase* p = GUIPanels::getInstance(panel)) p->updateUI(word);
+}
+
+const IV kDailySlots[] = {IV::Daily_PlayerEvent_01, IV::Daily_PlayerEvent_02, IV::Daily_PlayerEvent_03};
+const IV kDailyIdSlots[] = {IV::Daily_PlayerEvent_01_ID, IV::Daily_PlayerEvent_02_ID, IV::Daily_PlayerEvent_03_ID};
+const IV kStepFlags[] = {IV::WeeklyHuntCompleted_1, IV::WeeklyHuntCompleted_2, IV::WeeklyHuntCompleted_3};
+
+// The reply's tasks replace the list's; false when no rule is to run: an ignored reply keeps the
+// list, an unreadable one empties it.
+bool takeReply(const EngagementTaskList::Result& reply, const char* decisionPoint, std::shared_ptr<PlayerTasks>& list) {
+    if (reply.outcome == EngagementTaskList::Outcome::Ignored) {
+        engine::Log::warning("TaskHandler: the ", decisionPoint, " reply carries no tasks; its tasks stay as they were");
+        return false;
+    }
+    if (!list) list = std::make_shared<PlayerTasks>();
+    list->tasks.clear();
+    if (reply.outcome == EngagementTaskList::Outcome::Unreadable) {
+        engine::Log::warning("TaskHandler: the ", decisionPoint, " reply is unreadable (", reply.error, "); none of its tasks this time");
+        return false;
+    }
+    for (const auto& task : reply.tasks) list->AddTask(task);
+    engine::Log::debug("TaskHandler: the ", decisionPoint, " reply brings ", reply.tasks.size(), " tasks");
+    return true;
+}
+
+}  // namespace
+
 void TaskHandler::EngagementHandlerWeeklyMissions(const nlohmann::json& answer) {
-    Main::WaitingDDNARequest = false;
-    bool wellFormed = answer.is_object() && answer.contains("parameters") && answer["parameters"].is_object();
-    if (wellFormed || !Main::instance || !Main::instance->userData) return;
-    if (weeklyPlayerEventTasks) weeklyPlayerEventTasks->tasks.clear();
-    UserData& ud = *Main::instance->userData;
-    if (ResLoad::instance && ResLoad::instance->generalConfigsAsset)
-        ud.setInt(UserData::IntValues::WeeklyHuntEnemy_Available_Theme, int(ResLoad::instance->generalConfigsAsset->DefaultTheme));
-    ud.setInt(UserData::IntValues::WeeklyHuntEnemy_Available, 0);
+    const EngagementTaskList::Result reply = EngagementTaskList::read(answer, false);
+    if (takeReply(reply, "WeeklyMissions", weeklyPlayerEventTasks)) {
+        Main::WaitingDDNARequest = false;
+        SetWeeklyMissions();
+        return;
+    }
+    if (reply.outcome != EngagementTaskList::Outcome::Unreadable) return;
+    // no weekly hunt this time
+    if (UserData* ud = currentUserData()) {
+        if (const GeneralConfigsAsset* g = generalConfigs()) ud->setInt(IV::WeeklyHuntEnemy_Available_Theme, int(g->DefaultTheme));
+        ud->setInt(IV::WeeklyHuntEnemy_Available, 0);
+    }
+    if (MenuController* menu = MenuController::instance.get())
+        if (menu->Image_explorer) menu->Image_explorer->setActive(false);
 }
 
 void TaskHandler::EngagementHandlerDailyEvents(const nlohmann::json& answer) {
-    if (!answer.is_object() || !answer.contains("eventParams") || !answer.contains("parameters")) return;
+    const EngagementTaskList::Result reply = EngagementTaskList::read(answer, true);
+    if (!takeReply(reply, "DailyEvent", dailyPlayerEventTasks)) return;
+    if (reply.theme) DailyDDNAReceivedTheme = *reply.theme;
+    if (reply.word) {
+        DailyWord = *reply.word;
+        if (UserData* ud = currentUserData())
+            ud->setLong(UserData::LongValues::DailyWord, Network::StringToLongPacker::pack(DailyWord));
+    }
+    SetDailyTasks();
+}
+
+// ---------------------------------------------------------------------------------------------
+// the new day
+
+void TaskHandler::SetDailyTasks() {
+    Main* main = Main::instance.get();
+    UserData* ud = currentUserData();
+    if (!main || !ud) return;
+    if (!dailyPlayerEventTasks) dailyPlayerEventTasks = std::make_shared<PlayerTasks>();
+    auto& daily = dailyPlayerEventTasks->tasks;
+    const int replacedKind = ud->getInt(IV::AllTreasuresCollectedReplacedDailyEventId);
+    bool newDay = false;
+    int replacedIndex = -1;
+    for (size_t j = 0; j < daily.size(); ++j) {
+        const TaskPtr& task = daily[j];
+        if (!task) continue;
+        if (j < std::size(kDailySlots)) {
+            task->userDataType = kDailySlots[j];
+            if (!NewWeekStarted && ud->getInt(kDailyIdSlots[j]) == task->taskid) {
+                // still today's task: its count or its marker
+                task->progress = ud->getInt(kDailySlots[j]);
+                if (replacedKind == int(task->taskType)) replacedIndex = int(j);
+            } else {
+                task->progress = 0;
+                ud->setInt(kDailySlots[j], 0);
+                ud->setInt(kDailyIdSlots[j], task->taskid);
+                newDay = true;
+            }
+        } else {
+            task->progress = 0;  // kept for the session only
+        }
+        if (task->targetGType != Gval::GLOBALTYPE::None) IAPHandler::TryAddDailyEventShopItem(task->targetGType, "-1");
+    }
+    if (replacedIndex >= 0) ReplaceDailyEventWithCollectAllTreasuresDailyEvent(replacedIndex, false);
+
+    if (newDay) {
+        if (main->ReturnTreasuresAvailableCount() < 1) {
+            ud->setInt(IV::AllTreasuresCollectedReplacedDailyEventId, -1);
+        } else {
+            ReplaceDailyEventWithCollectAllTreasuresDailyEvent(engine::Random::range(0, int(daily.size())), true);
+        }
+        Gval::THEME theme = main->GetThemeProgressDataValue(DailyDDNAReceivedTheme) >= 0 ? DailyDDNAReceivedTheme
+                                                                                          : main->GetLastUnlockedTheme();
+        if (theme == Gval::THEME::NONE) theme = Gval::THEME::WOODS;
+        DailyRewardTheme = theme;
+        TrySetBossImmediatelyAvailable(DailyRewardTheme);
+        ud->setInt(IV::DailyTheme, int(DailyRewardTheme));
+        main->AddDaysPlayed();
+        const int calendarDays = ud->getInt(IV::LoginCalendarDaysPlayed);
+        ud->setInt(IV::LoginCalendarDaysPlayed, std::clamp(calendarDays + 1, 0, 5));
+        // the calendar opens for a day it counted: the 6th and 7th day of a week add none and pay
+        // nothing again
+        if (ud->getInt(IV::RunCount) > 2 && calendarDays < 5) OfferLoginCalendar();
+        NewWeekStarted = false;
+        main->SetVehicleForFreeUpradePart();
+        ud->setInt(IV::Reset_Gacha_Yard, 1);
+    } else {
+        DailyRewardTheme = Gval::THEME(ud->getInt(IV::DailyTheme));
+    }
+
+    if (ud->getInt(IV::Days_Played) < 1) ud->setInt(IV::Days_Played, 1);
+    if (GUIPanels::instance && GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_events))
+        tellPanel(Gval::GUIPANEL::MenuCanvas_events, "update_events");
+    PacketHandler::DDNAResponseReceived = true;
+}
+
+void TaskHandler::OfferLoginCalendar() {
+    using P = Gval::GUIPANEL;
+    Main* main = Main::instance.get();
+    if (!main) return;
+    MenuController* menu = MenuController::instance.get();
+    auto queue = [menu] {
+        if (menu) menu->OpenThisGUIPanelNextTimePlayerGoesToHomeView(P::MenuCanvas_login_calendar);
+    };
+    if (Main::gameState == Gval::GAMESTATE::MainMenu) {
+        if (main->PlayStateValuesInfo) main->PlayStateValuesInfo->DailyLoginRewardIsAvailable = true;
+        if (GUIPanels::isPanelActive(P::MenuCanvas_reward_claim)) queue();
+        else if (GUIPanels::isPanelActive(P::MenuCanvas_login_calendar)) tellPanel(P::MenuCanvas_login_calendar, "logincal_upd_call");
+        else GUIPanels::showGUIPanel(P::MenuCanvas_login_calendar);
+    } else if (Main::gameState == Gval::GAMESTATE::LoadingScreen || Main::gameState == Gval::GAMESTATE::Game) {
+        if (main->PlayStateValuesInfo) main->PlayStateValuesInfo->DailyLoginRewardIsAvailable = true;
+        queue();
+    }
+}
+
+void TaskHandler::ReplaceDailyEventWithCollectAllTreasuresDailyEvent(int index, bool reset) {
+    Main* main = Main::instance.get();
+    UserData* ud = currentUserData();
+    if (!main || !ud || !dailyPlayerEventTasks || index < 0 || size_t(index) >= dailyPlayerEventTasks->tasks.size()) return;
+    const TaskPtr& task = dailyPlayerEventTasks->tasks[size_t(index)];
+    if (!task) return;
+    if (reset) {
+        if (ud->getInt(IV::RunCount) == 0)
+            ud->setInt(IV::Next_TreasureAvailable_WOODS, DeadlineAfter(0));
+        const int count = main->ReturnTreasuresAvailableCount(true);
+        ud->setInt(IV::AllTreasuresCollectedReplacedDailyEventId, int(task->taskType));
+        ud->setInt(IV::AllTreasuresCollectedDailyEventMaxValue, count);
+    }
+    task->taskType = Gval::TaskType::COLLECTALLTREASURES;
+    task->completionMax = ud->getInt(IV::AllTreasuresCollectedDailyEventMaxValue);
+}
+
+// ---------------------------------------------------------------------------------------------
+// the new week
+
+void TaskHandler::SetWeeklyMissions() {
+    UserData* ud = currentUserData();
+    if (!ud) return;
+    if (!weeklyPlayerEventTasks) weeklyPlayerEventTasks = std::make_shared<PlayerTasks>();
+    auto& weekly = weeklyPlayerEventTasks->tasks;
+    if (!weekly.empty() && weekly[0]) {
+        const TaskPtr& hunt = weekly[0];
+        hunt->userDataType = IV::Progress_Weekly_Map_Peace_Collect;
+        if (ud->getInt(IV::Week_Currently_In_Progress) == hunt->taskid) {
+            hunt->progress = ud->getInt(IV::Progress_Weekly_Map_Peace_Collect);
+            // a stored marker (done and unclaimed, or claimed, or no map-piece hunt this week)
+            // keeps the task done and the hunt enemy away, as when it was set
+            if (hunt->progress < 0 || hunt->progress >= hunt->completionMax) {
+                hunt->completed = true;
+                ud->setInt(IV::WeeklyHuntEnemy_Available, 0);
+            } else {
+                ud->setInt(IV::WeeklyHuntEnemy_Available, 1);
+            }
+        } else {
+            NewWeekStarted = true;
+            const bool pastFirstRuns = ud->getInt(IV::RunCount) > 1;
+            if (pastFirstRuns) UpdateWeeklyProgressIndex();
+            if (ud->getInt(IV::WeeklyHuntsProgressIndex) < 0) UpdateWeeklyProgressIndex();
+            ud->setInt(IV::Week_Currently_In_Progress, hunt->taskid);
+            const ProgressAsset::ProgressTargetsAndRewards step = GetCurrentActiveWeeklyHunt();
+            if (!step.tasks.empty() && step.tasks[0] && step.tasks[0]->taskType == Gval::TaskType::COLLECTMAPPEACES) {
+                ud->setInt(IV::WeeklyHuntEnemy_Available, 1);
+                ud->setInt(IV::Progress_Weekly_Map_Peace_Collect, 0);
+                hunt->progress = 0;
+            } else {
+                // no map-piece hunt this week
+                ud->setInt(IV::Progress_Weekly_Map_Peace_Collect, int(TaskProgressMarker::CLAIMED));
+                ud->setInt(IV::WeeklyHuntEnemy_Available, 0);
+                hunt->progress = int(TaskProgressMarker::CLAIMED);
+                hunt->completed = true;
+            }
+            if (pastFirstRuns) {
+                MenuController::SetNextWeeklyAvailableAndTheme();
+                SetNewNextWeeklyHuntAvailableTime();
+            }
+            ud->setInt(IV::Defeated_WeeklyBosses, 0);
+            CheckTotemBonuses();
+            if (Main* main = Main::instance.get()) main->AddWeeksPlayed();
+            ud->setInt(IV::LoginCalendarDaysPlayed, 0);
+            // the calendar week: 1, 2 ... the last, then 0 (shown as the first), then 1 again
+            const int week = ud->getInt(IV::LoginCalendarWeekNumber);
+            const LoginRewardAsset* calendar = ResLoad::instance ? ResLoad::instance->WeeklyLoginRewardAsset.get() : nullptr;
+            const int weeks = calendar ? int(calendar->LoginRewards.size()) : 0;
+            if (week < 1) ud->setInt(IV::LoginCalendarWeekNumber, 1);
+            else ud->setInt(IV::LoginCalendarWeekNumber, week + 1 > weeks ? 0 : week + 1);
+        }
+        hunt->targetRewardType = Gval::GLOBALTYPE::Bonus_Koin_Increase_02;
+    }
+    if (ud->getInt(IV::Weeks_Played) < 1) ud->setInt(IV::Weeks_Played, 1);
+    if (GUIPanels::instance) {
+        if (GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_weekly_missions))
+            tellPanel(Gval::GUIPANEL::MenuCanvas_weekly_missions, "update_events");
+        if (GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_game_targets))
+            tellPanel(Gval::GUIPANEL::MenuCanvas_game_targets, "com_upd_missions");
+    }
+}
+
+void TaskHandler::UpdateWeeklyProgressIndex() {
+    UserData* ud = currentUserData();
+    if (!ud || !ResLoad::instance) return;
+    const int step = ud->getInt(IV::WeeklyHuntsProgressIndex);
+    if (step < 0) {
+        ud->setInt(IV::WeeklyHuntsProgressIndex, 0);
+        ud->setInt(IV::WeeklyHuntsProgressAssetIndex, 0);
+        return;
+    }
+    const auto& hunts = ResLoad::instance->WeeklyHuntsProgress;
+    const int series = ud->getInt(IV::WeeklyHuntsProgressAssetIndex);
+    const bool known = series >= 0 && size_t(series) < hunts.size() && hunts[size_t(series)];
+    if (known && size_t(step) + 1 < hunts[size_t(series)]->progressTargets.size()) {
+        ud->setInt(IV::WeeklyHuntsProgressIndex, step + 1);
+        return;
+    }
+    // the series ends: the next one (wrapping) from its first step, its step flags cleared
+    const int next = series + 1;
+    ud->setInt(IV::WeeklyHuntsProgressAssetIndex, next >= int(hunts.size()) || next < 0 ? 0 : next);
+    ud->setInt(IV::WeeklyHuntsProgressIndex, 0);
+    for (IV flag : kStepFlags) ud->setInt(flag, 0);
+}
+
+bool TaskHandler::IsWeeklyHuntUnclaimed() const {
+    const UserData* ud = currentUserData();
+    if (!ud) return false;
+    const ProgressAsset::ProgressTargetsAndRewards step = GetCurrentActiveWeeklyHunt();
+    const TaskPtr first = step.tasks.empty() ? nullptr : step.tasks[0];
+    if (!first || first->taskType != Gval::TaskType::DEFEATBOSSES)
+        return ud->getInt(IV::Progress_Weekly_Map_Peace_Collect) == int(TaskProgressMarker::COMPLETED_UNCLAIMED);
+    const int goal = first->completionMax;
+    return std::clamp(GetBossDefeatedCount(), 0, std::max(goal, 0)) >= goal &&
+           ud->getInt(IV::Defeated_WeeklyBosses) != int(TaskProgressMarker::CLAIMED);
+}
+
+void TaskHandler::SetWeeklyHuntCompleted(int indexOnAsset) {
+    UserData* ud = currentUserData();
+    if (!ud || indexOnAsset < 0 || size_t(indexOnAsset) >= std::size(kStepFlags)) return;
+    ud->setInt(kStepFlags[indexOnAsset], 1);
+}
+
+bool TaskHandler::IsWeeklyHuntCompleted(int indexOnAsset) const {
+    const UserData* ud = currentUserData();
+    if (!ud || indexOnAsset < 0 || size_t(indexOnAsset) >= std::size(kStepFlags)) return false;
+    return ud->getInt(kStepFlags[indexOnAsset]) == 1;
+}
+
+void TaskHandler::CheckTotemBonuses() {
+    Main* main = Main::instance.get();
+    UserData* ud = currentUserData();
+    if (!main || !ud) return;
+    if (ResLoad::instance && main->PlayStateValuesInfo) {
+        for (const auto& totem : ResLoad::instance->TotemAssets) {
+            if (!totem || totem->stats.empty() || !totem->stats[0].skillAsset) continue;
+            const Gval::SKILLTYPE kind = totem->stats[0].skillAsset->skillType;
+            if (kind != Gval::SKILLTYPE::EveryWeekGivesExtraKoins && kind != Gval::SKILLTYPE::EveryWeekGivesUpgradePartsForVehicles)
+                continue;
+            if (main->GetSpecificTotemProgress(totem->globalType) >= 5) main->PlayStateValuesInfo->AddWeeklyTotemBonusToClaim(totem);
+        }
+    }
+    ud->setInt(IV::PowerTotem_FILMSET_SkillUseCount, 0);
+}
+
+void TaskHandler::GiveWeeklyTotemBonusesImmediately() {
+    Main* main = Main::instance.get();
+    if (!main || !main->PlayStateValuesInfo || !main->PlayStateValuesInfo->WeeklyBonusRewardsList) return;
+    for (const auto& totem : *main->PlayStateValuesInfo->WeeklyBonusRewardsList) {
+        if (!totem || totem->stats.empty() || !totem->stats[0].skillAsset) continue;
+        const SkillAsset& skill = *totem->stats[0].skillAsset;
+        if (skill.skillType == Gval::SKILLTYPE::EveryWeekGivesUpgradePartsForVehicles) {
+            for (const auto& vehicle : main->currentVehicles)
+                if (vehicle && PlayerProgress::canTakeUpgradeParts(*vehicle)) vehicle->addVehicleUpgradePoints(1);
+        } else if (skill.skillType == Gval::SKILLTYPE::EveryWeekGivesExtraKoins) {
+            main->addCurrency(int(skill.effectDamage));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// deadlines
+
+std::int64_t TaskHandler::ServerNow() {
+    if (NetworkPacketHandler* handler = NetworkPacketHandler::_instance.get())
+        return (handler->getTicksServer() - handler->serverTime_epochTicks) / 10000000;
+    using namespace std::chrono;
+    return duration_cast<seconds>(engine::WallClock::now().time_since_epoch()).count();
+}
+
+int TaskHandler::DeadlineAfter(std::int64_t seconds) {
+    return int(std::clamp<std::int64_t>(ServerNow() + seconds, INT_MIN, INT_MAX));
+}
+
+std::optional<UserData::IntValues> TaskHandler::themeSlot(const char* prefix, Gval::THEME theme) {
+    std::optional<UserData::IntValues> slot = UserData::findIntSlot(prefix + engine::enumName(theme));
+    if (!slot) engine::Log::warning("TaskHandler: theme ", engine::enumName(theme), " has no slot ", prefix, "...");
+    return slot;
+}
+
+void TaskHandler::SetNewNextWeeklyHuntAvailableTime() {
+    UserData* ud = currentUserData();
+    const GeneralConfigsAsset* g = generalConfigs();
+    if (!ud || !g) return;
+    ud->setInt(IV::Next_WeeklyHuntEnemy_Available_Time, DeadlineAfter(g->WeeklyHuntAvailableAfterTimeInSeconds));
+}
+
+void TaskHandler::SetNewNextTreasureAvailableTime(Gval::THEME theme) {
+    UserData* ud = currentUserData();
+    if (!ud) return;
+    if (std::optional<UserData::IntValues> slot = themeSlot("Next_TreasureAvailable_", theme))
+        ud->setInt(*slot, DeadlineAfter(Analytics::DailyEventRemainingTime()));
+}
+
+void TaskHandler::TrySetBossImmediatelyAvailable(Gval::THEME theme) {
+    Main* main = Main::instance.get();
+    UserData* ud = currentUserData();
+    if (!main || !ud || main->ThemesUnlockedCount() < 3 || !main->BossDefeatedAndAvailableOnThemeByRandom(theme)) return;
+    if (std::optional<UserData::IntValues> slot = themeSlot("Boss_NextAvailableTime_", theme)) ud->setInt(*slot, DeadlineAfter(0));
 }
 
 ProgressAsset::ProgressTargetsAndRewards TaskHandler::GetCurrentActiveWeeklyHunt() const {
@@ -346,7 +705,7 @@ void TaskHandler::SetNewNextBossAvailableTime(Gval::THEME theme) {
     // a theme without a boss names no slot: findIntSlot says so and nothing changes
     std::optional<UserData::IntValues> slot = UserData::findIntSlot("Boss_NextAvailableTime_" + engine::enumName(theme));
     if (!slot) return;
-    ud->setInt(*slot, NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() + configs->BossAvailableAfterTimeInSeconds);
+    ud->setInt(*slot, DeadlineAfter(configs->BossAvailableAfterTimeInSeconds));
 }
 
 void TaskHandler::SetBossDefeated(Gval::GLOBALTYPE globalType) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,18 +107,54 @@ public:
     // reach 1000 in the formula. Nothing calls it.
     static nlohmann::json build_dicktinary();
 
-    // The answer to the "WeeklyMissions" engagement: ends the frame controller's wait. A malformed
-    // answer (no "parameters" object) empties the weekly list and turns the weekly hunt off in the
-    // default theme.
+    // The answer to the "WeeklyMissions" engagement: builds the weekly list and runs the new-week
+    // rule, ending the frame controller's wait. An ignored answer (no "eventParams" or "parameters")
+    // changes nothing; an unreadable one empties the weekly list and takes the hunt enemy away to the
+    // default theme. Neither ends the wait.
     void EngagementHandlerWeeklyMissions(const nlohmann::json& answer);
-    // The answer to the "DailyEvent" engagement. One without "eventParams" or "parameters" changes
-    // nothing; the daily events built from a full answer come with the daily events themselves.
+    // The answer to the "DailyEvent" engagement: builds the daily list and runs the new-day rule.
+    // An ignored answer changes nothing; an unreadable one empties the daily list.
     void EngagementHandlerDailyEvents(const nlohmann::json& answer);
 
-    // The current weekly-hunt step: the series at the slot WeeklyHuntsProgressAssetIndex, its step at
-    // WeeklyHuntsProgressIndex. Its first task names the hunted kind. An index outside the authored
-    // series gives an empty step.
-    ProgressAsset::ProgressTargetsAndRewards GetCurrentActiveWeeklyHunt() const;
+    // ---- days and weeks ----
+    // The new-day rule: the first three daily tasks keep their progress while their ids match the
+    // stored ones (and no new week began); otherwise the day is new: the slots restart, the
+    // collect-all-treasures task, the theme of the day, the days played, the calendar's day, the
+    // free-part vehicle and the yard's rebuild follow. From then on each save copies the progress.
+    void SetDailyTasks();
+    // The new-week rule on weekly task 0 (the hunt): the same id restores the week; another starts
+    // the next hunt step, the hunt enemy, the weekly bosses, the totem bonuses and the calendar week.
+    void SetWeeklyMissions();
+    // Daily task index becomes the collect-all-treasures task; with reset its maximum is counted
+    // anew (and stored with the kind it replaced), otherwise the stored maximum holds.
+    void ReplaceDailyEventWithCollectAllTreasuresDailyEvent(int index, bool reset);
+    // The next hunt step: a step further in the series, or the next series (wrapping) from its first
+    // step with the step flags cleared; from not started, series 0 step 0.
+    void UpdateWeeklyProgressIndex();
+    // The week's hunt is done and waits for its claim (a map-piece or gacha week: the map-piece
+    // slot holds the completed marker; a boss week: enough bosses beaten and not claimed).
+    bool IsWeeklyHuntUnclaimed() const;
+    // Step flags 0, 1 and 2 of the series; other indexes are ignored (false).
+    void SetWeeklyHuntCompleted(int indexOnAsset);
+    bool IsWeeklyHuntCompleted(int indexOnAsset) const;
+    // Queues the weekly bonuses of every complete totem that gives one, and restarts the film
+    // set totem's weekly use count.
+    void CheckTotemBonuses();
+    // Grants the queued weekly bonuses (the weekly bonus panel takes them off the list).
+    void GiveWeeklyTotemBonusesImmediately();
+
+    // ---- deadlines: whole seconds since 1970 on the server clock, saturated at the largest int ----
+    void SetNewNextWeeklyHuntAvailableTime();
+    // The treasure's next time: the next local midnight.
+    void SetNewNextTreasureAvailableTime(Gval::THEME theme);
+    // The boss comes now, when three themes or more are open and the boss is due by chance.
+    void TrySetBossImmediatelyAvailable(Gval::THEME theme);
+    // now + seconds in 64 bits, cut to the largest int (a deadline past 2038 never reads as passed).
+    static int DeadlineAfter(std::int64_t seconds);
+    // The server clock in 64 bits.
+    static std::int64_t ServerNow();
+
+ProgressAsset::ProgressTargetsAndRewards GetCurrentActiveWeeklyHunt() const;
 
     // ---- bosses ----
     // The boss's cool-down: "Boss_NextAvailableTime_" + theme = now + BossAvailableAfterTimeInSeconds.
@@ -128,4 +165,10 @@ public:
     int GetBossDefeatedCount() const;
     // The six fear meters and the weekly fear challenge back to 0.
     void ResetFearFactorProgress();
+
+private:
+    // The composed per-theme slot ("Boss_NextAvailableTime_" + theme), refused with a log line.
+    static std::optional<UserData::IntValues> themeSlot(const char* prefix, Gval::THEME theme);
+    // The login calendar after the new day: the home view's queue or the calendar panel.
+    void OfferLoginCalendar();
 };

@@ -31,6 +31,7 @@
 #include "game/frame/Tools.h"
 #include "game/frame/UpgradeAsset.h"
 #include "game/progression/NotificationLog.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/world/CurveAsset.h"
 #include "game/services/ADHandler.h"
@@ -704,6 +705,10 @@ void MenuController::ShowAndResetSavedViewOpening() {
 }
 
 // ---- sorting ----
+
+void MenuController::SetNextWeeklyAvailableAndTheme() {
+    if (PlayerProgress* progress = PlayerProgress::current()) progress->SetNextWeeklyAvailableAndTheme();
+}
 
 void MenuController::sortObjectsCharDataList(std::vector<std::shared_ptr<CharacterData>>& list, bool sortByPartstNeeded) {
     auto categoryOf = [](const std::shared_ptr<CharacterData>& c) {

@@ -160,6 +160,10 @@ public:
     void OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL panel);
     void ShowAndResetSavedViewOpening();
 
+    // ---- the weekly hunt enemy ----
+    // Moves it to the next open theme (not the mine) and makes it available; also without a hub.
+    static void SetNextWeeklyAvailableAndTheme();
+
     // ---- sorting: records that cannot be placed are kept, at the end ----
     static void sortObjectsCharDataList(std::vector<std::shared_ptr<CharacterData>>& list, bool sortByPartstNeeded = false);
 

@@ -353,7 +353,12 @@ TEST_F(MainTest, EngagementRequestsRepeatUntilAnswered) {
     EXPECT_FALSE(Main::WaitingDDNARequest);
 
     // an answer within the first 0.5 s: one weekly request
-    ASSERT_TRUE(h->scriptStandIns({{"analytics", {{"engagements", {{"WeeklyMissions", {{"parameters", nlohmann::json::object()}}}}}}}}));
+    const nlohmann::json hunt = {{"eventParams", {{"x", 1}}},
+                                 {"parameters",
+                                  {{"playerEventTaskType1", "COLLECTMAPPEACES"}, {"playerEventTargetType1", "Enemy_Explorer"},
+                                   {"playerEventRewardType1", "Koin"}, {"playerEventCompletionMax1", 3},
+                                   {"playerEventId1", 1}}}};
+    ASSERT_TRUE(h->scriptStandIns({{"analytics", {{"engagements", {{"WeeklyMissions", hunt}}}}}}));
     engine::Sdk::clearCalls();
     main->startRoutine(main->SendAndWaitDDNARequests(true));
     h->step(20);

@@ -183,8 +183,9 @@ TEST_F(TaskHandlerTest, EventProgressByKindTargetAndIndex) {
         {TT::COLLECTBOOSTTYPES, GT::None, 0, TT::COLLECTBOOSTTYPES, GT::Boost_Jetpack, -1, 1, 0},  // exact target only
         {TT::COLLECTBOOSTTYPES, GT::Boost_Underground, 0, TT::COLLECTBOOSTTYPES, GT::Boost_Jetpack, -1, 1, 0},
         {TT::DRAWGACHA, GT::None, 0, TT::COLLECTKOINS, GT::None, -1, 1, 0},
-        {TT::COLLECTLETTERS, GT::None, 2, TT::COLLECTLETTERS, GT::None, 0, 1, 3},  // by index, whatever the kind
-        {TT::DRAWGACHA, GT::None, 2, TT::COLLECTLETTERS, GT::None, 0, 1, 3},
+        {TT::COLLECTLETTERS, GT::None, 2, TT::COLLECTLETTERS, GT::None, 0, 1, 3},  // by index
+        {TT::DRAWGACHA, GT::None, 2, TT::COLLECTLETTERS, GT::None, 0, 1, 2},  // a letter needs a letters task there
+        {TT::DRAWGACHA, GT::None, 2, TT::DRAWGACHA, GT::None, 0, 1, 3},
         {TT::COLLECTLETTERS, GT::Vehicle_FanBox, 2, TT::COLLECTLETTERS, GT::Boost_Jetpack, 0, 1, 2},
         {TT::COLLECTKOINS, GT::None, 4, TT::COLLECTKOINS, GT::None, -1, 0, 4},
         {TT::COLLECTKOINS, GT::None, 4, TT::COLLECTKOINS, GT::None, -1, -3, 4},
