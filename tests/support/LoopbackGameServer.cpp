@@ -75,6 +75,19 @@ std::vector<std::int32_t> LoopbackGameServer::newHighscores() const {
     return newHighscores_;
 }
 
+std::vector<std::vector<std::uint8_t>> LoopbackGameServer::gdprFrames() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return gdprFrames_;
+}
+
+void LoopbackGameServer::sendGDPRReply(std::int32_t requestType, std::int32_t status) {
+    Network::PacketGDPR reply(Network::PacketID::GDPRRequest);
+    reply.requestType = requestType;
+    reply.responseStatus = status;
+    std::lock_guard<std::mutex> guard(lock_);
+    queuedFrames_.push_back(frameOf(reply));
+}
+
 void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
     if (!peer.handshakeError.empty()) return;
     ++connections_;
@@ -125,6 +138,12 @@ void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
     std::vector<std::uint8_t> buffer;
     std::uint8_t chunk[65536];
     while (!stopping_ && !drop_) {
+        std::vector<std::vector<std::uint8_t>> queued;
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            queued.swap(queuedFrames_);
+        }
+        for (const auto& frame : queued) peer.write(frame.data(), frame.size());
         const long got = peer.read(chunk, sizeof chunk, 50ms);
         if (got == LoopbackTlsServer::Peer::timedOut) continue;
         if (got <= 0) return;
@@ -311,10 +330,18 @@ void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
                 break;
             }
             case Network::PacketID::GDPRRequest: {
+                {
+                    std::lock_guard<std::mutex> guard(lock_);
+                    gdprFrames_.push_back(frame);
+                }
+                const std::int32_t answer = gdprAnswer_;
+                if (answer == gdprSilent) break;
                 auto reply = static_cast<Network::PacketGDPR&>(*packet);
-                reply.responseStatus = std::int32_t(reply.requestType == std::int32_t(enums::GDPRRequestTypes::DeleteData)
-                                                        ? enums::GDPRRequestStatus::DeleteDataOk
-                                                        : enums::GDPRRequestStatus::ViewDataOk);
+                reply.responseStatus =
+                    answer != gdprOk ? answer
+                    : std::int32_t(reply.requestType == std::int32_t(enums::GDPRRequestTypes::DeleteData)
+                                       ? enums::GDPRRequestStatus::DeleteDataOk
+                                       : enums::GDPRRequestStatus::ViewDataOk);
                 send(reply);
                 break;
             }
