@@ -60,9 +60,9 @@ def caption(text_id, size, colour=WHITE, literal=""):
     return node("Text", components)
 
 
-def pill(name, y, colour, clicked, text_id="", literal="", width=760, anchor=0.5):
+def pill(name, y, colour, clicked, text_id="", literal="", width=760, anchor=0.5, ink=WHITE):
     return node(name, [rect((0.5, anchor), (0.5, anchor), (width, 170), (0, y)), image(colour, True),
-                       clicked], [caption(text_id, 64, literal=literal)])
+                       clicked], [caption(text_id, 64, ink, literal)])
 
 
 def link(name, y, text_id, method, literal=""):
@@ -91,12 +91,12 @@ def main_view():
                             loc("text_personaldata")]),
         node("Text_info", [rect((0, 1), (1, 1), (-120, 160), (0, -420), (0.5, 1)), text("", 60),
                            loc("text_additionalprivacydata")]),
-        pill("FetchDataButton", 330, BUTTON, on_click(call(".", CANVAS, "FetchUserData")), "text_fetchdata"),
-        pill("EraseDataButton", 110, DANGER, on_click(call(".", CANVAS, "SetConfirmDataErasePopupActive", True)),
+        pill("FetchDataButton", 240, BUTTON, on_click(call(".", CANVAS, "FetchUserData")), "text_fetchdata"),
+        pill("EraseDataButton", 20, DANGER, on_click(call(".", CANVAS, "SetConfirmDataErasePopupActive", True)),
              "text_deletedata"),
-        link("Link_terms", -160, "button_open_eula", "TosClicked"),
-        link("Link_privacy", -290, "button_open_privacy", "PrivacyPolicyClicked"),
-        link("Link_jointcontrollers", -420, "", "JointControllersClicked", "Joint controllers"),
+        link("Link_terms", -230, "button_open_eula", "TosClicked"),
+        link("Link_privacy", -360, "button_open_privacy", "PrivacyPolicyClicked"),
+        link("Link_jointcontrollers", -490, "", "JointControllersClicked", "Joint controllers"),
         pill("CloseButton", 240, BACKDROP, on_click(call(".", CANVAS, "Close")), "button_close_panel_and_sender",
              anchor=0),
     ])
@@ -132,8 +132,9 @@ def fetch_popup():
 def erase_popup():
     return view("ConfirmDataErasePopup", [card([
         message("Text_question", 250, "text_questionedeletedata", height=300),
-        pill("EraseButton", -60, DANGER, on_click(call("WaitingPanel", "WaitingPanel", "CallWaitingDialog", 1)),
-             width=640),
+        # the canvas tints this button: half-transparent white while it waits, then white
+        pill("EraseButton", -60, WHITE, on_click(call("WaitingPanel", "WaitingPanel", "CallWaitingDialog", 1)),
+             width=640, ink=INK),
         pill("CancelButton", -290, BACKDROP, on_click(call(".", CANVAS, "SetConfirmDataErasePopupActive", False)),
              "text_cancel", width=640),
     ])])
