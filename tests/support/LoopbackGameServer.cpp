@@ -6,6 +6,8 @@
 #include "engine/core/Utf16.h"
 #include "engine/net/Base64.h"
 #include "engine/net/Digest.h"
+#include "engine/net/Resolver.h"
+#include "game/frame/Main.h"
 #include "game/net/ByteData.h"
 #include "game/net/Deployment.h"
 #include "game/net/NetworkEnums.h"
@@ -13,6 +15,7 @@
 #include "game/net/PacketClientConfigs.h"
 #include "game/net/PacketGDPR.h"
 #include "game/net/PacketGetHighscores.h"
+#include "game/net/PacketHandler.h"
 #include "game/net/PacketInfoValue.h"
 #include "game/net/PacketLarge.h"
 #include "game/net/PacketLoginClient.h"
@@ -73,6 +76,31 @@ void LoopbackGameServer::addAccount(std::int64_t id, Account account) {
 std::vector<std::int32_t> LoopbackGameServer::newHighscores() const {
     std::lock_guard<std::mutex> guard(lock_);
     return newHighscores_;
+}
+
+void LoopbackGameServer::routeClient() {
+    routedHost_ = Network::Deployment::serverHostName;
+    routedTrustFile_ = Network::Deployment::extraTrustFile;
+    routedPort_ = Network::Deployment::gamePort;
+    Network::Deployment::serverHostName = "game.test";
+    Network::Deployment::extraTrustFile = server_->rootFile();
+    Network::Deployment::gamePort = server_->port();
+    engine::Resolver::setLookup([](const std::string& host, std::string* error) {
+        if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
+        if (error) *error = "unknown host";
+        return std::vector<engine::IPAddress>{};
+    });
+}
+
+void LoopbackGameServer::releaseClient() {
+    engine::Resolver::resetLookup();
+    Network::Deployment::serverHostName = routedHost_;
+    Network::Deployment::extraTrustFile = routedTrustFile_;
+    Network::Deployment::gamePort = routedPort_;
+    PacketHandler::resetStaticState();
+    NetworkPacketHandler::takeMessages();
+    NetworkPacketHandler::takePackets();
+    Main::account.reset();
 }
 
 std::vector<std::vector<std::uint8_t>> LoopbackGameServer::gdprFrames() const {

@@ -48,6 +48,12 @@ public:
     ~LoopbackGameServer();
 
     LoopbackTlsServer& tls() { return *server_; }
+    // Points the game's online client at this server: the host name "game.test", resolved to
+    // 127.0.0.2, with the server's port and root certificate. releaseClient() puts the previous
+    // addresses back and forgets what the client kept of its log-in (the packet handler's state,
+    // its queues and the device's account).
+    void routeClient();
+    void releaseClient();
     int port() const { return server_->port(); }
 
     // Thread-safe views and changes of the server's state.
@@ -76,6 +82,8 @@ private:
     void serve(LoopbackTlsServer::Peer& peer);
 
     Options options_;
+    std::string routedHost_, routedTrustFile_;  // the addresses before routeClient
+    int routedPort_ = 0;
     mutable std::mutex lock_;
     std::map<std::int64_t, Account> accounts_;  // guarded by lock_
     std::vector<std::int32_t> newHighscores_;   // guarded by lock_

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Resources.h"
-#include "engine/net/Resolver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/TypeRegistry.h"
@@ -26,7 +25,6 @@
 #include "game/frame/LocalizationUIElement.h"
 #include "game/frame/Main.h"
 #include "game/frame/SettingsOptions.h"
-#include "game/net/Deployment.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
 #include "game/playerdata/UserData.h"
@@ -248,14 +246,7 @@ TEST(AcceptPoliciesOnlineTest, AFirstStartAgainstTheServerAsksByTheReportedCount
         testsupport::LoopbackTlsServer::Options tls;
         tls.lifetime = std::chrono::seconds(60);
         testsupport::LoopbackGameServer server(serverOptions, tls);
-        Network::Deployment::serverHostName = "game.test";
-        Network::Deployment::extraTrustFile = server.tls().rootFile();
-        Network::Deployment::gamePort = server.port();
-        engine::Resolver::setLookup([](const std::string& host, std::string* error) {
-            if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
-            if (error) *error = "unknown host";
-            return std::vector<engine::IPAddress>{};
-        });
+        server.routeClient();
         {
             testsupport::Harness h(o);
             ASSERT_TRUE(h.stepUntilRealTime([] { return engine::GameObject::find(kCanvas) != nullptr; }, 30));
@@ -285,14 +276,7 @@ TEST(AcceptPoliciesOnlineTest, AFirstStartAgainstTheServerAsksByTheReportedCount
             EXPECT_EQ(ud.getInt(IV::UserAcceptedTargetedAdvertisements), row.consentPage ? 0 : 1);
             NetworkPacketHandler::disconnect();
         }
-        engine::Resolver::resetLookup();
-        Network::Deployment::serverHostName = "game.skidlark.net";
-        Network::Deployment::extraTrustFile.clear();
-        Network::Deployment::gamePort = 7081;
-        PacketHandler::resetStaticState();
-        NetworkPacketHandler::takeMessages();
-        NetworkPacketHandler::takePackets();
-        Main::account.reset();
+        server.releaseClient();
     }
 }
 

@@ -13,7 +13,6 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Asset.h"
 #include "engine/loop/Time.h"
-#include "engine/net/Resolver.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
@@ -24,7 +23,6 @@
 #include "game/frame/Loc.h"
 #include "game/frame/Main.h"
 #include "game/frame/Settings.h"
-#include "game/net/Deployment.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkEnums.h"
 #include "game/net/NetworkPacketHandler.h"
@@ -222,14 +220,7 @@ protected:
         testsupport::LoopbackTlsServer::Options tls;
         tls.lifetime = std::chrono::seconds(60);
         server = std::make_unique<Server>(Server::Options{}, tls);
-        Network::Deployment::serverHostName = "game.test";
-        Network::Deployment::extraTrustFile = server->tls().rootFile();
-        Network::Deployment::gamePort = server->port();
-        engine::Resolver::setLookup([](const std::string& host, std::string* error) {
-            if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
-            if (error) *error = "unknown host";
-            return std::vector<engine::IPAddress>{};
-        });
+        server->routeClient();
         engine::Application::setAdvertisingIdentifierAnswer(engine::Application::AdvertisingIdAnswer{kId, true, ""});
         network = Loading::createPacketHandler();
         h->step();
@@ -246,17 +237,10 @@ protected:
             for (auto& con : seen) ASSERT_TRUE(h->stepUntilRealTime([&] { return !con->alive(); }, 10));
         }
         if (db) engine::destroyImmediate(db->gameObject());
+        if (server) server->releaseClient();
         server.reset();
-        engine::Resolver::resetLookup();
-        Network::Deployment::serverHostName = "game.skidlark.net";
-        Network::Deployment::extraTrustFile.clear();
-        Network::Deployment::gamePort = 7081;
-        PacketHandler::resetStaticState();
         NetworkPacketHandler::userDataEraseRequested = false;
         NetworkPacketHandler::userDataErased = false;
-        NetworkPacketHandler::takeMessages();
-        NetworkPacketHandler::takePackets();
-        Main::account.reset();
         h.reset();
     }
     bool stepUntil(const std::function<bool()>& cond, double seconds = 20) {
