@@ -16,6 +16,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -73,8 +74,14 @@ TEST_F(AcceptPoliciesTest, TheAgePageShowsItsTextsAndTheChosenAge) {
     engine::Transform* notice = gate->transform()->find("AgeGate_Panel/Text_MustBe16YearsOld");
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->gameObject()->getComponent<engine::Text>()->text(), "I am at least 7 years old");
+    // below the minimum age the continue button has the grey look
+    auto* look = gate->AcceptButton_Age->getComponent<engine::Image>();
+    ASSERT_TRUE(look && gate->grayScale);
+    EXPECT_EQ(look->material(), gate->grayScale);
     gate->ageSlider->setValue(99);
     EXPECT_EQ(gate->ageText->text(), "99+");
+    EXPECT_EQ(look->material(), nullptr);
+    EXPECT_TRUE(gate->AcceptButton_Age->interactable());
     ASSERT_TRUE(gate->PoliciesTextTermsToS);
     const std::string sentence = gate->PoliciesTextTermsToS->text();
     EXPECT_NE(sentence.find("Terms of Service</color></link> and "), std::string::npos) << sentence;
