@@ -11,6 +11,8 @@ two pages:
   on, as the canvas's flags start) and its text (the terms row holds the consent sentence with its
   two links), and the accept button (AcceptButton_Policies).
 
+Beside it the grey-scale material of the buttons that may not be used yet, "Materials/Menu/UI_GrayScale".
+
 The canvas brings the touch handler that turns fingers and the mouse into presses, since the start-up
 scene has none. The canvas component binds the slider, the boxes and the buttons itself. Texts sit at 52 reference
 pixels or more, so that they read at 540 x 960.
@@ -28,6 +30,8 @@ from content_files import run
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 PATH = "Prefabs/Menu/StandaloneCanvas_AcceptPolicies.json"
+# the look of a button that may not be used yet (the canvas also tints it grey)
+GRAY_SCALE = "Materials/Menu/UI_GrayScale"
 
 WHITE = [1, 1, 1, 1]
 BACKDROP = [0.09, 0.14, 0.3, 1]
@@ -173,6 +177,7 @@ def template():
          "Text_MustBe16YearsOld": ref(age + "Text_MustBe16YearsOld", "LocalizationUIElement"),
          "AgeGate_Panel": ref("AgeGate_Panel"),
          "GDPR_Panel": ref("GDPR_Panel"),
+         "grayScale": {"$asset": GRAY_SCALE},
          "Image_agepointer_7years": ref(age + "AgeSlider/Image_agepointer_7years"),
          "Image_agepointer_12years": ref(age + "AgeSlider/Image_agepointer_12years"),
          "Analyze_Holder": ref(gdpr + "Analyze_Holder", "NotificationIndicator"),
@@ -191,8 +196,13 @@ def template():
     ])
 
 
+def gray_scale():
+    return {"$type": "Material", "shader": "UI/Grayscale", "color": [0.5, 0.5, 0.5, 1]}
+
+
 def files():
-    return {PATH: json.dumps(template(), indent=2) + "\n"}
+    return {PATH: json.dumps(template(), indent=2) + "\n",
+            GRAY_SCALE + ".json": json.dumps(gray_scale(), indent=2) + "\n"}
 
 
 if __name__ == "__main__":

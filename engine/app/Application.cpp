@@ -42,6 +42,7 @@ public:
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool runInBackground = false;
     std::string advertisingId;
+    std::optional<Application::AdvertisingIdAnswer> advertisingIdAnswer;  // a test's scripted answer
 };
 
 ApplicationState& state() { return Engine::instance().ensureSystem<ApplicationState>(); }
@@ -347,10 +348,20 @@ const std::string& Application::advertisingIdentifier() {
     return s.advertisingId;
 }
 
+void Application::setAdvertisingIdentifierAnswer(std::optional<AdvertisingIdAnswer> answer) {
+    state().advertisingIdAnswer = std::move(answer);
+}
+
 bool Application::requestAdvertisingIdentifierAsync(AdvertisingIdCallback callback) {
     if (!callback) return false;
-    const std::string id = advertisingIdentifier();
     MainThreadQueue::ensureRunning();
+    if (const auto& scripted = state().advertisingIdAnswer) {
+        MainThreadQueue::post([callback = std::move(callback), answer = *scripted] {
+            callback(answer.advertisingId, answer.trackingEnabled, answer.error);
+        });
+        return true;
+    }
+    const std::string id = advertisingIdentifier();
     MainThreadQueue::post([callback = std::move(callback), id] {
         callback(id, !id.empty(), id.empty() ? "no advertising id" : "");
     });

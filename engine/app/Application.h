@@ -4,6 +4,7 @@
 // Main thread only, with a running engine.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,15 @@ public:
                                                      const std::string& error)>;
     // Answers on the main thread at the next frame. true: a request was made.
     static bool requestAdvertisingIdentifierAsync(AdvertisingIdCallback callback);
+    // A test setting: the answer every later request gives in place of the stand-in's own
+    // identifier (an empty or short identifier, or an error text, as a phone may answer); none
+    // goes back to the stand-in. Kept for the running engine.
+    struct AdvertisingIdAnswer {
+        std::string advertisingId;
+        bool trackingEnabled = true;
+        std::string error;
+    };
+    static void setAdvertisingIdentifierAnswer(std::optional<AdvertisingIdAnswer> answer);
 };
 
 }  // namespace engine

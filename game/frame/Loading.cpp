@@ -500,6 +500,8 @@ engine::Routine Loading::game_logo_show() {
 void Loading::UserAcceptedPolicies(int userAge) {
     GDPRPoliciesAccepted = true;
     if (UserData* ud = userData()) {
+        // the age the gate finished with, also when the slider was never moved
+        ud->setInt(IV::UserAge, userAge);
         ud->setInt(IV::AgeGateCompleted, 1);
         ud->setInt(IV::FacebookLoginAllowed, userAge > 12 ? 1 : 0);
     }

@@ -140,6 +140,16 @@ void SettingsOptions::ToggleNotifications() {
     Analytics::RestartDDNA(value == 1);
 }
 
+std::string SettingsOptions::currentEulaURL() {
+    const SettingsOptions* s = instance.get();
+    return s && !s->eulaURL.empty() ? s->eulaURL : defaultEulaURL;
+}
+
+std::string SettingsOptions::currentPrivacyURL() {
+    const SettingsOptions* s = instance.get();
+    return s && !s->privacyURL.empty() ? s->privacyURL : defaultPrivacyURL;
+}
+
 void SettingsOptions::OpenEULA() { engine::Application::openURL(eulaURL); }
 void SettingsOptions::OpenPrivacy() { engine::Application::openURL(privacyURL); }
 void SettingsOptions::OpenSupport() { engine::Application::openURL(supportURL); }

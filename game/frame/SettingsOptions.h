@@ -37,8 +37,10 @@ public:
     engine::Ref<engine::Text> fbLoginToggleText;
     engine::Ref<engine::Text> googlePlayLoginToggleText;
     // authored settings: the maker's web pages
-    std::string eulaURL = "https://www.skidlark.example/terms";
-    std::string privacyURL = "https://www.skidlark.example/privacy";
+    static constexpr const char* defaultEulaURL = "https://www.skidlark.example/terms";
+    static constexpr const char* defaultPrivacyURL = "https://www.skidlark.example/privacy";
+    std::string eulaURL = defaultEulaURL;
+    std::string privacyURL = defaultPrivacyURL;
     std::string supportURL = "https://www.skidlark.example/";
 
     // as last read from or written to the mixers, in dB
@@ -66,6 +68,10 @@ public:
 
     // Sets both mixers from the player's stored options (flags MusicOff and SoundsOff).
     static void LoadSettings();
+    // The terms and privacy addresses of the settings while they exist, else their defaults
+    // (for the pages that link to them outside the settings panel).
+    static std::string currentEulaURL();
+    static std::string currentPrivacyURL();
 
 private:
     void facebookDisplayStep();

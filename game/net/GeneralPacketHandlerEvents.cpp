@@ -172,6 +172,9 @@ void GeneralPacketHandlerEvents::handlePacket_GDPR(PacketGDPR& packet) {
     if (packet.responseStatus != std::int32_t(enums::GDPRRequestStatus::DeleteDataOk) &&
         packet.responseStatus != std::int32_t(enums::GDPRRequestStatus::DeleteDataError))
         return;
+    if (NetworkPacketHandler::userDataEraseRequested &&
+        packet.responseStatus == std::int32_t(enums::GDPRRequestStatus::DeleteDataOk))
+        NetworkPacketHandler::userDataErased = true;
     if (!ph.gameObject()->activeSelf()) return;
     if (NetworkClient* client = NetworkClient::instance.get()) client->onHold = true;
     NetworkPacketHandler::disconnect();

@@ -441,7 +441,9 @@ bool NetworkPacketHandler::sendChangeNick(const std::string& nick) {
 
 bool NetworkPacketHandler::sendGDPRRequest(Network::PacketGDPR& prepared) {
     NetworkPacketHandler* handler = _instance.get();
-    return handler && writeAndFlush(*handler, prepared);
+    if (!handler || !writeAndFlush(*handler, prepared)) return false;
+    if (prepared.requestType == std::int32_t(enums::GDPRRequestTypes::DeleteData)) userDataEraseRequested = true;
+    return true;
 }
 
 bool NetworkPacketHandler::sendSomeLogin(std::int8_t network, const std::string& token, DHandleSomeLogin callback) {

@@ -210,6 +210,11 @@ public:
     static bool sendGetHighscores(bool friendsOnly, bool allowSomeIdResolve);
     static bool sendChangeNick(const std::string& nick);
     static bool sendGDPRRequest(Network::PacketGDPR& prepared);
+    // An erase of the player's data has been asked by this process, and the server confirmed one
+    // (DeleteDataOk). Once confirmed, no more save data leaves this process, not even after a
+    // reload: the server would keep it again.
+    static inline bool userDataEraseRequested = false;
+    static inline bool userDataErased = false;
     // A social log-in with the identity token; the callback gets the reply. False when packets
     // cannot be sent, one waits already, or the send fails.
     static bool sendSomeLogin(std::int8_t network, const std::string& token, DHandleSomeLogin callback);

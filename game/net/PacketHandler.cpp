@@ -226,7 +226,7 @@ void PacketHandler::flushSaveData(float elapsed) {
 
 bool PacketHandler::sendSaveData() {
     UserData* ud = record();
-    if (!ud) return false;
+    if (!ud || userDataErased) return false;
     if (PacketHandler::frame.copyStep) PacketHandler::frame.copyStep(*ud);
     const auto dump = ud->generateFullSaveDataDump();
     if (!dump || !m_dataWrite) return false;

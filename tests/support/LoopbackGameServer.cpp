@@ -6,6 +6,8 @@
 #include "engine/core/Utf16.h"
 #include "engine/net/Base64.h"
 #include "engine/net/Digest.h"
+#include "engine/net/Resolver.h"
+#include "game/frame/Main.h"
 #include "game/net/ByteData.h"
 #include "game/net/Deployment.h"
 #include "game/net/NetworkEnums.h"
@@ -13,6 +15,7 @@
 #include "game/net/PacketClientConfigs.h"
 #include "game/net/PacketGDPR.h"
 #include "game/net/PacketGetHighscores.h"
+#include "game/net/PacketHandler.h"
 #include "game/net/PacketInfoValue.h"
 #include "game/net/PacketLarge.h"
 #include "game/net/PacketLoginClient.h"
@@ -75,6 +78,44 @@ std::vector<std::int32_t> LoopbackGameServer::newHighscores() const {
     return newHighscores_;
 }
 
+void LoopbackGameServer::routeClient() {
+    routedHost_ = Network::Deployment::serverHostName;
+    routedTrustFile_ = Network::Deployment::extraTrustFile;
+    routedPort_ = Network::Deployment::gamePort;
+    Network::Deployment::serverHostName = "game.test";
+    Network::Deployment::extraTrustFile = server_->rootFile();
+    Network::Deployment::gamePort = server_->port();
+    engine::Resolver::setLookup([](const std::string& host, std::string* error) {
+        if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
+        if (error) *error = "unknown host";
+        return std::vector<engine::IPAddress>{};
+    });
+}
+
+void LoopbackGameServer::releaseClient() {
+    engine::Resolver::resetLookup();
+    Network::Deployment::serverHostName = routedHost_;
+    Network::Deployment::extraTrustFile = routedTrustFile_;
+    Network::Deployment::gamePort = routedPort_;
+    PacketHandler::resetStaticState();
+    NetworkPacketHandler::takeMessages();
+    NetworkPacketHandler::takePackets();
+    Main::account.reset();
+}
+
+std::vector<std::vector<std::uint8_t>> LoopbackGameServer::gdprFrames() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return gdprFrames_;
+}
+
+void LoopbackGameServer::sendGDPRReply(std::int32_t requestType, std::int32_t status) {
+    Network::PacketGDPR reply(Network::PacketID::GDPRRequest);
+    reply.requestType = requestType;
+    reply.responseStatus = status;
+    std::lock_guard<std::mutex> guard(lock_);
+    queuedFrames_.push_back(frameOf(reply));
+}
+
 void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
     if (!peer.handshakeError.empty()) return;
     ++connections_;
@@ -125,6 +166,12 @@ void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
     std::vector<std::uint8_t> buffer;
     std::uint8_t chunk[65536];
     while (!stopping_ && !drop_) {
+        std::vector<std::vector<std::uint8_t>> queued;
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            queued.swap(queuedFrames_);
+        }
+        for (const auto& frame : queued) peer.write(frame.data(), frame.size());
         const long got = peer.read(chunk, sizeof chunk, 50ms);
         if (got == LoopbackTlsServer::Peer::timedOut) continue;
         if (got <= 0) return;
@@ -311,10 +358,18 @@ void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
                 break;
             }
             case Network::PacketID::GDPRRequest: {
+                {
+                    std::lock_guard<std::mutex> guard(lock_);
+                    gdprFrames_.push_back(frame);
+                }
+                const std::int32_t answer = gdprAnswer_;
+                if (answer == gdprSilent) break;
                 auto reply = static_cast<Network::PacketGDPR&>(*packet);
-                reply.responseStatus = std::int32_t(reply.requestType == std::int32_t(enums::GDPRRequestTypes::DeleteData)
-                                                        ? enums::GDPRRequestStatus::DeleteDataOk
-                                                        : enums::GDPRRequestStatus::ViewDataOk);
+                reply.responseStatus =
+                    answer != gdprOk ? answer
+                    : std::int32_t(reply.requestType == std::int32_t(enums::GDPRRequestTypes::DeleteData)
+                                       ? enums::GDPRRequestStatus::DeleteDataOk
+                                       : enums::GDPRRequestStatus::ViewDataOk);
                 send(reply);
                 break;
             }

@@ -48,6 +48,12 @@ public:
     ~LoopbackGameServer();
 
     LoopbackTlsServer& tls() { return *server_; }
+    // Points the game's online client at this server: the host name "game.test", resolved to
+    // 127.0.0.2, with the server's port and root certificate. releaseClient() puts the previous
+    // addresses back and forgets what the client kept of its log-in (the packet handler's state,
+    // its queues and the device's account).
+    void routeClient();
+    void releaseClient();
     int port() const { return server_->port(); }
 
     // Thread-safe views and changes of the server's state.
@@ -64,14 +70,25 @@ public:
     void setMultipleLogins(bool on) { multipleLogins_ = on; }
     // Ends the connection being served (without a close notify), as a network drop does.
     void dropConnection() { drop_ = true; }
+    // Privacy requests (packet 30): the frames received, whole; how the next ones are answered
+    // (gdprOk: the Ok status of the request's type, gdprSilent: not at all, else this status);
+    // and a reply of the test's own, sent on the connection being served as soon as it can.
+    static constexpr std::int32_t gdprOk = -1, gdprSilent = -2;
+    std::vector<std::vector<std::uint8_t>> gdprFrames() const;
+    void setGDPRAnswer(std::int32_t answer) { gdprAnswer_ = answer; }
+    void sendGDPRReply(std::int32_t requestType, std::int32_t status);
 
 private:
     void serve(LoopbackTlsServer::Peer& peer);
 
     Options options_;
+    std::string routedHost_, routedTrustFile_;  // the addresses before routeClient
+    int routedPort_ = 0;
     mutable std::mutex lock_;
     std::map<std::int64_t, Account> accounts_;  // guarded by lock_
     std::vector<std::int32_t> newHighscores_;   // guarded by lock_
+    std::vector<std::vector<std::uint8_t>> gdprFrames_, queuedFrames_;  // guarded by lock_
+    std::atomic<std::int32_t> gdprAnswer_{gdprOk};
     std::int64_t nextId_ = 1000;                // guarded by lock_
     std::atomic<int> registrations_{0}, logins_{0}, connections_{0}, configRequests_{0}, highscoreRequests_{0},
         loginRequests_{0};

@@ -9,7 +9,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -25,35 +27,26 @@
 
 namespace {
 
-const char* const kTermsURL = "https://www.skidlark.example/terms";
-const char* const kPrivacyURL = "https://www.skidlark.example/privacy";
-
-std::string termsURL() {
-    SettingsOptions* s = SettingsOptions::instance.get();
-    return s && !s->eulaURL.empty() ? s->eulaURL : kTermsURL;
-}
-
-std::string privacyURL() {
-    SettingsOptions* s = SettingsOptions::instance.get();
-    return s && !s->privacyURL.empty() ? s->privacyURL : kPrivacyURL;
-}
-
 std::string link(const std::string& url, const std::string& label) {
     return "<link=\"" + url + "\"><color=#0080FFFF>" + label + "</color></link>";
 }
 
-// A button that may not be used yet is drawn in grey; its interactable state is left alone.
-void drawGreyed(engine::Button* button, bool grey, const engine::Color& authored) {
+// A button that may not be used yet is drawn with the grey-scale material and a grey tint of its
+// colour; its interactable state is left alone.
+void drawGreyed(engine::Button* button, bool grey, const engine::Color& authored,
+                const std::shared_ptr<engine::Material>& grayScale) {
     auto* image = button ? button->getComponent<engine::Image>() : nullptr;
     if (!image) return;
     const float lum = 0.3f * authored.r + 0.59f * authored.g + 0.11f * authored.b;
     image->setColor(grey ? engine::Color(lum, lum, lum, authored.a * 0.7f) : authored);
+    image->setMaterial(grey ? grayScale : nullptr);
 }
 
 }  // namespace
 
 std::string StandaloneCanvas_AcceptPolicies::GetAcceptTextWithLinks() {
-    const std::array<std::string, 2> args{link(termsURL(), "Terms of Service"), link(privacyURL(), "Privacy Policy ")};
+    const std::array<std::string, 2> args{link(SettingsOptions::currentEulaURL(), "Terms of Service"),
+                                          link(SettingsOptions::currentPrivacyURL(), "Privacy Policy ")};
     return Tools::stringFormat("I confirm that I have read and understood Tarnix\u2019s {0} and {1}.", args);
 }
 
@@ -114,13 +107,6 @@ void StandaloneCanvas_AcceptPolicies::update() {
              {KeyCode::Alpha3, TosandPPToggle.get()}}};
         for (const auto& [key, toggle] : boxes)
             if (toggle && Input::getKeyDown(key)) toggle->setIsOn(!toggle->isOn());
-        // a tap on the consent sentence opens the link under it
-        if (engine::Text* t = PoliciesTextTermsToS.get())
-            for (const engine::Touch& touch : Input::touches())
-                if (touch.phase == engine::TouchPhase::Began) {
-                    const std::string id = t->findLinkAt(touch.position, nullptr);
-                    if (!id.empty()) engine::Application::openURL(id);
-                }
         if (Input::getKeyDown(KeyCode::Return)) AllPoliciesAcceptedClicked();
         return;
     }
@@ -144,14 +130,14 @@ void StandaloneCanvas_AcceptPolicies::ageSliderValueChanged(float value) {
         t->setText(s && value >= s->maxValue() ? std::to_string(shown) + "+" : std::to_string(shown));
     engine::Button* cont = AcceptButton_Age.get();
     if (value < float(MinimumAge)) {
-        drawGreyed(cont, true, ageButtonColour_);
+        drawGreyed(cont, true, ageButtonColour_, grayScale);
         return;
     }
     if (Main::instance && Main::instance->userData)
         Main::instance->userData->setInt(UserData::IntValues::UserAge, shown);
     if (cont) {
         cont->setInteractable(true);
-        drawGreyed(cont, false, ageButtonColour_);
+        drawGreyed(cont, false, ageButtonColour_, grayScale);
     }
 }
 
@@ -199,9 +185,9 @@ void StandaloneCanvas_AcceptPolicies::CheckAreAllPoliciesAccepted() {
     engine::Button* accept = AcceptButton_Policies.get();
     if (AcceptedAdvertisementBox && AcceptedTosandPPBox) {
         if (accept) accept->setInteractable(true);
-        drawGreyed(accept, false, policiesButtonColour_);
+        drawGreyed(accept, false, policiesButtonColour_, grayScale);
     } else {
-        drawGreyed(accept, true, policiesButtonColour_);
+        drawGreyed(accept, true, policiesButtonColour_, grayScale);
     }
 }
 
@@ -214,9 +200,20 @@ void StandaloneCanvas_AcceptPolicies::AllPoliciesAcceptedClicked() {
     if (AcceptedAnalyzeBox && AcceptedAdvertisementBox && AcceptedTosandPPBox) finish();
 }
 
-void StandaloneCanvas_AcceptPolicies::OpenTermsOfServicesLink() { engine::Application::openURL(termsURL()); }
+void StandaloneCanvas_AcceptPolicies::OpenTermsOfServicesLink() {
+    engine::Application::openURL(SettingsOptions::currentEulaURL());
+}
 
-void StandaloneCanvas_AcceptPolicies::OpenAcceptPoliciesLink() { engine::Application::openURL(privacyURL()); }
+void StandaloneCanvas_AcceptPolicies::OpenAcceptPoliciesLink() {
+    engine::Application::openURL(SettingsOptions::currentPrivacyURL());
+}
+
+void StandaloneCanvas_AcceptPolicies::onPointerClick(engine::PointerEventData& data) {
+    engine::Text* sentence = PoliciesTextTermsToS.get();
+    if (!sentence || !sentence->gameObject()->activeInHierarchy()) return;
+    const std::string id = sentence->findLinkAt(data.position, data.pressEventCamera());
+    if (!id.empty()) engine::Application::openURL(id);
+}
 
 void StandaloneCanvas_AcceptPolicies::finish() {
     if (Loading::instance) Loading::instance->UserAcceptedPolicies(age());
@@ -235,6 +232,7 @@ ENGINE_REGISTER(StandaloneCanvas_AcceptPolicies) {
     t.field("Text_MustBe16YearsOld", &C::Text_MustBe16YearsOld);
     t.field("AgeGate_Panel", &C::AgeGate_Panel);
     t.field("GDPR_Panel", &C::GDPR_Panel);
+    t.field("grayScale", &C::grayScale);
     t.field("Image_agepointer_7years", &C::Image_agepointer_7years);
     t.field("Image_agepointer_12years", &C::Image_agepointer_12years);
     t.field("Analyze_Holder", &C::Analyze_Holder);

@@ -5,15 +5,18 @@
 // canvas. Both pages answer the mouse (or a finger) and the keys: the arrow keys move the age,
 // 1, 2 and 3 tick the boxes, Enter presses the page's button.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine {
 class Button;
 class GameObject;
+class Material;
 class Slider;
 class Text;
 class Toggle;
@@ -21,7 +24,7 @@ class Toggle;
 class LocalizationUIElement;
 class NotificationIndicator;
 
-class StandaloneCanvas_AcceptPolicies : public engine::Behaviour {
+class StandaloneCanvas_AcceptPolicies : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
     engine::Ref<engine::Text> PoliciesTextTermsToS;
     engine::Ref<engine::Text> ageText;
@@ -32,6 +35,9 @@ public:
     engine::Ref<LocalizationUIElement> Text_MustBe16YearsOld;
     engine::Ref<engine::GameObject> AgeGate_Panel;
     engine::Ref<engine::GameObject> GDPR_Panel;
+    // the look of a button that may not be used yet (with a grey tint of its colour, which is
+    // what the canvas draws of it)
+    std::shared_ptr<engine::Material> grayScale;
     engine::Ref<engine::GameObject> Image_agepointer_7years;
     engine::Ref<engine::GameObject> Image_agepointer_12years;
     engine::Ref<NotificationIndicator> Analyze_Holder;
@@ -64,6 +70,8 @@ public:
     void AllPoliciesAcceptedClicked();
     void OpenTermsOfServicesLink();
     void OpenAcceptPoliciesLink();
+    // A tap on the consent sentence opens the link under it.
+    void onPointerClick(engine::PointerEventData& data) override;
 
 private:
     int age() const;

@@ -268,3 +268,34 @@ TEST(ApplicationTest, AdvertisingIdIsMadeOnceAndKept) {
         EXPECT_NE(fresh, first);
     }
 }
+
+// A test's scripted answers reach the callback as given, at the next frame; none brings the
+// stand-in's own identifier back.
+TEST(ApplicationTest, AdvertisingIdAnswersCanBeScripted) {
+    TempDir data;
+    EngineConfig config;
+    config.dataDir = data.path;
+    Engine engine(config);
+    const Application::AdvertisingIdAnswer answers[] = {{"", false, ""}, {"abc", true, ""}, {"", false, "unavailable"}};
+    for (const auto& answer : answers) {
+        Application::setAdvertisingIdentifierAnswer(answer);
+        std::optional<Application::AdvertisingIdAnswer> got;
+        ASSERT_TRUE(Application::requestAdvertisingIdentifierAsync(
+            [&](const std::string& id, bool tracking, const std::string& error) {
+                got = Application::AdvertisingIdAnswer{id, tracking, error};
+            }));
+        EXPECT_FALSE(got);
+        engine.frame();
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->advertisingId, answer.advertisingId);
+        EXPECT_EQ(got->trackingEnabled, answer.trackingEnabled);
+        EXPECT_EQ(got->error, answer.error);
+    }
+    Application::setAdvertisingIdentifierAnswer(std::nullopt);
+    std::string id;
+    ASSERT_TRUE(Application::requestAdvertisingIdentifierAsync(
+        [&](const std::string& answer, bool, const std::string&) { id = answer; }));
+    engine.frame();
+    EXPECT_EQ(id, Application::advertisingIdentifier());
+    EXPECT_EQ(id.size(), 36u);
+}

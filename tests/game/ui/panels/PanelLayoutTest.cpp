@@ -181,6 +181,23 @@ TEST(PanelLayoutTest, NoPanelButtonLiesUnderAnotherCanvasAtThePhoneSize) {
     h.step(2);
     for (const std::string& c : cutTexts(page)) ADD_FAILURE() << c;
     engine::destroy(page);
+
+    // the privacy canvas, each of its views in turn (its messages shown one by one)
+    auto privacy = engine::Resources::load<engine::GameObject>("Prefabs/Menu/StandaloneCanvas_UserDataInfo");
+    ASSERT_TRUE(privacy);
+    page = engine::instantiate(privacy.get());
+    h.step(2);
+    for (const char* shown : {"", "FetchDataPopup", "ConfirmDataErasePopup", "WaitingPanel",
+                              "ErrorPanel/Card/ErrorPanel_INCORRECTEMAIL", "ErrorPanel/Card/ErrorPanel_DATANOTERASED",
+                              "DataErasedPanel"}) {
+        SCOPED_TRACE(shown);
+        engine::Transform* view = *shown ? page->transform()->find(shown) : nullptr;
+        for (engine::Transform* t = view; t && t != page->transform(); t = t->parent()) t->gameObject()->setActive(true);
+        h.step(2);
+        for (const std::string& c : cutTexts(page)) ADD_FAILURE() << c;
+        for (engine::Transform* t = view; t && t != page->transform(); t = t->parent()) t->gameObject()->setActive(false);
+    }
+    engine::destroy(page);
     engine::TextMetrics::setCurrent(nullptr);
     engine::Screen::reset();
 }

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Screen.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Slider.h"
 #include "game/frame/Gval.h"
 #include "game/frame/Loading.h"
@@ -20,6 +22,7 @@
 #include "game/playerdata/UserData.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/panels/StandaloneCanvas_AcceptPolicies.h"
+#include "game/ui/panels/StandaloneCanvas_UserDataInfo.h"
 #include "tests/support/HiddenWindow.h"
 
 namespace {
@@ -140,6 +143,38 @@ TEST(ConsentPageWindowTest, AEuropeanPlayerTicksTheBoxesAndAccepts) {
     ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance; }));
     EXPECT_EQ(Main::instance->userData->getInt(UserData::IntValues::AgeGateCompleted), 1);
     PacketHandler::isoCountryCode.reset();
+    engine::Screen::reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The privacy canvas over the menu in the phone-sized window: its main view, the e-mail popup and
+// the erase confirmation, each drawn with its texts.
+TEST(ConsentPageWindowTest, ThePrivacyCanvasDrawsItsViews) {
+    testsupport::Harness::Options o;
+    o.boot = true;
+    o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
+    testsupport::Harness h(o);
+    engine::Window* window = testsupport::openHiddenWindow(h, 540, 960);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(h.stepUntilRealTime([] { return !Loading::instance && Main::gameState == Gval::GAMESTATE::MainMenu; }, 60));
+    auto tmpl = engine::Resources::load<engine::GameObject>("Prefabs/Menu/StandaloneCanvas_UserDataInfo");
+    ASSERT_TRUE(tmpl);
+    auto* canvas = engine::instantiate(tmpl.get())->getComponent<StandaloneCanvas_UserDataInfo>();
+    ASSERT_TRUE(canvas);
+    h.step(5);
+    EXPECT_GT(keepFrame(h, window, "privacy-data.png"), 8u);
+    canvas->FetchUserData();
+    h.step(3);
+    EXPECT_GT(keepFrame(h, window, "privacy-data-email.png"), 8u);
+    canvas->SetFetchDataPopupActive(false);
+    canvas->SetConfirmDataErasePopupActive(true);
+    h.step(3);
+    EXPECT_GT(keepFrame(h, window, "privacy-data-erase.png"), 8u);
+    engine::destroy(canvas->gameObject());
+    h.step();
     engine::Screen::reset();
 }
 
