@@ -182,7 +182,10 @@ def node(name, components, children=None, active=True):
     return n
 
 
-def text_node(name, value, size, pos, box=(460, 50), colour=WHITE, children=None, active=True):
+def text_node(name, value, size, pos, box=None, colour=WHITE, children=None, active=True):
+    # a box a line and a half high, so the text always fits its height
+    box = box or (700, size * 1.6)
+    box = (box[0], max(box[1], size * 1.6))
     return node(name, [rect((0.5, 0.5), (0.5, 0.5), box, pos),
                        {"$type": "Text", "text": value, "fontSize": size, "color": v(*colour),
                         "alignment": "MiddleCenter", "raycastTarget": False}], children, active)

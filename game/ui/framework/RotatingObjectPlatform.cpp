@@ -238,7 +238,7 @@ void RotatingObjectPlatform::instantiateModels(const std::shared_ptr<CharacterDa
     }
     const auto* list = Used_CharData_List;
     if (!list || list->empty() || h.empty()) {
-        for (engine::Transform* holder : h) Tools::destroyChildren(holder);
+        for (engine::Transform* holder : h) instantiateModel(nullptr, holder, false);
         return;
     }
     const int n = int(list->size());
@@ -260,6 +260,7 @@ engine::GameObject* RotatingObjectPlatform::instantiateModel(const std::shared_p
                                                              const std::string& layer, bool leaveExtraEffects) {
     if (!holder) return nullptr;
     Tools::destroyChildren(holder);
+    holderRecords_[holder->gameObject()->instanceId()] = record ? record->globalType : Kind::None;
     if (!record) return nullptr;
     const bool rider = record->characterInfoAsset && record->characterInfoAsset->Playable_Character;
     const std::string path = (rider ? "Prefabs/Characters/" : "Prefabs/Vehicles/") + engine::enumName(record->globalType);
@@ -419,9 +420,14 @@ void RotatingObjectPlatform::update() {
     }
 }
 
+Gval::GLOBALTYPE RotatingObjectPlatform::recordOn(const engine::Transform* holder) const {
+    auto it = holder ? holderRecords_.find(holder->gameObject()->instanceId()) : holderRecords_.end();
+    return it == holderRecords_.end() ? Kind::None : it->second;
+}
+
 int RotatingObjectPlatform::recordIndexOf(engine::Transform* holder) const {
     const auto* list = currentList();
-    const Kind type = typeOf(holder ? modelOf(holder) : nullptr);
+    const Kind type = recordOn(holder);
     if (!list || type == Kind::None) return -1;
     for (size_t i = 0; i < list->size(); ++i)
         if ((*list)[i] && (*list)[i]->globalType == type) return int(i);
@@ -430,14 +436,19 @@ int RotatingObjectPlatform::recordIndexOf(engine::Transform* holder) const {
 
 void RotatingObjectPlatform::rotateVehicleObjectPositions(float deltaTime) {
     overallrotationAmount = std::clamp(overallrotationAmount, -kMaxRate, kMaxRate);
-    const auto* list = currentList();
-    for (engine::Transform* holder : holders()) {
+    const std::vector<engine::Transform*> moving = holders();
+    for (engine::Transform* holder : moving) {
         engine::Vector3 p = holder->localPosition();
         p.x += overallrotationAmount * deltaTime;
         if (std::fabs(p.x) < 15) p.z = 5 - std::fabs(p.x);  // models rise towards the front near the middle
         holder->setLocalPosition(p);
+    }
+    // all have moved: one past either end comes back 10 beyond the other end, so the spacing holds
+    const auto* list = currentList();
+    for (engine::Transform* holder : moving) {
+        engine::Vector3 p = holder->localPosition();
         if (p.x >= -kWrapAt && p.x <= kWrapAt) continue;
-        std::vector<engine::Transform*> h = holders();
+        const std::vector<engine::Transform*> h = holders();
         const bool wrapToFront = p.x < -kWrapAt;
         engine::Transform* end = wrapToFront ? h.front() : h.back();
         if (end == holder) continue;

@@ -12,6 +12,7 @@
 // next record comes in from the right.
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -108,6 +109,8 @@ public:
     void explodeScrappedVehicleModel(engine::GameObject* model);
     void TurnCharacterHeadTowardsSelectedTheme(Gval::THEME theme);
 
+    // The record a holder was given, by kind, whether or not its model could be made; None for none.
+    Gval::GLOBALTYPE recordOn(const engine::Transform* holder) const;
     // The carousel's holders in sibling order.
     std::vector<engine::Transform*> holders() const;
     // Moves the holders by rate × frame time, wrapping those past either end.
@@ -125,4 +128,5 @@ private:
     int recordIndexOf(engine::Transform* holder) const;
     const std::vector<std::shared_ptr<CharacterData>>* currentList() const;
     engine::Routine scrapping(engine::Ref<engine::GameObject> model);
+    std::unordered_map<int, Gval::GLOBALTYPE> holderRecords_;  // by holder object id
 };
