@@ -42,7 +42,7 @@ HOME_RIDER = (-0.86, -5.87, 23.48)
 GROUND_Y = -6.4
 HOME_SPOT = (HOME_RIDER[0], GROUND_Y, HOME_RIDER[2] + 0.2)
 CAMERA = (0.0, -3.8, 10.5)
-CAROUSEL = (0.0, -6.0, 27.5)  # the middle holder stands 5 in front of it
+CAROUSEL = (0.0, GROUND_Y, 35.0)  # the middle holder stands 5 in front of it
 HOLDER_SPACING = 10
 
 

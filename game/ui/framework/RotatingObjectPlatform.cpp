@@ -17,10 +17,10 @@
 #include "engine/ui/Image.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
 #include "game/frame/Tools.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/run/actors/CharacterBase.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/MainCharacterController.h"
@@ -68,10 +68,8 @@ void destroyChildren(const engine::Ref<engine::GameObject>& o) {
 
 void RotatingObjectPlatform::awake() {
     instance = this;
-    if (Main* m = Main::instance.get()) {
-        selectedVehicle = m->selectedVehicle;
-        selectedCharacter = m->selectedCharacter;
-    }
+    selectedVehicle = chosen(false);
+    selectedCharacter = chosen(true);
     currentSelectedObjectId = selectedVehicle ? selectedVehicle->globalType : Kind::None;
     defaultObjectPositions.clear();
     const std::vector<engine::Transform*> h = holders();
@@ -81,9 +79,9 @@ void RotatingObjectPlatform::awake() {
 }
 
 void RotatingObjectPlatform::start() {
-    Main* m = Main::instance.get();
-    if (m && m->userData && Gatcha_Positions && Gatcha_Positions->transform()->childCount() > 0) {
-        const int yaw = m->userData->getInt(UserData::IntValues::MysteryBoxYardRotation);
+    PlayerProgress* progress = PlayerProgress::current();
+    if (progress && progress->userData() && Gatcha_Positions && Gatcha_Positions->transform()->childCount() > 0) {
+        const int yaw = progress->userData()->getInt(UserData::IntValues::MysteryBoxYardRotation);
         if (yaw != 0)
             Gatcha_Positions->transform()->getChild(0)->setRotation(engine::Quaternion::Euler(0, float(yaw) / 1000.0f, 0));
     }
@@ -118,9 +116,8 @@ engine::Color RotatingObjectPlatform::categoryColor(Gval::MYSTERYBOXTYPES catego
 
 // ---- views ----
 
-void RotatingObjectPlatform::resetCameraRotation() {
-    if (engine::GameObject* cam = Main::playerCamera.get()) cam->transform()->setRotation(engine::Quaternion::identity());
-}
+// The stage sits on the menu camera.
+void RotatingObjectPlatform::resetCameraRotation() { transform()->setRotation(engine::Quaternion::identity()); }
 
 void RotatingObjectPlatform::ChangeModelsInMenu(Gval::GUIPANEL panel) {
     for (const auto* anchor : {&Vehicle_Positions, &Vehicle_Position_Home, &Reward_Claim_Position, &Treasure_Position_Home,
@@ -148,8 +145,7 @@ void RotatingObjectPlatform::ChangeModelsInMenu(Gval::GUIPANEL panel) {
         break;
     case Panel::MenuCanvas_gatcha:
         setActive(Gatcha_Positions, true);
-        if (engine::GameObject* cam = Main::playerCamera.get())
-            cam->transform()->setRotation(engine::Quaternion::Euler(65, 0, 0));
+        transform()->setRotation(engine::Quaternion::Euler(65, 0, 0));
         break;
     case Panel::MenuCanvas_characters:
         beamAt(21);
@@ -173,17 +169,17 @@ void RotatingObjectPlatform::ChangeModelsInMenu(Gval::GUIPANEL panel) {
 }
 
 void RotatingObjectPlatform::showHomeView() {
-    Main* m = Main::instance.get();
-    if (!m || !Vehicle_Position_Home) return;
+    const std::shared_ptr<CharacterData> chosenVehicle = chosen(false), chosenRider = chosen(true);
+    if (!Vehicle_Position_Home) return;
     engine::Transform* home = Vehicle_Position_Home->transform();
-    engine::GameObject* vehicle = instantiateModel(m->selectedVehicle, home, false, "", true);
+    engine::GameObject* vehicle = instantiateModel(chosenVehicle, home, false, "", true);
     setActive(Vehicle_Position_Home, true);
     setActive(Treasure_Position_Home, true);
     resetCameraRotation();
     if (!vehicle) return;
-    if (m->selectedVehicle && m->selectedVehicle->inventory)
-        for (const auto& item : m->selectedVehicle->inventory->equippedItems)
-            if (item && item->itemType == Gval::ITEMTYPE::ABILITY) setVehicleItemModels(vehicle, m->selectedVehicle, item, false);
+    if (chosenVehicle && chosenVehicle->inventory)
+        for (const auto& item : chosenVehicle->inventory->equippedItems)
+            if (item && item->itemType == Gval::ITEMTYPE::ABILITY) setVehicleItemModels(vehicle, chosenVehicle, item, false);
     if (auto* spin = vehicle->getComponent<RotateObject>()) engine::destroy(spin);
     vehicle->transform()->setRotation(home->rotation());
     auto* controller = vehicle->getComponent<MainCharacterController>();
@@ -195,11 +191,11 @@ void RotatingObjectPlatform::showHomeView() {
         return controller && controller->extraTransforms.size() > i ? controller->extraTransforms[i].get() : nullptr;
     };
     engine::GameObject* seat = slot(6);
-    if (!seat || !m->selectedCharacter) return;
+    if (!seat || !chosenRider) return;
     // the seat's first child is where the rider sits; a bare seat serves itself
     engine::Transform* sitAt = seat->transform()->childCount() > 0 ? seat->transform()->getChild(0) : seat->transform();
     if (CharacterModelOnHomeView) engine::destroy(CharacterModelOnHomeView.get());
-    const engine::Vector3 d = GUIPanelActions::stripCharacterAndSetForMenu(nullptr, "UI", m->selectedCharacter->globalType,
+    const engine::Vector3 d = GUIPanelActions::stripCharacterAndSetForMenu(nullptr, "UI", chosenRider->globalType,
                                                                            sitAt, engine::Vector3(), 0);
     if (engine::GameObject* holder = slot(2); holder && holder->transform()->childCount() > 0)
         holder->transform()->getChild(0)->translate(d, engine::Space::World);
@@ -209,9 +205,7 @@ void RotatingObjectPlatform::showHomeView() {
 // ---- carousel filling ----
 
 const std::vector<std::shared_ptr<CharacterData>>* RotatingObjectPlatform::currentList() const {
-    Main* m = Main::instance.get();
-    if (!m) return nullptr;
-    return Use_Vehicle_Data ? &m->currentVehicles : &m->currentCharacters;
+    return Use_Vehicle_Data ? PlayerProgress::vehicles() : PlayerProgress::characters();
 }
 
 void RotatingObjectPlatform::instantiateModels(const std::shared_ptr<CharacterData>& selected, bool resetModels,
@@ -287,9 +281,8 @@ engine::GameObject* RotatingObjectPlatform::instantiateModel(const std::shared_p
                                                            false);
     }
     if (checkSelection) {
-        Main* m = Main::instance.get();
-        const auto& chosen = m ? (rider ? m->selectedCharacter : m->selectedVehicle) : nullptr;
-        if (chosen && chosen->globalType == record->globalType) selectObject(model);
+        const std::shared_ptr<CharacterData> mine = chosen(rider);
+        if (mine && mine->globalType == record->globalType) selectObject(model);
     }
     return model;
 }
@@ -355,10 +348,12 @@ void RotatingObjectPlatform::update() {
         const Kind type = typeOf(model);
         if (type != Kind::None && type != currentSelectedObjectId) {
             currentSelectedObjectId = type;
-            Main* m = Main::instance.get();
+            const auto* list = currentList();
+            std::shared_ptr<CharacterData> record;
+            for (size_t i = 0; list && i < list->size() && !record; ++i)
+                if ((*list)[i] && (*list)[i]->globalType == type) record = (*list)[i];
             if (GUIPanels::isPanelActive(Panel::MenuCanvas_vehicles)) {
                 itemRecentlyAdded = Kind::None;
-                std::shared_ptr<CharacterData> record = m && m->dictVehicles.count(type) ? m->dictVehicles[type] : nullptr;
                 if (record && record != selectedVehicle) {
                     selectedVehicle = record;
                     GUIPanelActions::SetVehicleInfo(
@@ -367,8 +362,6 @@ void RotatingObjectPlatform::update() {
                     skipStep = true;
                 }
             } else if (GUIPanels::isPanelActive(Panel::MenuCanvas_characters)) {
-                std::shared_ptr<CharacterData> record =
-                    m && m->dictCharacters.count(type) ? m->dictCharacters[type] : nullptr;
                 if (record && record != selectedCharacter) {
                     selectedCharacter = record;
                     GUIPanelActions::SetCharacterInfo(
@@ -512,8 +505,8 @@ void RotatingObjectPlatform::selectObject(Gval::GLOBALTYPE type) { selectObject(
 void RotatingObjectPlatform::setVehicleItemModels(engine::GameObject* model, const std::shared_ptr<CharacterData>&,
                                                   const std::shared_ptr<ItemAsset>& item, bool playEffect) {
     auto* vehicle = model ? model->getComponent<MainCharacterController>() : nullptr;
-    Main* m = Main::instance.get();
-    if (!vehicle || !item || !m || m->GetItemCount(item->globalType) <= 0) return;
+    PlayerProgress* progress = PlayerProgress::current();
+    if (!vehicle || !item || !progress || progress->GetItemCount(item->globalType) <= 0) return;
     vehicle->equipItemModel(item->globalType, playEffect);
 }
 

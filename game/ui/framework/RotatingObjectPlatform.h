@@ -34,6 +34,10 @@ class ItemAsset;
 class RotatingObjectPlatform : public engine::Behaviour {
 public:
     static inline engine::Ref<RotatingObjectPlatform> instance;
+    // The player's chosen vehicle (false) or rider (true), installed by the frame controller; the
+    // home view shows them and the carousel marks them with the glow.
+    static inline std::shared_ptr<CharacterData> (*chosenRecord)(bool rider) = nullptr;
+    static std::shared_ptr<CharacterData> chosen(bool rider) { return chosenRecord ? chosenRecord(rider) : nullptr; }
 
     struct DefaultPositions {
         engine::Vector3 localPosition;

@@ -4,7 +4,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/RotatingObjectPlatform.h"
 
@@ -12,9 +12,9 @@ void MenuCanvas_vehicles::show() {
     RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
     if (!stage) return;
     stage->instantiateModels(stage->selectedVehicle, true, panelType);
-    if (Main* m = Main::instance.get(); m && Text_vehiclecount)
-        Text_vehiclecount->setText(std::to_string(GUIPanelActions::getUnlockedCharacterDataObjectCount(m->currentVehicles)) +
-                                   " / " + std::to_string(m->currentVehicles.size()));
+    if (const PlayerProgress::Roster* vehicles = PlayerProgress::vehicles(); vehicles && Text_vehiclecount)
+        Text_vehiclecount->setText(std::to_string(GUIPanelActions::getUnlockedCharacterDataObjectCount(*vehicles)) + " / " +
+                                   std::to_string(vehicles->size()));
     stage->ChangeModelsInMenu(panelType);
     stage->setLightingColor();
 }
