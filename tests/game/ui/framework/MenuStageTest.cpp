@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -498,6 +499,76 @@ TEST_F(MenuStageTest, TheShippedStageHasEveryAnchorAndItsTemplatesLoad) {
     ASSERT_TRUE(carrier);
     EXPECT_EQ(carrier->gameObject()->getComponent<RewardClaimData>()->currentReward, reward);
     EXPECT_EQ(carrier->gameObject()->getComponent<RewardClaimData>()->reward_arg, "missions");
+}
+
+TEST_F(MenuStageTest, EachViewSwitchesOnItsOwnAnchors) {
+    using Anchor = engine::Ref<engine::GameObject> RotatingObjectPlatform::*;
+    const Anchor all[] = {&RotatingObjectPlatform::Vehicle_Positions, &RotatingObjectPlatform::Vehicle_Position_Home,
+                          &RotatingObjectPlatform::Treasure_Position_Home, &RotatingObjectPlatform::light_beam,
+                          &RotatingObjectPlatform::Gatcha_Positions, &RotatingObjectPlatform::Vehicle_Position_Missions,
+                          &RotatingObjectPlatform::Vehicle_Position_Boss, &RotatingObjectPlatform::Reward_Claim_Position,
+                          &RotatingObjectPlatform::Vehicle_Positions_ShopVehiclesPurchase,
+                          &RotatingObjectPlatform::Object_Positions_Achievement};
+    struct Row {
+        Panel panel;
+        std::vector<Anchor> on;
+        float beamZ;  // the spotlight's local z, when the beam is on
+        float cameraPitch;
+    };
+    const Row rows[] = {
+        {Panel::MenuCanvas_game_targets, {&RotatingObjectPlatform::Vehicle_Position_Home, &RotatingObjectPlatform::Treasure_Position_Home}, 0, 0},
+        {Panel::MenuCanvas_vehicles, {&RotatingObjectPlatform::Vehicle_Positions, &RotatingObjectPlatform::light_beam}, 10, 0},
+        {Panel::MenuCanvas_gatcha, {&RotatingObjectPlatform::Gatcha_Positions}, 0, 65},
+        {Panel::MenuCanvas_characters, {&RotatingObjectPlatform::light_beam}, 21, 0},
+        {Panel::MenuCanvas_themeinfo, {&RotatingObjectPlatform::Vehicle_Position_Missions, &RotatingObjectPlatform::Vehicle_Position_Boss}, 0, 0},
+        {Panel::MenuCanvas_reward_claim, {&RotatingObjectPlatform::Reward_Claim_Position}, 0, 0},
+        {Panel::MenuCanvas_shop_vehicle_purchase, {&RotatingObjectPlatform::Vehicle_Positions_ShopVehiclesPurchase}, 0, 0},
+        {Panel::MenuCanvas_achievements, {&RotatingObjectPlatform::Object_Positions_Achievement}, 0, 0},
+        {Panel::MenuCanvas_settings, {}, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(engine::enumName(r.panel));
+        // what an earlier view left on the missions stage goes
+        engine::GameObject::create("Left")->transform()->setParent(stage->Vehicle_Position_Missions->transform(), false);
+        stage->ChangeModelsInMenu(r.panel);
+        h->step();
+        for (Anchor a : all) {
+            const bool on = std::find(r.on.begin(), r.on.end(), a) != r.on.end();
+            EXPECT_EQ((stage->*a)->activeSelf(), on) << (stage->*a)->name();
+        }
+        EXPECT_EQ(stage->Vehicle_Position_Missions->transform()->childCount(), 0);
+        if (r.beamZ != 0) {
+            EXPECT_FLOAT_EQ(stage->light_beam->transform()->getChild(0)->localPosition().z, r.beamZ);
+        }
+        EXPECT_NEAR(stage->transform()->eulerAngles().x, r.cameraPitch, 0.1) << "the stage sits on the menu camera";
+    }
+}
+
+TEST_F(MenuStageTest, AWonItemShowsInItsCellAndOnTheGachaStageAndIsBooked) {
+    auto item = ResLoad::instance->getItemAsset(Kind::Item_Permanent_Shield_01);
+    ASSERT_TRUE(item);
+    engine::GameObject* row = engine::GameObject::create("Row");
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* cell = engine::GameObject::createWithRectTransform("Cell");
+        cell->transform()->setParent(row->transform(), false);
+        engine::GameObject* icon = engine::GameObject::createWithRectTransform("Icon");
+        icon->addComponent<engine::Image>();
+        icon->setActive(false);
+        icon->transform()->setParent(cell->transform(), false);
+        engine::GameObject* label = engine::GameObject::createWithRectTransform("Amount");
+        label->addComponent<engine::Text>();
+        label->transform()->setParent(cell->transform(), false);
+    }
+    const int before = main->GetItemCount(item->globalType);
+    GUIPanelActions::InstantiateItemRewardAndSetData(row->transform(), item, 2, engine::Vector3(1.5f, 0, 0), 1);
+    engine::Transform* cell = row->transform()->getChild(1);
+    EXPECT_TRUE(cell->getChild(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(row->transform()->getChild(0)->getChild(0)->gameObject()->activeSelf()) << "only the cell asked for";
+    EXPECT_EQ(cell->getChild(1)->gameObject()->getComponent<engine::Text>()->text(), "+2");
+    EXPECT_EQ(main->GetItemCount(item->globalType), before + 2);
+    engine::Transform* yard = stage->Vehicle_Position_Gatcha->transform();
+    ASSERT_EQ(yard->childCount(), 1);
+    EXPECT_EQ(yard->getChild(0)->gameObject()->name().rfind(engine::enumName(item->globalType), 0), 0u);
 }
 
 TEST(MenuStageContentTest, TheGeneratorReproducesTheMenuScene) {
