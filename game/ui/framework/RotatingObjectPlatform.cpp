@@ -338,9 +338,27 @@ void RotatingObjectPlatform::setClosestVehicleMiddle() {
 }
 
 void RotatingObjectPlatform::update() {
-    if (!Vehicle_Positions || !Vehicle_Positions->activeInHierarchy()) return;
     const float dt = engine::Time::deltaTime();
+    // a new middle record that already is the selection ends the frame's step there
+    if (Vehicle_Positions && Vehicle_Positions->activeInHierarchy() && !carouselStep(dt)) return;
 
+    // the background's tint fades to its target
+    if (targetLightColorDelta < 1) {
+        targetLightColorDelta = std::min(1.0f, targetLightColorDelta + dt * 1.6789f);
+        MenuController* hub = MenuController::instance.get();
+        if (hub && hub->Image_background)
+            hub->Image_background->setColor(engine::Color::Lerp(originalLightColor, targetLightColor, targetLightColorDelta));
+    }
+
+    if (workaround_for_bug_set_Characters_Idle) {
+        for (engine::Transform* holder : holders())
+            if (engine::GameObject* model = modelOf(holder))
+                if (auto* anim = model->getComponent<engine::Animator>()) anim->setTrigger("idle_sit");
+        workaround_for_bug_set_Characters_Idle = false;
+    }
+}
+
+bool RotatingObjectPlatform::carouselStep(float dt) {
     // the middle: a new record there becomes the selection and retints the background
     engine::Transform* middle = nearestHolder();
     bool skipStep = false;
@@ -396,21 +414,7 @@ void RotatingObjectPlatform::update() {
             }
         }
     }
-
-    // the background's tint fades to its target
-    if (targetLightColorDelta < 1) {
-        targetLightColorDelta = std::min(1.0f, targetLightColorDelta + dt * 1.6789f);
-        MenuController* hub = MenuController::instance.get();
-        if (hub && hub->Image_background)
-            hub->Image_background->setColor(engine::Color::Lerp(originalLightColor, targetLightColor, targetLightColorDelta));
-    }
-
-    if (workaround_for_bug_set_Characters_Idle) {
-        for (engine::Transform* holder : holders())
-            if (engine::GameObject* model = modelOf(holder))
-                if (auto* anim = model->getComponent<engine::Animator>()) anim->setTrigger("idle_sit");
-        workaround_for_bug_set_Characters_Idle = false;
-    }
+    return !skipStep;
 }
 
 Gval::GLOBALTYPE RotatingObjectPlatform::recordOn(const engine::Transform* holder) const {

@@ -125,6 +125,9 @@ public:
 
 private:
     void showHomeView();
+    // The middle check, free sliding and centring of one frame; false when the frame's step ends
+    // at the middle check.
+    bool carouselStep(float dt);
     void resetCameraRotation();
     // The holder nearest to the middle, or none.
     engine::Transform* nearestHolder(float* distance = nullptr) const;

@@ -3,6 +3,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/RotatingObjectPlatform.h"
 
 void MenuCanvas_characters::show() {
@@ -17,6 +19,9 @@ void MenuCanvas_characters::show() {
 void MenuCanvas_characters::closing() {
     RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
     if (!stage) return;
+    // the background is white again, and so is the tint's target
+    if (MenuController* hub = MenuController::instance.get(); hub && hub->Image_background)
+        hub->Image_background->setColor(engine::Color::white());
     stage->targetLightColor = engine::Color::white();
     if (stage->Vehicle_Positions) stage->Vehicle_Positions->setActive(false);
     if (stage->Vehicle_Position_Home) stage->Vehicle_Position_Home->setActive(true);

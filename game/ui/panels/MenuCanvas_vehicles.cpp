@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/ui/framework/GUIPanelActions.h"
+#include "engine/ui/Image.h"
+#include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/RotatingObjectPlatform.h"
 
 void MenuCanvas_vehicles::show() {
@@ -23,6 +25,9 @@ void MenuCanvas_vehicles::closing() {
     RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
     if (!stage) return;
     stage->itemRecentlyAdded = Gval::GLOBALTYPE::None;
+    // the background is white again, and so is the tint's target
+    if (MenuController* hub = MenuController::instance.get(); hub && hub->Image_background)
+        hub->Image_background->setColor(engine::Color::white());
     stage->targetLightColor = engine::Color::white();
     if (stage->Vehicle_Positions) stage->Vehicle_Positions->setActive(false);
     if (stage->Vehicle_Position_Home) stage->Vehicle_Position_Home->setActive(true);

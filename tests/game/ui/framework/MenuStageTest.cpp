@@ -210,6 +210,25 @@ TEST_F(MenuStageTest, ASessionThroughTheHomeViewAndTheGarageCarousel) {
     EXPECT_GT(back, n / 2) << "the carousel went back past where it was";
     expectConsecutive(list);
     EXPECT_EQ(typeOf(holders()[2]), stage->selectedVehicle->globalType);
+
+    // home again: the carousel goes, the background is white, the chosen vehicle stands with its rider
+    ASSERT_TRUE(h->pressButton("GUIPanels/MenuCanvas_nodestroy/Main_Buttons/Button_Home"));
+    ASSERT_TRUE(h->stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets); }, 60));
+    h->step(30);
+    EXPECT_FALSE(stage->Vehicle_Positions->activeSelf());
+    EXPECT_TRUE(stage->Vehicle_Position_Home->activeSelf());
+    EXPECT_EQ(MenuController::instance->Image_background->color(), engine::Color::white());
+    ASSERT_EQ(home->childCount(), 1);
+    EXPECT_EQ(home->getChild(0)->gameObject()->getComponent<ObjectGlobalInfo>()->globalType, before);
+    ASSERT_TRUE(stage->CharacterModelOnHomeView);
+
+    // the riders' carousel: the chosen rider in the middle
+    ASSERT_TRUE(h->pressButton("GUIPanels/MenuCanvas_nodestroy/Main_Buttons/Button_Buddy"));
+    ASSERT_TRUE(h->stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_characters); }, 60));
+    h->step(5);
+    EXPECT_TRUE(stage->Vehicle_Positions->activeInHierarchy());
+    EXPECT_EQ(typeOf(holders()[2]), main->selectedCharacter->globalType);
+    expectConsecutive(main->currentCharacters);
 }
 
 TEST_F(MenuStageTest, TheCarouselFillsAroundTheSelectedRecordByListPositionAndLength) {
