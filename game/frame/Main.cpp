@@ -123,6 +123,9 @@ int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
     PlayerProgress::characterRoster = []() -> const PlayerProgress::Roster* {
         return Main::instance ? &Main::instance->currentCharacters : nullptr;
     };
+    RotatingObjectPlatform::chosenRecord = [](bool rider) {
+        return Main::instance ? (rider ? Main::instance->selectedCharacter : Main::instance->selectedVehicle) : nullptr;
+    };
     return true;
 }();
 }  // namespace

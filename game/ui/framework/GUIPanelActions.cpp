@@ -15,6 +15,41 @@
 #include "game/run/enemies/BossBaseBehaviour.h"
 #include "game/run/enemies/BossController.h"
 
+#include <algorithm>
+#include <array>
+
+#include "engine/anim/Animator.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/Loc.h"
+#include "game/frame/ProjectTools.h"
+#include "game/frame/ResLoad.h"
+#include "game/frame/Tools.h"
+#include "game/progression/ItemAsset.h"
+#include "game/progression/PlayerProgress.h"
+#include "game/progression/RewardClaimData.h"
+#include "game/progression/TaskHandler.h"
+#include "game/run/actors/CharacterData.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/run/actors/SecondaryCharacterController.h"
+#include "game/run/actors/VehicleDestruction.h"
+#include "game/run/world/VehicleItem.h"
+#include "game/run/world/props/RotateObject.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/NotificationIndicator.h"
+#include "game/ui/framework/RotatingObjectPlatform.h"
+#include "game/ui/framework/TutorialSettings.h"
+#include "game/ui/panels/MenuCanvas_characters.h"
+#include "game/ui/panels/MenuCanvas_vehicles.h"
+
 // The menu hub's object survives scene loads and a second copy of it (the menu scene loaded again)
 // goes away at once: the first one stays the instance.
 void GUIPanelActions::awake() {
@@ -117,4 +152,592 @@ void GUIPanelActions::StripScriptsAndComponents_Boss(engine::Transform* inst) {
     destroyComponent<engine::Rigidbody>(boss);
     destroyComponent<engine::AudioSource>(boss);
     inst->translate(engine::Vector3(0, 4.8f, -40), engine::Space::Self);
+}
+
+// ---------------------------------------------------------------------------------------------
+// display models, information areas, upgrade questions, items and rewards
+
+namespace {
+
+using Panel = Gval::GUIPANEL;
+using Kind = Gval::GLOBALTYPE;
+
+// A template by path; a missing one is said once by path and gives none.
+std::shared_ptr<engine::GameObject> menuTemplate(const std::string& path) {
+    auto t = engine::Resources::load<engine::GameObject>(path);
+    if (!t) engine::Log::once(engine::LogLevel::Warning, "GUIPanelActions: no template " + path + "; nothing shown");
+    return t;
+}
+
+GeneralConfigsAsset* configs() {
+    return ResLoad::instance && ResLoad::instance->generalConfigsAsset ? ResLoad::instance->generalConfigsAsset.get()
+                                                                       : nullptr;
+}
+
+void setActive(engine::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+template <class T>
+void setActive(const engine::Ref<T>& r, bool on) {
+    if (r) r->gameObject()->setActive(on);
+}
+void setActive(const engine::Ref<engine::GameObject>& r, bool on) {
+    if (r) r->setActive(on);
+}
+
+void setText(engine::Text* t, const std::string& text) {
+    if (t) t->setText(text);
+}
+
+engine::GameObject* childObject(engine::GameObject* o, int index) {
+    if (!o || index < 0 || index >= o->transform()->childCount()) return nullptr;
+    return o->transform()->getChild(index)->gameObject();
+}
+
+void bumpWithCircle(engine::RectTransform* button) {
+    if (!button) return;
+    if (auto* indicator = button->gameObject()->getComponent<NotificationIndicator>())
+        indicator->TriggerIndicationEffect(
+            "", "", NotificationIndicator::NOTIFICATION_INDICATION_TYPE::UI_BUMP_UP_DOWN_SCALE_CODE_SHOW_HIGHLIGHT_CIRCLE);
+}
+
+void startDefaultIndicator(engine::GameObject* o) {
+    if (!o) return;
+    if (auto* indicator = o->getComponent<NotificationIndicator>()) indicator->TriggerIndicationEffect("", "");
+}
+
+// A cell of a stat bar: a copy of the template under the bar with the named sprite.
+engine::GameObject* addCell(const engine::GameObject* barTemplate, engine::Transform* bar,
+                            const std::shared_ptr<engine::Sprite>& sprite, engine::Color color) {
+    engine::GameObject* cell = engine::instantiate(barTemplate, bar, false);
+    cell->setActive(true);
+    if (auto* image = cell->getComponent<engine::Image>()) {
+        if (sprite) image->setSprite(sprite);
+        image->setColor(color);
+    }
+    return cell;
+}
+
+std::shared_ptr<engine::Sprite> sprite(const std::string& path) { return engine::Resources::load<engine::Sprite>(path); }
+
+const std::vector<UpgradeAsset::UpgradeStats>* upgradeSteps(const CharacterData& c) {
+    return c.characterInfoAsset && c.characterInfoAsset->UpgradeValues ? &c.characterInfoAsset->UpgradeValues->Stats
+                                                                       : nullptr;
+}
+
+Gval::MYSTERYBOXTYPES categoryOf(const CharacterData& c) {
+    return c.characterInfoAsset ? c.characterInfoAsset->category : Gval::MYSTERYBOXTYPES::NONE;
+}
+
+Gval::BONUSRUNSTATUS bonusRunStatus(Kind kind) {
+    return TaskHandler::instance ? TaskHandler::instance->GetBonusRunStatus(kind) : Gval::BONUSRUNSTATUS::NONE;
+}
+
+}  // namespace
+
+void GUIPanelActions::StripScriptsAndComponents_Vehicle(engine::Transform* inst, const std::string& changeModelLayer,
+                                                        Gval::GLOBALTYPE globalType, bool leaveExtraEffects,
+                                                        bool dontDarken) {
+    if (!inst) return;
+    engine::GameObject* go = inst->gameObject();
+    auto* controller = go->getComponent<MainCharacterController>();
+    std::shared_ptr<CharacterData> record = ResLoad::getVehicleData(globalType);
+    const bool unlocked = record && record->isUnlocked();
+    destroyComponent<engine::BoxCollider>(go);
+    engine::GameObject* modelHolder = nullptr;
+    engine::GameObject* shadow = nullptr;
+    if (controller) {
+        for (const auto& trail : controller->trailParticleSystems)
+            if (trail) engine::destroy(trail.get());
+        for (const auto& extra : controller->extraParticleSystems) {
+            if (!extra) continue;
+            if (!leaveExtraEffects) {
+                engine::destroy(extra.get());
+                continue;
+            }
+            // kept effects draw over the model
+            if (auto* r = extra->getComponent<engine::Renderer>()) r->sortingOrder = 12;
+            for (engine::Transform* c : extra->transform()->children())
+                if (auto* r = c->gameObject()->getComponent<engine::Renderer>()) r->sortingOrder = 12;
+        }
+        for (const auto* wheels : {&controller->leftSideWheels, &controller->rightSideWheels})
+            for (const auto& wheel : *wheels)
+                if (wheel) engine::destroy(wheel.get());
+        const auto& slots = controller->extraTransforms;
+        modelHolder = slots.size() > 2 ? slots[2].get() : nullptr;
+        shadow = slots.size() > 4 ? slots[4].get() : nullptr;
+    }
+    engine::GameObject* model = childObject(modelHolder, 0);
+    if (!dontDarken && model) {
+        GeneralConfigsAsset* c = configs();
+        const bool lit = unlocked || bonusRunStatus(globalType) != Gval::BONUSRUNSTATUS::NONE;
+        std::shared_ptr<engine::Material> material =
+            c ? (lit ? c->Vehicle_Display_VertexLit : c->Vehicle_DisplayMaterial_Darkened) : nullptr;
+        if (material)
+            for (engine::Renderer* r : model->getComponentsInChildren<engine::Renderer>(true)) r->setSharedMaterial(material);
+    }
+    if (modelHolder) destroyComponent<VehicleDestruction>(modelHolder);
+    if (engine::GameObject* shadowSprite = childObject(shadow, 0))
+        if (auto* sr = shadowSprite->getComponent<engine::SpriteRenderer>()) sr->sortingOrder = 12;
+    destroyComponent<engine::Rigidbody>(go);
+    if (!changeModelLayer.empty()) {
+        const int layer = engine::LayerMask::nameToLayer(changeModelLayer);
+        if (model)
+            for (engine::Transform* c : model->transform()->children()) c->gameObject()->setLayer(layer);
+        if (shadow) engine::destroy(shadow);
+    }
+    if (controller) controller->setEnabled(false);
+    auto* spin = go->addComponent<RotateObject>();
+    spin->axis = engine::Vector3(0, 1, 0);
+    spin->continuousRotation = true;
+    spin->speed = 50;
+    // the garage's ability slots follow the model that stands in the carousel
+    if (unlocked && GUIPanels::isPanelActive(Panel::MenuCanvas_vehicles)) {
+        auto* garage = dynamic_cast<MenuCanvas_vehicles*>(GUIPanels::getInstance(Panel::MenuCanvas_vehicles));
+        if (garage) {
+            std::optional<UpgradeAsset::UpgradeStats> next;
+            const bool levelUp = IsVehicleLevelUpAvailable(*record, next);
+            const auto* steps = upgradeSteps(*record);
+            const int level = record->getCharacterLevel();
+            const int current = steps && level >= 1 && size_t(level) <= steps->size() ? (*steps)[size_t(level - 1)].SlotCount : 0;
+            garage->FillItemsAndSlotsForVehicle(go, record, levelUp && next ? next->SlotCount - current : 0);
+        }
+    }
+}
+
+engine::Vector3 GUIPanelActions::stripCharacterAndSetForMenu(engine::Transform* instance, const std::string& changeModelLayer,
+                                                             Gval::GLOBALTYPE globalType, engine::Transform* positionObj,
+                                                             engine::Vector3 localSpaceoffsetValues, float startRotation) {
+    if (!positionObj) return engine::Vector3();
+    engine::Vector3 moved;
+    if (!instance) {
+        auto t = menuTemplate("Prefabs/Characters/" + engine::enumName(globalType));
+        if (!t) return engine::Vector3();
+        engine::GameObject* rider = engine::instantiate(t, positionObj->position(), positionObj->rotation());
+        instance = rider->transform();
+        if (auto* anim = rider->getComponent<engine::Animator>()) anim->setTrigger("idle_sit");
+        if (RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get()) {
+            stage->CharacterModelOnHomeView = rider;
+            if (Main::instance) stage->TurnCharacterHeadTowardsSelectedTheme(Main::instance->GetSelectedTheme());
+        }
+        const engine::Vector3 from = instance->position();
+        instance->setPosition(engine::Vector3(-0.86f, -5.87f, 23.48f));
+        moved = instance->position() - from;
+    } else {
+        instance->translate(instance->right() * localSpaceoffsetValues.x + instance->up() * localSpaceoffsetValues.y +
+                                instance->forward() * localSpaceoffsetValues.z,
+                            engine::Space::World);
+        instance->rotate(instance->up(), startRotation, engine::Space::World);
+        instance->setLocalScale(engine::Vector3(1.5f, 1.5f, 1.5f));
+        auto* controller = instance->gameObject()->getComponent<SecondaryCharacterController>();
+        if (controller && controller->extraTransforms.size() > 5 && controller->extraTransforms[5])
+            if (auto shadow = menuTemplate("Prefabs/General/character_shadow"))
+                engine::instantiate(shadow, controller->extraTransforms[5]->transform(), false);
+    }
+    if (auto* controller = instance->gameObject()->getComponent<SecondaryCharacterController>()) controller->setEnabled(false);
+    instance->setParent(positionObj, true);
+    std::shared_ptr<CharacterData> record = ResLoad::getCharacterData(globalType);
+    const bool unlocked = record && record->isUnlocked();
+    if (engine::GameObject* body = childObject(instance->gameObject(), 1)) {
+        if (!changeModelLayer.empty()) body->setLayer(engine::LayerMask::nameToLayer(changeModelLayer));
+        ProjectTools::changeObjectShader(body, unlocked ? "Mobile/VertexLit" : "Unlit/Color",
+                                         unlocked ? engine::Color::white() : engine::Color::black());
+    }
+    return moved;
+}
+
+engine::GameObject* GUIPanelActions::InstantiateTreasure(Gval::GLOBALTYPE globalType, float scaleInc, engine::Vector3 offset) {
+    RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
+    engine::GameObject* anchor = stage ? stage->Vehicle_Position_Missions.get() : nullptr;
+    auto t = anchor ? menuTemplate("Prefabs/General/" + engine::enumName(globalType)) : nullptr;
+    if (!t) return nullptr;
+    engine::GameObject* treasure =
+        engine::instantiate(t, anchor->transform()->position(), anchor->transform()->rotation(), anchor->transform());
+    engine::Transform* tt = treasure->transform();
+    tt->setLocalRotation(tt->localRotation() * engine::Quaternion::Euler(-25, 0, 0));
+    tt->translate(offset, engine::Space::World);
+    tt->setLocalScale(tt->localScale() * scaleInc);
+    return treasure;
+}
+
+engine::GameObject* GUIPanelActions::SetShineBehindObject(engine::Transform* target, engine::Vector3 localOffset) {
+    auto t = target ? menuTemplate("Prefabs/General/Reward_Mission_Shine") : nullptr;
+    if (!t) return nullptr;
+    engine::GameObject* shine = engine::instantiate(t, target, false);
+    shine->transform()->setLocalPosition(localOffset);
+    auto* spin = shine->getComponent<RotateObject>();
+    if (!spin) spin = shine->addComponent<RotateObject>();
+    spin->axis = engine::Vector3(0, 0, 1);
+    spin->continuousRotation = true;
+    spin->speed = 10;
+    return shine;
+}
+
+// ---- upgrade questions ----
+
+bool GUIPanelActions::IsVehicleLevelUpAvailable(const CharacterData& charData, std::optional<UpgradeAsset::UpgradeStats>& next) {
+    next.reset();
+    const auto* steps = upgradeSteps(charData);
+    const int level = charData.getCharacterLevel();
+    if (!steps || !charData.isUnlocked() || level < 0 || size_t(level) >= steps->size()) return false;
+    next = (*steps)[size_t(level)];
+    return charData.getUpradePoints() >= next->PointsToUpgrade;
+}
+
+bool GUIPanelActions::IsVehicleLevelUpAvailable(const CharacterData& charData) {
+    std::optional<UpgradeAsset::UpgradeStats> next;
+    return IsVehicleLevelUpAvailable(charData, next);
+}
+
+bool GUIPanelActions::AreUpgradePointsAtMax(const CharacterData& charData) {
+    return PlayerProgress::upgradePointsAtMax(charData);
+}
+
+int GUIPanelActions::getUnlockedCharacterDataObjectCount(const std::vector<std::shared_ptr<CharacterData>>& list) {
+    int n = 0;
+    for (const auto& c : list)
+        if (c && c->isUnlocked()) ++n;
+    return n;
+}
+
+bool GUIPanelActions::isItemAvailable(const std::shared_ptr<ItemAsset>& item) { return !item || item->databaseValues; }
+
+// ---- stat and upgrade bars ----
+
+bool GUIPanelActions::FillUpgradePartValues(const std::shared_ptr<CharacterData>& charData, engine::RectTransform* statBar,
+                                            const engine::GameObject* barTemplate,
+                                            std::optional<UpgradeAsset::UpgradeStats>& next, bool forceShowUpgradeBonuses) {
+    next.reset();
+    if (!charData || !statBar) return false;
+    Tools::destroyChildren(statBar);
+    const auto* steps = upgradeSteps(*charData);
+    const int level = charData->getCharacterLevel();
+    if (!charData->isUnlocked() || !steps || level < 0 || size_t(level) >= steps->size()) return false;
+    const bool available = IsVehicleLevelUpAvailable(*charData, next);
+    statBar->gameObject()->setActive(true);
+    const int need = next ? next->PointsToUpgrade : 0;
+    const int have = std::clamp(charData->getUpradePoints(), 0, std::max(need, 0));
+    if (auto* grid = statBar->gameObject()->getComponent<engine::GridLayoutGroup>()) {
+        GeneralConfigsAsset* c = configs();
+        if (c) grid->setSpacing(engine::Vector2(grid->spacing().x, c->VehicleUpgradeBarScalingValues.evaluate(float(need))));
+    }
+    if (need <= 0 || !barTemplate) return forceShowUpgradeBonuses || available;
+    const auto icon = sprite("VehicleIcons/" + engine::enumName(charData->globalType));
+    int lit = forceShowUpgradeBonuses ? need : have;
+    for (int i = 0; i < need; ++i, --lit) {
+        engine::GameObject* cell = addCell(barTemplate, statBar, icon,
+                                           lit > 0 ? engine::Color::white() : engine::Color(0.25f, 0.25f, 0.25f, 1));
+        cell->transform()->setAsFirstSibling();  // the lit cells end up last
+    }
+    return forceShowUpgradeBonuses || available;
+}
+
+bool GUIPanelActions::FillUpgradePartValues(const std::shared_ptr<CharacterData>& charData, engine::RectTransform* statBar,
+                                            const engine::GameObject* barTemplate) {
+    std::optional<UpgradeAsset::UpgradeStats> next;
+    return FillUpgradePartValues(charData, statBar, barTemplate, next, false);
+}
+
+bool GUIPanelActions::FillAllBarValues(float health, int maxValue, const std::shared_ptr<CharacterData>& charData,
+                                       const engine::GameObject* barTemplate, engine::RectTransform* Stat_Bar_LevelProgress,
+                                       engine::RectTransform* Stat_Bar_Panel_health,
+                                       engine::RectTransform* Stat_Bar_Panel_speed, bool forceShowUpgradeBonuses) {
+    if (!charData || !upgradeSteps(*charData)) return false;
+    const auto& steps = *upgradeSteps(*charData);
+    bool preview = false;
+    float green = 0;
+    if (Stat_Bar_LevelProgress) {
+        std::optional<UpgradeAsset::UpgradeStats> next;
+        preview = FillUpgradePartValues(charData, Stat_Bar_LevelProgress, barTemplate, next, forceShowUpgradeBonuses);
+        const int level = charData->getCharacterLevel();
+        if (level >= 1 && size_t(level) <= steps.size()) {
+            const int current = steps[size_t(level - 1)].Health;
+            health = float(current);
+            if (preview && next) green = float(next->Health - current);
+        }
+    }
+    if (!barTemplate) return preview;
+    if (Stat_Bar_Panel_health) {
+        const auto orange = sprite("GeneralImages/Stat_Bar_Orange"), greenCell = sprite("GeneralImages/Stat_Bar_Green"),
+                   gray = sprite("GeneralImages/Stat_Bar_Gray");
+        for (int i = 0; i < maxValue; ++i, health -= 1) {
+            const bool isGreen = !(health > 0) && green > 0;
+            engine::GameObject* cell =
+                addCell(barTemplate, Stat_Bar_Panel_health, health > 0 ? orange : isGreen ? greenCell : gray,
+                        engine::Color::white());
+            cell->transform()->setAsLastSibling();
+            if (isGreen) {
+                green -= 1;
+                auto* bump = cell->getComponent<NotificationIndicator>();
+                if (!bump) bump = cell->addComponent<NotificationIndicator>();
+                bump->objects = {cell->transform()};
+                bump->waitingDelay = 0.5f;
+                bump->myNotificationType = NotificationIndicator::NOTIFICATION_INDICATION_TYPE::UI_BUMP_UP_DOWN_SCALE_CODE;
+                bump->effectVectorValue = engine::Vector3(1.2f, 1.2f, 1.2f);
+                bump->SaveOriginalLocalScales();
+                bump->TriggerIndicationEffect("", "");
+            }
+        }
+    }
+    if (Stat_Bar_Panel_speed) {
+        GeneralConfigsAsset* c = configs();
+        const float divider = c && c->VehicleSpeedDivider != 0 ? c->VehicleSpeedDivider : 7;
+        float s = charData->characterInfoAsset ? (charData->characterInfoAsset->characterLevelValues.speed - 45) / divider : 0;
+        const auto orange = sprite("GeneralImages/Stat_Bar_Orange"), gray = sprite("GeneralImages/Stat_Bar_Gray");
+        for (int i = 0; i < 5; ++i, s -= 1)
+            addCell(barTemplate, Stat_Bar_Panel_speed, s > 0 ? orange : gray, engine::Color::white())
+                ->transform()
+                ->setAsLastSibling();
+    }
+    return preview;
+}
+
+// ---- information areas ----
+
+void GUIPanelActions::SetVehicleInfo(const std::shared_ptr<CharacterData>& charData, MenuCanvas_vehicles* panel,
+                                     bool forceShowUpgradeBonuses) {
+    if (!charData || !panel || !GUIPanels::isPanelActive(Panel::MenuCanvas_vehicles)) return;
+    MenuController* hub = MenuController::instance.get();
+    const Gval::MYSTERYBOXTYPES category = categoryOf(*charData);
+    const engine::Color colour = RotatingObjectPlatform::categoryColor(category);
+    engine::GameObject* levelBadge =
+        panel->Text_level && panel->Text_level->transform()->parent() ? panel->Text_level->transform()->parent()->gameObject()
+                                                                        : nullptr;
+    auto tint = [&](engine::GameObject* o) {
+        if (auto* image = o ? o->getComponent<engine::Image>() : nullptr) image->setColor(colour);
+    };
+
+    // 1. reset
+    setText(panel->Text_name.get(), Loc::GetDescriptionBasedOnGlobaltype(charData->globalType));
+    for (auto* bar : {panel->Stat_Bar_Panel_health.get(), panel->Stat_Bar_Panel_speed.get(), panel->Stat_Bar_LevelProgress.get()})
+        if (bar) Tools::destroyChildren(bar);
+    setActive(panel->Stat_Bar_LevelProgress, false);
+    setActive(panel->Button_Upgrade, false);
+    setActive(panel->Text_levelprogress, false);
+    setActive(panel->Image_shine_maxlevel, false);
+    if (levelBadge) {
+        if (auto* image = levelBadge->getComponent<engine::Image>()) image->setEnabled(true);
+        levelBadge->setActive(false);
+    }
+    setActive(panel->Text_try_your_luck, true);
+    if (panel->Text_category) {
+        panel->Text_category->setText(Loc::getRarityName(category));
+        panel->Text_category->setColor(colour);
+    }
+    tint(levelBadge);
+    tint(panel->Image_shine_maxlevel.get());
+    tint(panel->Stat_Bar_LevelProgress ? panel->Stat_Bar_LevelProgress->gameObject() : nullptr);
+    const Gval::VehicleSize size = charData->characterInfoAsset ? charData->characterInfoAsset->vehicleSize : Gval::VehicleSize::SMALL;
+    setText(panel->Text_Size.get(), "SIZE: " + engine::enumName(size));
+    setActive(panel->Text_bonusruninfo, false);
+    if (panel->Buttons_ConfirmUpgrade && panel->Buttons_ConfirmUpgrade->activeSelf()) {
+        panel->Buttons_ConfirmUpgrade->setActive(false);
+        if (hub) hub->ChangeButtonLayoutPressButtons(Panel::MenuCanvas_vehicles, true);
+    }
+    setActive(panel->grid_selection_items, true);
+
+    const auto& base = charData->characterInfoAsset ? charData->characterInfoAsset->myBaseStats : nullptr;
+    const float baseHealth = base && !base->stats.empty() ? base->stats[0].flatValue : 0;
+    const Gval::BONUSRUNSTATUS status = bonusRunStatus(charData->globalType);
+    TaskHandler* tasks = TaskHandler::instance.get();
+    auto runsLeftText = [&]() {
+        auto task = tasks ? tasks->GetDailyVehicleTask() : nullptr;
+        const std::array<std::string, 1> left{std::to_string(task ? task->completionMax - task->progress : 0)};
+        return Tools::stringFormat(Loc::getString(Loc::ID::text_bonusrunsleft), left);
+    };
+    Main* main = Main::instance.get();
+    const bool isSelected = main && main->selectedVehicle && main->selectedVehicle->globalType == charData->globalType;
+
+    // 2. a locked vehicle
+    if (!charData->isUnlocked()) {
+        if (status == Gval::BONUSRUNSTATUS::BONUSRUNSLEFT || status == Gval::BONUSRUNSTATUS::BONUSRUNSCOMPLETED) {
+            panel->hideOrShowObjects(true);
+            FillAllBarValues(baseHealth, 5, charData, panel->Stat_Bar_Prefab.get(), panel->Stat_Bar_LevelProgress.get(),
+                             panel->Stat_Bar_Panel_health.get(), panel->Stat_Bar_Panel_speed.get(), false);
+            if (panel->Text_bonusruninfo) {
+                panel->Text_bonusruninfo->gameObject()->setActive(true);
+                engine::GameObject* first = childObject(panel->Text_bonusruninfo->gameObject(), 0);
+                if (status == Gval::BONUSRUNSTATUS::BONUSRUNSCOMPLETED) {
+                    setActive(first, false);
+                    panel->Text_bonusruninfo->setText(Loc::getString(Loc::ID::text_bonusrunscompleted));
+                } else {
+                    setActive(first, !isSelected);
+                    panel->Text_bonusruninfo->setText(runsLeftText());
+                }
+            }
+            TutorialSettings::IsTutorialCompleted(Loc::ID::Tuto_BonusRunVehicle, true);
+        } else {
+            panel->hideOrShowObjects(false);
+            setActive(panel->Text_bonusruninfo, false);
+        }
+        if (hub) {
+            setActive(hub->Button_select_Vehicle, false);
+            bumpWithCircle(hub->Button_Gatcha.get());
+            bumpWithCircle(hub->Button_Chest.get());
+        }
+        setActive(panel->grid_selection_items, false);
+        return;
+    }
+
+    // 3. an unlocked vehicle
+    if (panel->Text_bonusruninfo && status == Gval::BONUSRUNSTATUS::BONUSRUNSLEFT) {
+        panel->Text_bonusruninfo->gameObject()->setActive(true);
+        setActive(childObject(panel->Text_bonusruninfo->gameObject(), 0), false);
+        setActive(childObject(panel->Text_bonusruninfo->gameObject(), 1), false);
+        panel->Text_bonusruninfo->setText(runsLeftText());
+    }
+    setActive(levelBadge, true);
+    setActive(panel->Text_levelprogress, true);
+    panel->hideOrShowObjects(true);
+    const auto* steps = upgradeSteps(*charData);
+    const int level = charData->getCharacterLevel();
+    const bool preview = FillAllBarValues(baseHealth, 5, charData, panel->Stat_Bar_Prefab.get(),
+                                          panel->Stat_Bar_LevelProgress.get(), panel->Stat_Bar_Panel_health.get(),
+                                          panel->Stat_Bar_Panel_speed.get(), forceShowUpgradeBonuses);
+    engine::GameObject* upgrade = panel->Button_Upgrade.get();
+    if (preview) {
+        setActive(upgrade, true);
+        setActive(childObject(upgrade, 0), true);
+        setActive(childObject(upgrade, 1), true);
+        setActive(childObject(upgrade, 2), false);
+        setActive(panel->Text_levelprogress, true);
+        startDefaultIndicator(panel->Stat_Bar_LevelProgress ? panel->Stat_Bar_LevelProgress->gameObject() : nullptr);
+        startDefaultIndicator(childObject(upgrade, 1));
+    } else if (steps) {
+        if (level >= 0 && size_t(level) < steps->size()) {
+            setActive(upgrade, true);
+            setActive(childObject(upgrade, 0), false);
+            setActive(childObject(upgrade, 1), false);
+            engine::GameObject* buy = childObject(upgrade, 2);
+            setActive(buy, true);
+            int koinsNeeded = 0;
+            const bool affordable = hub && hub->EnoughCurrencyForVehicleUpgrade(charData, false, koinsNeeded);
+            if (auto* price = childObject(buy, 2) ? childObject(buy, 2)->getComponent<engine::Text>() : nullptr) {
+                price->setText(std::to_string(koinsNeeded));
+                price->setColor(affordable ? engine::Color::white() : engine::Color(1, 0.15f, 0, 1));
+            }
+        } else {
+            setActive(panel->Image_shine_maxlevel, true);
+            if (auto* image = levelBadge ? levelBadge->getComponent<engine::Image>() : nullptr) image->setEnabled(false);
+            setActive(panel->Text_levelprogress, false);
+            setActive(upgrade, false);
+        }
+    }
+
+    // 4. level texts and the select button
+    if (hub) setActive(hub->Button_select_Vehicle, !isSelected);
+    setText(panel->Text_level.get(), std::to_string(level));
+    setText(panel->Text_levelprogress.get(), std::to_string(level) + "/" + std::to_string(steps ? steps->size() : 0));
+    setActive(panel->Text_try_your_luck, false);
+
+    // 5. the ability slots of the model on the stage
+    if (RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get()) {
+        int newSlots = 0;
+        if (preview && steps && level >= 1 && size_t(level) < steps->size())
+            newSlots = std::clamp((*steps)[size_t(level)].SlotCount - (*steps)[size_t(level - 1)].SlotCount, 0, 10);
+        panel->FillItemsAndSlotsForVehicle(stage->getObjectInstanceOnPlatform(charData->globalType), charData, newSlots);
+    }
+
+    // 6. the vehicle shown is kept as the saved selection; Main's selected vehicle changes only
+    // through the select command
+    if (main && main->userData) main->userData->setInt(UserData::IntValues::selectedVehicle, int(charData->globalType));
+    TutorialSettings::IsTutorialCompleted(Loc::ID::Tuto_ExplainVehicle, true);
+}
+
+void GUIPanelActions::SetCharacterInfo(const std::shared_ptr<CharacterData>& charData, MenuCanvas_characters* panel) {
+    if (!charData || !panel) return;
+    MenuController* hub = MenuController::instance.get();
+    const bool unlocked = charData->isUnlocked();
+    setActive(panel->Text_try_your_luck, !unlocked);
+    if (hub) {
+        setActive(hub->Buttons_Buddy_Upgrade, unlocked);
+        if (!unlocked) bumpWithCircle(hub->Button_Gatcha.get());
+    }
+    const auto& info = charData->characterInfoAsset;
+    const std::string name = info ? Loc::getString(info->charNameId) : std::string();
+    setText(panel->Text_name.get(), name);
+    const Gval::MYSTERYBOXTYPES category = categoryOf(*charData);
+    if (panel->Text_category) {
+        panel->Text_category->setText(Loc::getRarityName(category));
+        panel->Text_category->setColor(RotatingObjectPlatform::categoryColor(category));
+    }
+    std::string lore = name + " " + (info ? Loc::getString(info->description) : std::string());
+    if (charData->globalType == Kind::Character_Snow_Monkey) lore += " (a.k.a. Snowball)";
+    setText(panel->Text_lore.get(), lore);
+}
+
+// ---- items and rewards ----
+
+void GUIPanelActions::RemoveItemOrAbility(const std::shared_ptr<ItemAsset>& itemAsset, int ad_type, bool onlyBackToStock) {
+    if (!itemAsset) return;
+    RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
+    if (ad_type == REMOVE_ABILITY_BY_AD) {
+        if (stage && stage->selectedCharacter && stage->selectedCharacter->inventory)
+            stage->selectedCharacter->inventory->unequip(itemAsset->globalType);
+    } else if (ad_type == REMOVE_ITEM_BY_AD) {
+        const std::shared_ptr<CharacterData> vehicle = stage ? stage->selectedVehicle : nullptr;
+        const bool wasEquipped = vehicle && vehicle->inventory && vehicle->inventory->unequip(itemAsset->globalType);
+        Main* main = Main::instance.get();
+        if (vehicle && main && main->userData) {
+            UserData& ud = *main->userData;
+            auto entry = ud.findVehicleSave(vehicle->globalType);
+            if (!entry) entry = ud.addVehicleLevel(vehicle->globalType, 1);
+            if (entry) ud.clearVehicleItem(entry, itemAsset->globalType);
+        }
+        if (wasEquipped && !onlyBackToStock && GUIPanels::isPanelActive(Panel::MenuCanvas_vehicles))
+            if (auto* garage = dynamic_cast<MenuCanvas_vehicles*>(GUIPanels::getInstance(Panel::MenuCanvas_vehicles)))
+                garage->FillItemsAndSlotsForVehicle(stage->getObjectInstanceOnPlatform(vehicle->globalType), vehicle);
+    }
+    if (MenuController* hub = MenuController::instance.get()) hub->tempItemAssetHolder.reset();
+}
+
+engine::Transform* GUIPanelActions::GetRewardInstance(const std::shared_ptr<RewardsAsset::Reward>& reward,
+                                                      const std::string& reward_arg) {
+    auto t = menuTemplate("Prefabs/General/RewardClaimData");
+    if (!t) return nullptr;
+    engine::GameObject* carrier = engine::instantiate(t, engine::Vector3(), engine::Quaternion::identity());
+    auto* data = carrier->getComponent<RewardClaimData>();
+    if (!data) data = carrier->addComponent<RewardClaimData>();
+    data->currentReward = reward ? reward : std::make_shared<RewardsAsset::Reward>();
+    data->reward_arg = reward_arg;
+    return carrier->transform();
+}
+
+engine::Transform* GUIPanelActions::GetRewardInstanceNoValuesSet(const std::string& reward_arg) {
+    return GetRewardInstance(std::make_shared<RewardsAsset::Reward>(), reward_arg);
+}
+
+void GUIPanelActions::InstantiateItemRewardAndSetData(engine::Transform* ItemInstanceObject,
+                                                      const std::shared_ptr<ItemAsset>& itemAsset, int amount,
+                                                      engine::Vector3 offsetFromPreviousItem, int itemNumber) {
+    if (!ItemInstanceObject || !itemAsset) return;
+    const std::string kind = engine::enumName(itemAsset->globalType);
+    engine::GameObject* cell = childObject(ItemInstanceObject->gameObject(), itemNumber);
+    if (engine::GameObject* icon = childObject(cell, 0)) {
+        icon->setActive(true);
+        if (auto* image = icon->getComponent<engine::Image>())
+            if (auto s = sprite("GeneralImages/" + kind)) image->setSprite(s);
+    }
+    RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
+    engine::GameObject* anchor = stage ? stage->Vehicle_Position_Gatcha.get() : nullptr;
+    if (auto t = anchor ? menuTemplate("Prefabs/Effects/" + kind) : nullptr) {
+        engine::GameObject* effect = engine::instantiate(t, anchor->transform(), false);
+        effect->transform()->setLocalPosition(engine::Vector3(0, 3.4f, -9) + offsetFromPreviousItem);
+        if (auto* item = effect->getComponent<VehicleItem>()) {
+            if (engine::GameObject* model = item->model.get()) {
+                auto* spin = model->addComponent<RotateObject>();
+                spin->axis = engine::Vector3(0, 1, 0);
+                spin->continuousRotation = true;
+                spin->speed = 50;
+                model->setLayer(Gval::layer_UI);
+            }
+            effect->transform()->setLocalRotation(engine::Quaternion::Euler(25, 0, 0));
+            effect->transform()->translate(item->menu_offset, engine::Space::World);
+        } else {
+            effect->transform()->setLocalRotation(engine::Quaternion::Euler(25, 0, 0));
+        }
+    }
+    if (Main::instance) Main::instance->AddAmountOfItemsInStock(itemAsset->globalType, amount);
+    if (engine::GameObject* label = childObject(cell, 1))
+        if (auto* text = label->getComponent<engine::Text>()) text->setText("+" + std::to_string(amount));
 }

@@ -1,7 +1,16 @@
 #pragma once
-// The menu's panel toolbox.
+// The menu's panel toolbox: display models made from run templates, the vehicles' and riders'
+// information areas with their stat and upgrade bars, the upgrade questions, item removal and the
+// reward carriers. It keeps no state: each operation works on what it is handed.
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "game/frame/UpgradeAsset.h"
+#include "game/progression/RewardsAsset.h"
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -9,9 +18,14 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class ScrollRect;
 class Transform;
 }
+class CharacterData;
+class ItemAsset;
+class MenuCanvas_characters;
+class MenuCanvas_vehicles;
 
 class GUIPanelActions : public engine::Behaviour {
 public:
@@ -40,4 +54,71 @@ public:
     // Shows the Facebook button or the loading picture for a fill result; None changes nothing.
     static void highScoresFillResult(Gval::HIGHSCOREEVENTS highScoreEvent, engine::GameObject* ButtonFacebook,
                                      engine::GameObject* Image_Loading_Holder);
+
+    // ---- display models ----
+    // Readies a vehicle made from its run template for the menu: collider, trails, wheel spin,
+    // breakage and body gone, the body in the display material (darkened while locked without a
+    // bonus run, unless dontDarken), turning about its up axis; extra effects kept on top when
+    // asked. With a layer, the model moves to it and loses its shadow.
+    static void StripScriptsAndComponents_Vehicle(engine::Transform* inst, const std::string& changeModelLayer,
+                                                  Gval::GLOBALTYPE globalType, bool leaveExtraEffects, bool dontDarken);
+    // Readies a rider for the menu. Without an instance, the selected rider is made sitting on
+    // positionObj (the home view's seat) and moved to its fixed home place: the result is how far it
+    // moved. With one (a carousel model), it is offset, turned, scaled and shadowed; the result is
+    // zero. Either way it ends below positionObj, its controller off, its body coloured by whether
+    // it is unlocked.
+    static engine::Vector3 stripCharacterAndSetForMenu(engine::Transform* instance, const std::string& changeModelLayer,
+                                                       Gval::GLOBALTYPE globalType, engine::Transform* positionObj,
+                                                       engine::Vector3 localSpaceoffsetValues, float startRotation);
+    // A treasure on the missions stage.
+    static engine::GameObject* InstantiateTreasure(Gval::GLOBALTYPE globalType, float scaleInc, engine::Vector3 offset);
+    // A turning shine behind target.
+    static engine::GameObject* SetShineBehindObject(engine::Transform* target, engine::Vector3 localOffset);
+
+    // ---- information areas ----
+    // The garage's information area for a vehicle; nothing unless the garage is open. Stores the
+    // vehicle shown, when unlocked, as the saved selected vehicle (slot 2).
+    static void SetVehicleInfo(const std::shared_ptr<CharacterData>& charData, MenuCanvas_vehicles* panel,
+                               bool forceShowUpgradeBonuses);
+    static void SetCharacterInfo(const std::shared_ptr<CharacterData>& charData, MenuCanvas_characters* panel);
+    // Health cells (orange, then green for what the previewed level adds, then grey), speed cells and
+    // the upgrade-part bar; true when the level-up preview is shown. False without an upgrade table.
+    static bool FillAllBarValues(float health, int maxValue, const std::shared_ptr<CharacterData>& charData,
+                                 const engine::GameObject* barTemplate, engine::RectTransform* Stat_Bar_LevelProgress,
+                                 engine::RectTransform* Stat_Bar_Panel_health, engine::RectTransform* Stat_Bar_Panel_speed,
+                                 bool forceShowUpgradeBonuses);
+    // The upgrade-part bar: one cell per point the next level costs, the points held lit (all of
+    // them when forced). True when a level-up is available or forced.
+    static bool FillUpgradePartValues(const std::shared_ptr<CharacterData>& charData, engine::RectTransform* statBar,
+                                      const engine::GameObject* barTemplate,
+                                      std::optional<UpgradeAsset::UpgradeStats>& next, bool forceShowUpgradeBonuses);
+    static bool FillUpgradePartValues(const std::shared_ptr<CharacterData>& charData, engine::RectTransform* statBar,
+                                      const engine::GameObject* barTemplate);
+
+    // ---- upgrade questions ----
+    // True when the unlocked vehicle below its top level holds the points its next level costs;
+    // next is that level's entry whenever the vehicle has one.
+    static bool IsVehicleLevelUpAvailable(const CharacterData& charData, std::optional<UpgradeAsset::UpgradeStats>& next);
+    static bool IsVehicleLevelUpAvailable(const CharacterData& charData);
+    // True when the points cover every level still to gain (more would be unusable).
+    static bool AreUpgradePointsAtMax(const CharacterData& charData);
+    static int getUnlockedCharacterDataObjectCount(const std::vector<std::shared_ptr<CharacterData>>& list);
+    static bool isItemAvailable(const std::shared_ptr<ItemAsset>& item);
+
+    // ---- items and rewards ----
+    // The ad purposes that remove what is equipped: an item from the selected vehicle, an ability
+    // from the selected rider.
+    static constexpr int REMOVE_ITEM_BY_AD = 6;
+    static constexpr int REMOVE_ABILITY_BY_AD = 7;
+    // Unequips the item (ad purpose REMOVE_ITEM_BY_AD) or ability (REMOVE_ABILITY_BY_AD); other
+    // purposes change nothing. The hub's held item is cleared whenever an asset is given.
+    static void RemoveItemOrAbility(const std::shared_ptr<ItemAsset>& itemAsset, int ad_type, bool onlyBackToStock);
+    // A reward carrier for the reward panels, or none when its template is missing.
+    static engine::Transform* GetRewardInstance(const std::shared_ptr<RewardsAsset::Reward>& reward,
+                                                const std::string& reward_arg);
+    static engine::Transform* GetRewardInstanceNoValuesSet(const std::string& reward_arg);
+    // Shows a won item in the row's cell itemNumber, its model on the gacha stage, and books it.
+    static void InstantiateItemRewardAndSetData(engine::Transform* ItemInstanceObject,
+                                                const std::shared_ptr<ItemAsset>& itemAsset, int amount,
+                                                engine::Vector3 offsetFromPreviousItem, int itemNumber);
 };

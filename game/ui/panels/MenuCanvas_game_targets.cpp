@@ -3,6 +3,12 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/RotatingObjectPlatform.h"
+
+void MenuCanvas_game_targets::show() {
+    // the stage shows the selected vehicle with its rider
+    if (RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get()) stage->ChangeModelsInMenu(panelType);
+}
 
 void MenuCanvas_game_targets::updateUI(const std::string& arg) {
     if (arg == "com_upd_missions" || arg == "com_upd_call") openQueuedPanel();

@@ -8,6 +8,8 @@
 
 class MenuCanvas_game_targets : public GUIPanelBase {
 public:
+    // The menu stage switches to the home view.
+    void show() override;
     // "com_upd_missions" and "com_upd_call": the queued panel opens.
     void updateUI(const std::string& arg) override;
 

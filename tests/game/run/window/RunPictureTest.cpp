@@ -174,7 +174,7 @@ TEST_F(RunPictureTest, TheMenuShowsItsShowroomUnderTheSky) {
     engine::Color32 sky, stand, grass;
     ASSERT_TRUE(pixelAt(engine::Vector3(0, 12, 60), sky));
     ASSERT_TRUE(pixelAt(platform->transform()->position() + engine::Vector3(0, 0, -1.7f), stand));
-    ASSERT_TRUE(pixelAt(engine::Vector3(-3, 0, 6), grass));
+    ASSERT_TRUE(pixelAt(lawn->transform()->position() + engine::Vector3(2.9f, 0, -8), grass));  // right of the stand
     EXPECT_LT(difference(sky, engine::Color32(cam->backgroundColor)), 12);
     EXPECT_GT(difference(stand, sky), 60);
     EXPECT_GT(difference(grass, sky), 60);

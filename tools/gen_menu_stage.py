@@ -1,0 +1,312 @@
+#!/usr/bin/env python3
+"""Writes the main menu scene and the menu stage's templates.
+
+- content/Scenes/MainMenu.json: the scene's audio and input, the menu camera "Main Camera_player"
+  carrying the stage (RotatingObjectPlatform) and the darkened camera, the panel holder with the
+  toolbox, the stage's anchors under "Menu Stage" and the showroom scenery "Menu Scenery", which
+  is combined into one static batch when the scene loads.
+  The anchors: the home view's vehicle spot (Vehicle_Position_Home, under the fixed place where the
+  home rider sits), the carousel (Vehicle_Positions, five holders 10 apart along its local x around
+  holder 2; holder 0 at +20, the list running towards -x; the anchor is turned half round, so its
+  local -x is the screen's right and a finger moving left brings the next record in from the
+  right), the gacha yard (Gatcha_Positions, its child 0 the yard) and its reveal spot, the reward,
+  mission, boss, shop and achievement anchors, the reward claim spot, the current and upgraded
+  rider spots, the home treasure spot and the light beam (child 0 the spotlight). Two cameras are
+  named: "Main Camera_player" and "Main Camera_darkened".
+- content/Prefabs/Effects/Glow_Vehicle_Selected.json: the glow under the player's own vehicle or
+  rider on the carousel.
+- content/Prefabs/General/Reward_Mission_Shine.json (a turning shine behind a reward) and
+  content/Prefabs/General/character_shadow.json (a rider's shadow on the carousel).
+- content/Prefabs/Menu/Menu_Panels/MenuCanvas_vehicles.json and MenuCanvas_characters.json: the
+  garage's and the rider carousel's information areas with the children the menu toolbox
+  addresses by index (the upgrade button's faces 0 to 2, the buy face's price text as its child 2,
+  the bonus-run text's two children, the level badge as the parent of Text_level), their swipe
+  areas and the stat bars' cell template.
+- the glow's and the shine's materials under content/Materials/Menu/.
+
+With --check nothing is written: the exit code is 1 when a committed file differs from what the
+script would write. Run from anywhere: python3 tools/gen_menu_stage.py [--check]
+"""
+
+import json
+import os
+import sys
+
+from content_files import run
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT = os.path.join(ROOT, "content")
+
+# Where the home view's rider sits (the stage moves it there) and the vehicle's spot below it.
+HOME_RIDER = (-0.86, -5.87, 23.48)
+GROUND_Y = -6.4
+HOME_SPOT = (HOME_RIDER[0], GROUND_Y, HOME_RIDER[2] + 0.2)
+CAMERA = (0.0, -3.8, 10.5)
+CAROUSEL = (0.0, GROUND_Y, 35.0)  # the middle holder stands 5 in front of it
+HOLDER_SPACING = 10
+
+
+def v(*xs):
+    return [round(float(x), 4) for x in xs]
+
+
+def material(colour, shader="Standard"):
+    return {"$type": "Material", "shader": shader, "color": v(*colour)}
+
+
+def mesh(name, shape, position, scale, mat, rotation=None):
+    node = {"name": name, "position": v(*position), "scale": v(*scale),
+            "components": [{"$type": "MeshFilter", "mesh": shape},
+                           {"$type": "MeshRenderer", "material": {"$asset": mat}}]}
+    if rotation:
+        node["rotation"] = v(*rotation)
+    return node
+
+
+def offset(base, d):
+    return tuple(b + x for b, x in zip(base, d))
+
+
+def holder_z(x):
+    return 5 - abs(x) if abs(x) < 15 else -10
+
+
+def stage():
+    holders = [{"name": "Holder_%d" % i, "position": v(20 - HOLDER_SPACING * i, 0, holder_z(20 - HOLDER_SPACING * i))}
+               for i in range(5)]
+    middle = offset(CAROUSEL, (0, 0, -5))
+    anchors = [
+        {"name": "Vehicle_Position_Home", "position": v(*HOME_SPOT), "rotation": v(0, 150, 0)},
+        {"name": "Treasure_Position_Home", "position": v(*offset(HOME_SPOT, (3.2, 0, 2))), "active": False},
+        {"name": "Vehicle_Positions", "position": v(*CAROUSEL), "rotation": v(0, 180, 0), "active": False,
+         "children": holders},
+        {"name": "Gatcha_Positions", "position": v(0, GROUND_Y, 12.5), "active": False,
+         "children": [{"name": "Yard"}]},
+        {"name": "Vehicle_Position_Gatcha", "position": v(0, GROUND_Y + 0.5, 14)},
+        {"name": "Vehicle_Position_Reward", "position": v(*middle), "rotation": v(0, 150, 0)},
+        {"name": "Vehicle_Position_Missions", "position": v(*offset(middle, (-2, 1, 0))), "active": False},
+        {"name": "Vehicle_Position_Boss", "position": v(*offset(middle, (2, 0, 4))), "active": False},
+        {"name": "Vehicle_Positions_ShopVehiclesPurchase", "position": v(*middle), "rotation": v(0, 150, 0),
+         "active": False},
+        {"name": "Object_Positions_Achievement", "position": v(*offset(middle, (0, 1, 0))), "active": False},
+        {"name": "Reward_Claim_Position", "position": v(*middle), "active": False},
+        {"name": "Character_Position_Current", "position": v(*offset(middle, (-2.5, 0, 0)))},
+        {"name": "Character_Position_Upgraded", "position": v(*offset(middle, (2.5, 0, 0)))},
+        {"name": "light_beam", "position": v(0, 4, middle[2] - 10), "active": False, "children": [
+            {"name": "Spot", "position": v(0, 0, 10), "rotation": v(90, 0, 0),
+             "components": [{"$type": "Light", "type": "Spot", "intensity": 1.4, "range": 30, "spotAngle": 40}]}]},
+    ]
+    return {"name": "Menu Stage", "children": anchors}
+
+
+STAGE_FIELDS = ["Vehicle_Position_Home", "Vehicle_Positions", "Gatcha_Positions", "Vehicle_Position_Gatcha",
+                "Vehicle_Position_Reward", "Vehicle_Position_Missions", "Vehicle_Position_Boss",
+                "Vehicle_Positions_ShopVehiclesPurchase", "Object_Positions_Achievement", "Reward_Claim_Position",
+                "light_beam", "Character_Position_Current", "Character_Position_Upgraded", "Treasure_Position_Home"]
+
+
+def scenery():
+    g = GROUND_Y
+    hx, _, hz = HOME_SPOT
+    return {"name": "Menu Scenery", "components": [{"$type": "RuntimeStaticBatchingForChildren_Menu"}], "children": [
+        {"name": "Sun", "rotation": v(45, -30, 0), "components": [{"$type": "Light", "type": "Directional",
+                                                                  "intensity": 0.8}]},
+        mesh("Lawn", "Plane", (0, g - 0.6, 30), (20, 1, 20), "Materials/Menu/Lawn"),
+        mesh("Platform", "Cylinder", (hx, g - 0.3, hz), (5.2, 0.3, 5.2), "Materials/Menu/Platform"),
+        mesh("Platform Rim", "Cylinder", (hx, g - 0.4, hz), (5.8, 0.3, 5.8), "Materials/Menu/Rim"),
+        mesh("Tree 1", "Cylinder", (-5.5, g + 3.4, 34), (3, 4, 3), "Materials/Run/Deco_WOODS_0"),
+        mesh("Tree 2", "Cylinder", (6.5, g + 4.4, 42), (3.5, 5, 3.5), "Materials/Run/Deco_WOODS_0"),
+        mesh("Rock", "Cube", (4.5, g + 0.4, 30), (3, 2, 2.5), "Materials/Run/Obstacle_Blocker_general_small"),
+        mesh("Crate", "Cube", (-3.5, g + 0.9, 48), (3, 3, 3), "Materials/Run/Obstacle_Blocker_general_large"),
+    ]}
+
+
+def main_menu():
+    stage_component = {"$type": "RotatingObjectPlatform", "selectionEffectType": "Glow_Vehicle_Selected"}
+    for field in STAGE_FIELDS:
+        stage_component[field] = {"$ref": "Menu Stage/" + field}
+    return {"objects": [
+        {"name": "SceneAudio", "components": [{"$type": "AudioResLoad",
+                                               "sceneAudioFiles": {"$asset": "XFiles/SceneAudio/MainMenu"}}]},
+        {"name": "Input", "components": [{"$type": "InputHandler", "layerMask": 0}, {"$type": "InputActions"}]},
+        {"name": "Main Camera_player", "tag": "MainCamera", "position": v(*CAMERA),
+         "components": [{"$type": "Camera", "backgroundColor": v(0.62, 0.8, 0.96, 1)}, stage_component]},
+        {"name": "Main Camera_darkened", "position": v(*CAMERA),
+         "components": [{"$type": "Camera", "depth": 1, "clearFlags": "Depth", "cullingMask": 32}]},
+        {"name": "GUIPanels",
+         "#": "the persistent panel holder: the menu canvas with the hub, then every open panel",
+         "components": [{"$type": "GUIPanels"}, {"$type": "GUIPanelActions"}],
+         "children": [{"$template": "Prefabs/Menu/MenuCanvas_nodestroy"}]},
+        stage(),
+        scenery(),
+    ]}
+
+
+# ---- templates ----
+
+def glow():
+    return {"name": "Glow_Vehicle_Selected", "children": [
+        mesh("Ring", "Cylinder", (0, 0.05, 0), (4.2, 0.02, 4.2), "Materials/Menu/Glow_Selected")]}
+
+
+def shine():
+    return {"name": "Reward_Mission_Shine", "components": [
+        {"$type": "RotateObject", "axis": v(0, 0, 1), "speed": 10, "continuousRotation": True}], "children": [
+        mesh("Ray_%d" % i, "Cube", (0, 0, 0), (0.6, 9, 0.02), "Materials/Menu/Shine", (0, 0, 45 * i)) for i in range(4)]}
+
+
+def character_shadow():
+    return {"name": "character_shadow", "children": [
+        {"name": "Sprite", "rotation": v(90, 0, 0), "scale": v(1.6, 1.6, 1),
+         "components": [{"$type": "SpriteRenderer", "color": v(0, 0, 0, 0.45)}]}]}
+
+
+# ---- the information areas ----
+
+WHITE = (1, 1, 1, 1)
+INK = (0.12, 0.12, 0.2, 1)
+AREA = (0.1, 0.16, 0.34, 0.88)
+
+
+def rect(anchor_min, anchor_max, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
+    return {"$type": "RectTransform", "anchorMin": v(*anchor_min), "anchorMax": v(*anchor_max),
+            "pivot": v(*pivot), "sizeDelta": v(*size), "anchoredPosition": v(*pos)}
+
+
+def node(name, components, children=None, active=True):
+    n = {"name": name, "components": components}
+    if children:
+        n["children"] = children
+    if not active:
+        n["active"] = False
+    return n
+
+
+def text_node(name, value, size, pos, box=None, colour=WHITE, children=None, active=True):
+    # a box a line and a half high, so the text always fits its height
+    box = box or (700, size * 1.6)
+    box = (box[0], max(box[1], size * 1.6))
+    return node(name, [rect((0.5, 0.5), (0.5, 0.5), box, pos),
+                       {"$type": "Text", "text": value, "fontSize": size, "color": v(*colour),
+                        "alignment": "MiddleCenter", "raycastTarget": False}], children, active)
+
+
+def image_node(name, colour, pos, size, children=None, active=True, sprite=None):
+    img = {"$type": "Image", "color": v(*colour), "raycastTarget": False}
+    if sprite:
+        img["sprite"] = {"$asset": sprite}
+    return node(name, [rect((0.5, 0.5), (0.5, 0.5), size, pos), img], children, active)
+
+
+def bar(name, pos, cell=(40, 40)):
+    return node(name, [rect((0.5, 0.5), (0.5, 0.5), (460, 48), pos),
+                       {"$type": "GridLayoutGroup", "cellSize": v(*cell), "spacing": v(6, 0)}])
+
+
+def canvas(name, order):
+    return [rect((0, 0), (1, 1)), {"$type": "Canvas", "sortingOrder": order},
+            {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
+             "matchWidthOrHeight": 0.5},
+            {"$type": "GraphicRaycaster"}]
+
+
+def swipe_area():
+    # over the stage, under the information area: drags slide the carousel
+    return node("SwipeArea", [rect((0, 0.3), (1, 0.85)), {"$type": "CanvasRaycastTarget"},
+                              {"$type": "CarouselSwipeArea"}])
+
+
+def cell_template():
+    return node("Stat_Bar_Cell", [rect((0.5, 0.5), (0.5, 0.5), (40, 40)),
+                                  {"$type": "Image", "color": v(*WHITE), "raycastTarget": False}], active=False)
+
+
+def vehicles_panel():
+    area = "Info"
+    p = area + "/"
+    upgrade_faces = [
+        text_node("Face_Upgrade", "UPGRADE", 34, (0, 0), (300, 90), INK),
+        image_node("Face_Ready", (1, 0.78, 0.12, 1), (120, 40), (40, 40)),
+        node("Face_Buy", [rect((0.5, 0.5), (0.5, 0.5), (300, 90))], [
+            image_node("Koin", (1, 0.78, 0.12, 1), (-100, 0), (50, 50)),
+            text_node("Label", "UPGRADE", 24, (0, 20), (200, 40), INK),
+            text_node("Price", "0", 30, (20, -20), (200, 40), INK)]),
+    ]
+    info = node(area, [rect((0, 0), (1, 0.32), pos=(0, 0)), {"$type": "Image", "color": v(*AREA),
+                                                            "raycastTarget": False}], [
+        text_node("Text_name", "", 46, (0, 250)),
+        text_node("Text_category", "", 30, (-240, 200), (300, 40)),
+        text_node("Text_Size", "", 30, (240, 200), (300, 40)),
+        text_node("Text_vehiclecount", "", 26, (0, 200), (200, 40)),
+        image_node("Image_level", (1, 1, 1, 1), (-420, 250), (110, 110), [
+            text_node("Text_level", "1", 44, (0, 0), (110, 110), INK)]),
+        text_node("Text_levelprogress", "", 26, (-420, 170), (160, 40)),
+        image_node("Image_level_next", (1, 1, 1, 1), (-330, 250), (40, 40), active=False),
+        image_node("Image_shine_maxlevel", (1, 1, 1, 0.6), (-420, 250), (160, 160), active=False),
+        text_node("Text_try_your_luck", "TRY YOUR LUCK!", 34, (0, 80)),
+        text_node("Text_bonusruninfo", "", 28, (0, -230), (600, 40), children=[
+            image_node("Marker", (1, 0.55, 0.12, 1), (-320, 0), (30, 30)),
+            image_node("Icon", (1, 1, 1, 1), (320, 0), (30, 30))], active=False),
+        node("Stats", [rect((0.5, 0.5), (0.5, 0.5), (900, 260), (0, 40))], [
+            text_node("Label_health", "HEALTH", 26, (-330, 60), (200, 40)),
+            bar("Stat_Bar_Panel_health", (60, 60)),
+            text_node("Label_speed", "SPEED", 26, (-330, 0), (200, 40)),
+            bar("Stat_Bar_Panel_speed", (60, 0)),
+            bar("Stat_Bar_LevelProgress", (60, -60), (30, 30))]),
+        node("grid_selection_items", [rect((0.5, 0.5), (0.5, 0.5), (700, 120), (0, -120)),
+                                      {"$type": "GridLayoutGroup", "cellSize": [120, 120], "spacing": [10, 0]}]),
+        node("Button_Upgrade", [rect((0.5, 0.5), (0.5, 0.5), (300, 90), (330, 120)),
+                                {"$type": "Image", "color": v(0.24, 0.74, 0.3, 1)},
+                                {"$type": "MouseDownMethodCall", "arg2": "button_upgrade_vehicle"}],
+             upgrade_faces, active=False),
+        node("Buttons_ConfirmUpgrade", [rect((0.5, 0.5), (0.5, 0.5), (400, 90), (0, -230))], [
+            text_node("Price", "0", 30, (0, 0), (200, 40))], active=False),
+    ])
+    fields = {"$type": "MenuCanvas_vehicles", "panelType": "MenuCanvas_vehicles",
+              "Stat_Bar_Prefab": {"$ref": "Stat_Bar_Cell"}, "hidableObjects": [{"$ref": p + "Stats"}]}
+    for f, path in [("Text_name", "Text_name"), ("Text_category", "Text_category"), ("Text_Size", "Text_Size"),
+                    ("Text_vehiclecount", "Text_vehiclecount"), ("Text_level", "Image_level/Text_level"),
+                    ("Text_levelprogress", "Text_levelprogress"), ("Text_try_your_luck", "Text_try_your_luck"),
+                    ("Text_bonusruninfo", "Text_bonusruninfo")]:
+        fields[f] = {"$ref": p + path, "component": "Text"}
+    for f in ["Stat_Bar_Panel_health", "Stat_Bar_Panel_speed", "Stat_Bar_LevelProgress"]:
+        fields[f] = {"$ref": p + "Stats/" + f, "component": "RectTransform"}
+    for f in ["Image_level_next", "Image_shine_maxlevel", "Button_Upgrade", "Buttons_ConfirmUpgrade",
+              "grid_selection_items"]:
+        fields[f] = {"$ref": p + f}
+    return {"name": "MenuCanvas_vehicles", "components": canvas("MenuCanvas_vehicles", 5) + [fields],
+            "children": [swipe_area(), info, cell_template()]}
+
+
+def characters_panel():
+    p = "Info/"
+    info = node("Info", [rect((0, 0), (1, 0.3)), {"$type": "Image", "color": v(*AREA), "raycastTarget": False}], [
+        text_node("Text_name", "", 46, (0, 230)),
+        text_node("Text_category", "", 30, (0, 170), (300, 40)),
+        text_node("Text_charactercount", "", 26, (380, 230), (200, 40)),
+        text_node("Text_lore", "", 26, (0, 40), (900, 160)),
+        text_node("Text_try_your_luck", "TRY YOUR LUCK!", 34, (0, -120)),
+    ])
+    fields = {"$type": "MenuCanvas_characters", "panelType": "MenuCanvas_characters"}
+    for f in ["Text_name", "Text_category", "Text_charactercount", "Text_lore", "Text_try_your_luck"]:
+        fields[f] = {"$ref": p + f, "component": "Text"}
+    return {"name": "MenuCanvas_characters", "components": canvas("MenuCanvas_characters", 5) + [fields],
+            "children": [swipe_area(), info]}
+
+
+def files():
+    out = {
+        "Scenes/MainMenu.json": main_menu(),
+        "Prefabs/Effects/Glow_Vehicle_Selected.json": glow(),
+        "Prefabs/General/Reward_Mission_Shine.json": shine(),
+        "Prefabs/General/character_shadow.json": character_shadow(),
+        "Prefabs/Menu/Menu_Panels/MenuCanvas_vehicles.json": vehicles_panel(),
+        "Prefabs/Menu/Menu_Panels/MenuCanvas_characters.json": characters_panel(),
+        "Materials/Menu/Glow_Selected.json": material((1, 0.92, 0.35, 1), "Unlit/Color"),
+        "Materials/Menu/Shine.json": material((1, 0.95, 0.6, 1), "Unlit/Color"),
+    }
+    return {path: json.dumps(data, indent=1) + "\n" for path, data in out.items()}
+
+
+if __name__ == "__main__":
+    sys.exit(run(files(), CONTENT))
