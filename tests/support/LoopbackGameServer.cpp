@@ -51,7 +51,28 @@ LoopbackGameServer::LoopbackGameServer(Options options, LoopbackTlsServer::Optio
     : options_(std::move(options)) {
     maintenance_ = options_.maintenance;
     multipleLogins_ = options_.multipleLogins;
-    server_ = std::make_unique<LoopbackTlsServer>(tls, [this](LoopbackTlsServer::Peer& peer) { serve(peer); });
+    // The load balancer needs the UDP port next to the server's: another free port is tried when
+    // that one is taken.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        server_ = std::make_unique<LoopbackTlsServer>(tls, [this](LoopbackTlsServer::Peer& peer) { serve(peer); });
+        if (options_.loadBalancerFormat == 0) return;
+        LoopbackLoadBalancer::Options lb;
+        lb.address = tls.address;
+        lb.port = server_->port() + 1;
+        lb.format = options_.loadBalancerFormat;
+        LoopbackLoadBalancer::Gateway gateway;
+        const bool v6 = tls.address.find(':') != std::string::npos;
+        (v6 ? gateway.ip6 : gateway.ip4) = tls.address;
+        gateway.port = std::uint16_t(server_->port());
+        gateway.minVersion = gateway.version = options_.gatewayVersion;
+        lb.gateways = {gateway};
+        auto balancer = std::make_unique<LoopbackLoadBalancer>(lb);
+        if (balancer->ok()) {
+            loadBalancer_ = std::move(balancer);
+            return;
+        }
+        server_->stop();
+    }
 }
 
 LoopbackGameServer::~LoopbackGameServer() {

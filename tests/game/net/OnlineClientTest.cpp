@@ -17,6 +17,7 @@
 #include "game/frame/Settings.h"
 #include "game/net/ByteData.h"
 #include "game/net/Deployment.h"
+#include "game/net/LoadBalancerConnection.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"
@@ -329,8 +330,8 @@ TEST_F(OnlineClientTest, MaintenanceClosesTheConnectionAndLooksForTheServerAgain
     Main::account->password = "stored-password-0001";
     startNetwork();
     ASSERT_TRUE(stepUntil([] { return PacketHandler::connected; }));
-    const int rounds = handler().gatewayList->rounds;
-    ASSERT_TRUE(stepUntil([&] { return handler().gatewayList->rounds > rounds; }));
+    // The connection rests discovery; maintenance starts it again.
+    ASSERT_TRUE(stepUntil([&] { return handler().gatewayList->loadBalancer != nullptr; }));
     EXPECT_EQ(server->logins(), 0);
     EXPECT_EQ(Main::account->accountId, 5000);  // the account stays
     stopNetwork();
@@ -343,8 +344,8 @@ TEST_F(OnlineClientTest, MaintenanceClosesTheConnectionAndLooksForTheServerAgain
     server->addAccount(5000, {"stored-password-0001", "Old", {}, 0, 0});
     startNetwork();
     ASSERT_TRUE(stepUntil([] { return PacketHandler::saveDataReceived; }));
-    const int roundsAfter = handler().gatewayList->rounds;
-    ASSERT_TRUE(stepUntil([&] { return handler().gatewayList->rounds > roundsAfter; }));
+    ASSERT_EQ(handler().gatewayList->loadBalancer, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return handler().gatewayList->loadBalancer != nullptr; }));
     EXPECT_FALSE(handler().waitingForPingCloseConnection);
     EXPECT_EQ(server->logins(), 1);
 }
