@@ -34,6 +34,7 @@
 #include "game/ui/framework/MenuController.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackGameServer.h"
+#include "tests/support/LoopbackLoadBalancer.h"
 
 using IV = UserData::IntValues;
 using Server = testsupport::LoopbackGameServer;
@@ -100,15 +101,16 @@ protected:
         startDatabase();
     }
 
-    void startServer(Server::Options options) {
+    void startServer(Server::Options options, const std::string& address = "127.0.0.2") {
         testsupport::LoopbackTlsServer::Options tls;
+        tls.address = address;
         tls.lifetime = std::chrono::seconds(60);
         server = std::make_unique<Server>(std::move(options), tls);
         Network::Deployment::serverHostName = "game.test";
         Network::Deployment::extraTrustFile = server->tls().rootFile();
         Network::Deployment::gamePort = server->port();
-        engine::Resolver::setLookup([](const std::string& host, std::string* error) {
-            if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
+        engine::Resolver::setLookup([address](const std::string& host, std::string* error) {
+            if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse(address)};
             if (error) *error = "unknown host";
             return std::vector<engine::IPAddress>{};
         });
@@ -194,6 +196,48 @@ TEST_F(OnlineClientTest, AFreshClientRegistersByPuzzleLogsInAndLaterLogsInWithTh
     EXPECT_EQ(server->registrations(), 1);
     EXPECT_EQ(server->logins(), 2);
     EXPECT_EQ(PacketHandler::userId, id);
+}
+
+TEST_F(OnlineClientTest, DiscoveryFindsTheServerByNameThroughItsLoadBalancerOverIPv4AndIPv6) {
+    struct Case {
+        const char* address;
+        int format;
+    };
+    for (const Case c : {Case{"127.0.0.2", 1}, Case{"::1", 3}}) {
+        SCOPED_TRACE(c.address);
+        Server::Options options;
+        options.loadBalancerFormat = c.format;
+        startServer(options, c.address);
+        ASSERT_TRUE(server->loadBalancer());
+        // Another gateway whose pongs come late, listed first: the pings put the server ahead of it.
+        testsupport::LoopbackLoadBalancer::Options slowOptions;
+        slowOptions.address = "127.0.0.3";
+        slowOptions.pongDelay = std::chrono::milliseconds(400);
+        testsupport::LoopbackLoadBalancer slow(slowOptions);
+        ASSERT_TRUE(slow.ok());
+        const bool v6 = std::string(c.address) == "::1";
+        testsupport::LoopbackLoadBalancer::Gateway self{v6 ? "" : c.address, v6 ? c.address : "",
+                                                        std::uint16_t(server->port()), 0, 40, 40};
+        server->loadBalancer()->setGateways({{"127.0.0.3", "", std::uint16_t(slow.port() - 1), 0, 40, 40}, self});
+
+        startNetwork();
+        ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }));
+        EXPECT_GE(server->loadBalancer()->queries(), 1);
+        EXPECT_GE(server->loadBalancer()->pings(), 1);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front()->ipString, c.address);  // the first gateway tried was the server
+        const auto gateways = handler().gatewayList->snapshot();
+        ASSERT_EQ(gateways.size(), 2u);
+        EXPECT_EQ(v6 ? gateways[0].ip6 : gateways[0].ip4, c.address);
+        EXPECT_EQ(gateways[0].port4, server->port());
+        EXPECT_EQ(gateways[1].ip4, "127.0.0.3");
+        EXPECT_LT(gateways[0].pingTicks, gateways[1].pingTicks);
+        EXPECT_EQ(NetworkClient::instance->hostDNSUnresolved, "game.test");  // the name the certificate must carry
+        EXPECT_EQ(handler().gatewayList->loadBalancer, nullptr);  // discovery rests while connected
+        stopNetwork();
+        server.reset();
+        PacketHandler::resetStaticState();
+    }
 }
 
 TEST_F(OnlineClientTest, ChangesReachTheServerOnTheCountdownWithTheDailyProgressAndALargeDeliveryComesBack) {
