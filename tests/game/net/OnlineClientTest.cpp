@@ -535,6 +535,46 @@ TEST_F(OnlineClientTest, TheCertificateDecisionGuardsEveryAttempt) {
     ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }, 30));
 }
 
+TEST_F(OnlineClientTest, TheRecordsModeLogsInTakesALongFrameSendsAndChecksTheName) {
+    // The save data comes back padded past 300 kB in one frame: the receive buffer must grow.
+    Server::Options options;
+    options.saveExtraBytes = 300000;
+    startServer(options);
+    auto startRecords = [&] {
+        network = Loading::createPacketHandler();
+        NetworkClient::instance->manualThreading = false;
+        h->step();
+        NetworkPacketHandler::startConnecting();
+    };
+    startRecords();
+    ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }));
+    const std::int64_t id = PacketHandler::userId;
+    ASSERT_NE(id, 0);
+    EXPECT_TRUE(NetworkClient::instance->listThreadedConnectionAttempts.empty());
+    EXPECT_FALSE(NetworkClient::instance->conThreaded);
+    ASSERT_TRUE(NetworkClient::instance->asyncLive());
+    EXPECT_TRUE(NetworkClient::instance->connected);
+    menuExists();
+    ud().setInt(IV::RecordScore, 4321);
+    ASSERT_TRUE(stepUntil([&] { return server->accounts().at(id).saves >= 1; }));
+    EXPECT_EQ(recordOf(server->accounts().at(id))->getInt(IV::RecordScore), 4321);
+    EXPECT_GT(NetworkClient::instance->bytesWritten(), 0);
+    stopNetwork();
+    engine::destroyImmediate(MenuController::instance->gameObject());
+
+    // The name checked is the configured host name, whatever address the record connects to.
+    const int requests = server->loginRequests();
+    Network::Deployment::serverHostName = "other.test";  // the certificate names game.test
+    engine::Resolver::setLookup([](const std::string&, std::string*) {
+        return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
+    });
+    startRecords();
+    ASSERT_TRUE(stepUntil([&] { return h->logged("certificate refused: the name does not match"); }));
+    h->step(30);
+    EXPECT_EQ(server->loginRequests(), requests);
+    EXPECT_FALSE(PacketHandler::connected);
+}
+
 TEST_F(OnlineClientTest, AnErasedAccountTakesTheGameOffline) {
     startServer({});
     startNetwork();
