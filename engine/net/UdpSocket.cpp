@@ -9,44 +9,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/net/SocketAddress.h"
+
 namespace engine {
 
 namespace {
-
-socklen_t fillAddress(const IPAddress& ip, int port, sockaddr_storage& out) {
-    std::memset(&out, 0, sizeof out);
-    if (ip.family == IPAddress::Family::V4) {
-        auto* a = reinterpret_cast<sockaddr_in*>(&out);
-        a->sin_family = AF_INET;
-        a->sin_port = htons(static_cast<std::uint16_t>(port));
-        std::memcpy(&a->sin_addr, ip.bytes.data(), 4);
-        return sizeof(sockaddr_in);
-    }
-    auto* a = reinterpret_cast<sockaddr_in6*>(&out);
-    a->sin6_family = AF_INET6;
-    a->sin6_port = htons(static_cast<std::uint16_t>(port));
-    std::memcpy(&a->sin6_addr, ip.bytes.data(), 16);
-    return sizeof(sockaddr_in6);
-}
-
-bool readAddress(const sockaddr_storage& in, UdpSocket::Peer& out) {
-    if (in.ss_family == AF_INET) {
-        const auto* a = reinterpret_cast<const sockaddr_in*>(&in);
-        out.ip = IPAddress{};
-        std::memcpy(out.ip.bytes.data(), &a->sin_addr, 4);
-        out.port = ntohs(a->sin_port);
-        return true;
-    }
-    if (in.ss_family == AF_INET6) {
-        const auto* a = reinterpret_cast<const sockaddr_in6*>(&in);
-        out.ip = IPAddress{};
-        out.ip.family = IPAddress::Family::V6;
-        std::memcpy(out.ip.bytes.data(), &a->sin6_addr, 16);
-        out.port = ntohs(a->sin6_port);
-        return true;
-    }
-    return false;
-}
 
 // Waits until a datagram is there: 1, 0 when the time ran out, -1 on an error.
 int waitReadable(int fd, std::chrono::milliseconds timeout) {
@@ -78,7 +45,7 @@ bool UdpSocket::connect(const IPAddress& ip, int port, std::string* error) {
     if (fd < 0) return fail(errno);
     fd_.store(fd);
     sockaddr_storage address;
-    const socklen_t len = fillAddress(ip, port, address);
+    const socklen_t len = toSocketAddress(ip, port, address);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), len) != 0) return fail(errno);
     return true;
 }
@@ -98,7 +65,7 @@ bool UdpSocket::bind(const IPAddress& ip, int port, std::string* error) {
         ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only);
     }
     sockaddr_storage address;
-    const socklen_t len = fillAddress(ip, port, address);
+    const socklen_t len = toSocketAddress(ip, port, address);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&address), len) != 0) return fail(errno);
     return true;
 }
@@ -110,7 +77,7 @@ int UdpSocket::localPort() const {
     socklen_t len = sizeof address;
     if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &len) != 0) return 0;
     Peer self;
-    return readAddress(address, self) ? self.port : 0;
+    return fromSocketAddress(address, self.ip, self.port) ? self.port : 0;
 }
 
 void UdpSocket::setSendTimeout(std::chrono::milliseconds timeout) {
@@ -147,7 +114,7 @@ long UdpSocket::receiveFrom(void* buffer, std::size_t length, std::chrono::milli
     socklen_t len = sizeof address;
     const ssize_t got = ::recvfrom(fd, buffer, length, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&address), &len);
     if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? timedOut : -1;
-    if (from) readAddress(address, *from);
+    if (from) fromSocketAddress(address, from->ip, from->port);
     return static_cast<long>(got);
 }
 
@@ -155,7 +122,7 @@ bool UdpSocket::sendTo(const void* data, std::size_t length, const Peer& to) {
     const int fd = fd_.load();
     if (fd < 0) return false;
     sockaddr_storage address;
-    const socklen_t len = fillAddress(to.ip, to.port, address);
+    const socklen_t len = toSocketAddress(to.ip, to.port, address);
     return ::sendto(fd, data, length, MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&address), len) ==
            static_cast<ssize_t>(length);
 }

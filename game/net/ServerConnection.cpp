@@ -127,24 +127,28 @@ void ServerConnection::OnConnectCallback(bool connected, std::unique_ptr<engine:
         drop();
         return;
     }
+    if (!becomeLive()) return;
+    drop();
+    NetworkPacketHandler::addMessage(NetworkPacketHandler::MessageType::Connected, 0);
+    links_->connected = true;
+    receiveLoop();
+}
+
+bool ServerConnection::becomeLive() {
     bool other = false;
     {
         std::lock_guard<std::mutex> lock(links_->conLock);
-        other = links_->con && links_->con->getState() == State::Encrypted;
+        other = links_->con && links_->con.get() != this && links_->con->getState() == State::Encrypted;
         if (!other) {
             encrypted();
             links_->con = shared_from_this();
         }
     }
-    if (other) {
-        close();
-        drop();
-        return;
-    }
+    if (!other) return true;
+    // A second record that becomes ready beside a live one goes at once.
+    close();
     drop();
-    NetworkPacketHandler::addMessage(NetworkPacketHandler::MessageType::Connected, 0);
-    links_->connected = true;
-    receiveLoop();
+    return false;
 }
 
 void ServerConnection::authenticate() {
@@ -183,20 +187,7 @@ void ServerConnection::OnAuthenticateCallback(bool passed, std::unique_ptr<engin
         drop();
         return;
     }
-    bool other = false;
-    {
-        std::lock_guard<std::mutex> lock(links_->conLock);
-        other = links_->con && links_->con.get() != this && links_->con->getState() == State::Encrypted;
-        if (!other) {
-            encrypted();
-            links_->con = shared_from_this();
-        }
-    }
-    if (other) {
-        close();
-        drop();
-        return;
-    }
+    if (!becomeLive()) return;
     ticksLastAlive = Tools::getTicks();
     links_->connected = true;
     NetworkPacketHandler::addMessage(NetworkPacketHandler::MessageType::Connected, 0);

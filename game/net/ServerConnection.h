@@ -93,6 +93,8 @@ private:
     void OnSendCallback(bool written, std::size_t bytes);
     // Takes the record off the attempt list.
     void drop();
+    // Ready and live, unless another record is live already (then this one closes): true when live.
+    bool becomeLive();
     // Closes and frees the socket and the stream (the worker as it ends, or close without a worker).
     void releaseSocket();
 
