@@ -156,7 +156,9 @@ void LoadBalancerConnection::Connection::runThread(LoadBalancerConnection& owner
     engine::UdpSocket socket;
     const auto address = engine::IPAddress::parse(ip);
     if (!address || !socket.connect(*address, port)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // A pause before the exchange ends, so that the pacing does not spin; a stop cuts it short.
+        for (int slept = 0; slept < 500 && threadKeepalive.load(); slept += 25)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
         threadAlive = false;
         return;
     }

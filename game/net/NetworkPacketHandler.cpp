@@ -245,6 +245,8 @@ void NetworkPacketHandler::_reset() {
 }
 
 void NetworkPacketHandler::_start() {
+    // One list per handler: a start that comes after startConnecting keeps the lookup under way.
+    if (gatewayList) return;
     NetworkClient* client = NetworkClient::instance.get();
     const std::string host =
         client && !client->hostDNSUnresolved.empty() ? client->hostDNSUnresolved : Network::Deployment::serverHostName;
