@@ -535,7 +535,7 @@ TEST_F(OnlineClientTest, TheCertificateDecisionGuardsEveryAttempt) {
     ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }, 30));
 }
 
-TEST_F(OnlineClientTest, TheRecordsModeLogsInTakesALongFrameSendsAndChecksTheName) {
+TEST_F(OnlineClientTest, TheRecordsModeLogsInTakesALongFrameSendsReconnectsAndChecksTheName) {
     // The save data comes back padded past 300 kB in one frame: the receive buffer must grow.
     Server::Options options;
     options.saveExtraBytes = 300000;
@@ -559,6 +559,16 @@ TEST_F(OnlineClientTest, TheRecordsModeLogsInTakesALongFrameSendsAndChecksTheNam
     ASSERT_TRUE(stepUntil([&] { return server->accounts().at(id).saves >= 1; }));
     EXPECT_EQ(recordOf(server->accounts().at(id))->getInt(IV::RecordScore), 4321);
     EXPECT_GT(NetworkClient::instance->bytesWritten(), 0);
+    // A dropped connection: the live record goes, and the manager connects again on its own.
+    server->dropConnection();
+    ASSERT_TRUE(stepUntil([] { return !PacketHandler::connected; }));
+    EXPECT_FALSE(NetworkClient::instance->asyncLive());
+    ud().setInt(IV::RecordScore, 777);
+    ASSERT_TRUE(stepUntil([&] {
+        auto held = recordOf(server->accounts().at(id));
+        return held && held->getInt(IV::RecordScore) == 777;
+    }));
+    EXPECT_GE(server->connections(), 2);
     stopNetwork();
     engine::destroyImmediate(MenuController::instance->gameObject());
 
