@@ -6,6 +6,8 @@
 #include "engine/core/Utf16.h"
 #include "engine/net/Base64.h"
 #include "engine/net/Digest.h"
+#include "engine/net/IPAddress.h"
+#include "engine/net/Resolver.h"
 #include "game/net/ByteData.h"
 #include "game/net/Deployment.h"
 #include "game/net/NetworkEnums.h"
@@ -73,6 +75,24 @@ LoopbackGameServer::LoopbackGameServer(Options options, LoopbackTlsServer::Optio
         }
         server_->stop();
     }
+}
+
+void LoopbackGameServer::becomeTheDeployment() {
+    Network::Deployment::serverHostName = "game.test";
+    Network::Deployment::extraTrustFile = server_->rootFile();
+    Network::Deployment::gamePort = server_->port();
+    engine::Resolver::setLookup([address = server_->address()](const std::string& host, std::string* error) {
+        if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse(address)};
+        if (error) *error = "unknown host";
+        return std::vector<engine::IPAddress>{};
+    });
+}
+
+void LoopbackGameServer::restoreDeployment() {
+    engine::Resolver::resetLookup();
+    Network::Deployment::serverHostName = "game.skidlark.net";
+    Network::Deployment::extraTrustFile.clear();
+    Network::Deployment::gamePort = 7081;
 }
 
 LoopbackGameServer::~LoopbackGameServer() {

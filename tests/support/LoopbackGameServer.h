@@ -55,6 +55,11 @@ public:
 
     LoopbackTlsServer& tls() { return *server_; }
     int port() const { return server_->port(); }
+    // Points the client at this server as the shipped game finds its own: the deployment's host
+    // name "game.test" (the name on the server's certificate), its root and port, and a resolver
+    // that answers the server's address for that name. The restore puts the defaults back.
+    void becomeTheDeployment();
+    static void restoreDeployment();
     // The load balancer, or none.
     LoopbackLoadBalancer* loadBalancer() { return loadBalancer_.get(); }
 

@@ -75,10 +75,7 @@ protected:
         stopNetwork();
         if (db) engine::destroyImmediate(db->gameObject());
         server.reset();
-        engine::Resolver::resetLookup();
-        Network::Deployment::serverHostName = "game.skidlark.net";
-        Network::Deployment::extraTrustFile.clear();
-        Network::Deployment::gamePort = 7081;
+        Server::restoreDeployment();
         PacketHandler::resetStaticState();
         NetworkPacketHandler::takeMessages();
         NetworkPacketHandler::takePackets();
@@ -106,14 +103,7 @@ protected:
         tls.address = address;
         tls.lifetime = std::chrono::seconds(60);
         server = std::make_unique<Server>(std::move(options), tls);
-        Network::Deployment::serverHostName = "game.test";
-        Network::Deployment::extraTrustFile = server->tls().rootFile();
-        Network::Deployment::gamePort = server->port();
-        engine::Resolver::setLookup([address](const std::string& host, std::string* error) {
-            if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse(address)};
-            if (error) *error = "unknown host";
-            return std::vector<engine::IPAddress>{};
-        });
+        server->becomeTheDeployment();
     }
     void startNetwork() {
         network = Loading::createPacketHandler();

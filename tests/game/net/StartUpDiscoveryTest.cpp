@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/net/IPAddress.h"
-#include "engine/net/Resolver.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
-#include "game/net/Deployment.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
 #include "game/playerdata/Jobs.h"
@@ -26,14 +23,7 @@ TEST(StartUpDiscoveryTest, NetworkingOnReachesTheLogInAndTheMenuThroughDiscovery
     tls.lifetime = std::chrono::seconds(90);
     auto server = std::make_unique<testsupport::LoopbackGameServer>(testsupport::LoopbackGameServer::Options{}, tls);
     ASSERT_TRUE(server->loadBalancer());
-    Network::Deployment::serverHostName = "game.test";
-    Network::Deployment::extraTrustFile = server->tls().rootFile();
-    Network::Deployment::gamePort = server->port();
-    engine::Resolver::setLookup([](const std::string& host, std::string* error) {
-        if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
-        if (error) *error = "unknown host";
-        return std::vector<engine::IPAddress>{};
-    });
+    server->becomeTheDeployment();
     {
         testsupport::Harness::Options options;
         options.boot = true;
@@ -50,10 +40,7 @@ TEST(StartUpDiscoveryTest, NetworkingOnReachesTheLogInAndTheMenuThroughDiscovery
         ASSERT_TRUE(Main::account);
         EXPECT_EQ(Main::account->accountId, PacketHandler::userId);
     }
-    engine::Resolver::resetLookup();
-    Network::Deployment::serverHostName = "game.skidlark.net";
-    Network::Deployment::extraTrustFile.clear();
-    Network::Deployment::gamePort = 7081;
+    testsupport::LoopbackGameServer::restoreDeployment();
     PacketHandler::resetStaticState();
     NetworkPacketHandler::takeMessages();
     NetworkPacketHandler::takePackets();
