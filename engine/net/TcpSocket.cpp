@@ -11,27 +11,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/net/SocketAddress.h"
+
 namespace engine {
 
 namespace {
 
 std::string systemError(int code) { return std::strerror(code); }
-
-socklen_t fillAddress(const IPAddress& ip, int port, sockaddr_storage& out) {
-    std::memset(&out, 0, sizeof out);
-    if (ip.family == IPAddress::Family::V4) {
-        auto* a = reinterpret_cast<sockaddr_in*>(&out);
-        a->sin_family = AF_INET;
-        a->sin_port = htons(static_cast<std::uint16_t>(port));
-        std::memcpy(&a->sin_addr, ip.bytes.data(), 4);
-        return sizeof(sockaddr_in);
-    }
-    auto* a = reinterpret_cast<sockaddr_in6*>(&out);
-    a->sin6_family = AF_INET6;
-    a->sin6_port = htons(static_cast<std::uint16_t>(port));
-    std::memcpy(&a->sin6_addr, ip.bytes.data(), 16);
-    return sizeof(sockaddr_in6);
-}
 
 timeval toTimeval(std::chrono::milliseconds ms) {
     timeval tv{};
@@ -60,7 +46,7 @@ bool TcpSocket::connect(const IPAddress& ip, int port, std::chrono::milliseconds
     const int flags = ::fcntl(fd, F_GETFL, 0);
     ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
     sockaddr_storage address;
-    const socklen_t len = fillAddress(ip, port, address);
+    const socklen_t len = toSocketAddress(ip, port, address);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), len) != 0) {
         if (errno != EINPROGRESS) return fail(systemError(errno));
         const auto end = std::chrono::steady_clock::now() + deadline;

@@ -1,6 +1,7 @@
 #include "game/net/NetworkClient.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
@@ -45,6 +46,17 @@ void NetworkClient::onDestroy() {
     if (instance.get() != this) return;
     for (auto& c : listThreadedConnectionAttempts) closeAndStop(c);
     if (conThreaded) closeAndStop(conThreaded);
+    for (auto& r : asyncRecords) r->close();
+    for (auto& r : asyncRecords) r->join();
+    asyncRecords.clear();
+    {
+        std::lock_guard<std::mutex> lock(asyncLinks->listConnectionAttemptsLock);
+        asyncLinks->listConnectionAttempts.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lock(asyncLinks->conLock);
+        asyncLinks->con.reset();
+    }
     instance.reset();
     ++managerGeneration;
 }
@@ -62,6 +74,19 @@ void NetworkClient::stopCheckingNetwork() {
 }
 
 void NetworkClient::update() {
+    if (!manualThreading) {
+        checkConnections();
+        // With nothing pending and nothing live: at once for the gateway's other address, else
+        // every 5 s; each try starts from a clean slate.
+        if (checkingNetworkStatus && !onHold && asyncAttempts().empty() && !asyncLive() &&
+            (otherGatewayAddressNotTried || timeSinceLastConnectTry > timeBetweenTries)) {
+            timeSinceLastConnectTry = 0;
+            shutdownSocket();
+            tryConnecting();
+        }
+        if (checkingNetworkStatus) timeSinceLastConnectTry += engine::Time::unscaledDeltaTime();
+        return;
+    }
     checkConnections();
     if (checkingNetworkStatus && !onHold && !conThreaded && timeSinceLastConnectTry > timeBetweenTries) {
         timeSinceLastConnectTry = 0;
@@ -78,6 +103,10 @@ void NetworkClient::dropLiveConnection() {
 }
 
 void NetworkClient::checkConnections() {
+    if (!manualThreading) {
+        checkAsyncConnections();
+        return;
+    }
     const float dt = engine::Time::unscaledDeltaTime();
     if (conThreaded) {
         if (dead(conThreaded)) {
@@ -170,31 +199,140 @@ bool NetworkClient::tryConnecting() {
 bool NetworkClient::addConnection(const std::string& address, std::uint16_t port) {
     const auto ip = engine::IPAddress::parse(address);
     if (!ip) return false;
+    if (!manualThreading) {
+        auto record = Network::ServerConnection::addConnection(asyncLinks, address, port, encrypted == 1, security());
+        if (!record) return false;
+        asyncRecords.push_back(std::move(record));
+        return true;
+    }
     const std::string text = ip->toString();
     const auto same = std::count_if(listThreadedConnectionAttempts.begin(), listThreadedConnectionAttempts.end(),
                                     [&](const auto& c) { return c->ipString == text && c->getPort() == port; });
     if (same >= maxAttemptsPerAddress) return true;
-    Network::ThreadedConnection::Security security;
-    security.serverName = hostDNSUnresolvedOverride.empty() ? hostDNSUnresolved : hostDNSUnresolvedOverride;
-    security.extraTrustFile = extraTrustFile;
-    security.decide = [rules = certRules()](int policyErrors) { return certDecision(rules, policyErrors); };
     listThreadedConnectionAttempts.push_back(
-        Network::ThreadedConnection::start(*ip, port, encrypted == 1, simulateDelayMillis, std::move(security)));
+        Network::ThreadedConnection::start(*ip, port, encrypted == 1, simulateDelayMillis, security()));
     return true;
 }
 
+Network::ThreadedConnection::Security NetworkClient::security() const {
+    Network::ThreadedConnection::Security out;
+    out.serverName = hostDNSUnresolvedOverride.empty() ? hostDNSUnresolved : hostDNSUnresolvedOverride;
+    out.extraTrustFile = extraTrustFile;
+    out.decide = [rules = certRules()](int policyErrors) { return certDecision(rules, policyErrors); };
+    return out;
+}
+
+std::vector<Network::ServerConnection::Ptr> NetworkClient::asyncAttempts() {
+    std::lock_guard<std::mutex> lock(asyncLinks->listConnectionAttemptsLock);
+    return asyncLinks->listConnectionAttempts;
+}
+
+Network::ServerConnection::Ptr NetworkClient::asyncLive() {
+    std::lock_guard<std::mutex> lock(asyncLinks->conLock);
+    return asyncLinks->con;
+}
+
+void NetworkClient::dropAsyncAttempt(const Network::ServerConnection::Ptr& record) {
+    std::lock_guard<std::mutex> lock(asyncLinks->listConnectionAttemptsLock);
+    auto& list = asyncLinks->listConnectionAttempts;
+    list.erase(std::remove(list.begin(), list.end(), record), list.end());
+}
+
+void NetworkClient::checkAsyncConnections() {
+    const auto attempts = asyncAttempts();
+    for (std::size_t i = attempts.size(); i-- > 0;) checkAsyncConnection(attempts[i], true);
+    if (auto live = asyncLive()) checkAsyncConnection(live, false);
+    {
+        std::lock_guard<std::mutex> lock(asyncLinks->conLock);
+        auto& con = asyncLinks->con;
+        if (con && (con->getState() == State::NotConnected || con->getState() == State::Stopped)) {
+            con.reset();
+            asyncLinks->connected = false;
+        }
+    }
+    connected = asyncLinks->connected.load();
+    // Records that are neither pending nor live go once their threads have ended.
+    const auto pending = asyncAttempts();
+    const auto live = asyncLive();
+    for (std::size_t i = asyncRecords.size(); i-- > 0;) {
+        const auto& r = asyncRecords[i];
+        if (r == live || std::find(pending.begin(), pending.end(), r) != pending.end() || !r->idle()) continue;
+        r->join();
+        asyncRecords.erase(asyncRecords.begin() + std::ptrdiff_t(i));
+    }
+}
+
+void NetworkClient::checkAsyncConnection(const Network::ServerConnection::Ptr& record, bool pending) {
+    const std::int64_t now = Tools::getTicks();
+    const std::int64_t inState = std::llabs(now - record->ticksEnterState.load()) / 10000;
+    switch (record->getState()) {
+    case State::Connecting: {
+        const bool longer = otherGatewayAddressNotTried || hostDNS.empty() || hostDNS6.empty();
+        if (inState > (longer ? TimeoutConnectingMs : 2000)) {
+            record->close();
+            dropAsyncAttempt(record);
+        }
+        break;
+    }
+    case State::Handshake:
+        if (inState > TimeoutHandshakeMs) {
+            record->close();
+            if (asyncLive()) {
+                dropAsyncAttempt(record);
+                record->setState(State::Stopped);
+            }
+        }
+        break;
+    case State::Encrypted:
+        if (std::llabs(now - record->ticksLastAlive.load()) / 10000 > TimeoutEncryptedMs) {
+            engine::Log::warning("NetworkClient: nothing heard for 60 s; the connection is dropped");
+            record->close();
+        } else if (std::llabs(now - record->ticksLastPing.load()) / 10000 > std::int64_t(timeUntilPing * 1000)) {
+            record->ticksLastPing = now;
+            NetworkPacketHandler::sendPing(0, {}, true);
+        }
+        break;
+    case State::Disconnected:
+        if (pending && inState > 1000)
+            Network::ServerConnection::addConnection(asyncLinks, record->ip, record->port, encrypted == 1, security(),
+                                                     record);
+        break;
+    default: break;
+    }
+}
+
 bool NetworkClient::sendData(const std::uint8_t* data, std::int32_t offset, std::int32_t len) {
+    if (!manualThreading) {
+        auto record = asyncLive();
+        return record && record->sendData(data, offset, len);
+    }
     auto live = conThreaded;
     return live && live->sendData(data, offset, len);
 }
 
-std::int64_t NetworkClient::bytesWritten() const { return conThreaded ? conThreaded->writtenBytes.load() : 0; }
+std::int64_t NetworkClient::bytesWritten() const {
+    if (!manualThreading) {
+        std::lock_guard<std::mutex> lock(asyncLinks->conLock);
+        return asyncLinks->con ? asyncLinks->con->writtenBytes.load() : 0;
+    }
+    return conThreaded ? conThreaded->writtenBytes.load() : 0;
+}
 
 std::int64_t NetworkClient::bytesQueued() const { return conThreaded ? conThreaded->queuedBytes.load() : 0; }
 
 void NetworkClient::shutdownSocket() { closeAllConnectionAttempts(); }
 
 void NetworkClient::closeAllConnectionAttempts() {
+    std::vector<Network::ServerConnection::Ptr> records;
+    {
+        std::lock_guard<std::mutex> lock(asyncLinks->listConnectionAttemptsLock);
+        records.swap(asyncLinks->listConnectionAttempts);
+    }
+    if (auto live = asyncLive()) records.push_back(live);
+    for (auto& r : records) {
+        r->close();
+        r->setState(State::Stopped);
+    }
     for (auto& c : listThreadedConnectionAttempts) closeAndStop(c);
     listThreadedConnectionAttempts.clear();
     if (conThreaded) closeAndStop(conThreaded);

@@ -4,7 +4,8 @@
 // time, keeps the first attempt that becomes ready as the live connection, forwards outgoing bytes
 // to it, pings it every 25 s and drops it after 60 s without a valid frame. It also holds the
 // certificate decision and, behind a NAT64 gateway, makes IPv6 addresses for IPv4-only gateways.
-// Runs on the main thread, once per frame; each attempt has its own threads.
+// Runs on the main thread, once per frame; each attempt has its own threads. With manualThreading
+// off, the attempts are ServerConnection records, checked here by their states and times.
 
 #include <array>
 #include <atomic>
@@ -16,6 +17,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/net/ServerConnection.h"
 #include "game/net/ThreadedConnection.h"
 
 class NetworkPacketHandler;
@@ -44,7 +46,13 @@ public:
     // Policy errors of a certificate check.
     static constexpr int certNotAvailable = 1, certNameMismatch = 2, certChainErrors = 4;
 
+    static constexpr std::int64_t TimeoutConnectingMs = 4000;
+    static constexpr std::int64_t TimeoutHandshakeMs = 10000;
+    static constexpr std::int64_t TimeoutEncryptedMs = 60000;
+
     NetworkPacketHandler* packetHandler = nullptr;
+    // True: one ThreadedConnection per attempt; false: ServerConnection records.
+    bool manualThreading = true;
     bool serverSet = false;
     std::uint8_t encrypted = 1;
     int simulateDelayMillis = 0;
@@ -78,6 +86,10 @@ public:
     bool connected = false;
     std::vector<std::shared_ptr<Network::ThreadedConnection>> listThreadedConnectionAttempts;
     std::shared_ptr<Network::ThreadedConnection> conThreaded;  // the live connection
+    // The records' mode: the live record and the attempts, shared with their threads, and every
+    // record made, until its threads have ended.
+    std::shared_ptr<Network::ServerConnection::Links> asyncLinks = std::make_shared<Network::ServerConnection::Links>();
+    std::vector<Network::ServerConnection::Ptr> asyncRecords;
 
     void awake() override;
     void onDestroy() override;
@@ -121,6 +133,14 @@ public:
     static std::string createIPv6_EmbeddedIPv4(const std::vector<std::uint8_t>& prefix,
                                                const std::vector<std::uint8_t>& suffix, const std::string& ipv4);
 
+    // The records' mode: the pending records (last added first) and the live one, by state and time.
+    void checkAsyncConnections();
+    std::vector<Network::ServerConnection::Ptr> asyncAttempts();
+    Network::ServerConnection::Ptr asyncLive();
+
 private:
     void dropLiveConnection();
+    void checkAsyncConnection(const Network::ServerConnection::Ptr& record, bool pending);
+    void dropAsyncAttempt(const Network::ServerConnection::Ptr& record);
+    Network::ThreadedConnection::Security security() const;
 };

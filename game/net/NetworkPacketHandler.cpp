@@ -12,6 +12,8 @@
 #include "game/net/NetworkEnums.h"
 
 #include "game/net/ByteData.h"
+#include "game/net/Deployment.h"
+#include "game/net/LoadBalancerConnection.h"
 #include "game/net/GeneralPacketHandlerEvents.h"
 #include "game/playerdata/Database.h"
 #include "game/playerdata/Jobs.h"
@@ -102,13 +104,9 @@ void NetworkPacketHandler::init() {
 void NetworkPacketHandler::_update() {
     const float elapsed = engine::Time::unscaledDeltaTime();
     serverTime_accumulator += elapsed;
-    // The gateway list found a gateway: the manager starts trying (not while it is held).
-    if (gatewayList && gatewayList->firstPingReceived) {
-        NetworkClient* client = NetworkClient::instance.get();
-        if (!client || !client->onHold) {
-            gatewayList->firstPingReceived = false;
-            startCheckingNetwork();
-        }
+    if (gatewayList) {
+        gatewayList->update();
+        handleGatewayEvents();
     }
     checkMessages();
     if (customTimeoutList.checkForTimeouts(elapsed)) {
@@ -134,6 +132,8 @@ void NetworkPacketHandler::_handleMessages(const std::vector<Message>& messages)
     for (const Message& m : messages) {
         switch (m.myType) {
         case MessageType::Connected:
+            // A gateway answered: discovery rests until the next round.
+            if (gatewayList) gatewayList->stopCheckingLoadBalancer();
             reset();
             PacketHandler::connected = true;
             generalEvents->connected();
@@ -245,17 +245,50 @@ void NetworkPacketHandler::_reset() {
 }
 
 void NetworkPacketHandler::_start() {
+    // One list per handler: a start that comes after startConnecting keeps the lookup under way.
+    if (gatewayList) return;
     NetworkClient* client = NetworkClient::instance.get();
-    const std::string host = client ? client->hostDNSUnresolved : std::string();
-    gatewayList = std::make_unique<Network::GatewayList>(networkVersion(), host, client ? client->hostGamePort : 0);
+    const std::string host =
+        client && !client->hostDNSUnresolved.empty() ? client->hostDNSUnresolved : Network::Deployment::serverHostName;
+    const auto port = client ? client->hostGamePort : std::uint16_t(Network::Deployment::gamePort);
+    gatewayList = std::make_unique<Network::GatewayList>(networkVersion(), host, port);
+}
+
+void NetworkPacketHandler::handleGatewayEvents() {
+    bool keepFirstPing = false;
+    for (const auto event : gatewayList->listEvents) {
+        switch (event) {
+        case Network::GatewayList::Events::UpdateRequired:
+            server_versionLast = std::int16_t(networkVersion() + 1);
+            engine::Log::warning("NetworkPacketHandler: no gateway serves network version ", networkVersion(),
+                                 "; a newer client is required. Gateways:", gatewayList->describe());
+            addMessage(MessageType::UpdateRequired, server_versionLast);
+            break;
+        case Network::GatewayList::Events::FirstPingReceived: {
+            NetworkClient* client = NetworkClient::instance.get();
+            if (client && client->onHold) keepFirstPing = true;
+            else startCheckingNetwork();
+            break;
+        }
+        case Network::GatewayList::Events::AllPingsReceived:
+            engine::Log::info("NetworkPacketHandler: gateways by round trip:", gatewayList->describe());
+            break;
+        default: break;
+        }
+    }
+    gatewayList->listEvents.clear();
+    if (keepFirstPing) gatewayList->listEvents.push_back(Network::GatewayList::Events::FirstPingReceived);
 }
 
 void NetworkPacketHandler::startCheckingLoadBalancer() {
-    if (gatewayList) gatewayList->startLoadBalancer();
+    if (gatewayList) gatewayList->startCheckingLoadBalancer();
     server_versionLast = 0;
 }
 
-void NetworkPacketHandler::applicationResumed() { startCheckingLoadBalancer(); }
+void NetworkPacketHandler::applicationResumed() {
+    if (gatewayList) gatewayList->applicationResumed();
+    startCheckingLoadBalancer();
+}
 
 void NetworkPacketHandler::startCheckingNetwork() {
     if (NetworkClient* client = NetworkClient::instance.get()) client->startCheckingNetwork();
@@ -267,7 +300,7 @@ bool NetworkPacketHandler::setNewServer() {
     auto gateway = gatewayList->getNextGateway(networkVersion());
     if (!gateway) {
         client->tried_ipv4 = client->tried_ipv6 = 0;
-        if (!gatewayList->loadBalancerRunning()) gatewayList->startLoadBalancer();
+        if (!gatewayList->loadBalancer) startCheckingLoadBalancer();
         gateway = gatewayList->getNextGateway(networkVersion());
     }
     if (!gateway) return false;
@@ -631,8 +664,11 @@ void NetworkPacketHandler::disconnect() {
 void NetworkPacketHandler::startConnecting() {
     NetworkPacketHandler* handler = _instance.get();
     if (!handler) return;
-    if (!handler->gatewayList) handler->_start();
-    handler->startCheckingLoadBalancer();
+    if (!handler->gatewayList) {
+        handler->_start();
+        handler->startCheckingLoadBalancer();
+    }
+    handler->gatewayList->startDnsLookup(handler->gatewayList->getHostDns(), false);
 }
 
 bool NetworkPacketHandler::IsEuropeanUnionCountry(const std::optional<std::string>& code) {

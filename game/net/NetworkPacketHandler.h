@@ -151,6 +151,8 @@ public:
     void _reset();
     // Makes the gateway list from the client's network version and the manager's host and port.
     void _start();
+    // The gateway list's events of this frame: an update required, the manager's start, the log.
+    void handleGatewayEvents();
     void startCheckingLoadBalancer();
     void applicationResumed();
     void startCheckingNetwork();

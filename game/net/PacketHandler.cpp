@@ -95,6 +95,9 @@ void PacketHandler::awake() {
 void PacketHandler::start() {
     if (localProgress) return;
     _start();
+    // The office's test server in place of the DNS answer (a developer switch).
+    const FeatureOnOff* f = Settings::instance && Settings::instance->features ? Settings::instance->features.get() : nullptr;
+    if (f && !f->lanNetworking && f->officeServerTest && gatewayList) gatewayList->overrideDns = Network::Deployment::officeServerAddress;
     startCheckingLoadBalancer();
 }
 

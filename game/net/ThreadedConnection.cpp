@@ -249,13 +249,14 @@ void ThreadedConnection::runReceiveThread_encrypted() {
     readPackets(this, bufferCount, buffer);
 }
 
-void ThreadedConnection::readPackets(ThreadedConnection* connection, std::int32_t& count, std::shared_ptr<Bytes>& buf) {
+bool ThreadedConnection::readPackets(ThreadedConnection* connection, std::int32_t& count, std::shared_ptr<Bytes>& buf) {
     auto bad = [&] {
         count = 0;
         if (connection) connection->state = State::Disconnected;
+        return false;
     };
     for (int frames = 0; frames < maxFramesPerCut; ++frames) {
-        if (count < minFrame || !buf) return;
+        if (count < minFrame || !buf) return true;
         const std::int32_t len = bigEndian32(buf->data());
         const std::int16_t id = std::int16_t((std::uint16_t((*buf)[4]) << 8) | (*buf)[5]);
         if (len < minFrame || len > maxFrameLen) return bad();
@@ -269,7 +270,7 @@ void ThreadedConnection::readPackets(ThreadedConnection* connection, std::int32_
         }
         if (count < len) {
             NetworkPacketHandler::addMessage(NetworkPacketHandler::MessageType::WaitingForMoreData, len - count);
-            return;
+            return true;
         }
         auto packet = NetworkPacketHandler::buildPacket(buf->data(), len, id);
         if (packet && packet->isAccepted(len)) {
@@ -289,6 +290,7 @@ void ThreadedConnection::readPackets(ThreadedConnection* connection, std::int32_
         std::memset(buf->data() + (count - len), 0, std::size_t(len));
         count -= len;
     }
+    return true;
 }
 
 void ThreadedConnection::runSendThread() {

@@ -74,8 +74,8 @@ public:
 
     // Cuts complete frames off the front of a buffer and delivers them; at most 1000 per call. A
     // frame longer than the capacity makes the buffer grow to fit it, up to the protocol's longest
-    // frame; a bad length empties the buffer and ends the connection (when there is one).
-    static void readPackets(ThreadedConnection* connection, std::int32_t& count, std::shared_ptr<Bytes>& buffer);
+    // frame; a bad length empties the buffer, ends the connection (when there is one) and gives false.
+    static bool readPackets(ThreadedConnection* connection, std::int32_t& count, std::shared_ptr<Bytes>& buffer);
 
     // The large packet being joined on this connection's receive thread, or none.
     std::shared_ptr<ByteArray> largePacketData;

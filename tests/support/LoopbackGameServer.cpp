@@ -6,6 +6,7 @@
 #include "engine/core/Utf16.h"
 #include "engine/net/Base64.h"
 #include "engine/net/Digest.h"
+#include "engine/net/IPAddress.h"
 #include "engine/net/Resolver.h"
 #include "game/frame/Main.h"
 #include "game/net/ByteData.h"
@@ -54,7 +55,46 @@ LoopbackGameServer::LoopbackGameServer(Options options, LoopbackTlsServer::Optio
     : options_(std::move(options)) {
     maintenance_ = options_.maintenance;
     multipleLogins_ = options_.multipleLogins;
-    server_ = std::make_unique<LoopbackTlsServer>(tls, [this](LoopbackTlsServer::Peer& peer) { serve(peer); });
+    // The load balancer needs the UDP port next to the server's: another free port is tried when
+    // that one is taken.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        server_ = std::make_unique<LoopbackTlsServer>(tls, [this](LoopbackTlsServer::Peer& peer) { serve(peer); });
+        if (options_.loadBalancerFormat == 0) return;
+        LoopbackLoadBalancer::Options lb;
+        lb.address = tls.address;
+        lb.port = server_->port() + 1;
+        lb.format = options_.loadBalancerFormat;
+        LoopbackLoadBalancer::Gateway gateway;
+        const bool v6 = tls.address.find(':') != std::string::npos;
+        (v6 ? gateway.ip6 : gateway.ip4) = tls.address;
+        gateway.port = std::uint16_t(server_->port());
+        gateway.minVersion = gateway.version = options_.gatewayVersion;
+        lb.gateways = {gateway};
+        auto balancer = std::make_unique<LoopbackLoadBalancer>(lb);
+        if (balancer->ok()) {
+            loadBalancer_ = std::move(balancer);
+            return;
+        }
+        server_->stop();
+    }
+}
+
+void LoopbackGameServer::becomeTheDeployment() {
+    Network::Deployment::serverHostName = "game.test";
+    Network::Deployment::extraTrustFile = server_->rootFile();
+    Network::Deployment::gamePort = server_->port();
+    engine::Resolver::setLookup([address = server_->address()](const std::string& host, std::string* error) {
+        if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse(address)};
+        if (error) *error = "unknown host";
+        return std::vector<engine::IPAddress>{};
+    });
+}
+
+void LoopbackGameServer::restoreDeployment() {
+    engine::Resolver::resetLookup();
+    Network::Deployment::serverHostName = "game.skidlark.net";
+    Network::Deployment::extraTrustFile.clear();
+    Network::Deployment::gamePort = 7081;
 }
 
 LoopbackGameServer::~LoopbackGameServer() {

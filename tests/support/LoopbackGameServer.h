@@ -3,7 +3,8 @@
 // version exchange, the log-in puzzle and registration, log-in, save data (kept per account and
 // sent back at log-in, whole or in large-packet pieces), the country, client configurations,
 // highscores, pings, privacy requests and the refusals (another network version, maintenance,
-// a wrong password, a log-in from another device). One connection at a time.
+// a wrong password, a log-in from another device). One connection at a time. Its load balancer
+// on UDP announces it, so that a client finds it through discovery alone.
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LoopbackLoadBalancer.h"
 #include "tests/support/LoopbackTlsServer.h"
 
 namespace testsupport {
@@ -42,6 +44,10 @@ public:
         std::size_t largePieces = 0;       // > 0: the save data goes in pieces of this size
         std::size_t saveExtraBytes = 0;    // padding of the save data sent back (a large delivery)
         std::vector<Config> configs;
+        // The load balancer beside the server, on UDP at the server's port + 1, announcing the
+        // server as the one gateway in this reply format; 0: none.
+        int loadBalancerFormat = 3;
+        std::int16_t gatewayVersion = 40;  // the network version the load balancer says the server serves
     };
 
     explicit LoopbackGameServer(Options options, LoopbackTlsServer::Options tls = {});
@@ -55,6 +61,13 @@ public:
     void routeClient();
     void releaseClient();
     int port() const { return server_->port(); }
+    // Points the client at this server as the shipped game finds its own: the deployment's host
+    // name "game.test" (the name on the server's certificate), its root and port, and a resolver
+    // that answers the server's address for that name. The restore puts the defaults back.
+    void becomeTheDeployment();
+    static void restoreDeployment();
+    // The load balancer, or none.
+    LoopbackLoadBalancer* loadBalancer() { return loadBalancer_.get(); }
 
     // Thread-safe views and changes of the server's state.
     std::map<std::int64_t, Account> accounts() const;
@@ -94,6 +107,7 @@ private:
         loginRequests_{0};
     std::atomic<bool> stopping_{false}, drop_{false}, maintenance_{false}, multipleLogins_{false};
     std::unique_ptr<LoopbackTlsServer> server_;
+    std::unique_ptr<LoopbackLoadBalancer> loadBalancer_;
 };
 
 }  // namespace testsupport

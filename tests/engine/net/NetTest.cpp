@@ -12,6 +12,7 @@
 #include "engine/net/Resolver.h"
 #include "engine/net/TcpSocket.h"
 #include "engine/net/TlsClientStream.h"
+#include "engine/net/UdpSocket.h"
 #include "tests/support/LoopbackTlsServer.h"
 
 using namespace engine;
@@ -126,6 +127,39 @@ bool connectTo(TcpSocket& socket, const LoopbackTlsServer& server) {
 }
 
 }  // namespace
+
+TEST(UdpSocketTest, DatagramsBothWaysOverBothFamiliesAndARefusedPortEndsTheWait) {
+    for (const char* address : {"127.0.0.2", "::1"}) {
+        SCOPED_TRACE(address);
+        const IPAddress ip = *IPAddress::parse(address);
+        UdpSocket server, client;
+        ASSERT_TRUE(server.bind(ip, 0));
+        ASSERT_GT(server.localPort(), 0);
+        ASSERT_TRUE(client.connect(ip, server.localPort()));
+        char buffer[64] = {};
+        EXPECT_EQ(client.receive(buffer, sizeof buffer, 20ms), UdpSocket::timedOut);
+        ASSERT_TRUE(client.send("query", 5));
+        UdpSocket::Peer from;
+        ASSERT_EQ(server.receiveFrom(buffer, sizeof buffer, 1000ms, &from), 5);
+        EXPECT_EQ(std::string(buffer, 5), "query");
+        EXPECT_TRUE(from.ip.isLoopback());
+        EXPECT_EQ(from.port, client.localPort());
+        ASSERT_TRUE(server.sendTo("reply!", 6, from));
+        EXPECT_EQ(client.receive(buffer, sizeof buffer, 1000ms), 6);
+        EXPECT_EQ(std::string(buffer, 6), "reply!");
+        // Nothing listens any more: the peer's refusal ends the wait at once.
+        const int gone = server.localPort();
+        server.close();
+        UdpSocket lonely;
+        ASSERT_TRUE(lonely.connect(ip, gone));
+        lonely.send("x", 1);
+        EXPECT_EQ(lonely.receive(buffer, sizeof buffer, 1000ms), -1);
+    }
+    UdpSocket bad;
+    std::string why;
+    EXPECT_FALSE(bad.connect(*IPAddress::parse("127.0.0.2"), 0, &why));
+    EXPECT_FALSE(why.empty());
+}
 
 TEST(TlsClientStreamTest, AHandshakeWithTheTrustedRootReachesAStrongSessionOverBothFamilies) {
     for (const char* address : {"127.0.0.2", "::1"}) {

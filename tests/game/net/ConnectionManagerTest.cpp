@@ -278,6 +278,11 @@ TEST(ConnectionRetryTest, OneFamilyEveryFiveSecondsThenTheGatewayAgain) {
     client->packetHandler = net->addComponent<PacketHandler>();
     h.step();
     NetworkPacketHandler::startConnecting();
+    // No load balancer answers here: once the lookup has put the gateway in the list, the manager
+    // is started by hand.
+    auto* handler = static_cast<NetworkPacketHandler*>(client->packetHandler);
+    ASSERT_TRUE(h.stepUntilRealTime([&] { return !handler->gatewayList->snapshot().empty(); }, 10));
+    client->startCheckingNetwork();
 
     struct Attempt {
         float at;

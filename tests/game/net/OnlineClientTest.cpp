@@ -17,6 +17,7 @@
 #include "game/frame/Settings.h"
 #include "game/net/ByteData.h"
 #include "game/net/Deployment.h"
+#include "game/net/LoadBalancerConnection.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"
@@ -33,6 +34,7 @@
 #include "game/ui/framework/MenuController.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackGameServer.h"
+#include "tests/support/LoopbackLoadBalancer.h"
 
 using IV = UserData::IntValues;
 using Server = testsupport::LoopbackGameServer;
@@ -73,10 +75,7 @@ protected:
         stopNetwork();
         if (db) engine::destroyImmediate(db->gameObject());
         server.reset();
-        engine::Resolver::resetLookup();
-        Network::Deployment::serverHostName = "game.skidlark.net";
-        Network::Deployment::extraTrustFile.clear();
-        Network::Deployment::gamePort = 7081;
+        Server::restoreDeployment();
         PacketHandler::resetStaticState();
         NetworkPacketHandler::takeMessages();
         NetworkPacketHandler::takePackets();
@@ -99,18 +98,12 @@ protected:
         startDatabase();
     }
 
-    void startServer(Server::Options options) {
+    void startServer(Server::Options options, const std::string& address = "127.0.0.2") {
         testsupport::LoopbackTlsServer::Options tls;
+        tls.address = address;
         tls.lifetime = std::chrono::seconds(60);
         server = std::make_unique<Server>(std::move(options), tls);
-        Network::Deployment::serverHostName = "game.test";
-        Network::Deployment::extraTrustFile = server->tls().rootFile();
-        Network::Deployment::gamePort = server->port();
-        engine::Resolver::setLookup([](const std::string& host, std::string* error) {
-            if (host == "game.test") return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
-            if (error) *error = "unknown host";
-            return std::vector<engine::IPAddress>{};
-        });
+        server->becomeTheDeployment();
     }
     void startNetwork() {
         network = Loading::createPacketHandler();
@@ -193,6 +186,48 @@ TEST_F(OnlineClientTest, AFreshClientRegistersByPuzzleLogsInAndLaterLogsInWithTh
     EXPECT_EQ(server->registrations(), 1);
     EXPECT_EQ(server->logins(), 2);
     EXPECT_EQ(PacketHandler::userId, id);
+}
+
+TEST_F(OnlineClientTest, DiscoveryFindsTheServerByNameThroughItsLoadBalancerOverIPv4AndIPv6) {
+    struct Case {
+        const char* address;
+        int format;
+    };
+    for (const Case c : {Case{"127.0.0.2", 1}, Case{"::1", 3}}) {
+        SCOPED_TRACE(c.address);
+        Server::Options options;
+        options.loadBalancerFormat = c.format;
+        startServer(options, c.address);
+        ASSERT_TRUE(server->loadBalancer());
+        // Another gateway whose pongs come late, listed first: the pings put the server ahead of it.
+        testsupport::LoopbackLoadBalancer::Options slowOptions;
+        slowOptions.address = "127.0.0.3";
+        slowOptions.pongDelay = std::chrono::milliseconds(400);
+        testsupport::LoopbackLoadBalancer slow(slowOptions);
+        ASSERT_TRUE(slow.ok());
+        const bool v6 = std::string(c.address) == "::1";
+        testsupport::LoopbackLoadBalancer::Gateway self{v6 ? "" : c.address, v6 ? c.address : "",
+                                                        std::uint16_t(server->port()), 0, 40, 40};
+        server->loadBalancer()->setGateways({{"127.0.0.3", "", std::uint16_t(slow.port() - 1), 0, 40, 40}, self});
+
+        startNetwork();
+        ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }));
+        EXPECT_GE(server->loadBalancer()->queries(), 1);
+        EXPECT_GE(server->loadBalancer()->pings(), 1);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front()->ipString, c.address);  // the first gateway tried was the server
+        const auto gateways = handler().gatewayList->snapshot();
+        ASSERT_EQ(gateways.size(), 2u);
+        EXPECT_EQ(v6 ? gateways[0].ip6 : gateways[0].ip4, c.address);
+        EXPECT_EQ(gateways[0].port4, server->port());
+        EXPECT_EQ(gateways[1].ip4, "127.0.0.3");
+        EXPECT_LT(gateways[0].pingTicks, gateways[1].pingTicks);
+        EXPECT_EQ(NetworkClient::instance->hostDNSUnresolved, "game.test");  // the name the certificate must carry
+        EXPECT_EQ(handler().gatewayList->loadBalancer, nullptr);  // discovery rests while connected
+        stopNetwork();
+        server.reset();
+        PacketHandler::resetStaticState();
+    }
 }
 
 TEST_F(OnlineClientTest, ChangesReachTheServerOnTheCountdownWithTheDailyProgressAndALargeDeliveryComesBack) {
@@ -329,8 +364,8 @@ TEST_F(OnlineClientTest, MaintenanceClosesTheConnectionAndLooksForTheServerAgain
     Main::account->password = "stored-password-0001";
     startNetwork();
     ASSERT_TRUE(stepUntil([] { return PacketHandler::connected; }));
-    const int rounds = handler().gatewayList->rounds;
-    ASSERT_TRUE(stepUntil([&] { return handler().gatewayList->rounds > rounds; }));
+    // The connection rests discovery; maintenance starts it again.
+    ASSERT_TRUE(stepUntil([&] { return handler().gatewayList->loadBalancer != nullptr; }));
     EXPECT_EQ(server->logins(), 0);
     EXPECT_EQ(Main::account->accountId, 5000);  // the account stays
     stopNetwork();
@@ -343,8 +378,8 @@ TEST_F(OnlineClientTest, MaintenanceClosesTheConnectionAndLooksForTheServerAgain
     server->addAccount(5000, {"stored-password-0001", "Old", {}, 0, 0});
     startNetwork();
     ASSERT_TRUE(stepUntil([] { return PacketHandler::saveDataReceived; }));
-    const int roundsAfter = handler().gatewayList->rounds;
-    ASSERT_TRUE(stepUntil([&] { return handler().gatewayList->rounds > roundsAfter; }));
+    ASSERT_EQ(handler().gatewayList->loadBalancer, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return handler().gatewayList->loadBalancer != nullptr; }));
     EXPECT_FALSE(handler().waitingForPingCloseConnection);
     EXPECT_EQ(server->logins(), 1);
 }
@@ -488,6 +523,56 @@ TEST_F(OnlineClientTest, TheCertificateDecisionGuardsEveryAttempt) {
     NetworkClient::instance->certCheck_RemoteCertificateNameMismatch = false;
     NetworkClient::instance->shutdownSocket();
     ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }, 30));
+}
+
+TEST_F(OnlineClientTest, TheRecordsModeLogsInTakesALongFrameSendsReconnectsAndChecksTheName) {
+    // The save data comes back padded past 300 kB in one frame: the receive buffer must grow.
+    Server::Options options;
+    options.saveExtraBytes = 300000;
+    startServer(options);
+    auto startRecords = [&] {
+        network = Loading::createPacketHandler();
+        NetworkClient::instance->manualThreading = false;
+        h->step();
+        NetworkPacketHandler::startConnecting();
+    };
+    startRecords();
+    ASSERT_TRUE(stepUntil([] { return NetworkPacketHandler::isLoggedIn(); }));
+    const std::int64_t id = PacketHandler::userId;
+    ASSERT_NE(id, 0);
+    EXPECT_TRUE(NetworkClient::instance->listThreadedConnectionAttempts.empty());
+    EXPECT_FALSE(NetworkClient::instance->conThreaded);
+    ASSERT_TRUE(NetworkClient::instance->asyncLive());
+    EXPECT_TRUE(NetworkClient::instance->connected);
+    menuExists();
+    ud().setInt(IV::RecordScore, 4321);
+    ASSERT_TRUE(stepUntil([&] { return server->accounts().at(id).saves >= 1; }));
+    EXPECT_EQ(recordOf(server->accounts().at(id))->getInt(IV::RecordScore), 4321);
+    EXPECT_GT(NetworkClient::instance->bytesWritten(), 0);
+    // A dropped connection: the live record goes, and the manager connects again on its own.
+    server->dropConnection();
+    ASSERT_TRUE(stepUntil([] { return !PacketHandler::connected; }));
+    EXPECT_FALSE(NetworkClient::instance->asyncLive());
+    ud().setInt(IV::RecordScore, 777);
+    ASSERT_TRUE(stepUntil([&] {
+        auto held = recordOf(server->accounts().at(id));
+        return held && held->getInt(IV::RecordScore) == 777;
+    }));
+    EXPECT_GE(server->connections(), 2);
+    stopNetwork();
+    engine::destroyImmediate(MenuController::instance->gameObject());
+
+    // The name checked is the configured host name, whatever address the record connects to.
+    const int requests = server->loginRequests();
+    Network::Deployment::serverHostName = "other.test";  // the certificate names game.test
+    engine::Resolver::setLookup([](const std::string&, std::string*) {
+        return std::vector<engine::IPAddress>{*engine::IPAddress::parse("127.0.0.2")};
+    });
+    startRecords();
+    ASSERT_TRUE(stepUntil([&] { return h->logged("certificate refused: the name does not match"); }));
+    h->step(30);
+    EXPECT_EQ(server->loginRequests(), requests);
+    EXPECT_FALSE(PacketHandler::connected);
 }
 
 TEST_F(OnlineClientTest, AnErasedAccountTakesTheGameOffline) {
