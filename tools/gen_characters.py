@@ -235,11 +235,25 @@ def bone_path(name):
     return "Model/" + "/".join(path)
 
 
-def rider_bone(name):
+# each rider's coat, one material for all its parts
+RIDER_COATS = {"Character_Bear": [0.45, 0.28, 0.15], "Character_Bison": [0.32, 0.2, 0.12],
+               "Character_Fox": [0.9, 0.45, 0.12], "Character_Moose": [0.5, 0.36, 0.22],
+               "Character_Mountain_Goat": [0.86, 0.8, 0.68], "Character_Polar_Bear": [0.84, 0.9, 0.96],
+               "Character_Snow_Monkey": [0.62, 0.55, 0.5], "Character_Tiger": [0.95, 0.55, 0.1],
+               "Character_Walrus": [0.55, 0.4, 0.35]}
+
+
+def rider_material(kind):
+    if kind not in RIDER_COATS:
+        sys.exit(f"gen_characters.py: {kind} has no coat in RIDER_COATS")
+    return {"$type": "Material", "shader": "Standard", "color": RIDER_COATS[kind] + [1.0]}
+
+
+def rider_bone(name, material):
     _, _, pos, size = next(b for b in RIDER_BONES if b[0] == name)
     return {"name": name, "position": f(pos), "components": [
-        {"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}],
-        "children": [rider_bone(b[0]) for b in RIDER_BONES if b[1] == name]}
+        {"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer", "material": ref(material)}],
+        "children": [rider_bone(b[0], material) for b in RIDER_BONES if b[1] == name]}
 
 
 def rider_template(kind):
@@ -259,7 +273,8 @@ def rider_template(kind):
         # the rider's abilities run here
         {"$type": "SkillExecuter"}],
         "children": [
-            {"name": "Model", "children": [rider_bone(b[0]) for b in RIDER_BONES if b[1] is None]},
+            {"name": "Model", "children": [rider_bone(b[0], "Materials/Characters/" + kind)
+                                           for b in RIDER_BONES if b[1] is None]},
             {"name": "Hand", "position": [1.0, 1.9, 0.6]},
             {"name": "Hold", "position": [0.0, 2.6, 0.0]}]}
 
@@ -303,6 +318,7 @@ def files():
         out["XFiles/Characters/%s.json" % kind] = character(kind, True, rarity, loc_ids, 1, damage)
         out["XFiles/BaseStats/%s.json" % kind] = base_stats(kind, [stat("Health", 1), stat("Damage", damage, 1.1)])
         out["Prefabs/Characters/%s.json" % kind] = rider_template(kind)
+        out["Materials/Characters/%s.json" % kind] = rider_material(kind)
     for kind in hunters:
         out["XFiles/Characters/%s.json" % kind] = character(kind, False, None, loc_ids, 1, 1)
         out["XFiles/BaseStats/%s.json" % kind] = base_stats(kind, [stat("Health", 1), stat("Damage", 1)])

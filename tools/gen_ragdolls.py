@@ -64,16 +64,20 @@ def bone_path(name):
     return "Model/" + "/".join(path)
 
 
-def bone(name, scale):
+def renderer(material):
+    return {"$type": "MeshRenderer", "material": {"$asset": material}}
+
+
+def bone(name, scale, material):
     _, _, pos, size, mass = next(b for b in BONES if b[0] == name)
     return {"name": name, "layer": "Ragdoll", "position": f(p * scale for p in pos),
             "components": [{"$type": "Rigidbody", "mass": float(mass)},
                            {"$type": "BoxCollider", "size": f(s * scale for s in size)},
-                           {"$type": "MeshFilter", "mesh": "Cube"}, {"$type": "MeshRenderer"}],
-            "children": [bone(b[0], scale) for b in BONES if b[1] == name]}
+                           {"$type": "MeshFilter", "mesh": "Cube"}, renderer(material)],
+            "children": [bone(b[0], scale, material) for b in BONES if b[1] == name]}
 
 
-def figure(kind, suffix, lifetime, scale=1.0):
+def figure(kind, suffix, lifetime, material, scale=1.0):
     # bones in hierarchy order, as the template preparation lists them
     order = []
 
@@ -88,7 +92,7 @@ def figure(kind, suffix, lifetime, scale=1.0):
          "generalObjects": [{"$ref": bone_path(b)} for b in order], "ragdollMass": float(sum(b[4] for b in BONES))},
         {"$type": "RagdollController", "draggingUndergroundEnabledTime": float(lifetime),
          "rigidBodies": [{"$ref": bone_path(b), "component": "Rigidbody"} for b in order]}],
-        "children": [{"name": "Model", "children": [bone(b[0], scale) for b in BONES if b[1] is None]}]}
+        "children": [{"name": "Model", "children": [bone(b[0], scale, material) for b in BONES if b[1] is None]}]}
 
 
 # A boss ragdoll bursts apart when the boss's vehicle is wrecked: each bone flies off along its own
@@ -101,7 +105,7 @@ BOSS_RAGDOLL_ANIMATOR = "XFiles/RagdollAnimators/Boss_Ragdoll"
 
 
 def boss_figure(kind):
-    data = figure(kind, "_Ragdoll", 0, 1.5)
+    data = figure(kind, "_Ragdoll", 0, boss_material(kind), 1.5)
     bones = [r["$ref"][len("Model/"):].split("/")[-1] for r in data["components"][0]["generalObjects"]]
     data["components"] += [
         {"$type": "Animator", "controller": {"$asset": BOSS_RAGDOLL_ANIMATOR}},
@@ -125,10 +129,23 @@ def boss_ragdoll_animator():
                 "anyStateTransitions": [{"to": "Rattle", "conditions": [{"parameter": "rattle"}], "duration": 0}]}]}
 
 
+# A wreck's parts in the vehicle's own colour; the theme mission vehicles, which have none, in trim.
+def vehicle_material(kind):
+    own = "Materials/Vehicles/" + kind
+    return own if os.path.exists(os.path.join(CONTENT, own + ".json")) else "Materials/Vehicles/Trim"
+
+
+# A boss figure in its theme's boss colours; the boss characters follow the themes' order.
+def boss_material(kind):
+    theme = kind if kind in BOSSES else BOSSES[BOSS_CHARACTERS.index(kind)]
+    return "Materials/Bosses/Character_" + theme[len("Boss_"):]
+
+
 def vehicle(kind):
+    material = vehicle_material(kind)
     parts = [{"name": n, "layer": "Ragdoll", "position": f(p),
               "components": [{"$type": "Rigidbody", "mass": 20.0}, {"$type": "BoxCollider", "size": f(s)},
-                             {"$type": "MeshFilter", "mesh": mesh}, {"$type": "MeshRenderer"},
+                             {"$type": "MeshFilter", "mesh": mesh}, renderer(material),
                              # a flying wreck smashes the obstacles it runs into
                              {"$type": "RagdollObjectDestroyer"}]}
              for n, p, s, mesh in VEHICLE_PARTS]
@@ -164,16 +181,16 @@ def kinds(prefix):
 def files():
     out = {}
     for kind in kinds("Enemy_"):
-        out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = figure(kind, "_ragdoll", 3)
+        out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = figure(kind, "_ragdoll", 3, "Materials/Run/Enemy")
     # the crash ragdolls stay for the end of the run
     for kind in kinds("Character_"):
-        out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = figure(kind, "_ragdoll", 0)
+        out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = figure(kind, "_ragdoll", 0, "Materials/Characters/" + kind)
     for kind in kinds("Vehicle_"):
         out["Prefabs/Ragdolls/%s_ragdoll.json" % kind] = vehicle(kind)
     for kind in BOSSES:
         out["Prefabs/Ragdolls/%s_Ragdoll.json" % kind] = boss_figure(kind)
     for kind in BOSS_CHARACTERS:
-        out["Prefabs/Ragdolls/%s_Ragdoll.json" % kind] = figure(kind, "_Ragdoll", 0, 1.2)
+        out["Prefabs/Ragdolls/%s_Ragdoll.json" % kind] = figure(kind, "_Ragdoll", 0, boss_material(kind), 1.2)
     out[BOSS_RAGDOLL_ANIMATOR + ".json"] = boss_ragdoll_animator()
     out.update(flight_effects())
     return {path: json.dumps(data, indent=1) + "\n" for path, data in sorted(out.items())}
