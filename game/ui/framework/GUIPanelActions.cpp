@@ -17,10 +17,13 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/LayerMask.h"
@@ -169,6 +172,25 @@ std::shared_ptr<engine::GameObject> menuTemplate(const std::string& path) {
     return t;
 }
 
+// Our vehicles colour each part with a material of its own, where one display material over a
+// shared texture would keep them: a part takes the display material in its own colour and texture,
+// one copy per display and part material, kept for the next model.
+std::shared_ptr<engine::Material> displayMaterialFor(const std::shared_ptr<engine::Material>& display,
+                                                     const std::shared_ptr<engine::Material>& own) {
+    if (!own) return display;
+    static std::map<std::pair<std::shared_ptr<engine::Material>, std::shared_ptr<engine::Material>>,
+                    std::shared_ptr<engine::Material>>
+        made;
+    std::shared_ptr<engine::Material>& m = made[{display, own}];
+    if (!m) {
+        m = std::make_shared<engine::Material>(*display);
+        const engine::Color d = display->color(), o = own->color();
+        m->setColor(engine::Color(d.r * o.r, d.g * o.g, d.b * o.b, d.a * o.a));
+        if (!m->mainTexture() && own->mainTexture()) m->setMainTexture(own->mainTexture());
+    }
+    return m;
+}
+
 GeneralConfigsAsset* configs() {
     return ResLoad::instance && ResLoad::instance->generalConfigsAsset ? ResLoad::instance->generalConfigsAsset.get()
                                                                        : nullptr;
@@ -274,7 +296,8 @@ void GUIPanelActions::StripScriptsAndComponents_Vehicle(engine::Transform* inst,
         std::shared_ptr<engine::Material> material =
             c ? (lit ? c->Vehicle_Display_VertexLit : c->Vehicle_DisplayMaterial_Darkened) : nullptr;
         if (material)
-            for (engine::Renderer* r : model->getComponentsInChildren<engine::Renderer>(true)) r->setSharedMaterial(material);
+            for (engine::Renderer* r : model->getComponentsInChildren<engine::Renderer>(true))
+                r->setSharedMaterial(displayMaterialFor(material, r->sharedMaterial()));
     }
     if (modelHolder) destroyComponent<VehicleDestruction>(modelHolder);
     if (engine::GameObject* shadowSprite = childObject(shadow, 0))

@@ -370,8 +370,19 @@ TEST_F(MenuStageTest, StrippingRemovesTheRunPartsAndKeepsTheModel) {
         c->extraParticleSystems = {extra};
         engine::GameObject* shadow = c->extraTransforms[4].get();
         engine::GameObject* model = c->extraTransforms[2]->transform()->getChild(0)->gameObject();
+        std::vector<engine::Color> partColours;
+        for (engine::Renderer* part : model->getComponentsInChildren<engine::Renderer>(true))
+            partColours.push_back(part->sharedMaterial()->color());
         GUIPanelActions::StripScriptsAndComponents_Vehicle(v->transform(), r.layer, kind, r.leaveExtraEffects, false);
         h->step();
+        // the unlocked vehicle shows in the display material, each part in its own colour
+        const std::string displayShader = ResLoad::instance->generalConfigsAsset->Vehicle_Display_VertexLit->shaderName();
+        size_t i = 0;
+        for (engine::Renderer* part : model->getComponentsInChildren<engine::Renderer>(true)) {
+            ASSERT_LT(i, partColours.size());
+            EXPECT_EQ(part->sharedMaterial()->shaderName(), displayShader);
+            EXPECT_EQ(part->sharedMaterial()->color(), partColours[i++]);
+        }
         EXPECT_FALSE(v->getComponent<engine::BoxCollider>());
         EXPECT_FALSE(v->getComponent<engine::Rigidbody>());
         EXPECT_FALSE(c->extraTransforms[2]->getComponent<VehicleDestruction>());
