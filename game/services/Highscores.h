@@ -37,6 +37,13 @@ public:
     float timeSinceFriendScoresUpdate = std::numeric_limits<float>::infinity();
     float timeUntilHighscoresUpdate = 0;  // seconds to the next global request
 
+    // The request timers, with the unscaled seconds since the last call: a wanted friends request at
+    // most every 5 s once the friend list is known; the global list every 300 s while logged in
+    // (5 s after a failed send).
+    void Update(float elapsedSeconds);
+    // After the Facebook log-in button's routine: with networking on and no friend list yet, asks
+    // for the friends list.
+    void ActionFacebookLogin();
     // Asks for the friends list: nothing unless Facebook is logged in; with the friend list known
     // the request is wanted, otherwise the game waits for the friend list.
     void updateFriendHighscores();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/loop/Routine.h"
+#include "engine/sdk/FacebookService.h"
 #include "game/services/SocialBase.h"
 
 class SocialMediaFacebook : public SocialBase {
@@ -25,4 +27,12 @@ public:
     // Forgets the log-in, marks the account logged out (UserData flag FacebookLoggedOut) and logs the
     // service out; when not logged in, only logs out a session the service still holds.
     void logOut() override;
+
+    // Starts the friend-list fetch (FbGetFriends).
+    void OnFbGetFriends();
+    // Fetches the player's friends into the packet layer's friend list, then tells the open panels
+    // "highscores".
+    engine::Routine FbGetFriends();
+    // The friend list's graph reply.
+    void FBFriendsCallback(const engine::GraphReply& reply);
 };

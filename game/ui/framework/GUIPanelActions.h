@@ -1,6 +1,7 @@
 #pragma once
 // The menu's panel toolbox.
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class ScrollRect;
 class Transform;
 }
@@ -28,12 +30,24 @@ public:
     static void InstantiateLetterToGridLayout(const std::string& letter, bool completedLetter,
                                               const engine::GameObject* cellTemplate, engine::Transform* grid);
 
-    // Builds the highscore list ("friends" or "global") into gridLayout. The lists come with the
-    // online client: until then nothing is filled and the answer is that the list has no data.
+    // Builds the highscore list ("friends" or "global") from the highscore cache into gridLayout:
+    // the player's own row at its place, league headers in the global list, the medal of the
+    // player's league on Image_Medal; says what it showed.
     static Gval::HIGHSCOREEVENTS FillHighScoresData(engine::ScrollRect* scrollRect, engine::Transform* gridLayout,
                                                     const std::string& arg, engine::GameObject* buttonFriend,
                                                     engine::GameObject* buttonGlobal,
                                                     Gval::HIGHSCOREEVENTS highscoreEvent, engine::GameObject* Image_Medal);
+    // The player's own row from the row template, moved adjustSiblingIndex places up.
+    static void setPlayerRecordData(engine::Transform* gridLayout, const std::shared_ptr<engine::GameObject>& row,
+                                    int rank, int adjustSiblingIndex = 0);
+    // The medal picture of league 0 (bamboo) to 3 (gold); other values leave the picture.
+    static void SetCorrectGlobalListMedal(engine::Image* medalImage, int league);
+    // The authored login bonus of league 0 to 3; 0 otherwise.
+    static int GetLeagueBonus(int league);
+    // A list reply arrived: every open panel is told "highscores_data_received".
+    static void highscoresReceivedFromServer();
+    // After 0.1 s, when the scroll view still exists, sets its vertical normalised position.
+    static void SetVerticalScrollrectPosition(engine::ScrollRect* scrollRect, float value);
     // Readies a boss for the menu's showroom: its body turned and scaled down for the view, the
     // fight's components and effects removed, the wheels stopped, and the model lifted into place.
     static void StripScriptsAndComponents_Boss(engine::Transform* inst);
