@@ -5,6 +5,7 @@
 #include "game/net/NetworkPacketHandler.h"
 #include "game/services/SocialMediaFacebook.h"
 #include "game/services/SocialMediaManager.h"
+#include "game/ui/framework/GUIPanels.h"
 
 namespace {
 bool networking() {
@@ -56,3 +57,11 @@ void Highscores::updateFriendHighscores() {
 }
 
 void Highscores::cancelUpdateFriendHighscores() { wantToUpdateFriendHighscores = false; }
+
+void Highscores::ActionFbShareResultHandler(const engine::SocialShareReply&) {
+    if (SocialMediaFacebook* f = facebook()) f->StopTapBlock();
+    GUIPanels::updateAllPanelsData("fb_share");
+    SocialMediaManager::setIgnoreApplicationPause(false, Gval::IgnoreApplicationPauseReason::FacebookImageShare);
+}
+
+void Highscores::ActionNativeShareResultHandler(bool) { GUIPanels::updateAllPanelsData("native_share"); }

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Sprite;
+struct SocialShareReply;
 }
 
 class Highscores {
@@ -49,4 +50,10 @@ public:
     void updateFriendHighscores();
     // Drops a wanted friends request.
     void cancelUpdateFriendHighscores();
+
+    // A Facebook share ended (done, cancelled or failed alike): the blocker goes, the open panels
+    // are told "fb_share" and the share's pause exception ends.
+    static void ActionFbShareResultHandler(const engine::SocialShareReply& result);
+    // The share sheet was handed the share: the open panels are told "native_share".
+    static void ActionNativeShareResultHandler(bool give_reward);
 };
