@@ -20,6 +20,7 @@
 #include "game/services/SocialMediaFacebook.h"
 #include "game/services/SocialMediaManager.h"
 #include "game/ui/framework/GUIPanelActions.h"
+#include "game/ui/framework/MenuController.h"
 #include "tests/support/Harness.h"
 
 using engine::GameObject;
@@ -185,6 +186,25 @@ TEST_F(HighscoresTest, FriendsRequestsWaitForTheFriendListAndFiveSeconds) {
     cache().timeUntilHighscoresUpdate = 1;
     cache().Update(2);
     EXPECT_LE(cache().timeUntilHighscoresUpdate, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HighscoresTest, TheHubHandsTheTimeOutsideTheMenuToTheCacheOnItsFirstMenuFrame) {
+    const Gval::GAMESTATE saved = Main::gameState;
+    Main::gameState = Gval::GAMESTATE::Game;
+    auto* hub = GameObject::create("Hub")->addComponent<MenuController>();
+    cache().timeSinceFriendScoresUpdate = 0;
+    h.step(30);  // half a second in a run
+    EXPECT_FLOAT_EQ(cache().timeSinceFriendScoresUpdate, 0);
+    EXPECT_NEAR(hub->accumulatedTimeNonMenu, 0.5f, 0.02f);
+    Main::gameState = Gval::GAMESTATE::MainMenu;
+    h.step();
+    EXPECT_NEAR(cache().timeSinceFriendScoresUpdate, 0.5f + 1 / 60.0f, 0.02f);
+    EXPECT_FLOAT_EQ(hub->accumulatedTimeNonMenu, 0);
+    Main::gameState = saved;
 }
 
 }  // namespace

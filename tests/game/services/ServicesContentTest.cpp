@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/content/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/sdk/Sdk.h"
 #include "game/services/Holder_record.h"
 #include "tests/support/Harness.h"
 
@@ -74,6 +76,20 @@ TEST(ServicesContentTest, HighscoreRowsAndTheNoAdTextLoad) {
         ASSERT_TRUE(record->background());
         EXPECT_FLOAT_EQ(record->background()->color().r, 0.6f);
     }
+    EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServicesContentTest, TheSampleStandInConfigurationIsAccepted) {
+    Harness h;
+    std::ifstream in(testsupport::sourceDir() + "/docs/sdk-standins.sample.json");
+    ASSERT_TRUE(in) << "docs/sdk-standins.sample.json";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(engine::Sdk::configureFromText(text, "docs/sdk-standins.sample.json"));
+    EXPECT_TRUE(engine::Sdk::configuration().contains("ads"));
     EXPECT_EQ(h.countLogs(engine::LogLevel::Error), 0);
 }
 
