@@ -62,6 +62,8 @@ void count(ADHandler::AD_TYPE type) {
 }
 }  // namespace
 
+ADHandler* ADHandler::current() { return Main::instance ? Main::instance->ADHandler.get() : nullptr; }
+
 void ADHandler::InitIronSource(int64_t userId) {
     engine::AdsService& ads = engine::Sdk::ads();
     const std::string id = std::to_string(userId);

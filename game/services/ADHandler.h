@@ -55,6 +55,9 @@ public:
     std::string appKey = "b3a91c40";                       // the service's application key
     std::string childrenSegmentName = "Ads for children";  // the segment of players under 14
 
+    // Main's ad handler, if any.
+    static ADHandler* current();
+
     // The first call starts the service (consent from UserAcceptedTargetedAdvertisements, the user
     // id, the age segment, rewarded video only) and attaches the listeners; later calls only set the
     // user id.

@@ -4,7 +4,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/FeatureOnOff.h"
-#include "game/frame/Main.h"
 #include "game/frame/Settings.h"
 #include "game/services/ADHandler.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
@@ -12,7 +11,7 @@
 namespace {
 constexpr const char* kNoAdText = "Prefabs/Menu/Text_No_Ad_Available";
 
-ADHandler* adHandler() { return Main::instance ? Main::instance->ADHandler.get() : nullptr; }
+ADHandler* adHandler() { return ADHandler::current(); }
 
 void setOpacity(engine::Image* image, float alpha) {
     if (!image) return;

@@ -17,16 +17,20 @@ std::string NativeShare::ScreenShotPath() { return engine::Application::persiste
 
 std::string NativeShare::ScreenShotName() { return ScreenShotPath() + "/skidlarkscreenshot.png"; }
 
+std::vector<std::uint8_t> NativeShare::snapshotPng() {
+    const Main::GamePlayData* run = Main::instance ? Main::instance->GamePlayValues.get() : nullptr;
+    return run && run->picture_tex ? run->picture_tex->encodeToPNG() : std::vector<std::uint8_t>{};
+}
+
 void NativeShare::ShareScreenshotWithText(const std::string& text) { startRoutine(shareScreenshot(text)); }
 
 engine::Routine NativeShare::shareScreenshot(std::string text) {
     SocialMediaManager::setIgnoreApplicationPause(true, Reason::NativeImageShare);
     const std::string file = ScreenShotName();
     if (engine::Files::exists(file)) engine::Files::deleteFile(file);  // a failure leaves the old one to be replaced
-    const Main::GamePlayData* run = Main::instance ? Main::instance->GamePlayValues.get() : nullptr;
-    if (run && run->picture_tex) {
+    if (const std::vector<std::uint8_t> png = snapshotPng(); !png.empty()) {
         if (!engine::Files::isDirectory(ScreenShotPath())) engine::Files::createDirectory(ScreenShotPath());
-        const auto written = engine::Files::writeAllBytes(file, run->picture_tex->encodeToPNG());
+        const auto written = engine::Files::writeAllBytes(file, png);
         if (!written.ok()) engine::Log::warning("NativeShare: ", written.error);
     }
     timer = 0;

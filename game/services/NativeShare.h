@@ -2,7 +2,9 @@
 // Hands the run's snapshot picture, or a text, to the phone's share sheet. One instance, kept
 // across scene changes.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Routine.h"
 #include "game/frame/PersistentSingleton.h"
@@ -18,6 +20,8 @@ public:
     // The picture folder inside the data folder, and the picture file in it.
     static std::string ScreenShotPath();
     static std::string ScreenShotName();
+    // The last run's snapshot picture as PNG bytes; empty when the run took none.
+    static std::vector<std::uint8_t> snapshotPng();
 
 private:
     engine::Routine shareScreenshot(std::string text);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/FeatureOnOff.h"
+#include "game/frame/Main.h"
 #include "game/frame/Settings.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
@@ -81,6 +82,10 @@ std::shared_ptr<Jobs::AccountData> SocialBase::storeSwitchedAccount(const Networ
     PacketHandlerEvents::updateSelectedAccount(reply.newAccRowid);
     return account;
 }
+
+bool SocialBase::isAnotherAccount(int64_t accountId) { return !Main::account || Main::account->accountId != accountId; }
+
+void SocialBase::runAccount(std::shared_ptr<Jobs::AccountData> account) { Main::account = std::move(account); }
 
 bool SocialBase::facebookKnown() {
     NetworkPacketHandler* h = NetworkPacketHandler::_instance.get();

@@ -53,6 +53,10 @@ protected:
     // missing) and becomes the device's selected account. Returns that account.
     static std::shared_ptr<Jobs::AccountData> storeSwitchedAccount(const Network::PacketSomeLogin& request,
                                                                    const Network::PacketSomeLogin& reply);
+    // Whether the switched-to account is another than the one running.
+    static bool isAnotherAccount(int64_t accountId);
+    // The running account becomes this one.
+    static void runAccount(std::shared_ptr<Jobs::AccountData> account);
     // Whether the game server links a Facebook or Google Play identity to the account.
     static bool facebookKnown();
     static bool googleKnown();

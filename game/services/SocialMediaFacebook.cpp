@@ -1,17 +1,16 @@
 #include "game/services/SocialMediaFacebook.h"
 
 #include "engine/loop/Time.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
 #include "game/frame/Loading.h"
-#include "game/frame/Main.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketSomeLogin.h"
 #include "game/playerdata/Jobs.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/services/Analytics.h"
+#include "game/services/NativeShare.h"
 #include "game/ui/framework/GUIPanels.h"
 
 using Progress = SocialMediaManager::AuthenticateProgress;
@@ -217,14 +216,14 @@ void SocialMediaFacebook::accountLinked(const Network::PacketSomeLogin& reply) {
 void SocialMediaFacebook::accountPasswordReset(const Network::PacketSomeLogin& request, const Network::PacketSomeLogin& reply) {
     _loggedIn = true;
     std::shared_ptr<Jobs::AccountData> account = storeSwitchedAccount(request, reply);
-    if (!Main::account || Main::account->accountId != reply.newAccRowid) {
+    if (isAnotherAccount(reply.newAccRowid)) {
         Analytics::accountInfo(facebookKnown(), googleKnown(), true);
         _applicationReloaded = true;
-        Main::account = account;
+        runAccount(account);
         Loading::doApplicationReload();
         return;
     }
-    Main::account = account;
+    runAccount(account);
     setLoggedOutFlag(false);
     myAccount->loggedOut = false;
 }
@@ -308,9 +307,7 @@ void SocialMediaFacebook::SharePicOnFacebook(ShareCallback callback) {
     engine::GraphRequest request;
     request.path = "me/photos/Skidlark";
     request.method = "POST";
-    const Main::GamePlayData* run = Main::instance ? Main::instance->GamePlayValues.get() : nullptr;
-    engine::GraphFormField image{"image", "screenshot.png", "image/png", {}};
-    if (run && run->picture_tex) image.bytes = run->picture_tex->encodeToPNG();
+    engine::GraphFormField image{"image", "screenshot.png", "image/png", NativeShare::snapshotPng()};
     request.form.push_back(std::move(image));
     sdk().graphRequest(request, [callback](const engine::GraphReply& reply) {
         engine::SocialShareReply share;

@@ -5,7 +5,6 @@
 #include "engine/sdk/Sdk.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/Loading.h"
-#include "game/frame/Main.h"
 #include "game/frame/Settings.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
@@ -166,15 +165,15 @@ void SocialMediaGooglePlay::accountLinked(const Network::PacketSomeLogin& reply)
 
 void SocialMediaGooglePlay::accountPasswordReset(const Network::PacketSomeLogin& request, const Network::PacketSomeLogin& reply) {
     std::shared_ptr<Jobs::AccountData> account = storeSwitchedAccount(request, reply);
-    if (!Main::account || Main::account->accountId != reply.newAccRowid) {
+    if (isAnotherAccount(reply.newAccRowid)) {
         Analytics::accountInfo(facebookKnown(), googleKnown(), true);
         if (myAccount->databaseId != 0 && myAccount->databaseId != reply.newAccRowid) logOut();
         _applicationReloaded = true;
-        Main::account = account;
+        runAccount(account);
         Loading::doApplicationReload();
         return;
     }
-    Main::account = account;
+    runAccount(account);
     if (UserData* ud = userData()) ud->setIntFlag(UserData::IntValueFlag::GoogleLoggedOut, false);
     myAccount->loggedOut = false;
 }
