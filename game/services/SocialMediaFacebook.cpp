@@ -142,7 +142,7 @@ void SocialMediaFacebook::HandleResult_LOGIN(const engine::FacebookLoginResult& 
 
 engine::Routine SocialMediaFacebook::_authenticate(std::function<void()> callback) {
     authenticationCoroutineRunning = true;
-    float start = engine::Time::time();
+    const float start = engine::Time::time();
     if (!initDone()) tryStartInit();
     while (authProgress() == Progress::Initializing) {
         if (engine::Time::time() - start > 10) {
@@ -154,15 +154,8 @@ engine::Routine SocialMediaFacebook::_authenticate(std::function<void()> callbac
     if (myAccount->databaseId == 0) {
         if (authProgress() == Progress::NotStarted) {
             CallFBLogin();
-            start = engine::Time::time();
-            while (authProgress() == Progress::Connecting) {
-                if (engine::Time::time() - start > 10) {
-                    setAuthProgress(Progress::ErrorTimeout);
-                    SocialMediaManager::setIgnoreApplicationPause(false, Reason::FacebookLogin);
-                    break;
-                }
-                co_await engine::nextFrame();
-            }
+            engine::Routine step1 = waitWhileConnecting(true);
+            co_await step1;
             if (authProgress() == Progress::AuthenticatedGotToken && !idToken.empty()) {
                 if (SocialMediaManager* manager = SocialMediaManager::instance.get()) {
                     engine::Routine step = manager->sendSomeLoginToServer(engine::Ref<SocialBase>(this));
@@ -181,14 +174,9 @@ engine::Routine SocialMediaFacebook::_authenticate(std::function<void()> callbac
     } else {
         if (!loggedIn()) {
             CallFBLogin();
-            start = engine::Time::time();
-            while (authProgress() == Progress::Connecting) {
-                if (engine::Time::time() - start > 10) {
-                    setAuthProgress(Progress::ErrorTimeout);
-                    break;
-                }
-                co_await engine::nextFrame();
-            }
+            // on a time-out here the pause exception is left to the SDK's late answer
+            engine::Routine step2 = waitWhileConnecting(false);
+            co_await step2;
         }
         if (int(authProgress()) <= 5) {
             setAuthProgress(Progress::AuthenticatedTokenVerified);
@@ -277,11 +265,16 @@ engine::Routine SocialMediaFacebook::LoginForPublish() {
     sdk().logInWithPublishPermissions({"publish_actions"}, [self](const engine::FacebookLoginResult& r) {
         if (SocialMediaFacebook* f = self.get()) f->HandleResult_LOGIN(r);
     });
+    engine::Routine step3 = waitWhileConnecting(true);
+    co_await step3;
+}
+
+engine::Routine SocialMediaFacebook::waitWhileConnecting(bool endPauseOnTimeout) {
     const float start = engine::Time::time();
     while (authProgress() == Progress::Connecting) {
         if (engine::Time::time() - start > 10) {
             setAuthProgress(Progress::ErrorTimeout);
-            SocialMediaManager::setIgnoreApplicationPause(false, Reason::FacebookLogin);
+            if (endPauseOnTimeout) SocialMediaManager::setIgnoreApplicationPause(false, Reason::FacebookLogin);
             break;
         }
         co_await engine::nextFrame();

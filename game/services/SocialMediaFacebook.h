@@ -79,6 +79,8 @@ public:
 private:
     // Takes the current access token as the token for the game server.
     void parsePermissions();
+    // Waits while the log-in screen is up, at most 10 s of game time (then ErrorTimeout).
+    engine::Routine waitWhileConnecting(bool endPauseOnTimeout);
     engine::Routine shareLink(ShareCallback callback);
     engine::Routine invite(ShareCallback callback);
     engine::Routine sharePicture(ShareCallback callback);

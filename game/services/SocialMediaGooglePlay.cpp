@@ -125,11 +125,13 @@ engine::Routine SocialMediaGooglePlay::getServerAuthCode() {
 
 engine::Routine SocialMediaGooglePlay::_authenticate(std::function<void()> callback) {
     authenticationCoroutineRunning = true;
-    co_await loginToGooglePlay();
+    engine::Routine step1 = loginToGooglePlay();
+    co_await step1;
     if (authProgress() != Progress::Authenticated) {
         logOut();
     } else {
-        co_await getServerAuthCode();
+        engine::Routine step2 = getServerAuthCode();
+        co_await step2;
         if (authProgress() != Progress::AuthenticatedGotToken || idToken.empty()) {
             logOut();
         } else {

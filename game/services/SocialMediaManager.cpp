@@ -60,7 +60,8 @@ engine::Routine SocialMediaManager::waitServerConnectionAlive(engine::Ref<Social
 
 engine::Routine SocialMediaManager::sendSomeLoginToServer(engine::Ref<SocialBase> network) {
     auto alive = std::make_shared<BoolRef>();
-    co_await waitServerConnectionAlive(network, 10, alive);
+    engine::Routine step1 = waitServerConnectionAlive(network, 10, alive);
+    co_await step1;
     SocialBase* n = network.get();
     if (!n) co_return;
     if (!alive->value) {
