@@ -24,8 +24,6 @@ void setLoggedOutFlag(bool value) {
 engine::FacebookService& sdk() { return engine::Sdk::facebook(); }
 }  // namespace
 
-void SocialMediaFacebook::awake() { myAccount = std::make_shared<SocialMediaManager::SocialMediaAccount>(); }
-
 void SocialMediaFacebook::start() {
     const bool linked = myAccount->databaseId != 0;
     const bool session = sdk().isLoggedIn() || _loggedIn;

@@ -26,7 +26,8 @@ public:
     std::string userID, userEmail, userName, userGender;
     int userAgeMin = 0;
     bool automaticLoginRunning = false;  // the SDK start runs without a log-in routine
-    std::shared_ptr<SocialMediaManager::SocialMediaAccount> myAccount;  // made when the component is created
+    std::shared_ptr<SocialMediaManager::SocialMediaAccount> myAccount =
+        std::make_shared<SocialMediaManager::SocialMediaAccount>();  // made with the component
     engine::Ref<engine::GameObject> tapBlock;  // shown while a picture share runs
 
     // authored settings: the store page, the share's description and the invite's addresses
@@ -35,7 +36,6 @@ public:
     std::string appLinkUrl = "https://fb.me/skidlark";
     std::string invitePreviewImageUrl = "https://tarnix.com/skidlark/invite.png";
 
-    void awake() override;
     // The first frame: restores a linked session, or logs out one that does not belong here.
     void start() override;
 

@@ -22,8 +22,6 @@ UserData* userData() { return PlayerProgress::currentUserData(); }
 const FeatureOnOff* features() { return Settings::instance ? Settings::instance->features.get() : nullptr; }
 }  // namespace
 
-void SocialMediaGooglePlay::awake() { myAccount = std::make_shared<SocialMediaManager::SocialMediaAccount>(); }
-
 void SocialMediaGooglePlay::start() {
     const bool linked = myAccount->databaseId != 0;
     if (linked && !_loggedIn) {

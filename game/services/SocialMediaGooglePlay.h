@@ -19,13 +19,13 @@ public:
     static inline bool _applicationReloaded = false;
 
     std::string myID;  // the signed-in player's id on the service
-    std::shared_ptr<SocialMediaManager::SocialMediaAccount> myAccount;  // made when the component is created
+    std::shared_ptr<SocialMediaManager::SocialMediaAccount> myAccount =
+        std::make_shared<SocialMediaManager::SocialMediaAccount>();  // made with the component
     // achievements
     std::string lastAchCheckID;
     bool checkingAchievements = false, loadingAchievements = false, waitingForAchievementReportDone = false;
     std::vector<engine::AchievementState> arrIAchievement;
 
-    void awake() override;
     // The first frame: restores a linked session, tidies one left from before a reload, or tries
     // the log-in once for a player never linked.
     void start() override;
