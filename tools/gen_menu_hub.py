@@ -26,7 +26,9 @@ The menu widgets' templates are written here too: the highlight circle of a bump
 selection highlight ("Prefabs/Menu/highlight") and skill button ("Prefabs/Menu/Button_activate_skill"),
 the treasure's dynamite ("Prefabs/General/Treasure_Dynamite"), the flying reward box
 ("Prefabs/Effects/UI_Item_Rewards_Holder"), the burning fuse ("Prefabs/Effects/Dynamite_Fuse_Burning")
-and the HUD's flying koin ("Prefabs/Menu/flying_resource_gamePlay_Koin").
+the HUD's flying koin ("Prefabs/Menu/flying_resource_gamePlay_Koin"), the ad buttons' no-ad text
+("Prefabs/Menu/Text_No_Ad_Available") and the highscore list's rows ("Prefabs/Menu/Holder_record_global",
+"_friends" and the league header "_leagues").
 
 With --check nothing is written: the exit code is 1 when a committed file differs from what the
 script would write. Run from anywhere: python3 tools/gen_menu_hub.py [--check]
@@ -123,6 +125,46 @@ def bump_indicator(path, kind=BUMP):
     """An indicator that bumps its own object, given by its path from the template root."""
     return {"$type": "NotificationIndicator", "myNotificationType": kind, "effectVectorValue": [1.2, 1.2, 1.2],
             "objects": [{"$ref": path, "component": "RectTransform"}]}
+
+
+def ad_availability(path):
+    """Shows on the ad button at path whether an ad is ready: the no-ad text goes on the button itself,
+    whose image fades and whose command pauses while none is."""
+    return {"$type": "ButtonAvailability",
+            "mouseDownMethodCallScript": {"$ref": path, "component": "MouseDownMethodCall"},
+            "noAvailableIconHolder": {"$ref": path, "component": "RectTransform"},
+            "fadeImage": {"$ref": path, "component": "Image"}}
+
+
+def no_ad_text():
+    """The text an ad button shows while no video is ready."""
+    return {"name": "Text_No_Ad_Available",
+            "components": [rect((0, 0), (1, 0), (0, 44), (0, -26)),
+                           dict(text("NO AD RIGHT NOW", 28, RED), raycastTarget=False)]}
+
+
+def holder_record(name, header=False):
+    """A highscore list row: its first child is the row's background, then the picture, the ranking,
+    the name and the points. A league header row has no picture and a larger name."""
+    fields = {"$type": "Holder_record",
+              "Image_picture": {"$ref": "Image_picture", "component": "Image"},
+              "Text_ranking": {"$ref": "Text_ranking", "component": "Text"},
+              "Text_name": {"$ref": "Text_name", "component": "Text"},
+              "Text_points": {"$ref": "Text_points", "component": "Text"}}
+    def field(n, anchor_x, width, value, size, align):
+        return {"name": n, "components": [rect((anchor_x, 0.5), (anchor_x, 0.5), (width, 80), pivot=(0, 0.5)),
+                                          dict(text(value, size, WHITE, align), raycastTarget=False)]}
+    return {"name": name, "active": False,
+            "components": [rect((0.5, 1), (0.5, 1), (960, 100)),
+                           {"$type": "LayoutElement", "preferredHeight": 100}, fields],
+            "children": [
+                {"name": "Background", "components": [stretch(), dict(image(BAR), raycastTarget=False)]},
+                {"name": "Image_picture", "active": not header,
+                 "components": [rect((0, 0.5), (0, 0.5), (80, 80), (150, 0)), image(WHITE)]},
+                field("Text_ranking", 0.02, 100, "1", 40, "MiddleLeft"),
+                field("Text_name", 0.22, 520, "NAME", 48 if header else 38, "MiddleLeft"),
+                field("Text_points", 0.75, 220, "0", 38, "MiddleRight"),
+            ]}
 
 
 # Badge events (Loc::ID names) and the hub buttons whose listeners show them.
@@ -297,7 +339,8 @@ def hub_template():
                  {"name": "Press_Button_Gatcha_by_Ad", "active": False,
                   "components": [rect((0.5, 0.5), (0.5, 0.5), (440, 130), (240, 0)), image(GREEN, True),
                                  command("button_watch_ad"),
-                                 bump_indicator("press_buttons/Press_Button_Gatcha_by_Ad")],
+                                 bump_indicator("press_buttons/Press_Button_Gatcha_by_Ad"),
+                                 ad_availability("press_buttons/Press_Button_Gatcha_by_Ad")],
                   "children": [label("OPEN WITH AD", 34)]},
              ]}
     events = {"name": "MenuCanvas_events_nodestroy", "components": [stretch()],
@@ -498,6 +541,10 @@ def files():
         "Prefabs/Menu/highlight.json": dump(highlight()),
         "Prefabs/Menu/Button_activate_skill.json": dump(button_activate_skill()),
         "Prefabs/Menu/flying_resource_gamePlay_Koin.json": dump(flying_koin()),
+        "Prefabs/Menu/Text_No_Ad_Available.json": dump(no_ad_text()),
+        "Prefabs/Menu/Holder_record_global.json": dump(holder_record("Holder_record_global")),
+        "Prefabs/Menu/Holder_record_friends.json": dump(holder_record("Holder_record_friends")),
+        "Prefabs/Menu/Holder_record_leagues.json": dump(holder_record("Holder_record_leagues", header=True)),
         "Prefabs/General/Treasure_Dynamite.json": dump(treasure_dynamite()),
         "Prefabs/Effects/UI_Item_Rewards_Holder.json": dump(ui_item_rewards_holder()),
         "Prefabs/Effects/Dynamite_Fuse_Burning.json": dump(dynamite_fuse_burning()),

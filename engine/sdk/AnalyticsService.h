@@ -42,8 +42,8 @@ public:
     virtual void startSession() = 0;
     virtual void endSession() = 0;
 
-    // params: a JSON object of the event's parameters, in the order they were added.
-    virtual void recordEvent(const std::string& name, const nlohmann::json& params) = 0;
+    // params: the event's parameters, in the order they were added (the order is part of the event).
+    virtual void recordEvent(const std::string& name, const nlohmann::ordered_json& params) = 0;
     // Uploads what was recorded now rather than on the service's own schedule.
     virtual void upload() = 0;
     virtual bool isUploading() const = 0;

@@ -34,8 +34,12 @@ void AnalyticsStandIn::stop() {
 void AnalyticsStandIn::startSession() { record("startSession"); }
 void AnalyticsStandIn::endSession() { record("endSession"); }
 
-void AnalyticsStandIn::recordEvent(const std::string& name, const nlohmann::json& params) {
-    record("recordEvent", {{"name", name}, {"params", params}, {"started", started_}});
+void AnalyticsStandIn::recordEvent(const std::string& name, const nlohmann::ordered_json& params) {
+    // the call log keeps objects sorted by key: the parameters' order is kept beside them
+    nlohmann::json order = nlohmann::json::array();
+    for (auto it = params.begin(); it != params.end(); ++it) order.push_back(it.key());
+    record("recordEvent",
+           {{"name", name}, {"params", nlohmann::json::parse(params.dump())}, {"order", order}, {"started", started_}});
 }
 
 void AnalyticsStandIn::upload() { record("upload"); }

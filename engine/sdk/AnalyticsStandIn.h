@@ -21,7 +21,7 @@ public:
     std::string userId() const override { return started_ ? userId_ : std::string(); }
     void startSession() override;
     void endSession() override;
-    void recordEvent(const std::string& name, const nlohmann::json& params) override;
+    void recordEvent(const std::string& name, const nlohmann::ordered_json& params) override;
     void upload() override;
     bool isUploading() const override { return false; }
     void requestEngagement(const std::string& decisionPoint, const nlohmann::json& params,

@@ -414,6 +414,7 @@ engine::GameObject* Loading::createPacketHandler() {
     links.friendIcon = [] { return Main::instance ? Main::instance->getFriendIcon() : nullptr; };
     links.saveDataLoaded = [] {
         if (Main::instance && Main::instance->session) Main::instance->session->saveDataLoaded();
+        SocialMediaManager::saveDataArrived();
     };
     links.disconnectedFromServer = [] {
         if (Main::instance) Main::instance->disconnectedFromServer = true;

@@ -114,6 +114,7 @@ public:
     CharacterList currentEnemies;
     std::shared_ptr<CharacterData> selectedVehicle, selectedCharacter;
     std::shared_ptr<CharacterData> vehicleJustUnlocked, characterJustUnlocked;
+    std::shared_ptr<TaskBase::Task> skipTaskTemporaryHolder;  // the task whose skip an ad pays for
     std::vector<std::shared_ptr<engine::GameObject>> allLevelBlocks;  // authored level-block templates
 
     // ---- flags and values ----

@@ -161,6 +161,11 @@ void GeneralPacketHandlerEvents::handlePacket_InfoValue(PacketInfoValue& packet)
 
 void GeneralPacketHandlerEvents::handlePacket_SomeLogin(PacketSomeLogin& packet) {
     if (!ph.currentSomeLoginHandler) return;
+    if (packet.statusCode == 10) {  // still in progress: the request keeps waiting for its answer
+        auto waiting = ph.currentSomeLoginHandler;
+        waiting(packet);
+        return;
+    }
     auto handler = std::move(ph.currentSomeLoginHandler);
     ph.currentSomeLoginHandler = nullptr;
     ph.currentSomeLogin.reset();

@@ -129,6 +129,7 @@ public:
     std::map<std::string, std::int64_t> dictFacebookIdToDatabaseId;
     std::map<std::int64_t, std::string> dictDatabaseIdToFacebookId;
     std::vector<SomeFriend> listFacebookFriends;
+    std::map<std::string, SomeFriend> dictSomeIdToFacebookFriend;  // Facebook id to friend
 
     NetworkPacketHandler();
     ~NetworkPacketHandler() override;

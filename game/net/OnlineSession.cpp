@@ -6,6 +6,7 @@
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
+#include "game/services/Analytics.h"
 #include "game/services/Highscores.h"
 #include "game/ui/framework/MenuController.h"
 
@@ -61,9 +62,14 @@ void OnlineSession::onApplicationPause(bool paused) {
             playSessionOpen = false;
             if (Main::gameState == Gval::GAMESTATE::Game && PacketHandler::frame.pauseStep) PacketHandler::frame.pauseStep();
             if (PacketHandler* handler = PacketHandler::instance.get()) {
+                if (auto& stats = Analytics::Analytics_Session) stats->endTicks = handler->getTicksServer();
                 // The last state leaves before the connection closes: up to half a second for the
                 // send thread to write it.
                 if (handler->sendSaveData()) handler->waitForSendQueue();
+            }
+            if (Analytics::Analytics_Session) {
+                Analytics::sendSessionEndAnalytics(*Analytics::Analytics_Session);
+                Analytics::sendNow();
             }
         }
         if (NetworkClient::instance) {
@@ -89,6 +95,10 @@ void OnlineSession::saveDataLoaded() {
     if (playSessionOpen || !Main::instance || !Main::instance->userData) return;
     playSessionOpen = true;
     if (NetworkPacketHandler* handler = NetworkPacketHandler::_instance.get()) ticksSessionStart = handler->getTicksServer();
+    if (auto& stats = Analytics::Analytics_Session) {
+        stats->reset();
+        stats->startTicks = ticksSessionStart;
+    }
     auto& ud = *Main::instance->userData;
     ud.setInt(UserData::IntValues::Currency2, 5);
     ud.modifyInt(UserData::IntValues::SessionCount, 1);

@@ -148,6 +148,30 @@ bool PlayerProgress::addUpgradePointsToItem(const std::shared_ptr<ItemAsset>& it
     return true;
 }
 
+bool PlayerProgress::storeSelectedVehicle(Gval::GLOBALTYPE vehicle) {
+    if (!data_) {
+        refuse("storeSelectedVehicle", "no player record");
+        return false;
+    }
+    data_->setInt(UserData::IntValues::selectedVehicle, int(vehicle));
+    return true;
+}
+
+bool PlayerProgress::removeVehicleItem(Gval::GLOBALTYPE vehicle, Gval::GLOBALTYPE item) {
+    if (!data_) {
+        refuse("removeVehicleItem", "no player record");
+        return false;
+    }
+    auto entry = data_->findVehicleSave(vehicle);
+    if (!entry) entry = data_->addVehicleLevel(vehicle, 1);
+    if (!entry) {
+        refuse("removeVehicleItem", "no save entry for " + std::string(engine::enumName(vehicle)));
+        return false;
+    }
+    data_->clearVehicleItem(entry, item);
+    return true;
+}
+
 // ---- theme progress and missions ----
 
 Gval::THEME PlayerProgress::GetSelectedTheme() {

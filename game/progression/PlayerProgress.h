@@ -149,6 +149,10 @@ public:
     // The day's free upgrade part goes to a vehicle that can take it, searched from a random start;
     // 0 when none can.
     void SetVehicleForFreeUpradePart();
+    // The vehicle kept as the saved selection (the garage stores each unlocked vehicle it shows).
+    bool storeSelectedVehicle(Gval::GLOBALTYPE vehicle);
+    // Takes an item off the vehicle's save entry, making the entry when the vehicle has none yet.
+    bool removeVehicleItem(Gval::GLOBALTYPE vehicle, Gval::GLOBALTYPE item);
 
     // ---- fear factor and totems ----
     int GetThemeFearFactorMaxValue(Gval::THEME theme) const;

@@ -1,13 +1,70 @@
 #include "game/services/ADHandler.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "game/progression/PlayerProgress.h"
+#include "game/frame/FeatureOnOff.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+#include "game/frame/Settings.h"
+#include "game/net/OnlineSession.h"
 #include "game/playerdata/UserData.h"
+#include "game/progression/PlayerProgress.h"
+#include "game/progression/PlayerTasks.h"
+#include "game/progression/TaskHandler.h"
+#include "game/services/Analytics.h"
+#include "game/services/ButtonAvailability.h"
+#include "game/progression/ItemData.h"
+#include "game/ui/framework/EventHandler.h"
+#include "game/ui/framework/GUIPanelActions.h"
+#include "game/ui/framework/GUIPanelBase.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/NotificationItem.h"
+#include "game/ui/panels/MenuCanvas_end_score.h"
+#include "engine/ui/Text.h"
 
 namespace {
+using Panel = Gval::GUIPANEL;
+using Reason = Gval::IgnoreApplicationPauseReason;
+
 UserData* userData() { return PlayerProgress::currentUserData(); }
+const FeatureOnOff* features() { return Settings::instance ? Settings::instance->features.get() : nullptr; }
+bool freeItems() {
+    const FeatureOnOff* f = features();
+    return f && f->development_phase_free_items;
+}
+OnlineSession* session() { return Main::instance ? Main::instance->session.get() : nullptr; }
+Analytics::SessionStatistics* counters() { return Analytics::Analytics_Session.get(); }
+
+// The counter a granted purpose raises, or none.
+int* counterOf(ADHandler::AD_TYPE type) {
+    Analytics::SessionStatistics* s = counters();
+    if (!s) return nullptr;
+    using T = ADHandler::AD_TYPE;
+    switch (type) {
+    case T::OPEN_GACHA_BOX: return &s->ad_OPEN_GACHA_BOX_count;
+    case T::DOUBLE_KOINS: return &s->ad_DOUBLE_KOINS_count;
+    case T::RESET_GACHA_YARD: return &s->ad_RESET_GACHA_YARD_count;
+    case T::REMOVE_ITEM_BY_AD: return &s->ad_REMOVE_ITEM_BY_AD_count;
+    case T::DEMOLISH_VEHICLE: return &s->ad_DEMOLISH_VEHICLE_count;
+    case T::RETRYMINE: return &s->ad_RETRYMINE_count;
+    case T::DAILYTASKSCOMPLETEDREWARD: return &s->ad_DAILYTASKSCOMPLETEDREWARD_count;
+    case T::EXTRAPART: return &s->ad_EXTRAPART_count;
+    case T::DOUBLELOGINBONUS: return &s->ad_DOUBLELOGINBONUS_count;
+    default: return nullptr;
+    }
+}
+void count(ADHandler::AD_TYPE type) {
+    if (int* c = counterOf(type)) ++*c;
+}
 }  // namespace
+
+ADHandler* ADHandler::current() { return Main::instance ? Main::instance->ADHandler.get() : nullptr; }
 
 void ADHandler::InitIronSource(int64_t userId) {
     engine::AdsService& ads = engine::Sdk::ads();
@@ -37,20 +94,254 @@ void ADHandler::SetIronSourceMediationSegments() {
 }
 
 void ADHandler::RegisterIronSourceListeners(bool registerListeners) {
-    // The reward and ad-end handling comes with the ad offers; until then the events are heard and
-    // change nothing.
     engine::RewardedVideoListener listener;
     if (registerListeners) {
+        engine::Ref<ADHandler> self(this);
         listener.opened = [] {};
         listener.closed = [] {};
+        // the poll reads availability itself
         listener.availabilityChanged = [](bool) {};
         listener.started = [] {};
-        listener.ended = [] {};
-        listener.rewarded = [](const engine::AdPlacement&) {};
+        listener.ended = [self] {
+            if (ADHandler* h = self.get()) h->adEnded();
+        };
+        listener.rewarded = [self](const engine::AdPlacement& placement) {
+            ADHandler* h = self.get();
+            if (!h) return;
+            h->userRewardedFromAd(placement.placementName);
+            // The open ad-watch panel then closes 0.5 s later (its CloseAfterTime); that panel
+            // comes with the weekly panels, until then the video's end closes it.
+        };
+        // nothing to show: the ad-watch panel's own time-out offers its close button
         listener.showFailed = [](const std::string&) {};
         listener.segmentReceived = [](const std::string&) {};
     }
     engine::Sdk::ads().setListener(std::move(listener));
+}
+
+// ---- availability ----
+
+void ADHandler::update() {
+    if (Main::gameState != Gval::GAMESTATE::MainMenu) return;
+    checkAdsAvailableInterval -= engine::Time::unscaledDeltaTime();
+    if (checkAdsAvailableInterval >= 0) return;
+    pollAvailability();
+    checkAdsAvailableInterval = 2;
+}
+
+bool ADHandler::isAdAvailable() const {
+    return engine::Sdk::ads().initialized() && ironSourceEvents && engine::Sdk::ads().isRewardedVideoAvailable();
+}
+
+void ADHandler::pollAvailability() {
+    const bool now = isAdAvailable();
+    if (now != adsCurrentlyAvailable && !now)
+        if (Analytics::SessionStatistics* s = counters()) ++s->ads_not_available_count;
+    adsCurrentlyAvailable = now;
+    // a button's state change may unregister it: walk a copy
+    const std::vector<engine::Ref<engine::Transform>> buttons = adButtonsVisible;
+    for (const auto& b : buttons) {
+        engine::Transform* t = b.get();
+        if (!t) continue;
+        if (auto* availability = t->gameObject()->getComponent<ButtonAvailability>())
+            availability->CallAndSetButtonAvailability(now);
+    }
+}
+
+void ADHandler::setAdButtonVisible(engine::Transform* button, bool enable) {
+    if (!button) return;
+    auto found = std::find_if(adButtonsVisible.rbegin(), adButtonsVisible.rend(),
+                              [button](const engine::Ref<engine::Transform>& r) { return r.get() == button; });
+    if (enable) {
+        if (found != adButtonsVisible.rend()) return;
+        adButtonsVisible.emplace_back(button);
+        if (auto* availability = button->gameObject()->getComponent<ButtonAvailability>())
+            availability->CallAndSetButtonAvailability(adsCurrentlyAvailable);
+        return;
+    }
+    if (found != adButtonsVisible.rend()) adButtonsVisible.erase(std::next(found).base());
+}
+
+// ---- showing ----
+
+void ADHandler::watchAd(AD_TYPE adType, const std::string& arg) { watchAd(adType, arg, 0); }
+
+void ADHandler::watchAd(AD_TYPE adType, const std::string& arg, int reward) {
+    if (!isAdAvailable()) return;
+    const UserData* ud = userData();
+    const bool consent = ud && (ud->getInt(UserData::IntValues::UserAcceptedTargetedAdvertisements) != 0 ||
+                                ud->getInt(UserData::IntValues::TargetedAdvertisementConsentDisabled) != 0);
+    if (consent) {
+        if (OnlineSession* s = session()) s->ignoreApplicationPause(true, Reason::ShowAd);
+        GUIPanels::showGUIPanel(Panel::MenuCanvas_ad_watch);
+        currentAdToWatch.emplace(adType, arg, reward);
+        engine::Sdk::ads().showRewardedVideo("DefaultRewardedVideo");
+        return;
+    }
+    // The accept-advertisement panel asks first; it keeps the purpose, arg and reward in its fields
+    // and, on acceptance, calls watchAd again with them. It comes with the weekly panels: until
+    // then the request ends here.
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_acceptadvertisement);
+    if (!GUIPanels::getInstance(Panel::MenuCanvas_acceptadvertisement)) targetMissing(adType, "the accept-advertisement panel");
+}
+
+void ADHandler::adEnded() {
+    if (GUIPanels::isPanelActive(Panel::MenuCanvas_ad_watch)) GUIPanels::closePanel(Panel::MenuCanvas_ad_watch);
+    if (OnlineSession* s = session()) s->ignoreApplicationPause(false, Reason::ShowAd);
+}
+
+// ---- rewards ----
+
+void ADHandler::targetMissing(AD_TYPE adType, const char* what) {
+    const std::string key = std::string(what) + "/" + std::string(engine::enumName(adType));
+    if (std::find(missingSaid_.begin(), missingSaid_.end(), key) != missingSaid_.end()) return;
+    missingSaid_.push_back(key);
+    engine::Log::warning("ADHandler: ", what, " is not in the game yet; the ad for ", engine::enumName(adType),
+                         " grants nothing");
+}
+
+// The item or ability the player asked to take off is the one the hub holds.
+bool ADHandler::removeItemOrAbilityByAd(AD_TYPE adType) {
+    MenuController* hub = MenuController::instance.get();
+    ItemData* held = hub && hub->tempItemAssetHolder ? hub->tempItemAssetHolder->getComponent<ItemData>() : nullptr;
+    if (!held || !held->itemAsset) {
+        engine::Log::warning("ADHandler: the ad for ", engine::enumName(adType), " came with no item held; nothing removed");
+        return false;
+    }
+    GUIPanelActions::RemoveItemOrAbility(held->itemAsset, adType, false);
+    return true;
+}
+
+bool ADHandler::grantExtraPart() {
+    if (GUIPanels::isPanelActive(Panel::MenuCanvas_gatcha)) {
+        targetMissing(AD_TYPE::EXTRAPART, "the gacha panel's extra part");
+        return false;
+    }
+    if (GUIPanels::isPanelActive(Panel::MenuCanvas_reward_claim)) {
+        targetMissing(AD_TYPE::EXTRAPART, "the reward-claim panel's extra part");
+        return false;
+    }
+    return false;
+}
+
+void ADHandler::flyKoinsFrom(engine::Transform* start) {
+    MenuController* hub = MenuController::instance.get();
+    engine::GameObject* from = ResLoad::instantiateEffectCallDestroy(ResLoad::EffectPrefabs::UI_Koin_Reward,
+                                                                      start ? start->position() : engine::Vector3(), 1.0f);
+    if (!hub || !from) return;
+    auto effect = ResLoad::loadEffectPrefab(ResLoad::EffectPrefabs::Particle_CoinsGained_Small);
+    if (engine::GameObject* icon = hub->instantiateNotificationItem_Canvas(
+            effect, from->transform(), hub->koins_positioning_object.get(),
+            ResLoad::loadMenuIcon(ResLoad::EMenuImages::CURRENCY_Koin), 0.015f))
+        if (auto* item = icon->getComponent<NotificationItem>())
+            item->myNotificationWhenDestroy = NotificationItem::NOTIFICATIONITEMSHOWTYPE::RESOURCEINCREASE_KOINS;
+}
+
+void ADHandler::userRewardedFromAd(const std::string& /*placementName*/) {
+    if (!currentAdToWatch) return;
+    const AdToWatch& ad = *currentAdToWatch;
+    Main* m = Main::instance.get();
+    bool granted = true;
+    switch (ad.adType) {
+    case AD_TYPE::OPEN_GACHA_BOX:
+        targetMissing(ad.adType, "the claw machine's ad draw");
+        granted = false;
+        break;
+    case AD_TYPE::DOUBLE_KOINS:
+        EventHandler::eventReceived(Loc::ID::button_double_your_reward, "");
+        break;
+    case AD_TYPE::RESET_GACHA_YARD:
+        targetMissing(ad.adType, "setting up a new gacha yard");
+        granted = false;
+        break;
+    case AD_TYPE::REMOVE_ITEM_BY_AD:
+    case AD_TYPE::REMOVE_ABILITY_BY_AD:
+        granted = removeItemOrAbilityByAd(ad.adType);
+        break;
+    case AD_TYPE::SKIP_MISSION_TASK: {
+        TaskHandler* tasks = TaskHandler::instance.get();
+        const std::shared_ptr<TaskBase::Task> task = m ? m->skipTaskTemporaryHolder : nullptr;
+        if (!tasks || !task) {
+            granted = false;
+            break;
+        }
+        tasks->tryUpdateTaskProgress(task->taskType, Gval::GLOBALTYPE::None, task->completionMax);
+        const bool allDone = tasks->ThemeBasedTasks && TaskHandler::areAllTasksCompleted(tasks->ThemeBasedTasks->tasks);
+        if (!allDone) {
+            if (GUIPanelBase* info = GUIPanels::getInstance(Panel::MenuCanvas_themeinfo)) info->updateUI("com_upd_call");
+        } else {
+            if (MenuController* hub = MenuController::instance.get()) {
+                hub->showOrHideButton(Loc::ID::resource_buttons, false, 0);
+                hub->showOrHideButton(Loc::ID::menu_buttons, false, 0);
+            }
+            GUIPanels::showGUIPanel(Panel::MenuCanvas_missions_completed);
+        }
+        break;
+    }
+    case AD_TYPE::DEMOLISH_VEHICLE:
+        GUIPanels::closePanel(Panel::MenuCanvas_demolish);
+        break;
+    case AD_TYPE::RETRYMINE:
+        if (auto* end = dynamic_cast<MenuCanvas_end_score*>(GUIPanels::getInstance(Panel::MenuCanvas_end_score)))
+            end->RetryLevel();
+        break;
+    case AD_TYPE::DAILYTASKSCOMPLETEDREWARD:
+        if (m) m->addCurrency(ad.RewardValue);
+        flyKoinsFrom(nullptr);
+        break;
+    case AD_TYPE::EXTRAPART:
+        granted = grantExtraPart();
+        break;
+    case AD_TYPE::DOUBLELOGINBONUS: {
+        GUIPanelBase* bonus = GUIPanels::getInstance(Panel::MenuCanvas_bonus_window);
+        EventHandler::eventReceivedTarget(Loc::ID::button_claim_reward, "bonus_dailyloginbonusdoubled",
+                                          bonus ? bonus->transform() : nullptr);
+        break;
+    }
+    default:
+        granted = false;  // no command asks for the others
+        break;
+    }
+    if (granted) count(ad.adType);
+}
+
+void ADHandler::userRewardedFromAdTesting(AD_TYPE adType) {
+    if (!freeItems()) return;
+    switch (adType) {
+    case AD_TYPE::DAILYTASKSCOMPLETEDREWARD: {
+        int koins = -1;
+        engine::Transform* from = nullptr;
+        if (GUIPanelBase* window = GUIPanels::getInstance(Panel::MenuCanvas_dailytaskscompletedbonus_window)) {
+            // the bonus window's text: its first Text below the panel that reads as a number
+            for (engine::Text* text : window->gameObject()->getComponentsInChildren<engine::Text>()) {
+                const int value = EventHandler::parseArgToInt(text->text());
+                if (value >= 0) {
+                    koins = value;
+                    from = text->transform();
+                    break;
+                }
+            }
+        }
+        if (koins < 0) {
+            const GeneralConfigsAsset* g =
+                ResLoad::instance && ResLoad::instance->generalConfigsAsset ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
+            koins = g ? g->MaxKoinsCollectedDailyBonus : GeneralConfigsAsset().MaxKoinsCollectedDailyBonus;
+        }
+        count(adType);
+        if (Main* m = Main::instance.get()) m->addCurrency(koins);
+        flyKoinsFrom(from);
+        GUIPanels::showGUIPanel(Panel::MenuCanvas_ad_watch);
+        break;
+    }
+    case AD_TYPE::EXTRAPART:
+        grantExtraPart();
+        break;
+    case AD_TYPE::DOUBLELOGINBONUS:
+        EventHandler::eventReceived(Loc::ID::button_claim_reward, "bonus_dailyloginbonusdoubled");
+        break;
+    default:
+        break;
+    }
 }
 
 ENGINE_REGISTER(ADHandler) {

@@ -1,5 +1,6 @@
 #include "game/services/Analytics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/Application.h"
@@ -12,6 +13,7 @@
 #include "game/frame/Settings.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/TaskHandler.h"
+#include "game/run/actors/CharacterData.h"
 
 namespace {
 
@@ -122,7 +124,7 @@ void Analytics::resetPlayerState() {
 void Analytics::sendTutorialRunStatistics(const TutorialRunStatistics& record) {
     engine::AnalyticsService& service = engine::Sdk::analytics();
     if (!service.hasStarted()) return;
-    nlohmann::json params = nlohmann::json::object();
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
     params["tutorial_step"] = record.stage_count;
     params["skippedTutorial"] = record.skippedTutorial;
     if (const RenderTimeCollector* collector = RenderTimeCollector::instance.get())
@@ -132,17 +134,90 @@ void Analytics::sendTutorialRunStatistics(const TutorialRunStatistics& record) {
 }
 
 void Analytics::sendRundEndAnalytics(const SessionStatisticsRunEnd& record) {
-    nlohmann::json params = nlohmann::json::object();
-    params["vehicleId"] = record.vehicleId;
+    engine::AnalyticsService& service = engine::Sdk::analytics();
+    if (!service.hasStarted()) return;
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
     params["characterId"] = record.characterId;
-    params["score"] = int64_t(record.score);
-    params["distance_travelled"] = int64_t(record.distance_travelled);
-    params["currency_reward"] = int64_t(record.currency_reward);
-    params["picture_taken_count"] = int64_t(record.picture_taken_count);
+    params["vehicleId"] = record.vehicleId;
+    params["currency_reward"] = record.currency_reward;
+    params["distance_travelled"] = record.distance_travelled;
+    params["score"] = record.score;
+    if (record.average_fps > 0) params["average_fps"] = record.average_fps;
+    if (record.average_rendertime > 0) params["average_rendertime"] = record.average_rendertime;
     params["theme"] = record.theme;
-    params["average_fps"] = record.average_fps;
-    params["average_rendertime"] = record.average_rendertime;
-    engine::Sdk::analytics().recordEvent("runEnd", params);
+    params["picture_taken_count"] = record.picture_taken_count;
+    service.recordEvent("runEnd", params);
+}
+
+void Analytics::SessionStatistics::reset() {
+    const int keepRunLength = runLengthOverall, keepRunCount = runCount;
+    *this = SessionStatistics();
+    runLengthOverall = keepRunLength;
+    runCount = keepRunCount;
+}
+
+int Analytics::durationSeconds(int64_t startTicks, int64_t endTicks) {
+    const int64_t diff = endTicks - startTicks;
+    if (diff <= 9999999) return 0;
+    return int(std::min<int64_t>(diff / 10000000, 86400));
+}
+
+void Analytics::sendSessionEndAnalytics(const SessionStatistics& r) {
+    engine::AnalyticsService& service = engine::Sdk::analytics();
+    if (!service.hasStarted()) return;
+    const UserData* ud = userData();
+    const Main* m = Main::instance.get();
+    auto unlocked = [](const Main::CharacterList& list) {
+        int n = 0;
+        for (const auto& c : list) n += c && c->isUnlocked() ? 1 : 0;
+        return n;
+    };
+    nlohmann::ordered_json p = nlohmann::ordered_json::object();
+    p["sessionCount"] = ud ? ud->getInt(UserData::IntValues::SessionCount) : 0;
+    p["sessionDuration"] = durationSeconds(r.startTicks, r.endTicks);
+    p["coinsGained"] = r.coinsGained;
+    p["coinsUsed"] = r.coinsUsed;
+    p["runCount"] = r.runCount;
+    p["button_fb_share_image_pressed"] = r.button_fb_share_image_pressed;
+    p["button_share_image_native_pressed"] = r.button_share_image_native_pressed;
+    p["missions_completed"] = r.missions_completed;
+    p["disconnected_from_server"] = r.disconnected_from_server;
+    p["ad_OPEN_GACHA_BOX_count"] = r.ad_OPEN_GACHA_BOX_count;
+    p["ad_DOUBLE_KOINS_count"] = r.ad_DOUBLE_KOINS_count;
+    p["ad_RESET_GACHA_YARD_count"] = r.ad_RESET_GACHA_YARD_count;
+    p["ad_PURCHASE_VEHICLE_count"] = r.ad_PURCHASE_VEHICLE_count;
+    p["ad_REMOVE_ITEM_BY_AD_count"] = r.ad_REMOVE_ITEM_BY_AD_count;
+    p["ad_DEMOLISH_VEHICLE_count"] = r.ad_DEMOLISH_VEHICLE_count;
+    p["ad_RETRYMINE_count"] = r.ad_RETRYMINE_count;
+    p["ad_DAILYTASKSCOMPLETEDREWARD_count"] = r.ad_DAILYTASKSCOMPLETEDREWARD_count;
+    p["ad_EXTRAPART_count"] = r.ad_EXTRAPART_count;
+    p["ad_DOUBLELOGINBONUS_count"] = r.ad_DOUBLELOGINBONUS_count;
+    p["playerLevel"] = ud ? ud->getInt(UserData::IntValues::PlayerLevel) : 0;
+    p["unlocked_vehicles"] = m ? unlocked(m->currentVehicles) : 0;
+    p["unlocked_characters"] = m ? unlocked(m->currentCharacters) : 0;
+    p["unlocked_items_count"] = r.unlocked_items_count;
+    p["ads_not_available_count"] = r.ads_not_available_count;
+    p["item_inserted"] = r.equip_item;
+    p["event_completed"] = r.event_completed;
+    p["daily_events_null_count"] = r.daily_events_null_count;
+    p["purchaseFailedReason_0"] = r.purchaseFailedReason_0;
+    p["purchaseFailedReason_X"] = r.purchaseFailedReason_X;
+    service.recordEvent("sessionEnd", p);
+}
+
+void Analytics::accountInfo(bool facebookLinked, bool googleLinked, bool disabled) {
+    engine::AnalyticsService& service = engine::Sdk::analytics();
+    if (!service.hasStarted()) return;
+    nlohmann::ordered_json p = nlohmann::ordered_json::object();
+    p["facebookLinked"] = facebookLinked ? 1 : 0;
+    p["googleLinked"] = googleLinked ? 1 : 0;
+    p["accountDisabled"] = disabled ? 1 : 0;
+    service.recordEvent("accountInfo", p);
+}
+
+void Analytics::sendNow() {
+    engine::AnalyticsService& service = engine::Sdk::analytics();
+    if (service.hasStarted() && !service.isUploading()) service.upload();
 }
 
 void Analytics::sendProgressAnalytics(const SessionStatisticsProgress& record) {
@@ -150,7 +225,7 @@ void Analytics::sendProgressAnalytics(const SessionStatisticsProgress& record) {
     if (!service.hasStarted()) return;
     const UserData* ud = userData();
     const TaskHandler* tasks = TaskHandler::instance.get();
-    nlohmann::json params = nlohmann::json::object();
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
     params["runcount_progress"] = int64_t(record.runcount_progress);
     // a record no boss has filled yet names no theme
     params["themeUnlocked"] = record.themeUnlocked.empty() ? std::string("None") : record.themeUnlocked;

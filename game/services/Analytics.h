@@ -16,14 +16,39 @@ class Analytics {
 public:
     // Counters of the current play session.
     struct SessionStatistics {
-        int runCount = 0;
-        int event_completed = 0;  // event tasks completed this session
+        int64_t startTicks = 0;  // server ticks when the play session opened
+        int64_t endTicks = 0;    // server ticks when it closed
+        int sessionCount = 0;    // cleared at session start; the event sends the player's session count
+        int runLengthOverall = 0;  // distances of the runs since the application started; never sent
+        int runCount = 0;          // the player's run count, copied at each raise
         double coinsGained = 0;
         double coinsUsed = 0;
-        int disconnected_from_server = 0;
         int button_fb_share_image_pressed = 0;
         int button_share_image_native_pressed = 0;
-        int runLengthOverall = 0;  // distances of the runs since the application started; never sent
+        int missions_completed = 0;  // openings of the reward-claim panel
+        int disconnected_from_server = 0;
+        // rewarded ads granted, by purpose (none raises the vehicle purchase's)
+        int ad_OPEN_GACHA_BOX_count = 0;
+        int ad_DOUBLE_KOINS_count = 0;
+        int ad_RESET_GACHA_YARD_count = 0;
+        int ad_PURCHASE_VEHICLE_count = 0;
+        int ad_REMOVE_ITEM_BY_AD_count = 0;
+        int ad_DEMOLISH_VEHICLE_count = 0;
+        int ad_RETRYMINE_count = 0;
+        int ad_DAILYTASKSCOMPLETEDREWARD_count = 0;
+        int ad_EXTRAPART_count = 0;
+        int ad_DOUBLELOGINBONUS_count = 0;
+        int unlocked_items_count = 0;
+        int equip_item = 0;
+        int event_completed = 0;  // event tasks completed this session
+        int ads_not_available_count = 0;  // polls that found a ready video gone
+        int daily_events_null_count = 0;  // the events panel, finding no daily tasks, asked again
+        int purchaseFailedReason_0 = 0;
+        int purchaseFailedReason_X = 0;
+
+        // Clears the ticks, sessionCount and every counter from coinsGained on; the run length and
+        // run count stay.
+        void reset();
     };
     // Values of the run that just ended.
     struct SessionStatisticsRunEnd {
@@ -90,8 +115,18 @@ public:
     // frame rate when one was measured) and uploads at once. Dropped while the service is stopped.
     static void sendTutorialRunStatistics(const TutorialRunStatistics& record);
 
-    // Records the "runEnd" event of the run that just ended (no upload of its own).
+    // Records the "runEnd" event of the run that just ended (no upload of its own); the frame-rate
+    // values only when measured.
     static void sendRundEndAnalytics(const SessionStatisticsRunEnd& record);
+    // Records "sessionEnd" (no upload of its own): the session's counters, its length and the
+    // player's level and unlocked vehicles and riders.
+    static void sendSessionEndAnalytics(const SessionStatistics& record);
+    // Records "accountInfo" with each flag as 0 or 1.
+    static void accountInfo(bool facebookLinked, bool googleLinked, bool disabled);
+    // Uploads what was recorded now, when the service runs and is not uploading already.
+    static void sendNow();
+    // Whole seconds from start to end ticks: 0 under one second (or backwards), at most one day.
+    static int durationSeconds(int64_t startTicks, int64_t endTicks);
     // Records the "progressData" event and uploads at once.
     static void sendProgressAnalytics(const SessionStatisticsProgress& record);
 

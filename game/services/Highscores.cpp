@@ -1,15 +1,67 @@
 #include "game/services/Highscores.h"
 
+#include "game/frame/FeatureOnOff.h"
+#include "game/frame/Settings.h"
+#include "game/net/NetworkPacketHandler.h"
 #include "game/services/SocialMediaFacebook.h"
+#include "game/services/SocialMediaManager.h"
+#include "game/ui/framework/GUIPanels.h"
+
+namespace {
+bool networking() {
+    return Settings::instance && Settings::instance->features && Settings::instance->features->networking;
+}
+SocialMediaFacebook* facebook() {
+    return SocialMediaManager::instance ? SocialMediaManager::instance->facebook.get() : nullptr;
+}
+bool facebookLoggedIn() {
+    SocialMediaFacebook* f = facebook();
+    return f && f->loggedIn();
+}
+bool friendListKnown() {
+    NetworkPacketHandler* h = NetworkPacketHandler::_instance.get();
+    return h && !h->listFacebookFriends.empty();
+}
+}  // namespace
+
+void Highscores::Update(float elapsed) {
+    timeSinceFriendScoresUpdate += elapsed;
+    if (waitingForFacebookFriends && friendListKnown() && facebookLoggedIn() && NetworkPacketHandler::isLoggedIn()) {
+        waitingForFacebookFriends = false;
+        wantToUpdateFriendHighscores = true;
+    }
+    if (wantToUpdateFriendHighscores && timeSinceFriendScoresUpdate >= 5) {
+        wantToUpdateFriendHighscores = false;
+        timeSinceFriendScoresUpdate = 0;
+        if (friendListKnown()) NetworkPacketHandler::sendGetHighscores(true, true);
+    }
+    if (!networking()) return;
+    timeUntilHighscoresUpdate -= elapsed;
+    if (timeUntilHighscoresUpdate <= 0 && NetworkPacketHandler::isLoggedIn())
+        timeUntilHighscoresUpdate = NetworkPacketHandler::sendGetHighscores(false, false) ? 300 : 5;
+}
+
+void Highscores::ActionFacebookLogin() {
+    if (networking() && !friendHighScores) updateFriendHighscores();
+}
 
 void Highscores::updateFriendHighscores() {
-    if (!SocialMediaFacebook::_loggedIn) return;
-    if (friendHighScores) {
+    if (!facebookLoggedIn() || !networking()) return;
+    if (friendListKnown()) {
         wantToUpdateFriendHighscores = true;
         return;
     }
-    // the friend-list fetch comes with the Facebook client; until then the wish waits
-    if (!waitingForFacebookFriends) waitingForFacebookFriends = true;
+    if (waitingForFacebookFriends) return;
+    waitingForFacebookFriends = true;
+    if (SocialMediaFacebook* f = facebook()) f->OnFbGetFriends();
 }
 
 void Highscores::cancelUpdateFriendHighscores() { wantToUpdateFriendHighscores = false; }
+
+void Highscores::ActionFbShareResultHandler(const engine::SocialShareReply&) {
+    if (SocialMediaFacebook* f = facebook()) f->StopTapBlock();
+    GUIPanels::updateAllPanelsData("fb_share");
+    SocialMediaManager::setIgnoreApplicationPause(false, Gval::IgnoreApplicationPauseReason::FacebookImageShare);
+}
+
+void Highscores::ActionNativeShareResultHandler(bool) { GUIPanels::updateAllPanelsData("native_share"); }

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Sprite;
+struct SocialShareReply;
 }
 
 class Highscores {
@@ -37,9 +38,22 @@ public:
     float timeSinceFriendScoresUpdate = std::numeric_limits<float>::infinity();
     float timeUntilHighscoresUpdate = 0;  // seconds to the next global request
 
+    // The request timers, with the unscaled seconds since the last call: a wanted friends request at
+    // most every 5 s once the friend list is known; the global list every 300 s while logged in
+    // (5 s after a failed send).
+    void Update(float elapsedSeconds);
+    // After the Facebook log-in button's routine: with networking on and no friend list yet, asks
+    // for the friends list.
+    void ActionFacebookLogin();
     // Asks for the friends list: nothing unless Facebook is logged in; with the friend list known
     // the request is wanted, otherwise the game waits for the friend list.
     void updateFriendHighscores();
     // Drops a wanted friends request.
     void cancelUpdateFriendHighscores();
+
+    // A Facebook share ended (done, cancelled or failed alike): the blocker goes, the open panels
+    // are told "fb_share" and the share's pause exception ends.
+    static void ActionFbShareResultHandler(const engine::SocialShareReply& result);
+    // The share sheet was handed the share: the open panels are told "native_share".
+    static void ActionNativeShareResultHandler(bool give_reward);
 };

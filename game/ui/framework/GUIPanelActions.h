@@ -11,6 +11,7 @@
 #include "engine/core/Vector3.h"
 #include "game/frame/UpgradeAsset.h"
 #include "game/progression/RewardsAsset.h"
+#include "game/services/ADHandler.h"
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -18,6 +19,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class RectTransform;
 class ScrollRect;
 class Transform;
@@ -42,12 +44,24 @@ public:
     static void InstantiateLetterToGridLayout(const std::string& letter, bool completedLetter,
                                               const engine::GameObject* cellTemplate, engine::Transform* grid);
 
-    // Builds the highscore list ("friends" or "global") into gridLayout. The lists come with the
-    // online client: until then nothing is filled and the answer is that the list has no data.
+    // Builds the highscore list ("friends" or "global") from the highscore cache into gridLayout:
+    // the player's own row at its place, league headers in the global list, the medal of the
+    // player's league on Image_Medal; says what it showed.
     static Gval::HIGHSCOREEVENTS FillHighScoresData(engine::ScrollRect* scrollRect, engine::Transform* gridLayout,
                                                     const std::string& arg, engine::GameObject* buttonFriend,
                                                     engine::GameObject* buttonGlobal,
                                                     Gval::HIGHSCOREEVENTS highscoreEvent, engine::GameObject* Image_Medal);
+    // The player's own row from the row template, moved adjustSiblingIndex places up.
+    static void setPlayerRecordData(engine::Transform* gridLayout, const std::shared_ptr<engine::GameObject>& row,
+                                    int rank, int adjustSiblingIndex = 0);
+    // The medal picture of league 0 (bamboo) to 3 (gold); other values leave the picture.
+    static void SetCorrectGlobalListMedal(engine::Image* medalImage, int league);
+    // The authored login bonus of league 0 to 3; 0 otherwise.
+    static int GetLeagueBonus(int league);
+    // A list reply arrived: every open panel is told "highscores_data_received".
+    static void highscoresReceivedFromServer();
+    // After 0.1 s, when the scroll view still exists, sets its vertical normalised position.
+    static void SetVerticalScrollrectPosition(engine::ScrollRect* scrollRect, float value);
     // Readies a boss for the menu's showroom: its body turned and scaled down for the view, the
     // fight's components and effects removed, the wheels stopped, and the model lifted into place.
     static void StripScriptsAndComponents_Boss(engine::Transform* inst);
@@ -106,13 +120,11 @@ public:
     static bool isItemAvailable(const std::shared_ptr<ItemAsset>& item);
 
     // ---- items and rewards ----
-    // The ad purposes that remove what is equipped: an item from the selected vehicle, an ability
-    // from the selected rider.
-    static constexpr int REMOVE_ITEM_BY_AD = 6;
-    static constexpr int REMOVE_ABILITY_BY_AD = 7;
-    // Unequips the item (ad purpose REMOVE_ITEM_BY_AD) or ability (REMOVE_ABILITY_BY_AD); other
-    // purposes change nothing. The hub's held item is cleared whenever an asset is given.
-    static void RemoveItemOrAbility(const std::shared_ptr<ItemAsset>& itemAsset, int ad_type, bool onlyBackToStock);
+    // Unequips the item from the selected vehicle (ad purpose REMOVE_ITEM_BY_AD) or the ability from
+    // the selected rider (REMOVE_ABILITY_BY_AD); other purposes change nothing. The hub's held item
+    // is cleared whenever an asset is given.
+    static void RemoveItemOrAbility(const std::shared_ptr<ItemAsset>& itemAsset, ADHandler::AD_TYPE ad_type,
+                                    bool onlyBackToStock);
     // A reward carrier for the reward panels, or none when its template is missing.
     static engine::Transform* GetRewardInstance(const std::shared_ptr<RewardsAsset::Reward>& reward,
                                                 const std::string& reward_arg);

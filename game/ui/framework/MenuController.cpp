@@ -35,6 +35,7 @@
 #include "game/run/actors/CharacterData.h"
 #include "game/run/world/CurveAsset.h"
 #include "game/services/ADHandler.h"
+#include "game/services/Highscores.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanelBase.h"
@@ -119,8 +120,8 @@ void MenuController::update() {
         accumulatedTimeNonMenu += dt;
         return;
     }
-    // the highscore cache has no timers of its own yet; the time outside the menu is handed over
-    // in one step on the first menu frame
+    // the highscore cache's timers: the time outside the menu is handed over on the first menu frame
+    if (Main::instance && Main::instance->highscores) Main::instance->highscores->Update(dt + accumulatedTimeNonMenu);
     accumulatedTimeNonMenu = 0;
     dailyResetStep(dt);
     if (engine::Input::getKeyDown(engine::KeyCode::Escape)) GUIPanels::showGUIPanel(Panel::MenuCanvas_confirm_quit);

@@ -33,6 +33,7 @@
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/ItemData.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/RewardClaimData.h"
 #include "game/progression/TaskHandler.h"
@@ -41,6 +42,7 @@
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/actors/SecondaryCharacterController.h"
 #include "game/run/actors/VehicleDestruction.h"
+#include "game/services/ADHandler.h"
 #include "game/run/world/props/RotateObject.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/GUIPanels.h"
@@ -430,15 +432,15 @@ TEST_F(MenuStageTest, AnItemOrAbilityRemovedByAnAd) {
     item->globalType = Kind::Item_Permanent_Shield_01;
     struct Row {
         const char* name;
-        int adType;
+        ADHandler::AD_TYPE adType;
         bool onVehicle, onRider, equipped;
         bool vehicleKeeps, riderKeeps;
     };
     const Row rows[] = {
-        {"item by ad", GUIPanelActions::REMOVE_ITEM_BY_AD, true, true, true, false, true},
-        {"ability by ad", GUIPanelActions::REMOVE_ABILITY_BY_AD, true, true, true, true, false},
-        {"item not equipped", GUIPanelActions::REMOVE_ITEM_BY_AD, false, false, false, false, false},
-        {"another purpose", 3, true, true, true, true, true},
+        {"item by ad", ADHandler::AD_TYPE::REMOVE_ITEM_BY_AD, true, true, true, false, true},
+        {"ability by ad", ADHandler::AD_TYPE::REMOVE_ABILITY_BY_AD, true, true, true, true, false},
+        {"item not equipped", ADHandler::AD_TYPE::REMOVE_ITEM_BY_AD, false, false, false, false, false},
+        {"another purpose", ADHandler::AD_TYPE::DOUBLE_KOINS, true, true, true, true, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -454,7 +456,7 @@ TEST_F(MenuStageTest, AnItemOrAbilityRemovedByAnAd) {
         EXPECT_EQ(rider->inventory->HasItem(item->globalType), r.riderKeeps);
         bool saved = false;
         for (const auto& sub : ud.findVehicleSave(vehicle->globalType)->listAbilities) saved |= sub.globalType == item->globalType;
-        EXPECT_EQ(saved, r.adType != GUIPanelActions::REMOVE_ITEM_BY_AD) << "the save entry loses the item";
+        EXPECT_EQ(saved, r.adType != ADHandler::AD_TYPE::REMOVE_ITEM_BY_AD) << "the save entry loses the item";
         EXPECT_FALSE(hub->tempItemAssetHolder) << "the held item is cleared";
         while (vehicle->inventory->unequip(item->globalType)) {}
         while (rider->inventory->unequip(item->globalType)) {}
@@ -462,8 +464,22 @@ TEST_F(MenuStageTest, AnItemOrAbilityRemovedByAnAd) {
     }
     // no asset: nothing, the held item stays
     hub->tempItemAssetHolder = engine::GameObject::create("Held");
-    GUIPanelActions::RemoveItemOrAbility(nullptr, GUIPanelActions::REMOVE_ITEM_BY_AD, false);
+    GUIPanelActions::RemoveItemOrAbility(nullptr, ADHandler::AD_TYPE::REMOVE_ITEM_BY_AD, false);
     EXPECT_TRUE(hub->tempItemAssetHolder);
+
+    // through a watched ad: the reward takes the held item off the vehicle, once
+    ASSERT_TRUE(main->ADHandler);
+    ASSERT_TRUE(h->scriptStandIns({{"ads", {{"available", true}, {"reward", true}}}}));
+    main->userData->setInt(UserData::IntValues::UserAcceptedTargetedAdvertisements, 1);
+    vehicle->inventory->equip(item);
+    hub->tempItemAssetHolder = engine::GameObject::create("Held");
+    hub->tempItemAssetHolder->addComponent<ItemData>()->itemAsset = item;
+    h->step(3);  // the stand-in has a video ready
+    main->ADHandler->watchAd(ADHandler::AD_TYPE::REMOVE_ITEM_BY_AD, "");
+    ASSERT_TRUE(main->ADHandler->currentAdToWatch);
+    h->step(3);
+    EXPECT_FALSE(vehicle->inventory->HasItem(item->globalType));
+    EXPECT_FALSE(hub->tempItemAssetHolder);
 }
 
 TEST_F(MenuStageTest, AMissingTemplateShowsNothingAndIsSaidOncePerPath) {

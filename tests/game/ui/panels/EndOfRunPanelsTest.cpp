@@ -72,6 +72,8 @@ protected:
         ud().setInt(IV::Selected_THEME, int(Gval::THEME::WOODS));
         ud().setInt(IV::RunCount, 3);
         ASSERT_TRUE(Analytics::Analytics_Session && Analytics::Analytics_Session_RunEnd) << "the start-up makes them";
+        // events are recorded only once the service runs; no push registration starts it here
+        engine::Sdk::analytics().start(engine::AnalyticsSettings{"7", "test", {}});
         newRun();
     }
     void TearDown() override {
