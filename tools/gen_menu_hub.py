@@ -468,9 +468,14 @@ def treasure_dynamite():
     # child 1 is the fuse's tip, where a lit dynamite burns
     return {"name": "Treasure_Dynamite", "children": [
         {"name": "Stick", "scale": [0.3, 0.8, 0.3],
-         "components": [{"$type": "MeshFilter", "mesh": "Cylinder"}, {"$type": "MeshRenderer"}]},
+         "components": [{"$type": "MeshFilter", "mesh": "Cylinder"},
+                        {"$type": "MeshRenderer", "material": {"$asset": "Materials/Menu/Dynamite"}}]},
         {"name": "Fuse", "position": [0, 0.9, 0]},
     ]}
+
+
+def dynamite_material():
+    return {"$type": "Material", "shader": "Standard", "color": [0.85, 0.16, 0.12, 1]}
 
 
 def ui_item_rewards_holder():
@@ -546,6 +551,7 @@ def files():
         "Prefabs/Menu/Holder_record_friends.json": dump(holder_record("Holder_record_friends")),
         "Prefabs/Menu/Holder_record_leagues.json": dump(holder_record("Holder_record_leagues", header=True)),
         "Prefabs/General/Treasure_Dynamite.json": dump(treasure_dynamite()),
+        "Materials/Menu/Dynamite.json": dump(dynamite_material()),
         "Prefabs/Effects/UI_Item_Rewards_Holder.json": dump(ui_item_rewards_holder()),
         "Prefabs/Effects/Dynamite_Fuse_Burning.json": dump(dynamite_fuse_burning()),
     }

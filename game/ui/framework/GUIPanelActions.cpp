@@ -462,11 +462,6 @@ std::shared_ptr<engine::Material> displayMaterialFor(const std::shared_ptr<engin
     return m;
 }
 
-GeneralConfigsAsset* configs() {
-    return ResLoad::instance && ResLoad::instance->generalConfigsAsset ? ResLoad::instance->generalConfigsAsset.get()
-                                                                       : nullptr;
-}
-
 void setActive(engine::GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -562,10 +557,9 @@ void GUIPanelActions::StripScriptsAndComponents_Vehicle(engine::Transform* inst,
     }
     engine::GameObject* model = childObject(modelHolder, 0);
     if (!dontDarken && model) {
-        GeneralConfigsAsset* c = configs();
+        const GeneralConfigsAsset& c = configs();
         const bool lit = unlocked || bonusRunStatus(globalType) != Gval::BONUSRUNSTATUS::NONE;
-        std::shared_ptr<engine::Material> material =
-            c ? (lit ? c->Vehicle_Display_VertexLit : c->Vehicle_DisplayMaterial_Darkened) : nullptr;
+        std::shared_ptr<engine::Material> material = lit ? c.Vehicle_Display_VertexLit : c.Vehicle_DisplayMaterial_Darkened;
         if (material)
             for (engine::Renderer* r : model->getComponentsInChildren<engine::Renderer>(true))
                 r->setSharedMaterial(displayMaterialFor(material, r->sharedMaterial()));
@@ -712,8 +706,7 @@ bool GUIPanelActions::FillUpgradePartValues(const std::shared_ptr<CharacterData>
     const int need = next ? next->PointsToUpgrade : 0;
     const int have = std::clamp(charData->getUpradePoints(), 0, std::max(need, 0));
     if (auto* grid = statBar->gameObject()->getComponent<engine::GridLayoutGroup>()) {
-        GeneralConfigsAsset* c = configs();
-        if (c) grid->setSpacing(engine::Vector2(grid->spacing().x, c->VehicleUpgradeBarScalingValues.evaluate(float(need))));
+        grid->setSpacing(engine::Vector2(grid->spacing().x, configs().VehicleUpgradeBarScalingValues.evaluate(float(need))));
     }
     if (need <= 0 || !barTemplate) return forceShowUpgradeBonuses || available;
     const auto icon = sprite("VehicleIcons/" + engine::enumName(charData->globalType));
@@ -774,8 +767,7 @@ bool GUIPanelActions::FillAllBarValues(float health, int maxValue, const std::sh
         }
     }
     if (Stat_Bar_Panel_speed) {
-        GeneralConfigsAsset* c = configs();
-        const float divider = c && c->VehicleSpeedDivider != 0 ? c->VehicleSpeedDivider : 7;
+        const float divider = configs().VehicleSpeedDivider != 0 ? configs().VehicleSpeedDivider : 7;
         float s = charData->characterInfoAsset ? (charData->characterInfoAsset->characterLevelValues.speed - 45) / divider : 0;
         const auto orange = sprite("GeneralImages/Stat_Bar_Orange"), gray = sprite("GeneralImages/Stat_Bar_Gray");
         for (int i = 0; i < 5; ++i, s -= 1)

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/content/Resources.h"
 #include "engine/scene/Scene.h"
@@ -37,4 +42,28 @@ TEST(GameContentTest, EveryContentFileLoads) {
     const int refusals = h.countLogs(LogLevel::Error, "The run cannot start: no vehicle record (XFiles/Vehicles)");
     EXPECT_LE(refusals, 1);
     EXPECT_EQ(h.countLogs(LogLevel::Error) - refusals, 0) << (h.logs().empty() ? "" : h.logs()[0].text);
+}
+
+// A mesh without a material of its own draws in the default white: every shipped mesh names one.
+TEST(GameContentTest, EveryShippedMeshNamesItsMaterial) {
+    testsupport::Harness h;
+    const std::string root = testsupport::gameContent();
+    std::vector<std::string> bare;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& n, const std::string& file) {
+        if (n.is_object()) {
+            if (n.value("$type", "") == "MeshRenderer" && !n.contains("material") && !n.contains("materials"))
+                bare.push_back(file);
+            for (const auto& [key, value] : n.items()) walk(value, file);
+        } else if (n.is_array()) {
+            for (const auto& value : n) walk(value, file);
+        }
+    };
+    for (auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+        const std::string rel = fs::relative(e.path(), root).generic_string();
+        auto j = Resources::parseJson(*Resources::readFile(e.path().string()), rel);
+        ASSERT_TRUE(j) << rel;
+        walk(*j, rel);
+    }
+    EXPECT_TRUE(bare.empty()) << bare.size() << " meshes without a material, the first in " << bare.front();
 }

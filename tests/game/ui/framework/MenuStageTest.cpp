@@ -474,6 +474,7 @@ TEST_F(MenuStageTest, AnItemOrAbilityRemovedByAnAd) {
     vehicle->inventory->equip(item);
     hub->tempItemAssetHolder = engine::GameObject::create("Held");
     hub->tempItemAssetHolder->addComponent<ItemData>()->itemAsset = item;
+    main->ADHandler->InitIronSource(7);
     h->step(3);  // the stand-in has a video ready
     main->ADHandler->watchAd(ADHandler::AD_TYPE::REMOVE_ITEM_BY_AD, "");
     ASSERT_TRUE(main->ADHandler->currentAdToWatch);
