@@ -26,6 +26,7 @@ import os
 import sys
 
 from content_files import run
+from ui_nodes import image, loc, node, rect, stretch
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -48,36 +49,9 @@ SLIDER = "AgeGate_Panel/AgeSlider/"
 MAX_AGE = 99
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
-    return {"$type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-def stretch():
-    return rect((0, 0), (1, 1))
-
-
-def image(colour, raycast=False):
-    return {"$type": "Image", "color": colour, "raycastTarget": raycast}
-
-
 def text(value, size, align="MiddleCenter", rich=False, raycast=False):
     return {"$type": "Text", "text": value, "fontSize": size, "color": WHITE, "alignment": align,
             "richText": rich, "raycastTarget": raycast}
-
-
-def loc(text_id):
-    return {"$type": "LocalizationUIElement", "id": text_id}
-
-
-def node(name, components, children=None, active=True):
-    n = {"name": name}
-    if not active:
-        n["active"] = False
-    n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def label(text_id, size):

@@ -39,6 +39,7 @@ import os
 import sys
 
 from content_files import run
+from ui_nodes import command, image, rect, stretch, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -87,33 +88,8 @@ PRESS_LAYERS = [["MenuCanvas_game_targets"], ["MenuCanvas_gatcha"], ["MenuCanvas
                 ["MenuCanvas_characters"], ["MenuCanvas_weekly_missions_completed"], ["press_buttons"]]
 
 
-def rect(anchor_min, anchor_max, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
-    return {"$type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-def stretch():
-    return rect((0, 0), (1, 1))
-
-
-def image(colour, raycast=False):
-    return {"$type": "Image", "color": colour, "raycastTarget": raycast}
-
-
-def text(value, size, colour=WHITE, align="MiddleCenter"):
-    return {"$type": "Text", "text": value, "fontSize": size, "color": colour, "alignment": align,
-            "raycastTarget": False}
-
-
 def label(value, size, colour=WHITE):
     return {"name": "Text", "components": [stretch(), text(value, size, colour)]}
-
-
-def command(cmd, arg=""):
-    c = {"$type": "MouseDownMethodCall", "arg2": cmd}
-    if arg:
-        c["arg1"] = arg
-    return c
 
 
 # Indicator kinds (NotificationIndicator::NOTIFICATION_INDICATION_TYPE, stored as numbers)
