@@ -33,7 +33,12 @@ std::shared_ptr<ThreadedConnection> ThreadedConnection::start(const engine::IPAd
     std::shared_ptr<ThreadedConnection> connection(
         new ThreadedConnection(ip, port, encrypted, simulateDelayMillis, std::move(security)));
     // The receive thread holds the connection until it ends.
-    connection->receiveThread = std::thread([self = connection] { self->runReceiveThread(); });
+    ++receiveThreadsRunning;
+    connection->receiveThread = std::thread([self = connection]() mutable {
+        self->runReceiveThread();
+        self.reset();  // the connection, its socket and its TLS session go before the count says so
+        --receiveThreadsRunning;
+    });
     return connection;
 }
 

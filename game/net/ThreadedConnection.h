@@ -52,6 +52,9 @@ public:
     // Recent failed TLS handshakes of the process (0 to 5): each makes the next handshake's time-outs
     // a second longer.
     static inline std::atomic<int> handshakeFailures{0};
+    // Receive threads still running, their connections not yet gone (a test waits for 0 before the
+    // process ends, as a thread may outlive the manager that started it).
+    static inline std::atomic<int> receiveThreadsRunning{0};
 
     // Made through start(), which also starts the receive thread.
     static std::shared_ptr<ThreadedConnection> start(const engine::IPAddress& ip, int port, bool encrypted,

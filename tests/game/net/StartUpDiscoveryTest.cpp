@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -14,6 +15,7 @@
 #include "game/frame/Main.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
+#include "game/net/ThreadedConnection.h"
 #include "game/playerdata/Jobs.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackGameServer.h"
@@ -40,6 +42,13 @@ TEST(StartUpDiscoveryTest, NetworkingOnReachesTheLogInAndTheMenuThroughDiscovery
         ASSERT_TRUE(Main::account);
         EXPECT_EQ(Main::account->accountId, PacketHandler::userId);
     }
+    // a gateway's handshake still under way ends with the server; its thread must end before the
+    // process does
+    server.reset();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Network::ThreadedConnection::receiveThreadsRunning.load() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Network::ThreadedConnection::receiveThreadsRunning.load(), 0);
     testsupport::LoopbackGameServer::restoreDeployment();
     PacketHandler::resetStaticState();
     NetworkPacketHandler::takeMessages();
