@@ -1,5 +1,5 @@
 // The gacha yard: placing a layout's boxes on the poses within the budget (byte positions apart
-// from poses, the vehicle box, pose 0 never used), the stored yaw and the countdown's colour, and
+// from poses, the vehicle box, pose 0 never used), the stored yaw, the countdown's colour and the push, and
 // on the game's own content: the hub's gacha button opening the yard laid out and saved, a drawn
 // box gone after a restart with the vehicle box kept, a new day's yard (also at midnight with the
 // panel open), and every shipped layout laid out within the shipped poses.
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -15,6 +16,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scene.h"
@@ -295,6 +297,36 @@ TEST(GachaYardTest, EveryShippedLayoutFitsTheShippedPosesAndTheTemplatesLoad) {
     }
     const std::string cmd = "python3 " + testsupport::sourceDir() + "/tools/gen_gacha.py --check";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/gen_gacha.py and commit its output";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GachaYardTest, ThePushSendsNearBoxesAwayAndSkipsOneAtTheDrawnBoxsPlace) {
+    testsupport::Harness h(session(""));
+    ASSERT_TRUE(h.stepUntilRealTime(atHome));
+    Main::instance->userData->setInt(IV::TutorialGeneralFlags, -1);
+    openGacha(h);
+    std::vector<MysteryBox*> boxes = liveBoxes();
+    ASSERT_GE(boxes.size(), 3u);
+    MysteryBox* target = boxes[0];
+    MysteryBox* near = boxes[1];
+    MysteryBox* same = boxes[2];
+    const engine::Vector3 centre = target->transform()->position();
+    near->transform()->setPosition(centre + engine::Vector3(2, 0, 0));
+    same->transform()->setPosition(centre);
+    h.step();
+    yard()->giveForceToBoxesBasedOnDistance(target);
+    auto* nearBody = near->gameObject()->getComponent<engine::Rigidbody>();
+    auto* sameBody = same->gameObject()->getComponent<engine::Rigidbody>();
+    ASSERT_TRUE(nearBody && sameBody);
+    EXPECT_FALSE(nearBody->isKinematic()) << "a pushed box falls free";
+    EXPECT_TRUE(sameBody->isKinematic()) << "a box at the drawn box's place is not pushed";
+    h.step(2);
+    EXPECT_GT(nearBody->velocity().x, 0) << "pushed away from the drawn box";
+    const engine::Vector3 p = same->transform()->position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
 }
 
 }  // namespace
