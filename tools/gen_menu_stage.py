@@ -71,6 +71,24 @@ def holder_z(x):
     return 5 - abs(x) if abs(x) < 15 else -10
 
 
+def yard_poses():
+    """The yard's box poses: a bottom layer of 5 by 3 boxes and a top layer of 3 by 2 on it, each box
+    turned a little; pose 0 (the bottom layer's first) never receives a box."""
+    poses = []
+    for layer, (cols, rows, y) in enumerate(((5, 3, 1.0), (3, 2, 3.25))):
+        for r in range(rows):
+            for c in range(cols):
+                x = (c - (cols - 1) / 2) * 2.3
+                z = (r - (rows - 1) / 2) * 2.3
+                yaw = ((c * 37 + r * 53 + layer * 19) % 50) - 25
+                poses.append({"localPos": v(x, y, z), "localRot": v(0, yaw, 0), "mysteryBoxType": "Mystery_Box_COMMON"})
+    return poses
+
+
+def yard():
+    return {"name": "Yard", "components": [{"$type": "RigidbodyPositionSaver", "objectsInfos": yard_poses()}]}
+
+
 def stage():
     holders = [{"name": "Holder_%d" % i, "position": v(20 - HOLDER_SPACING * i, 0, holder_z(20 - HOLDER_SPACING * i))}
                for i in range(5)]
@@ -81,7 +99,7 @@ def stage():
         {"name": "Vehicle_Positions", "position": v(*CAROUSEL), "rotation": v(0, 180, 0), "active": False,
          "children": holders},
         {"name": "Gatcha_Positions", "position": v(0, GROUND_Y, 12.5), "active": False,
-         "children": [{"name": "Yard"}]},
+         "children": [yard()]},
         {"name": "Vehicle_Position_Gatcha", "position": v(0, GROUND_Y + 0.5, 14)},
         {"name": "Vehicle_Position_Reward", "position": v(*middle), "rotation": v(0, 150, 0)},
         {"name": "Vehicle_Position_Missions", "position": v(*offset(middle, (-2, 1, 0))), "active": False},

@@ -1472,6 +1472,8 @@ void PhysicsWorld::setAngularVelocity(Rigidbody* rb, Vector3 v) {
     }
 }
 
+// Force and Acceleration are held for one physics step: each step is one Bullet step, after which
+// Bullet clears the accumulated forces. Impulse and VelocityChange change the velocity at once.
 void PhysicsWorld::addForce(Rigidbody* rb, Vector3 force, ForceMode mode) {
     btRigidBody* b = liveBody(*impl_, rb);
     if (!b || rb->isKinematic()) return;

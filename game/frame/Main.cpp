@@ -611,6 +611,18 @@ Loc::ID Main::ConvertMysteryBoxTypeToPlayerAchievementId(Gval::MYSTERYBOXTYPES r
 }
 float Main::GetRandomGachaValue1() const { return progress().GetRandomGachaValue1(); }
 
+int32_t Main::setNewtGachaYardUsed() {
+    if (!PlayStateValuesInfo) PlayStateValuesInfo = std::make_shared<PlayStateValues>();
+    const GeneralConfigsAsset* configs =
+        ResLoad::instance && ResLoad::instance->generalConfigsAsset ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
+    const int layouts = configs ? int(configs->mysteryBoxChances.size()) : 0;
+    int index = layouts > 0 ? engine::Random::range(0, layouts) : 0;
+    if (index == PlayStateValuesInfo->gacha_yard_index) index = index + 1 < layouts ? index + 1 : 0;
+    if (userData && userData->getInt(UserData::IntValues::RunCount) == 0) index = 0;
+    PlayStateValuesInfo->gacha_yard_index = index;
+    return index;
+}
+
 // ---- theme steps, treasures and missions ----
 
 ProgressAsset::ProgressTargetsAndRewards Main::GetThemeProgressTargetsAndRewardsFromAsset(int, Gval::THEME theme) const {

@@ -55,7 +55,8 @@ public:
         struct MysteryBoxGatchaSlots {
             Gval::MYSTERYBOXTYPES mysteryBoxType = Gval::MYSTERYBOXTYPES::NONE;
             int32_t count = 0;
-            int32_t indexOnGatcha = 0;
+            int32_t indexOnGatcha = 0;  // the box's byte position in the saved yard (the index a draw clears)
+            int32_t poseOnGatcha = -1;  // the yard pose the box stands on; -1: none chosen yet
         };
 
         std::vector<std::shared_ptr<MysteryBoxGatchaSlots>> mysteryBoxSlots;
@@ -270,6 +271,9 @@ public:
     static Gval::GLOBALTYPE ConvertMysteryBoxTypeToVehicleType(Gval::MYSTERYBOXTYPES rarity);
     static Loc::ID ConvertMysteryBoxTypeToPlayerAchievementId(Gval::MYSTERYBOXTYPES rarity);
     float GetRandomGachaValue1() const;
+    // The gacha yard layout to lay out next: a random one other than the last chosen (0 before the
+    // first run); stored in PlayStateValuesInfo->gacha_yard_index.
+    int32_t setNewtGachaYardUsed();
 
     // ---- theme steps, treasures and missions ----
     // The theme's current step (the progress argument is not used); the zero step when none.

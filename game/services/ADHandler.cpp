@@ -26,6 +26,7 @@
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/NotificationItem.h"
 #include "game/ui/panels/MenuCanvas_end_score.h"
+#include "game/ui/panels/MenuCanvas_gatcha.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -212,6 +213,19 @@ bool ADHandler::removeItemOrAbilityByAd(AD_TYPE adType) {
     return true;
 }
 
+bool ADHandler::resetGachaYard() {
+    auto* gacha = dynamic_cast<MenuCanvas_gatcha*>(GUIPanels::getInstance(Panel::MenuCanvas_gatcha));
+    UserData* ud = Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr;
+    if (!gacha || !ud) {
+        targetMissing(AD_TYPE::RESET_GACHA_YARD, "the gacha panel");
+        return false;
+    }
+    // the set-up lays a yard out again only when asked to, so the paid reset asks for it
+    ud->setInt(UserData::IntValues::Reset_Gacha_Yard, 1);
+    gacha->SetUpYard();
+    return true;
+}
+
 bool ADHandler::grantExtraPart() {
     if (GUIPanels::isPanelActive(Panel::MenuCanvas_gatcha)) {
         targetMissing(AD_TYPE::EXTRAPART, "the gacha panel's extra part");
@@ -251,8 +265,7 @@ void ADHandler::userRewardedFromAd(const std::string& /*placementName*/) {
         EventHandler::eventReceived(Loc::ID::button_double_your_reward, "");
         break;
     case AD_TYPE::RESET_GACHA_YARD:
-        targetMissing(ad.adType, "setting up a new gacha yard");
-        granted = false;
+        granted = resetGachaYard();
         break;
     case AD_TYPE::REMOVE_ITEM_BY_AD:
     case AD_TYPE::REMOVE_ABILITY_BY_AD:

@@ -90,6 +90,8 @@ private:
     bool removeItemOrAbilityByAd(AD_TYPE adType);
     // The extra part of the open gacha or reward-claim panel. True when granted.
     bool grantExtraPart();
+    // A yard-reset ad: the open gacha panel lays out a new yard; false (logged) without the panel.
+    bool resetGachaYard();
     void flyKoinsFrom(engine::Transform* start);
     // A purpose whose target is not in the game yet: nothing is granted, said once per purpose.
     void targetMissing(AD_TYPE adType, const char* what);

@@ -44,6 +44,9 @@
 #include "game/ui/framework/NotificationIndicator.h"
 #include "game/ui/framework/NotificationItem.h"
 #include "game/ui/framework/ProtoDev_Info.h"
+#include "game/ui/framework/RigidbodyPositionSaver.h"
+#include "game/ui/framework/RotatingObjectPlatform.h"
+#include "game/ui/panels/MenuCanvas_gatcha.h"
 
 using IV = UserData::IntValues;
 using Panel = Gval::GUIPANEL;
@@ -137,6 +140,9 @@ void MenuController::dailyResetStep(float dt) {
         tellPanel(Panel::MenuCanvas_events, "updating_wait");
         tellPanel(Panel::MenuCanvas_weekly_missions, "updating_wait");
         if (UserData* ud = userData()) ud->setInt(IV::Reset_Gacha_Yard, 1);
+        // an open gacha panel lays out the new day's yard at once
+        if (auto* gacha = dynamic_cast<MenuCanvas_gatcha*>(GUIPanels::getInstance(Panel::MenuCanvas_gatcha)))
+            gacha->SetUpYard();
         return;
     }
     if (!m->resetDailyEvents) return;
@@ -782,4 +788,57 @@ ENGINE_REGISTER(MenuController) {
     t.field("MenuCanvas_ProtoDevInfo_nodestroy", &MenuController::MenuCanvas_ProtoDevInfo_nodestroy);
     t.field("Canvas_TEMPLATE_UI", &MenuController::Canvas_TEMPLATE_UI);
     t.field("ResourceLoadedGUIPanels", &MenuController::ResourceLoadedGUIPanels);
+}
+
+// ---- the gacha yard ----
+
+void MenuController::loadYardOnStage() {
+    if (Main::instance) loadMysteryBoxesOnGatcha(Main::instance->setNewtGachaYardUsed());
+}
+
+void MenuController::loadMysteryBoxesOnGatcha(int layoutIndex) {
+    loadMysteryBoxesOnGatcha(layoutIndex, Gval::MYSTERYBOXTYPES::Mystery_Box_COMMON);
+}
+
+void MenuController::loadMysteryBoxesOnGatcha(int layoutIndex, Gval::MYSTERYBOXTYPES vehicleBoxYardLocation) {
+    using Slot = Main::PlayStateValues::MysteryBoxGatchaSlots;
+    Main* m = Main::instance.get();
+    UserData* ud = userData();
+    if (!m || !ud) return;
+    if (!m->PlayStateValuesInfo) m->PlayStateValuesInfo = std::make_shared<Main::PlayStateValues>();
+    auto& yard = m->PlayStateValuesInfo->mysteryBoxSlots;
+    if (ud->getInt(IV::MysteryBoxYardRotation) != 0) {
+        ud->loadMysteryBoxes(yard);
+        return;
+    }
+    const GeneralConfigsAsset* configs = generalConfigs();
+    if (!configs || layoutIndex < 0 || layoutIndex >= int(configs->mysteryBoxChances.size())) {
+        engine::Log::error("MenuController::loadMysteryBoxesOnGatcha: no yard layout ", layoutIndex, "; the yard stays empty");
+        yard.clear();
+        return;
+    }
+    const auto& layout = configs->mysteryBoxChances[std::size_t(layoutIndex)];
+    std::vector<std::shared_ptr<Slot>> groups;
+    auto group = [&](Gval::MYSTERYBOXTYPES rarity, int count) {
+        auto s = std::make_shared<Slot>();
+        s->mysteryBoxType = rarity;
+        s->count = count;
+        groups.push_back(s);
+    };
+    group(Gval::MYSTERYBOXTYPES::Mystery_Box_COMMON, layout.MysteryBoxChance_COMMON);
+    group(Gval::MYSTERYBOXTYPES::Mystery_Box_RARE, layout.MysteryBoxChance_RARE);
+    group(Gval::MYSTERYBOXTYPES::Mystery_Box_EPIC, layout.MysteryBoxChance_EPIC);
+    group(Gval::MYSTERYBOXTYPES::Mystery_Box_LEGENDARY, layout.MysteryBoxChance_LEGENDARY);
+    int32_t vehicleIndex = -1;
+    RigidbodyPositionSaver* root = RigidbodyPositionSaver::onStage();
+    if (root) {
+        root->setGatchaObjectPositions(groups, vehicleBoxYardLocation, vehicleIndex);
+    } else {
+        engine::Log::error("MenuController::loadMysteryBoxesOnGatcha: the stage has no yard root; the yard stays empty");
+        groups.clear();
+    }
+    yard = groups;
+    RigidbodyPositionSaver::saveYard(*ud, yard);
+    ud->setInt(IV::MysteryBoxYardRotation, 1);
+    ud->setInt(IV::MysteryBoxVehicle_Index, vehicleIndex);
 }

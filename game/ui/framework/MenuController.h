@@ -128,6 +128,20 @@ public:
     bool EnoughCurrencyForVehicleUpgrade(const std::shared_ptr<CharacterData>& vehicle, bool reduceKoinsIfTrue);
     void IncreaseRunCount();
 
+    // ---- the gacha yard ----
+    // Reloads the saved yard, or lays out a new one from the layout at that index (its vehicle box
+    // of the given rarity, COMMON by default) and saves it.
+    void loadMysteryBoxesOnGatcha(int layoutIndex);
+    // The stage's start: the saved yard, or a new one from the next layout.
+    void loadYardOnStage();
+    void loadMysteryBoxesOnGatcha(int layoutIndex, Gval::MYSTERYBOXTYPES vehicleBoxYardLocation);
+    // Fills every entry with a new slot record.
+    template <class Slot>
+    static std::vector<std::shared_ptr<Slot>>& returnNewSlots(std::vector<std::shared_ptr<Slot>>& slots) {
+        for (auto& s : slots) s = std::make_shared<Slot>();
+        return slots;
+    }
+
     // ---- tooltips: sent through the command tuto_showtooltip ----
     void ShowToolTip(const std::string& text);
     void ShowToolTip(Loc::ID textId);

@@ -86,6 +86,7 @@ void RotatingObjectPlatform::start() {
             Gatcha_Positions->transform()->getChild(0)->setRotation(engine::Quaternion::Euler(0, float(yaw) / 1000.0f, 0));
     }
     MenuController* hub = MenuController::instance.get();
+    if (hub) hub->loadYardOnStage();
     if (hub && hub->Image_background) originalLightColor = hub->Image_background->color();
     selectionEffectTemplate = ResLoad::loadEffectPrefab(selectionEffectType);
     if (!selectionEffectTemplate)

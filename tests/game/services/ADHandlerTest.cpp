@@ -87,7 +87,7 @@ TEST_F(ADHandlerTest, EachPurposeGrantsOnceAndCountsWhereItsTargetExists) {
         {T::RETRYMINE, 0, &S::ad_RETRYMINE_count, 0},
         {T::DAILYTASKSCOMPLETEDREWARD, 250, &S::ad_DAILYTASKSCOMPLETEDREWARD_count, 250},
         {T::DOUBLELOGINBONUS, 0, &S::ad_DOUBLELOGINBONUS_count, 0},
-        // targets not in the game yet: nothing granted, nothing counted
+        // targets not in the game yet, or no gacha panel open: nothing granted, nothing counted
         {T::OPEN_GACHA_BOX, 0, &S::ad_OPEN_GACHA_BOX_count, 0},
         {T::RESET_GACHA_YARD, 0, &S::ad_RESET_GACHA_YARD_count, 0},
         {T::EXTRAPART, 0, &S::ad_EXTRAPART_count, 0},

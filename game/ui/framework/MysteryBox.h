@@ -1,0 +1,27 @@
+#pragma once
+// One box of the gacha yard: its rarity, the yard slot record it stands for (shared with
+// Main's mysteryBoxSlots) and its flat shadow, kept under it on the yard floor.
+
+#include <memory>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/frame/Gval.h"
+#include "game/frame/Main.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}
+
+class MysteryBox : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> shadow;
+    float shadowHeight = -19.2f;  // the world height of the yard's floor, where the shadow lies
+    Gval::MYSTERYBOXTYPES mysteryBoxType = Gval::MYSTERYBOXTYPES::NONE;
+    std::shared_ptr<Main::PlayStateValues::MysteryBoxGatchaSlots> mysteryBoxGatchaSlotInfo;
+    engine::Ref<engine::Transform> myTransform;
+
+    void awake() override;
+    void lateUpdate() override;
+};
