@@ -52,7 +52,10 @@ Harness::Harness() : Harness(Options{}) {}
 Harness::Harness(Options options)
     : dataDir_(options.dataDir.empty() ? makeTempDir("skidlark-data") : options.dataDir),
       ownsDataDir_(options.dataDir.empty()) {
-    engine::Log::setSink([this](engine::LogLevel level, const std::string& text) { logs_.push_back({level, text}); });
+    engine::Log::setSink([this](engine::LogLevel level, const std::string& text) {
+        std::lock_guard<std::mutex> lock(logsLock_);
+        logs_.push_back({level, text});
+    });
     engine::EngineConfig config;
     config.contentRoot = options.contentRoot.empty() ? gameContent() : options.contentRoot;
     config.dataDir = dataDir_;
@@ -98,6 +101,7 @@ bool Harness::stepUntilRealTime(const std::function<bool()>& cond, double second
 void Harness::setFrameTime(double seconds) { engine_->setFrameTime(seconds); }
 
 int Harness::countLogs(engine::LogLevel level, const std::string& contains) const {
+    std::lock_guard<std::mutex> lock(logsLock_);
     int n = 0;
     for (auto& l : logs_)
         if (l.level == level && l.text.find(contains) != std::string::npos) ++n;
@@ -105,6 +109,7 @@ int Harness::countLogs(engine::LogLevel level, const std::string& contains) cons
 }
 
 bool Harness::logged(const std::string& contains) const {
+    std::lock_guard<std::mutex> lock(logsLock_);
     for (auto& l : logs_)
         if (l.text.find(contains) != std::string::npos) return true;
     return false;

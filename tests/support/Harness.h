@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,10 +74,17 @@ public:
     bool stepUntilRealTime(const std::function<bool()>& cond, double seconds = 20);
     void setFrameTime(double seconds);
 
-    const std::vector<LogLine>& logs() const { return logs_; }
+    // A copy: other threads may log meanwhile.
+    std::vector<LogLine> logs() const {
+        std::lock_guard<std::mutex> lock(logsLock_);
+        return logs_;
+    }
     int countLogs(engine::LogLevel level, const std::string& contains = "") const;
     bool logged(const std::string& contains) const;
-    void clearLogs() { logs_.clear(); }
+    void clearLogs() {
+        std::lock_guard<std::mutex> lock(logsLock_);
+        logs_.clear();
+    }
 
     // Input. touch() queues one event for the next step; tap, swipe and pressKey step frames.
     void touch(int fingerId, engine::TouchPhase phase, float x, float y);
@@ -104,6 +112,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::string dataDir_;
     bool ownsDataDir_ = true;
+    mutable std::mutex logsLock_;  // the sink is called from any thread that logs
     std::vector<LogLine> logs_;
 };
 

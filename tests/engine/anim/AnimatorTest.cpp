@@ -410,7 +410,7 @@ TEST_F(AnimatorTest, MalformedControllerLogsItsFileAndFieldAndLoadsAsNone) {
         std::string path = std::string("Bad/") + c.file;
         EXPECT_EQ(Resources::load<AnimatorController>(path), nullptr) << c.file;
         ASSERT_EQ(h->countLogs(LogLevel::Error), 1) << c.file;
-        const std::string& line = h->logs().back().text;
+        const std::string line = h->logs().back().text;
         EXPECT_NE(line.find(path + ".json"), std::string::npos) << line;
         EXPECT_NE(line.find(c.mentions), std::string::npos) << line;
         // logged once; an animator given none stays inert
