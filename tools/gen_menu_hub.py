@@ -43,7 +43,7 @@ import os
 import sys
 
 from content_files import run
-from ui_nodes import command, image, node, rect, stretch, text
+from ui_nodes import command, image, node, rect, sprite_image, stretch, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -82,8 +82,6 @@ HOME_BUTTONS = [
 ]
 
 THEMES = ["WOODS", "CITY", "PARK", "WASTELAND", "MINE", "FILMSET"]
-THEME_COLOURS = [[0.2, 0.55, 0.25, 1], [0.45, 0.5, 0.6, 1], [0.4, 0.75, 0.35, 1], [0.7, 0.55, 0.3, 1],
-                 [0.35, 0.3, 0.3, 1], [0.75, 0.35, 0.5, 1]]
 
 # Layout states per animator: one layer per group.
 HUB_LAYERS = [["menu_buttons"]]
@@ -510,7 +508,7 @@ def map_icon_x(i):
     return -MAP_STEP * 2.5 + MAP_STEP * i
 
 
-def map_icon(theme, colour, i):
+def map_icon(theme, i):
     """A theme's map icon: its picture, the boss and fear holder (boss picture, boss marker, fill),
     the availability marker and the anchor of the weekly-hunt marker."""
     base = "Image_map_icon_holder/map_icon_" + theme + "/Boss_Fear_Holder/"
@@ -526,7 +524,8 @@ def map_icon(theme, colour, i):
     ], active=False)
     return node("map_icon_" + theme, [rect((0.5, 0.5), (0.5, 0.5), (100, 100), (map_icon_x(i), 0)),
                                       {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/MapIconAnimator"}}], [
-        node("Image_icon", [stretch(), image(colour)],
+        # the theme's picture, drawn white when open and dark while locked
+        node("Image_icon", [stretch(), sprite_image("BG/map_" + theme)],
              [node("Text", [rect((0, 0), (1, 0), (20, 36), (0, -26)), text(theme, 17, INK)])]),
         holder,
         node("Image_available", [rect((1, 1), (1, 1), (28, 28), (-6, -6)), image(GOLD)], active=False),
@@ -537,7 +536,7 @@ def map_icon(theme, colour, i):
 def map_icon_holder():
     """The hub's layer of map icons, one per theme value: entry 0 (no theme) is an empty place."""
     icons = [node("map_icon_NONE", [rect((0.5, 0.5), (0.5, 0.5), (0, 0))], active=False)]
-    icons += [map_icon(t, c, i) for i, (t, c) in enumerate(zip(THEMES, THEME_COLOURS))]
+    icons += [map_icon(t, i) for i, t in enumerate(THEMES)]
     return node("Image_map_icon_holder", [map_row()], icons, active=False)
 
 
