@@ -12,8 +12,12 @@ the flying-icon layer. Each main button sends its command when pressed.
 "Prefabs/Menu/MenuPressButtonsAnimator" hold the layout states the hub fires ("show_" / "hide_" +
 a group or panel name); every state is reached from any state by its own trigger.
 
-"Prefabs/Menu/Menu_Panels/MenuCanvas_game_targets" is the home view: the row of theme map icons
-(its first child, one per theme from WOODS on) and the big start button.
+"Prefabs/Menu/Menu_Panels/MenuCanvas_game_targets" is the home view: the row of theme buttons (its
+first child, one per theme from WOODS on, each over its map icon), the big start button and the
+rider's comment bubble. The map icons themselves are the hub's ("Image_map_icon_holder", one per
+theme value, entry 0 an empty place), each with its picture, boss and fear holder, availability
+marker and weekly-hunt anchor, and its animator ("Prefabs/Menu/MapIconAnimator"); beside them the
+treasure and weekly-hunt markers and the burst over a newly opened theme.
 
 The info toast "Prefabs/Menu/MenuCanvas_ProtoDevInfo_nodestroy" goes on the menu canvas as a
 template child when that file is there. The canvas also carries the badge-event dispatcher, a
@@ -39,7 +43,7 @@ import os
 import sys
 
 from content_files import run
-from ui_nodes import command, image, rect, stretch, text
+from ui_nodes import command, image, node, rect, sprite_image, stretch, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -78,8 +82,6 @@ HOME_BUTTONS = [
 ]
 
 THEMES = ["WOODS", "CITY", "PARK", "WASTELAND", "MINE", "FILMSET"]
-THEME_COLOURS = [[0.2, 0.55, 0.25, 1], [0.45, 0.5, 0.6, 1], [0.4, 0.75, 0.35, 1], [0.7, 0.55, 0.3, 1],
-                 [0.35, 0.3, 0.3, 1], [0.75, 0.35, 0.5, 1]]
 
 # Layout states per animator: one layer per group.
 HUB_LAYERS = [["menu_buttons"]]
@@ -276,6 +278,11 @@ def hub_template():
         "MenuCanvas_events_nodestroy": {"$ref": "MenuCanvas_events_nodestroy"},
         "trash": {"$ref": "trash"},
         "menuEffects": {"$ref": "menuEffects"},
+        "Image_map_icon_holder": {"$ref": "Image_map_icon_holder"},
+        "map_icons": map_icon_refs(),
+        "Image_treasure": {"$ref": "Image_treasure"},
+        "Image_explorer": {"$ref": "Image_explorer"},
+        "Unlocked_Theme_Holder": {"$ref": "Unlocked_Theme_Holder"},
     })
     toast = os.path.exists(os.path.join(CONTENT, TOAST + ".json"))
     if toast:
@@ -340,6 +347,7 @@ def hub_template():
         plain("Image_background_splitview_shine", [1, 1, 1, 0.2]),
         plain("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
         darkening_canvas(),
+        map_icon_holder(), *map_markers(),
         home, vehicle, buddy, daily, press, events,
         main_bar(),
         resources_bar(),
@@ -454,6 +462,12 @@ def dynamite_material():
     return {"$type": "Material", "shader": "Standard", "color": [0.85, 0.16, 0.12, 1]}
 
 
+def worldmap_material():
+    """The world map's material: the start of each session puts the atlas of the player's colour
+    mode on it (the atlases are drawn by tools/gen_pictures.py and listed in the general configs)."""
+    return {"$type": "Material", "shader": "Standard"}
+
+
 def ui_item_rewards_holder():
     # child 0's first child shows the reward; children 1 and 2 hold the glow and the amount
     return {"name": "UI_Item_Rewards_Holder",
@@ -482,26 +496,115 @@ def scaler():
             "matchWidthOrHeight": 0.5}
 
 
+MAP_STEP = 110
+
+
+def map_row():
+    """The rect of the row of map icons, shared by the hub's icons and the home view's buttons."""
+    return rect((0.5, 1), (0.5, 1), (700, 140), (0, -300))
+
+
+def map_icon_x(i):
+    return -MAP_STEP * 2.5 + MAP_STEP * i
+
+
+def map_icon(theme, i):
+    """A theme's map icon: its picture, the boss and fear holder (boss picture, boss marker, fill),
+    the availability marker and the anchor of the weekly-hunt marker."""
+    base = "Image_map_icon_holder/map_icon_" + theme + "/Boss_Fear_Holder/"
+    holder = node("Boss_Fear_Holder", [rect((0.5, 0), (0.5, 0), (90, 26), (0, -14)),
+                                       {"$type": "FearMeter",
+                                        "Image_FearMeter_Filled": {"$ref": base + "Image_FearMeter_Filled",
+                                                                   "component": "Image"}}], [
+        node("Image_boss", [rect((0, 0.5), (0, 0.5), (30, 30), (-4, 0)), image(WHITE)]),
+        node("Image_boss_marker", [rect((1, 1), (1, 1), (22, 22), (4, 4)), image(RED)], active=False),
+        node("Image_FearMeter_Filled", [rect((0, 0), (1, 1), (-34, -10), (14, 0)),
+                                        {"$type": "Image", "color": RED, "raycastTarget": False,
+                                         "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}]),
+    ], active=False)
+    return node("map_icon_" + theme, [rect((0.5, 0.5), (0.5, 0.5), (100, 100), (map_icon_x(i), 0)),
+                                      {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/MapIconAnimator"}}], [
+        # the theme's picture, drawn white when open and dark while locked
+        node("Image_icon", [stretch(), sprite_image("BG/map_" + theme)],
+             [node("Text", [rect((0, 0), (1, 0), (20, 36), (0, -26)), text(theme, 17, INK)])]),
+        holder,
+        node("Image_available", [rect((1, 1), (1, 1), (28, 28), (-6, -6)), image(GOLD)], active=False),
+        node("Explorer_Anchor", [rect((0.5, 0), (0.5, 0), (0, 0), (0, -40))]),
+    ])
+
+
+def map_icon_holder():
+    """The hub's layer of map icons, one per theme value: entry 0 (no theme) is an empty place."""
+    icons = [node("map_icon_NONE", [rect((0.5, 0.5), (0.5, 0.5), (0, 0))], active=False)]
+    icons += [map_icon(t, i) for i, t in enumerate(THEMES)]
+    return node("Image_map_icon_holder", [map_row()], icons, active=False)
+
+
+def map_icon_refs():
+    return [{"$ref": "Image_map_icon_holder/map_icon_" + t} for t in ["NONE"] + THEMES]
+
+
+def map_markers():
+    """The treasure marker, the weekly-hunt marker (its child shows the hunt's target) and the burst
+    over a newly opened theme."""
+    return [
+        node("Image_treasure", [rect((0.5, 1), (0.5, 1), (40, 40), (0, -380)), image(GOLD)], active=False),
+        node("Image_explorer", [rect((0.5, 0.5), (0.5, 0.5), (44, 44)), image(PURPLE)],
+             [node("Image_target", [rect((0.5, 0.5), (0.5, 0.5), (34, 34)), image(WHITE)])], active=False),
+        node("Unlocked_Theme_Holder", [rect((0.5, 1), (0.5, 1), (150, 150), (0, -300)), image([1, 0.9, 0.3, 0.6]),
+                                       {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/UnlockedThemeAnimator"}}],
+             active=False),
+    ]
+
+
+def triggered(states, default):
+    """A controller with one layer: each state is entered from any state by the triggers given."""
+    params, out, any_state = [], [], []
+    for name, length, triggers in states:
+        out.append({"name": name, "length": length, "loop": False})
+        for trig in triggers:
+            params.append({"name": trig, "type": "Trigger"})
+            any_state.append({"to": name, "conditions": [{"parameter": trig}], "duration": 0})
+    return {"$type": "AnimatorController", "parameters": params,
+            "layers": [{"name": "Layer 0", "weight": 1, "defaultState": default, "states": out,
+                        "anyStateTransitions": any_state}]}
+
+
+def map_icon_animator():
+    return triggered([("map_icon_idle", 1.0, ["diminish"]),
+                      ("enlarge_map_icon", 0.25, ["enlarge", "enlargeimmediately"])], "map_icon_idle")
+
+
+def unlocked_theme_animator():
+    return triggered([("idle", 1.0, []), ("show", 1.0, ["show"])], "idle")
+
+
+def speak_bubble_animator():
+    return triggered([("Icon_speak_bubble_idle", 1.0, ["close"]),
+                      ("Icon_speak_bubble_charactercomment", 3.0, ["show"])], "Icon_speak_bubble_idle")
+
+
 def home_view():
-    step = 110
-    icons = []
-    for i, (theme, colour) in enumerate(zip(THEMES, THEME_COLOURS)):
-        x = -step * 2.5 + step * i
-        icons.append({"name": "map_icon_" + theme,
-                      "components": [rect((0.5, 0.5), (0.5, 0.5), (100, 100), (x, 0)), image(colour)],
-                      "children": [{"name": "Text", "components": [rect((0, 0), (1, 0), (20, 36), (0, -26)),
-                                                                  text(theme, 17, INK)]}]})
+    # one button per theme over its map icon: locked themes say so, open ones select the theme
+    buttons = [node("Button_theme_" + t, [rect((0.5, 0.5), (0.5, 0.5), (100, 100), (map_icon_x(i), 0)),
+                                          image(CLEAR, True),
+                                          command("text_completed_more_missions_to_unlock", str(i + 1))])
+               for i, t in enumerate(THEMES)]
+    bubble = node("Icon_speak_bubble", [rect((0.5, 1), (0.5, 1), (520, 120), (0, -470)), image(WHITE),
+                                        {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/SpeakBubbleAnimator"}}],
+                  [node("Text", [rect((0, 0), (1, 1), (-30, -20)), text("", 30, INK)])], active=False)
     return {"name": "MenuCanvas_game_targets",
             "components": [stretch(), {"$type": "Canvas", "sortingOrder": 5}, scaler(), {"$type": "GraphicRaycaster"},
-                           {"$type": "MenuCanvas_game_targets", "panelType": "MenuCanvas_game_targets"}],
+                           {"$type": "MenuCanvas_game_targets", "panelType": "MenuCanvas_game_targets",
+                            "Icon_speak_bubble": {"$ref": "Icon_speak_bubble"}}],
             "children": [
-                {"name": "Map_Icons", "components": [rect((0.5, 1), (0.5, 1), (700, 140), (0, -300))],
-                 "children": icons},
+                node("Theme_Buttons", [map_row()], buttons),
                 {"name": "Button_Start",
                  "components": [rect((0.5, 0), (0.5, 0), (560, 170), (0, 390)), image(ORANGE, True),
                                 command("button_start"),
                                 bump_indicator("Button_Start", BUMP_SLOW)],
                  "children": [label("PLAY", 90)]},
+                bubble,
             ]}
 
 
@@ -516,6 +619,9 @@ def files():
         "Prefabs/Menu/MenuResourcesAnimator.json": dump(controller(RESOURCE_LAYERS)),
         "Prefabs/Menu/MenuPressButtonsAnimator.json": dump(controller(PRESS_LAYERS)),
         "Prefabs/Menu/Menu_Panels/MenuCanvas_game_targets.json": dump(home_view()),
+        "Prefabs/Menu/MapIconAnimator.json": dump(map_icon_animator()),
+        "Prefabs/Menu/UnlockedThemeAnimator.json": dump(unlocked_theme_animator()),
+        "Prefabs/Menu/SpeakBubbleAnimator.json": dump(speak_bubble_animator()),
         "Prefabs/Menu/Image_press_circle_holder.json": dump(press_circle()),
         "Prefabs/Menu/claim_resource_building.json": dump(claim_resource_building()),
         "Prefabs/Menu/CardPrefab.json": dump(card_prefab()),
@@ -528,6 +634,7 @@ def files():
         "Prefabs/Menu/Holder_record_leagues.json": dump(holder_record("Holder_record_leagues", header=True)),
         "Prefabs/General/Treasure_Dynamite.json": dump(treasure_dynamite()),
         "Materials/Menu/Dynamite.json": dump(dynamite_material()),
+        "Materials/Menu/Worldmap_Atlas.json": dump(worldmap_material()),
         "Prefabs/Effects/UI_Item_Rewards_Holder.json": dump(ui_item_rewards_holder()),
         "Prefabs/Effects/Dynamite_Fuse_Burning.json": dump(dynamite_fuse_burning()),
     }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLCanvasPainter.h"
 #include "engine/render/Light.h"
@@ -16,6 +17,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -120,10 +122,48 @@ float hash01(uint32_t x) {
 GLRenderBackend::GLRenderBackend()
     : device_(std::make_unique<GLDevice>()), canvases_(std::make_unique<GLCanvasPainter>(*device_)) {}
 
-GLRenderBackend::~GLRenderBackend() = default;
+GLRenderBackend::~GLRenderBackend() { releaseWindowTarget(); }
+
+void GLRenderBackend::releaseWindowTarget() {
+    if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
+    if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
+    if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
+    msaaFbo_ = msaaColor_ = msaaDepth_ = 0;
+    msaaSamples_ = msaaWidth_ = msaaHeight_ = 0;
+}
+
+void GLRenderBackend::updateWindowTarget() {
+    // the window knows two levels: off, or two samples for any level asked
+    const int samples = QualitySettings::antiAliasing() > 0 ? 2 : 0;
+    const int w = Screen::width(), h = Screen::height();
+    if (samples == msaaSamples_ && (samples == 0 || (w == msaaWidth_ && h == msaaHeight_))) return;
+    releaseWindowTarget();
+    if (samples == 0 || w <= 0 || h <= 0) return;
+    glGenRenderbuffers(1, &msaaColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glGenRenderbuffers(1, &msaaDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &msaaFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::error("render: the window's multisampled picture could not be made; drawing without anti-aliasing");
+        releaseWindowTarget();
+        return;
+    }
+    msaaSamples_ = samples;
+    msaaWidth_ = w;
+    msaaHeight_ = h;
+}
 
 void GLRenderBackend::beginFrame() {
     ++frames_;
+    updateWindowTarget();
     device_->resetDrawCalls();
     screenCleared_ = false;
     // The scene-wide values every draw of this frame shares.
@@ -150,7 +190,7 @@ void GLRenderBackend::beginFrame() {
 void GLRenderBackend::renderCamera(const Camera& camera, const std::vector<Renderer*>& renderers) {
     GLDevice& dev = *device_;
     RenderTexture* target = camera.targetTexture.get();
-    GLuint fbo = target ? dev.framebuffer(*target) : 0;
+    GLuint fbo = target ? dev.framebuffer(*target) : msaaFbo_;
     if (target && !fbo) return;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     if (!target && !screenCleared_) {
@@ -411,6 +451,13 @@ void GLRenderBackend::renderCamera(const Camera& camera, const std::vector<Rende
 }
 
 void GLRenderBackend::endFrame() {
+    if (msaaFbo_ && screenCleared_) {
+        // the cameras' samples resolve into the window; the canvases draw over the result
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!screenCleared_) {
         glDisable(GL_SCISSOR_TEST);

@@ -36,6 +36,10 @@ public:
     int lastFrameDrawCalls() const { return lastDrawCalls_; }
     int frames() const { return frames_; }
 
+    // Samples of the window's picture this frame: 2 while anti-aliasing is on, else 0 (drawn
+    // straight into the window).
+    int windowSamples() const { return msaaSamples_; }
+
     // The window's picture as 8-bit RGBA, top row first (for screenshots).
     std::vector<uint8_t> readScreen(int width, int height) const;
 
@@ -45,6 +49,12 @@ private:
     int lastDrawCalls_ = 0;
     int frames_ = 0;
     bool screenCleared_ = false;
+    // The multisampled target the cameras draw the window's picture into, resolved into the
+    // window before the canvases; made again when the sample count or the window size changes.
+    unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
+    int msaaSamples_ = 0, msaaWidth_ = 0, msaaHeight_ = 0;
+    void updateWindowTarget();
+    void releaseWindowTarget();
 };
 
 } // namespace engine

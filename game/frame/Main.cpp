@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -478,6 +479,18 @@ void Main::SetColorBlindMode(int value, bool resetValue) {
     if (!g || n == 0) return;
     for (const auto& m : g->Texture_Worldmap_Atlas_Materials)
         if (m) m->setMainTexture(g->Texture_Worldmap_Atlas_Textures[size_t(value)]);
+}
+
+void Main::AcceptedAdvertisement() {
+    if (userData) userData->setInt(IV::UserAcceptedTargetedAdvertisements, 1);
+}
+
+bool Main::AreColorsEqual(const engine::Color& a, const engine::Color& b) {
+    const auto near = [](float x, float y) {
+        const float tiny = 8 * std::numeric_limits<float>::denorm_min();
+        return std::fabs(x - y) < std::max(1e-6f * std::max(std::fabs(x), std::fabs(y)), tiny);
+    };
+    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && near(a.a, b.a);
 }
 
 void Main::Forced_things_at_start() {

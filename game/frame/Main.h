@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/loop/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -192,6 +193,13 @@ public:
     int GetPlayerLevelProgressAndRewardIndex(int maxIndex);
     void SetTouchSensitivityToJump(int value);
     void SetColorBlindMode(int value, bool resetValue);
+    // The settings switch: the mode is applied only when it differs from the stored one.
+    void SetColorBlindMode(int value) { SetColorBlindMode(value, false); }
+    // The player accepted targeted advertising.
+    void AcceptedAdvertisement();
+    // Each channel equal within a millionth of the larger magnitude, or within eight times the
+    // smallest positive subnormal float near zero.
+    static bool AreColorsEqual(const engine::Color& a, const engine::Color& b);
     void Forced_things_at_start();
     void LoadSavedLanguage();
     std::shared_ptr<engine::Sprite> getFriendIcon();

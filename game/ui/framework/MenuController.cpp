@@ -780,6 +780,11 @@ ENGINE_REGISTER(MenuController) {
     t.field("Canvas_Background_Darkening", &MenuController::Canvas_Background_Darkening);
     t.field("Canvas_Vehicles_camera_overlay", &MenuController::Canvas_Vehicles_camera_overlay);
     t.field("menuEffects", &MenuController::menuEffects);
+    t.field("Image_map_icon_holder", &MenuController::Image_map_icon_holder);
+    t.field("map_icons", &MenuController::map_icons);
+    t.field("Image_treasure", &MenuController::Image_treasure);
+    t.field("Image_explorer", &MenuController::Image_explorer);
+    t.field("Unlocked_Theme_Holder", &MenuController::Unlocked_Theme_Holder);
     t.field("events_grid_selection", &MenuController::events_grid_selection);
     t.field("ui_event", &MenuController::ui_event);
     t.field("trash", &MenuController::trash);

@@ -161,7 +161,7 @@ void StandaloneCanvas_AcceptPolicies::AgeGateContinuePressed() {
     }
     if (ud) {
         if (european) ud->setInt(UserData::IntValues::TargetedAdvertisementConsentDisabled, 1);
-        else ud->setInt(UserData::IntValues::UserAcceptedTargetedAdvertisements, 1);
+        else if (Main* m = Main::instance.get()) m->AcceptedAdvertisement();
     }
     finish();
 }

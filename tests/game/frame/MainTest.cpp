@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/content/Resources.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -473,6 +475,92 @@ TEST_F(MainTest, ThemeAndTotemProgress) {
     EXPECT_EQ(main->TotemsUnlockedCount(), 2);
     // a theme whose table names no totem has none
     EXPECT_EQ(main->GetThemeTotemProgress(Gval::THEME::NONE), -1);
+}
+
+TEST_F(MainTest, AntiAliasingLevelByFrameRateLimitAndTutorialFlags) {
+    if (!Analytics::Analytics_Session_RunEnd) Analytics::Analytics_Session_RunEnd = std::make_shared<Analytics::SessionStatisticsRunEnd>();
+    configs().AntiAliasingOffFpsLimit = 40;
+    struct Case {
+        float fps;
+        bool force, tutorial;
+        int level;
+        bool measureAgain;
+    };
+    const Case cases[] = {
+        {0, false, false, 2, false},    // nothing measured
+        {-5, false, false, 2, false},   // nothing measured
+        {39, false, false, 0, false},   // one below the limit
+        {40, false, false, 2, false},   // at the limit
+        {90, false, false, 2, false},
+        {39, true, false, 0, false},    // force counts only with the tutorial check
+        {39, false, true, 0, false},
+        {39, true, true, 2, true},      // a skipped tutorial turns it on and measures again
+        {60, true, true, 2, true},
+        {60, false, true, 2, false},
+    };
+    for (const Case& c : cases) {
+        main->PlayStateValuesInfo->MeasureAntiAliasingSettingIfTutorialIsSkipped = false;
+        Analytics::Analytics_Session_RunEnd->average_fps = c.fps;
+        main->SetAntialising(c.force, c.tutorial);
+        EXPECT_EQ(ud().getInt(IV::AntiAliasingEnabled), c.level) << c.fps << " " << c.force << c.tutorial;
+        EXPECT_EQ(engine::QualitySettings::antiAliasing(), c.level) << c.fps;
+        EXPECT_EQ(main->PlayStateValuesInfo->MeasureAntiAliasingSettingIfTutorialIsSkipped, c.measureAgain) << c.fps;
+    }
+}
+
+TEST_F(MainTest, ColoursAreEqualWithinTheirBounds) {
+    const float tiny = 8 * std::numeric_limits<float>::denorm_min();  // eight times the smallest subnormal
+    const float sub = std::numeric_limits<float>::denorm_min();
+    struct Case {
+        float a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, true},
+        {1.0f, 1.0f + 0.9e-6f, true},        // within a millionth of the magnitude
+        {1.0f, 1.0f + 2e-6f, false},
+        {1000.0f, 1000.0f + 0.0009f, true},  // the bound grows with the magnitude
+        {1000.0f, 1000.0f + 0.0011f, false},
+        {0.0f, 7 * sub, true},                // near zero the subnormal floor holds
+        {0.0f, tiny, false},                  // the floor itself is not below the floor
+        {0.0f, 1e-30f, false},
+        {-0.25f, 0.25f, false},
+    };
+    for (const Case& c : cases) {
+        for (int ch = 0; ch < 4; ++ch) {
+            engine::Color x(0.2f, 0.4f, 0.6f, 1), y = x;
+            float* px[] = {&x.r, &x.g, &x.b, &x.a};
+            float* py[] = {&y.r, &y.g, &y.b, &y.a};
+            *px[ch] = c.a;
+            *py[ch] = c.b;
+            EXPECT_EQ(Main::AreColorsEqual(x, y), c.equal) << c.a << " vs " << c.b << " channel " << ch;
+            EXPECT_EQ(Main::AreColorsEqual(y, x), c.equal) << "swapped, channel " << ch;
+        }
+    }
+}
+
+TEST_F(MainTest, OneArgumentColourModeAndAcceptedAdvertisement) {
+    auto& cfg = configs();
+    const auto savedTextures = cfg.Texture_Worldmap_Atlas_Textures;
+    const auto savedMaterials = cfg.Texture_Worldmap_Atlas_Materials;
+    auto t0 = std::make_shared<engine::Texture2D>(2, 2);
+    auto t1 = std::make_shared<engine::Texture2D>(2, 2);
+    auto mat = std::make_shared<engine::Material>();
+    cfg.Texture_Worldmap_Atlas_Textures = {t0, t1};
+    cfg.Texture_Worldmap_Atlas_Materials = {mat};
+    main->SetColorBlindMode(0, true);
+    main->SetColorBlindMode(1);
+    EXPECT_EQ(ud().getInt(IV::ColorBlindMode), 1);
+    EXPECT_EQ(mat->mainTexture(), t1);
+    mat->setMainTexture(nullptr);
+    main->SetColorBlindMode(1);  // the stored mode again: nothing is applied
+    EXPECT_EQ(mat->mainTexture(), nullptr);
+    cfg.Texture_Worldmap_Atlas_Textures = savedTextures;
+    cfg.Texture_Worldmap_Atlas_Materials = savedMaterials;
+
+    ud().setInt(IV::UserAcceptedTargetedAdvertisements, 0);
+    main->AcceptedAdvertisement();
+    EXPECT_EQ(ud().getInt(IV::UserAcceptedTargetedAdvertisements), 1);
 }
 
 }  // namespace

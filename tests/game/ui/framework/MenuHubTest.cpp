@@ -75,7 +75,8 @@ protected:
             {"name": "GUIPanels", "components": [{"$type": "GUIPanels"}],
              "children": [{"$template": "Prefabs/Menu/MenuCanvas_nodestroy"}]}]})");
         for (const char* f : {"MenuCanvas_nodestroy", "MenuHubAnimator", "MenuResourcesAnimator", "MenuPressButtonsAnimator",
-                              "MenuCanvas_ProtoDevInfo_nodestroy"}) {
+                              "MenuCanvas_ProtoDevInfo_nodestroy", "MapIconAnimator", "SpeakBubbleAnimator",
+                              "UnlockedThemeAnimator"}) {
             const std::string rel = std::string("Prefabs/Menu/") + f + ".json";
             if (std::filesystem::exists(testsupport::gameContent() + "/" + rel)) content.write(rel, readSource("content/" + rel));
         }
@@ -367,17 +368,14 @@ TEST_F(MenuHubTest, TheHomeViewOpensItsQueueInOrder) {
     EXPECT_EQ(hub->OpenThisGUIPanelIfHomeViewIsOpened, Panel::MenuCanvas_events);
     EXPECT_EQ(hub->SecondaryOpenThisGUIPanelIfHomeViewIsOpened, Panel::MenuCanvas_login_calendar);
 
+    // showing the home view refreshes it, which opens the first queued panel
     GUIPanels::showGUIPanel(Panel::MenuCanvas_game_targets);
-    GUIPanelBase* home = GUIPanels::getInstance(Panel::MenuCanvas_game_targets);
-    ASSERT_TRUE(home);
-    home->updateUI("com_upd_missions");
     EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_events));
     EXPECT_EQ(hub->OpenThisGUIPanelIfHomeViewIsOpened, Panel::MenuCanvas_login_calendar);
     EXPECT_EQ(hub->SecondaryOpenThisGUIPanelIfHomeViewIsOpened, Panel::None);
 
     h->step(30);
     GUIPanels::showGUIPanel(Panel::MenuCanvas_game_targets);
-    GUIPanels::getInstance(Panel::MenuCanvas_game_targets)->updateUI("com_upd_call");
     EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_login_calendar));
     EXPECT_EQ(hub->OpenThisGUIPanelIfHomeViewIsOpened, Panel::None);
     // an empty queue opens nothing, and other words leave it alone
