@@ -356,16 +356,14 @@ int GUIPanelActions::GetLeagueBonus(int league) {
 
 void GUIPanelActions::highscoresReceivedFromServer() { GUIPanels::updateAllPanelsData("highscores_data_received"); }
 
-namespace {
-engine::Routine scrollLater(engine::Ref<engine::ScrollRect> scrollRect, float value) {
+engine::Routine GUIPanelActions::scrollLater(engine::Ref<engine::ScrollRect> scrollRect, float value) {
     co_await engine::waitSeconds(0.1f);
     if (engine::ScrollRect* s = scrollRect.get()) s->setVerticalNormalizedPosition(value);
 }
-}  // namespace
 
 void GUIPanelActions::SetVerticalScrollrectPosition(engine::ScrollRect* scrollRect, float value) {
     if (!scrollRect || !instance) return;
-    instance->startRoutine(scrollLater(engine::Ref<engine::ScrollRect>(scrollRect), value));
+    instance->startRoutine(instance->scrollLater(engine::Ref<engine::ScrollRect>(scrollRect), value));
 }
 
 void GUIPanelActions::highScoresFillResult(Gval::HIGHSCOREEVENTS highScoreEvent, engine::GameObject* ButtonFacebook,

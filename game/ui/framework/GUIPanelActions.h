@@ -62,6 +62,8 @@ public:
     static void highscoresReceivedFromServer();
     // After 0.1 s, when the scroll view still exists, sets its vertical normalised position.
     static void SetVerticalScrollrectPosition(engine::ScrollRect* scrollRect, float value);
+    // The scroll position set a moment later, once the list's layout has settled.
+    engine::Routine scrollLater(engine::Ref<engine::ScrollRect> scrollRect, float value);
     // Readies a boss for the menu's showroom: its body turned and scaled down for the view, the
     // fight's components and effects removed, the wheels stopped, and the model lifted into place.
     static void StripScriptsAndComponents_Boss(engine::Transform* inst);
