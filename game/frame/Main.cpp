@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Convert.h"
@@ -27,7 +28,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "engine/app/Application.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/FeatureOnOff.h"
@@ -143,23 +143,6 @@ PlayerProgress& Main::progress() const {
         progress_->bind(userData);
     }
     return *progress_;
-}
-
-// ---- PlayStateValues ----
-
-void Main::PlayStateValues::AddWeeklyTotemBonusToClaim(const std::shared_ptr<ItemAsset>& item) {
-    if (!item) return;
-    if (!WeeklyBonusRewardsList) WeeklyBonusRewardsList = std::make_shared<std::vector<std::shared_ptr<ItemAsset>>>();
-    for (const auto& e : *WeeklyBonusRewardsList)
-        if (e && e->globalType == item->globalType) return;
-    WeeklyBonusRewardsList->push_back(item);
-}
-
-void Main::PlayStateValues::RemoveWeeklyTotemBonusToClaim(const std::shared_ptr<ItemAsset>& item) {
-    if (!WeeklyBonusRewardsList || !item) return;
-    auto& list = *WeeklyBonusRewardsList;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e && e->globalType == item->globalType; });
-    if (it != list.end()) list.erase(it);
 }
 
 // ---- lifecycle ----

@@ -15,10 +15,12 @@
 #include "engine/loop/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/frame/AppState.h"
 #include "game/frame/Gval.h"
 #include "game/frame/Loc.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/GamePlayData.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/RewardsAsset.h"
@@ -51,56 +53,26 @@ public:
     using GamePlayData = ::GamePlayData;
 
     // ---- state kept while the application runs ----
-    class PlayStateValues {
-    public:
-        struct MysteryBoxGatchaSlots {
-            Gval::MYSTERYBOXTYPES mysteryBoxType = Gval::MYSTERYBOXTYPES::NONE;
-            int32_t count = 0;
-            int32_t indexOnGatcha = 0;  // the box's byte position in the saved yard (the index a draw clears)
-            int32_t poseOnGatcha = -1;  // the yard pose the box stands on; -1: none chosen yet
-        };
-
-        std::vector<std::shared_ptr<MysteryBoxGatchaSlots>> mysteryBoxSlots;
-        int gacha_yard_index = 0;
-        bool startUpMissionTargetsRacoonPrevent = true;
-        Gval::THEME lastThemeUsed = Gval::THEME::NONE;
-        Gval::THEME NewThemeOpened = Gval::THEME::NONE;
-        Gval::GAMEPLAYTYPE GamePlayType = Gval::GAMEPLAYTYPE::NORMAL;
-        Gval::GLOBALTYPE lastSelectedItem = Gval::GLOBALTYPE::None;
-        int LeagueDividerGOLD = 50000;
-        int LeagueDividerSILVER = 30000;
-        int LeagueDividerBRONZE = 10000;
-        std::vector<Gval::THEME> ShowKoinsBurstThemesList;
-        bool MeasureAntiAliasingSettingIfTutorialIsSkipped = false;
-        int CurrentDifficultyRampUpValue = 25;
-        float ToucheSensitivityToJump = 4;
-        int RewardValue = 0;
-        bool DailyLoginRewardIsAvailable = false;
-        bool LaunchedWithPushNotificationForNewPrizes = false;
-        bool PendinKoinStreakUpdate = false;
-        // created on the first add
-        std::shared_ptr<std::vector<std::shared_ptr<ItemAsset>>> WeeklyBonusRewardsList;
-        int TutorialTransferedRecordScore = 0;
-        bool GoogleNotLoggedIn = false;
-        bool PlayerAchievementsOpen = false;
-
-        void AddWeeklyTotemBonusToClaim(const std::shared_ptr<ItemAsset>& item);
-        void RemoveWeeklyTotemBonusToClaim(const std::shared_ptr<ItemAsset>& item);
-    };
+    using PlayStateValues = ::PlayStateValues;
 
     using CharacterList = std::vector<std::shared_ptr<CharacterData>>;
     using CharacterMap = std::map<Gval::GLOBALTYPE, std::shared_ptr<CharacterData>>;
 
-    // ---- class-level ----
+    // ---- class-level (kept in AppState, which code that needs only these includes) ----
     static inline engine::Ref<Main> instance;
-    static inline Gval::GAMESTATE gameState = Gval::GAMESTATE::DatabaseLoad;
-    static inline engine::Ref<engine::GameObject> activeCamera;
-    static inline engine::Ref<engine::GameObject> playerCamera;
-    static inline engine::Ref<engine::GameObject> darkenedCamera;
-    static inline engine::Ref<DummyEventSystem> DummyEventSystemInstance;
-    static inline engine::Vector3 ZeroVector, UpVector, DownVector, ForwardVector, RightVector, OneVector;
-    static inline bool WaitingDDNARequest = false;
-    static inline std::shared_ptr<Jobs::AccountData> account;
+    static inline Gval::GAMESTATE& gameState = AppState::gameState;
+    static inline engine::Ref<engine::GameObject>& activeCamera = AppState::activeCamera;
+    static inline engine::Ref<engine::GameObject>& playerCamera = AppState::playerCamera;
+    static inline engine::Ref<engine::GameObject>& darkenedCamera = AppState::darkenedCamera;
+    static inline engine::Ref<DummyEventSystem>& DummyEventSystemInstance = AppState::DummyEventSystemInstance;
+    static inline engine::Vector3& ZeroVector = AppState::ZeroVector;
+    static inline engine::Vector3& UpVector = AppState::UpVector;
+    static inline engine::Vector3& DownVector = AppState::DownVector;
+    static inline engine::Vector3& ForwardVector = AppState::ForwardVector;
+    static inline engine::Vector3& RightVector = AppState::RightVector;
+    static inline engine::Vector3& OneVector = AppState::OneVector;
+    static inline bool& WaitingDDNARequest = AppState::WaitingDDNARequest;
+    static inline std::shared_ptr<Jobs::AccountData>& account = AppState::account;
 
     // ---- data records ----
     std::shared_ptr<UserData> userData;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/frame/AppState.h"
 #include "game/frame/Main.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
@@ -60,7 +61,7 @@ void OnlineSession::onApplicationPause(bool paused) {
         if (ignorePauseReason != Reason::None) return;
         if (playSessionOpen && MenuController::instance) {
             playSessionOpen = false;
-            if (Main::gameState == Gval::GAMESTATE::Game && PacketHandler::frame.pauseStep) PacketHandler::frame.pauseStep();
+            if (AppState::gameState == Gval::GAMESTATE::Game && PacketHandler::frame.pauseStep) PacketHandler::frame.pauseStep();
             if (PacketHandler* handler = PacketHandler::instance.get()) {
                 if (auto& stats = Analytics::Analytics_Session) stats->endTicks = handler->getTicksServer();
                 // The last state leaves before the connection closes: up to half a second for the
@@ -85,9 +86,9 @@ void OnlineSession::onApplicationPause(bool paused) {
         ignorePauseReason = Reason::None;
         timeSinceIgnoredPause = 0;
     }
-    if (Main::instance && Main::instance->PlayStateValuesInfo && Main::instance->PlayStateValuesInfo->PlayerAchievementsOpen) {
+    if (AppState::playState() && AppState::playState()->PlayerAchievementsOpen) {
         Main::instance->CheckGooglePlayLoggedInStatusForACertainAmountOfTime();
-        Main::instance->PlayStateValuesInfo->PlayerAchievementsOpen = false;
+        AppState::playState()->PlayerAchievementsOpen = false;
     }
 }
 

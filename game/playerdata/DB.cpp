@@ -1,13 +1,13 @@
 #include "game/playerdata/DB.h"
 
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/playerdata/Database.h"
 
 void DB::addUpgradePointsForItem(Gval::GLOBALTYPE globalType, int points) {
     Database* database = Database::instance.get();
     if (!database) return;
-    const bool write = Main::account != nullptr;
-    const int64_t accountId = write ? Main::account->accountId : 0;
+    const bool write = AppState::account != nullptr;
+    const int64_t accountId = write ? AppState::account->accountId : 0;
     const auto it = database->itemStatsDict.find(globalType);
     if (it != database->itemStatsDict.end()) {
         it->second->upgradePoints += points;

@@ -1,6 +1,6 @@
 #pragma once
 // The item stats of the live database (Database::instance): level index and upgrade points per
-// kind, for the selected account (Main::account). Changes are written to the database; the stats
+// kind, for the selected account (AppState::account). Changes are written to the database; the stats
 // stored in earlier runs are loaded at start-up.
 
 #include <memory>

@@ -12,7 +12,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/frame/Tools.h"
 #include "game/playerdata/LocalSave.h"
 
@@ -195,20 +195,20 @@ engine::Routine Database::load2() {
         auto anonymous = std::make_shared<Jobs::AccountData>();
         anonymous->name = "ANONYMOUS_01";
         anonymous->accountId = 1;
-        Main::account = anonymous;
+        AppState::account = anonymous;
         listAccounts.push_back(anonymous);
     } else {
         auto anonymous = std::make_shared<Jobs::AccountData>();
         anonymous->name = "ANONYMOUS_01";
         anonymous->accountId = 1;
-        Main::account = anonymous;
+        AppState::account = anonymous;
         createAccount(anonymous);
         const auto record = settingsDevice->getInstance(int(KeyValueDevice::SelectedAccount));
         record->value = std::to_string(anonymous->accountId);
         executeAsync(std::make_shared<Jobs::UpdateKeyValue>(record, Jobs::KeyValue::tableKeyValDevice));
     }
     // The selected account's item stats, so that what was stored in an earlier run is known.
-    if (Main::account) loadItemStats(Main::account->accountId);
+    if (AppState::account) loadItemStats(AppState::account->accountId);
 
     std::function<bool()> idle = [this] { return allJobsDone(); };
     co_await engine::waitUntil(idle);
@@ -255,7 +255,7 @@ void Database::selectAccount(int64_t accountId) {
     if (listAccounts.empty()) return;
     const auto it = std::find_if(listAccounts.begin(), listAccounts.end(),
                                  [accountId](const auto& a) { return a && a->accountId == accountId; });
-    Main::account = it != listAccounts.end() ? *it : listAccounts.front();
+    AppState::account = it != listAccounts.end() ? *it : listAccounts.front();
 }
 
 void Database::insertAccount(const std::shared_ptr<Jobs::AccountData>& account) {

@@ -5,10 +5,10 @@
 // while the game plays without a server, each account's progress as its save-data block.
 //
 // The start-up adds this component to a kept object and runs load1, then (after the translations)
-// load2, awaiting each. From then on Main::account, listAccounts, settingsDevice and
+// load2, awaiting each. From then on AppState::account, listAccounts, settingsDevice and
 // listClientconfig are valid. When the file cannot be opened (openFailed(); openFailureReason()
 // says why) both loads still end: every job fails, and load2 leaves an anonymous account in
-// memory as Main::account. So does a file whose account rows cannot be read (one error line).
+// memory as AppState::account. So does a file whose account rows cannot be read (one error line).
 
 #include <cstdint>
 #include <functional>
@@ -92,7 +92,7 @@ public:
                                                        bool executeAutomatically = true);
     std::shared_ptr<Jobs::UpdateAccount> saveAccount(const std::shared_ptr<Jobs::AccountData>& account,
                                                      bool executeAutomatically = true);
-    // Main::account := the first listed account with that id, else the first listed one.
+    // AppState::account := the first listed account with that id, else the first listed one.
     void selectAccount(int64_t accountId);
 
     // ---- item stats ----

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/net/ByteArray.h"
 #include "game/net/ByteData.h"
 #include "game/net/PacketSaveDataSkidlark.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-UserData* record() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
+UserData* record() { return AppState::userData(); }
 
 // The save-data block of a packet: its frame without the header (total length and packet id).
 std::vector<uint8_t> frameBlock(Network::PacketSaveDataSkidlark& packet) {
@@ -87,10 +87,10 @@ bool LocalSave::storeNow() {
 
 engine::Routine LocalSave::loadLocalProgress() {
     Database* database = Database::instance.get();
-    if (!Main::account) co_return;
-    progressAccountId_ = Main::account->accountId;
+    if (!AppState::account) co_return;
+    progressAccountId_ = AppState::account->accountId;
     if (!database || database->openFailed()) co_return;
-    const auto stored = database->loadSaveData(Main::account->accountId);
+    const auto stored = database->loadSaveData(AppState::account->accountId);
     // the result is read once the job is back on the main thread
     std::function<bool()> read = [stored] { return stored->handedBack(); };
     co_await engine::waitUntil(read);

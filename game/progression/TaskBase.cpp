@@ -7,8 +7,9 @@
 #include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/frame/ResLoad.h"
+#include "game/playerdata/UserData.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
@@ -67,7 +68,7 @@ void TaskBase::Task::setClaimed(int) { claimed = true; }
 
 void TaskBase::Task::setCompleted(int taskIndex) {
     completed = true;
-    if (Main::gameState != Gval::GAMESTATE::Game) return;
+    if (AppState::gameState != Gval::GAMESTATE::Game) return;
     TaskHandler* handler = TaskHandler::instance.get();
     if (!handler || !handler->ThemeBasedTasks) return;
     const auto& tasks = handler->ThemeBasedTasks->tasks;
@@ -85,14 +86,14 @@ void TaskBase::Task::SetEventCompletedAndUnclaimed() {
     progress = int(TaskProgressMarker::COMPLETED_UNCLAIMED);
     completed = true;
     if (Analytics::Analytics_Session) Analytics::Analytics_Session->event_completed += 1;
-    if (Main::gameState != Gval::GAMESTATE::Game) return;
+    if (AppState::gameState != Gval::GAMESTATE::Game) return;
 
     std::shared_ptr<engine::Sprite> picture;
     Gval::GUIPANEL panel = Gval::GUIPANEL::MenuCanvas_events;
     switch (taskType) {
     case Gval::TaskType::COLLECTLETTERS: {
-        int vehicle = Main::instance && Main::instance->userData
-                          ? Main::instance->userData->getInt(UserData::IntValues::DailyRewardVehicle)
+        int vehicle = AppState::userData()
+                          ? AppState::userData()->getInt(UserData::IntValues::DailyRewardVehicle)
                           : 0;
         picture = engine::Resources::load<engine::Sprite>("VehicleIcons/" + engine::enumName(Gval::GLOBALTYPE(vehicle)));
         break;

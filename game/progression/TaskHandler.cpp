@@ -8,12 +8,13 @@
 #include <optional>
 
 #include "engine/app/WallClock.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/EnumNames.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
+#include "game/frame/AppState.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
@@ -24,20 +25,20 @@
 #include "game/progression/ItemAsset.h"
 #include "game/progression/LoginRewardAsset.h"
 #include "game/progression/PlayerAchievements.h"
-#include "game/run/actors/SkillAsset.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
+#include "game/run/actors/SkillAsset.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/services/Analytics.h"
+#include "game/services/SocialMediaGooglePlay.h"
+#include "game/services/SocialMediaManager.h"
 #include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/panels/IAPHandler.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
-#include "game/services/Analytics.h"
-#include "game/services/SocialMediaGooglePlay.h"
-#include "game/services/SocialMediaManager.h"
 
 void TaskHandler::awake() {
     for (auto* list : {&playerTasks, &dailyPlayerEventTasks, &weeklyPlayerEventTasks, &ThemeBasedTasks})
@@ -64,8 +65,8 @@ void TaskHandler::tryUpdateTaskProgress(Gval::TaskType taskType, Gval::GLOBALTYP
     ObjectGlobalInfo* info = vehicle ? vehicle->myObjectGlobalInfo.get() : nullptr;
     if (info && info->killed) return;
     // in a run the mine has no theme missions
-    if (Main::gameState == Gval::GAMESTATE::Game && Main::instance && Main::instance->userData &&
-        Main::instance->userData->getInt(UserData::IntValues::Selected_THEME) == int(Gval::THEME::MINE))
+    if (AppState::gameState == Gval::GAMESTATE::Game && AppState::userData() &&
+        AppState::userData()->getInt(UserData::IntValues::Selected_THEME) == int(Gval::THEME::MINE))
         return;
     TryUpdateThemeTasksProgress(taskType, targetType, progressAdd);
 }
@@ -252,7 +253,7 @@ namespace {
 
 using IV = UserData::IntValues;
 
-UserData* currentUserData() { return Main::instance ? Main::instance->userData.get() : nullptr; }
+UserData* currentUserData() { return AppState::userData(); }
 const GeneralConfigsAsset* generalConfigs() {
     return ResLoad::instance ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
 }
@@ -288,7 +289,7 @@ bool takeReply(const EngagementTaskList::Result& reply, const char* decisionPoin
 void TaskHandler::EngagementHandlerWeeklyMissions(const nlohmann::json& answer) {
     const EngagementTaskList::Result reply = EngagementTaskList::read(answer, false);
     if (takeReply(reply, "WeeklyMissions", weeklyPlayerEventTasks)) {
-        Main::WaitingDDNARequest = false;
+        AppState::WaitingDDNARequest = false;
         SetWeeklyMissions();
         return;
     }
@@ -387,12 +388,12 @@ void TaskHandler::OfferLoginCalendar() {
     auto queue = [menu] {
         if (menu) menu->OpenThisGUIPanelNextTimePlayerGoesToHomeView(P::MenuCanvas_login_calendar);
     };
-    if (Main::gameState == Gval::GAMESTATE::MainMenu) {
+    if (AppState::gameState == Gval::GAMESTATE::MainMenu) {
         if (main->PlayStateValuesInfo) main->PlayStateValuesInfo->DailyLoginRewardIsAvailable = true;
         if (GUIPanels::isPanelActive(P::MenuCanvas_reward_claim)) queue();
         else if (GUIPanels::isPanelActive(P::MenuCanvas_login_calendar)) tellPanel(P::MenuCanvas_login_calendar, "logincal_upd_call");
         else GUIPanels::showGUIPanel(P::MenuCanvas_login_calendar);
-    } else if (Main::gameState == Gval::GAMESTATE::LoadingScreen || Main::gameState == Gval::GAMESTATE::Game) {
+    } else if (AppState::gameState == Gval::GAMESTATE::LoadingScreen || AppState::gameState == Gval::GAMESTATE::Game) {
         if (main->PlayStateValuesInfo) main->PlayStateValuesInfo->DailyLoginRewardIsAvailable = true;
         queue();
     }
@@ -640,14 +641,14 @@ void TaskHandler::TESTING_setNewWeeklyTasks() {
     auto& weekly = weeklyPlayerEventTasks->tasks;
     if (weekly.empty()) weekly.push_back(hunt);
     else weekly[0] = hunt;
-    if (Main::instance && Main::instance->userData)
-        Main::instance->userData->setInt(UserData::IntValues::Progress_Weekly_Map_Peace_Collect, 0);
+    if (AppState::userData())
+        AppState::userData()->setInt(UserData::IntValues::Progress_Weekly_Map_Peace_Collect, 0);
 }
 
 void TaskHandler::TESTING_setNewDailyTasks() {
     engine::Log::debug("TESTING_setNewDailyTasks");
     if (!dailyPlayerEventTasks) dailyPlayerEventTasks = std::make_shared<PlayerTasks>();
-    UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+    UserData* ud = AppState::userData();
     const std::string testWord = "SKIDLARK";
     if (ud) {
         ud->setLong(UserData::LongValues::DailyWord, Network::StringToLongPacker::pack(testWord));
@@ -699,7 +700,7 @@ nlohmann::json TaskHandler::build_dicktinary() {
 // bosses
 
 void TaskHandler::SetNewNextBossAvailableTime(Gval::THEME theme) {
-    UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+    UserData* ud = AppState::userData();
     const GeneralConfigsAsset* configs = ResLoad::instance ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
     if (!ud || !configs) return;
     // a theme without a boss names no slot: findIntSlot says so and nothing changes
@@ -709,7 +710,7 @@ void TaskHandler::SetNewNextBossAvailableTime(Gval::THEME theme) {
 }
 
 void TaskHandler::SetBossDefeated(Gval::GLOBALTYPE globalType) {
-    UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+    UserData* ud = AppState::userData();
     if (!ud) return;
     const int defeated = ud->getInt(UserData::IntValues::Defeated_WeeklyBosses);
     if (defeated < -1) return;  // the week's boss hunt is already claimed
@@ -719,7 +720,7 @@ void TaskHandler::SetBossDefeated(Gval::GLOBALTYPE globalType) {
 }
 
 int TaskHandler::GetBossDefeatedCount() const {
-    const UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+    const UserData* ud = AppState::userData();
     if (!ud) return 0;
     const int defeated = ud->getInt(UserData::IntValues::Defeated_WeeklyBosses);
     if (defeated == -2) return -2;

@@ -1,8 +1,9 @@
 #include "game/progression/TaskProgressSave.h"
 
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/net/PacketHandler.h"
 #include "game/playerdata/UserData.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 
@@ -33,11 +34,11 @@ void TaskProgressSave::CopyTaskProgressIntoRecord(UserData& record) {
 }
 
 void TaskProgressSave::SaveThemeMissionsBeforePause() {
-    Main* main = Main::instance.get();
+    PlayerProgress* progress = PlayerProgress::current();
     TaskHandler* handler = TaskHandler::instance.get();
-    if (!main || !handler || !handler->ThemeBasedTasks) return;
-    if (Main::gameState != Gval::GAMESTATE::Game) return;
-    const Gval::THEME theme = main->GetSelectedTheme();
+    if (!progress || !handler || !handler->ThemeBasedTasks) return;
+    if (AppState::gameState != Gval::GAMESTATE::Game) return;
+    const Gval::THEME theme = progress->GetSelectedTheme();
     if (theme == Gval::THEME::MINE) return;
-    main->SaveThemeBasedTaskValuesToDataBase(theme, handler->ThemeBasedTasks->tasks);
+    progress->SaveThemeBasedTaskValuesToDataBase(theme, handler->ThemeBasedTasks->tasks);
 }

@@ -6,6 +6,8 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
+#include "engine/ui/Text.h"
+#include "game/frame/AppState.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
@@ -13,12 +15,12 @@
 #include "game/frame/Settings.h"
 #include "game/net/OnlineSession.h"
 #include "game/playerdata/UserData.h"
+#include "game/progression/ItemData.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 #include "game/services/Analytics.h"
 #include "game/services/ButtonAvailability.h"
-#include "game/progression/ItemData.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/GUIPanelBase.h"
@@ -27,7 +29,6 @@
 #include "game/ui/framework/NotificationItem.h"
 #include "game/ui/panels/MenuCanvas_end_score.h"
 #include "game/ui/panels/MenuCanvas_gatcha.h"
-#include "engine/ui/Text.h"
 
 namespace {
 using Panel = Gval::GUIPANEL;
@@ -123,7 +124,7 @@ void ADHandler::RegisterIronSourceListeners(bool registerListeners) {
 // ---- availability ----
 
 void ADHandler::update() {
-    if (Main::gameState != Gval::GAMESTATE::MainMenu) return;
+    if (AppState::gameState != Gval::GAMESTATE::MainMenu) return;
     checkAdsAvailableInterval -= engine::Time::unscaledDeltaTime();
     if (checkAdsAvailableInterval >= 0) return;
     pollAvailability();
@@ -215,7 +216,7 @@ bool ADHandler::removeItemOrAbilityByAd(AD_TYPE adType) {
 
 bool ADHandler::resetGachaYard() {
     auto* gacha = dynamic_cast<MenuCanvas_gatcha*>(GUIPanels::getInstance(Panel::MenuCanvas_gatcha));
-    UserData* ud = Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr;
+    UserData* ud = AppState::userData();
     if (!gacha || !ud) {
         targetMissing(AD_TYPE::RESET_GACHA_YARD, "the gacha panel");
         return false;

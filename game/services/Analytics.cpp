@@ -7,6 +7,7 @@
 #include "engine/app/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
+#include "game/frame/AppState.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/Main.h"
 #include "game/frame/RenderTimeCollector.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const FeatureOnOff* features() { return Settings::instance ? Settings::instance->features.get() : nullptr; }
-UserData* userData() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
+UserData* userData() { return AppState::userData(); }
 
 
 void startService(const std::string& userId) {
@@ -109,8 +110,8 @@ void Analytics::ProcessNotificationEvent(const nlohmann::json& payload) {
     if (!payload.is_object() || !payload.contains("new-prize-box")) return;
     UserData* ud = userData();
     if (!ud || ud->getInt(UserData::IntValues::RunCount) <= 1) return;
-    if (Main::instance && Main::instance->PlayStateValuesInfo)
-        Main::instance->PlayStateValuesInfo->LaunchedWithPushNotificationForNewPrizes = true;
+    if (AppState::playState())
+        AppState::playState()->LaunchedWithPushNotificationForNewPrizes = true;
 }
 
 void Analytics::resetPlayerState() {

@@ -7,7 +7,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
+#include "game/progression/GamePlayData.h"
 #include "game/services/Highscores.h"
 #include "game/services/SocialMediaManager.h"
 
@@ -18,7 +19,7 @@ std::string NativeShare::ScreenShotPath() { return engine::Application::persiste
 std::string NativeShare::ScreenShotName() { return ScreenShotPath() + "/skidlarkscreenshot.png"; }
 
 std::vector<std::uint8_t> NativeShare::snapshotPng() {
-    const Main::GamePlayData* run = Main::instance ? Main::instance->GamePlayValues.get() : nullptr;
+    const GamePlayData* run = AppState::run();
     return run && run->picture_tex ? run->picture_tex->encodeToPNG() : std::vector<std::uint8_t>{};
 }
 

@@ -1,8 +1,8 @@
 #include "game/services/SocialBase.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AppState.h"
 #include "game/frame/FeatureOnOff.h"
-#include "game/frame/Main.h"
 #include "game/frame/Settings.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
@@ -83,9 +83,9 @@ std::shared_ptr<Jobs::AccountData> SocialBase::storeSwitchedAccount(const Networ
     return account;
 }
 
-bool SocialBase::isAnotherAccount(int64_t accountId) { return !Main::account || Main::account->accountId != accountId; }
+bool SocialBase::isAnotherAccount(int64_t accountId) { return !AppState::account || AppState::account->accountId != accountId; }
 
-void SocialBase::runAccount(std::shared_ptr<Jobs::AccountData> account) { Main::account = std::move(account); }
+void SocialBase::runAccount(std::shared_ptr<Jobs::AccountData> account) { AppState::account = std::move(account); }
 
 bool SocialBase::facebookKnown() {
     NetworkPacketHandler* h = NetworkPacketHandler::_instance.get();

@@ -7,6 +7,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
+#include "game/frame/AppState.h"
 #include "game/frame/Main.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"
@@ -89,7 +90,7 @@ void SocialMediaManager::saveDataArrived() {
     SocialMediaManager* m = instance.get();
     NetworkPacketHandler* handler = NetworkPacketHandler::_instance.get();
     if (!m || !handler) return;
-    const UserData* ud = Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr;
+    const UserData* ud = AppState::userData();
     if (SocialMediaGooglePlay* g = m->gplay.get(); g && g->myAccount) {
         g->myAccount->databaseId = handler->googleId;
         g->myAccount->loggedOut = ud && ud->getIntFlag(UserData::IntValueFlag::GoogleLoggedOut);

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "game/frame/AppState.h"
 #include "game/frame/Main.h"
+#include "game/frame/UpgradeAsset.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/MainCharacterController.h"
-#include "game/frame/UpgradeAsset.h"
 
 namespace {
-UserData* userData() { return Main::instance ? Main::instance->userData.get() : nullptr; }
+UserData* userData() { return AppState::userData(); }
 uint8_t plusOne(uint8_t v) { return v == 255 ? uint8_t(255) : uint8_t(v + 1); }
 }  // namespace
 
@@ -40,7 +41,7 @@ float CharacterData::getBaseStatFlatValue(Gval::STATTYPE stat) const {
 
 void CharacterData::increaseVehicleLevelByOne(uint8_t pointsToRemove) {
     if (!serverData || !Main::instance || !Main::instance->userData) return;
-    Main::instance->userData->setVehicleLevel(serverData, plusOne(serverData->value), pointsToRemove);
+    AppState::userData()->setVehicleLevel(serverData, plusOne(serverData->value), pointsToRemove);
     characterLevel = serverData->value;
 }
 
@@ -107,6 +108,6 @@ void CharacterData::setUnlocked(const std::shared_ptr<CharacterData>& data) {
 void CharacterData::setLocked(const std::shared_ptr<CharacterData>& data) {
     if (!data || !isVehicleRecord(*data) || !Main::instance || !Main::instance->userData) return;
     if (auto item = baseItem(*data)) item->databaseValues.reset();
-    Main::instance->userData->resetVehicleLevel(data->globalType, 0);
+    AppState::userData()->resetVehicleLevel(data->globalType, 0);
     data->serverData.reset();
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AppState.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
@@ -124,7 +125,7 @@ void InputActions::DetermineSwipeInputResult(TouchInfo* touch, TouchPhase) {
 // ---- in the menu ----
 
 void InputActions::determineInMenuAction(TouchInfo* touch, TouchPhase phase) {
-    if (Main::gameState != Gval::GAMESTATE::MainMenu) return;
+    if (AppState::gameState != Gval::GAMESTATE::MainMenu) return;
     if (phase == TouchPhase::Began) {
         engine::Ref<InputActions> self = this;
         touch->clickHandler = [self](TouchInfo* t, TouchPhase p) {
@@ -137,7 +138,7 @@ void InputActions::determineInMenuAction(TouchInfo* touch, TouchPhase phase) {
 void InputActions::handleClick_MainMenu(TouchInfo* touch, TouchPhase phase) {
     // The menu's 3D scene takes the press itself, not the release.
     if (phase != TouchPhase::Began) return;
-    engine::GameObject* camObject = Main::darkenedCamera.get();
+    engine::GameObject* camObject = AppState::darkenedCamera.get();
     engine::Camera* cam = camObject ? camObject->getComponent<engine::Camera>() : nullptr;
     if (!cam) return;
     engine::RaycastHit hit;

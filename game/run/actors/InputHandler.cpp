@@ -13,7 +13,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/frame/Tools.h"
 #include "game/run/actors/InputActions.h"
 #include "game/ui/framework/DummyEventSystem.h"
@@ -62,7 +62,7 @@ void InputHandler::lateUpdate() {
 float InputHandler::GetTime() { return engine::Time::unscaledTime(); }
 
 engine::Camera* InputHandler::activeCameraComponent() {
-    engine::GameObject* go = Main::activeCamera.get();
+    engine::GameObject* go = AppState::activeCamera.get();
     return go ? go->getComponent<engine::Camera>() : nullptr;
 }
 
@@ -74,7 +74,7 @@ Vector3 InputHandler::getCanvasPosition(Vector3 p) {
 // ---- the per-frame poll ----
 
 void InputHandler::checkInput_touch() {
-    if (!Main::activeCamera) return;
+    if (!AppState::activeCamera) return;
     const std::vector<engine::Touch>& touches = engine::Input::touches();
     touchCount += int(touches.size());
     if (touches.empty()) {
@@ -97,7 +97,7 @@ void InputHandler::checkInput_touch() {
 }
 
 void InputHandler::checkInput_editor() {
-    if (!Main::activeCamera) return;
+    if (!AppState::activeCamera) return;
     const Vector3 pos = engine::Input::mousePosition();
     const int id = ObjectDragList::fingerIdMouse;
     if (engine::Input::getMouseButtonDown(0)) {
@@ -175,7 +175,7 @@ void InputHandler::HandleTouch(TouchPhase phase, Vector3 position, int fingerId,
 void InputHandler::sendToInterpreter(TouchInfo* touch, TouchPhase phase) {
     InputActions* actions = InputActions::instance.get();
     if (!actions) return;
-    if (Main::gameState == Gval::GAMESTATE::Game)
+    if (AppState::gameState == Gval::GAMESTATE::Game)
         actions->determineInGameAction(touch, phase);
     else
         actions->determineInMenuAction(touch, phase);
@@ -184,7 +184,7 @@ void InputHandler::sendToInterpreter(TouchInfo* touch, TouchPhase phase) {
 void InputHandler::HandleBegan(TouchInfo* touch) {
     IsPressingScreen = true;
     engine::Camera* cam = activeCameraComponent();
-    if (!Main::activeCamera) return;
+    if (!AppState::activeCamera) return;
     touch->pressingGraphicsComponentBegan = CheckForGraphicsClick(cam, touch);
     if (!touch->pressingGraphicsComponentBegan) {
         touch->target = fireRay(touch->currentPos, rayDist, layerMask);
@@ -199,7 +199,7 @@ void InputHandler::HandleBegan(TouchInfo* touch) {
 void InputHandler::HandleMoved(TouchInfo* touch) {
     IsPressingScreen = true;
     if (InputActions* actions = InputActions::instance.get()) actions->IncreaseSwipeThresholds(touch);
-    if (!Main::activeCamera) return;
+    if (!AppState::activeCamera) return;
     CheckForGraphicsClick(activeCameraComponent(), touch);
     if (touch->pressingGraphicsComponentBegan) {
         touch->callClickHandler(touch->currentPhase);
@@ -234,7 +234,7 @@ void InputHandler::HandleRelease(TouchInfo* touch) {
 
 bool InputHandler::CheckForGraphicsClick(engine::Camera* cam, TouchInfo* touch) {
     lastGraphicsElement_.reset();
-    DummyEventSystem* es = Main::DummyEventSystemInstance.get();
+    DummyEventSystem* es = AppState::DummyEventSystemInstance.get();
     if (!cam || !es || engine::EventSystem::current() != es) return false;
     engine::Ref<DummyEventSystem> keep = es;
 

@@ -93,7 +93,7 @@ public:
     bool inputPositionInsideDebugWindow() const { return false; }
     void setInputHandlerEffectsComponent() {}
 
-    // The camera of Main::activeCamera, or null.
+    // The camera of AppState::activeCamera, or null.
     static engine::Camera* activeCameraComponent();
 
 private:

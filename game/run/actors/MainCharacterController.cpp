@@ -16,12 +16,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
-#include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/EnemyController.h"
@@ -34,11 +34,12 @@
 #include "game/run/actors/SkillAsset.h"
 #include "game/run/actors/Smasher.h"
 #include "game/run/actors/VehicleDestruction.h"
+#include "game/run/world/LevelController.h"
+#include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/world/cameras/cameraShake.h"
 #include "game/run/world/obstacles/Blocker.h"
 #include "game/run/world/obstacles/Blocker_Child.h"
-#include "game/run/world/LevelController.h"
-#include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/road/Ramp.h"
 #include "game/ui/framework/EventHandler.h"
 
@@ -364,7 +365,7 @@ void MainCharacterController::startJump(float distance, float jumpHeight) {
     } else {
         setRiderAnimationsRampJump(riderAnimator(*this), Mode::Jump, leanValue, distance > 100);
     }
-    if (Main::instance && Main::instance->GamePlayValues) Main::instance->GamePlayValues->JumpedAmount += 1;
+    if (AppState::run()) AppState::run()->JumpedAmount += 1;
 }
 
 void MainCharacterController::duck() {
@@ -714,7 +715,7 @@ void MainCharacterController::showHPIndication(int value, engine::GameObject*, b
 }
 
 void MainCharacterController::reportHealth(float value, float maxValue) {
-    GamePlayData* record = Main::instance ? Main::instance->GamePlayValues.get() : nullptr;
+    GamePlayData* record = AppState::run();
     if (!record) return;
     record->vehicleHealth = value;
     record->vehicleMaxHealth = maxValue;

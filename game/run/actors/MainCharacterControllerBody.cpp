@@ -17,6 +17,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AppState.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
@@ -30,11 +31,11 @@
 #include "game/run/actors/SecondaryCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillExecuter.h"
+#include "game/run/enemies/ForwardDestroyer.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
-#include "game/run/world/props/RotateObject.h"
-#include "game/run/enemies/ForwardDestroyer.h"
 #include "game/run/world/VehicleItem.h"
+#include "game/run/world/props/RotateObject.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
 using engine::GameObject;
@@ -65,7 +66,7 @@ Transform* bodyModel(const MainCharacterController& v) {
     return body && body->transform()->childCount() > 0 ? body->transform()->getChild(0) : nullptr;
 }
 
-bool inGame() { return Main::gameState == Gval::GAMESTATE::Game; }
+bool inGame() { return AppState::gameState == Gval::GAMESTATE::Game; }
 
 // The item slots tried in order, and the slot taken when all of them hold something.
 struct SlotRange {
@@ -239,7 +240,7 @@ GameObject* MainCharacterController::equipItemModel(Gval::GLOBALTYPE globalType,
     if (!modelTemplate) return nullptr;
     GameObject* model = engine::instantiate(modelTemplate, slot->position(), slot->rotation(), slot);
 
-    const bool menu = Main::gameState == Gval::GAMESTATE::MainMenu;
+    const bool menu = AppState::gameState == Gval::GAMESTATE::MainMenu;
     if (menu)
         if (auto* item = model->getComponent<VehicleItem>(); item && item->model) {
             const GeneralConfigsAsset* g = ResLoad::instance ? ResLoad::instance->generalConfigsAsset.get() : nullptr;

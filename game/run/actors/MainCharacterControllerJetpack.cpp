@@ -8,12 +8,12 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
-#include "game/frame/Main.h"
 #include "game/frame/ProjectTools.h"
 #include "game/frame/ResLoad.h"
+#include "game/playerdata/UserData.h"
 #include "game/run/actors/BlinkBoost.h"
-#include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
@@ -22,6 +22,7 @@
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillExecuter.h"
 #include "game/run/world/LevelController.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuCanvas_tutorial.h"
@@ -97,12 +98,12 @@ GameObject* MainCharacterController::ActivateJetpack(GameObject* rocketInstance,
         if (auto t = ResLoad::loadPrefab("Effects/Boost_Jetpack"))
             jetpack = engine::instantiate(t, Vector3(), engine::Quaternion::identity());
     // the first jetpack ever stops the run and explains the flight over the vehicle
-    if (Main* m = Main::instance.get(); m && m->userData && m->userData->getInt(UserData::IntValues::Tuto_JetPack) == 0) {
+    if (UserData* ud = AppState::userData(); ud && ud->getInt(UserData::IntValues::Tuto_JetPack) == 0) {
         EventHandler::TutorialTimeScaleChange(TutorialSettings::TimeScaleSlowDown::PAUSED);
         GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_tutorial);
         if (auto* panel = dynamic_cast<MenuCanvas_tutorial*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_tutorial)))
             panel->showTutorial(Loc::ID::Tuto_ExplainJetPack, false, v->transform(), false, true);
-        m->userData->setInt(UserData::IntValues::Tuto_JetPack, 1);
+        ud->setInt(UserData::IntValues::Tuto_JetPack, 1);
     }
     v->finishJump();
     v->moveFlagSet(Gval::MovementMode::JetPack);

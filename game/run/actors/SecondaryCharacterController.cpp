@@ -14,6 +14,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/Gval.h"
 #include "game/frame/Main.h"
@@ -89,7 +90,7 @@ void SecondaryCharacterController::awake() {
 
 void SecondaryCharacterController::start() {
     // the third layer holds the showroom pose; in a run the rider only drives
-    if (Main::gameState == Gval::GAMESTATE::Game)
+    if (AppState::gameState == Gval::GAMESTATE::Game)
         if (engine::Animator* a = anim.get()) a->setLayerWeight(2, 0);
 }
 
@@ -254,7 +255,7 @@ void SecondaryCharacterController::ThrowRagdollsByAnimationCurve(GameObject* hel
     if (destroyHeld) engine::destroy(held);
     TriggerThrow(false);
 
-    Main::GamePlayData* record = pickupcredit::runRecord();
+    GamePlayData* record = pickupcredit::runRecord();
     if (record && record->BlowUpEnemies) {
         // a blown-up hunter: a big body with tiny limbs that smashes everything on its way
         if (spineBone) {

@@ -9,23 +9,26 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/playerdata/UserData.h"
+#include "game/progression/GamePlayData.h"
 #include "game/progression/ItemAsset.h"
-#include "game/run/world/cameras/Camera_GameMode.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/JetPackController.h"
-#include "game/run/enemies/BalloonEnemyGenerator.h"
-#include "game/run/enemies/ProjectileController.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillAsset.h"
+#include "game/run/enemies/BalloonEnemyGenerator.h"
+#include "game/run/enemies/ProjectileController.h"
 #include "game/run/world/CurveAsset.h"
-#include "game/run/world/road/CustomChunkSpawner.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/VehicleItem.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
+#include "game/run/world/road/CustomChunkSpawner.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(SkillExecuter) {
@@ -37,7 +40,7 @@ namespace {
 using ST = Gval::SKILLTYPE;
 using IV = UserData::IntValues;
 
-Main::GamePlayData* runRecord() { return Main::instance ? Main::instance->GamePlayValues.get() : nullptr; }
+GamePlayData* runRecord() { return AppState::run(); }
 MainCharacterController* vehicle() { return Gval::mainCharacterController.get(); }
 LevelController* run() { return LevelController::instance.get(); }
 
@@ -55,7 +58,7 @@ CurveAsset* runCurve() {
 }
 
 void setGamePlayType(Gval::GAMEPLAYTYPE type) {
-    if (Main::instance && Main::instance->PlayStateValuesInfo) Main::instance->PlayStateValuesInfo->GamePlayType = type;
+    if (AppState::playState()) AppState::playState()->GamePlayType = type;
 }
 
 // The vehicle's z as its rigid body has it; the transform's when it has none.
@@ -100,7 +103,7 @@ void SkillExecuter::ExecuteSkill(std::shared_ptr<SkillActivation> activation, Sk
                                    1, false);
     if (!activation || !activation->skillAsset) return;
     const SkillAsset& skill = *activation->skillAsset;
-    Main::GamePlayData* record = runRecord();
+    GamePlayData* record = runRecord();
 
     // the boost-time bonus of the run's items stretches these three
     const ST type = skill.skillType;
@@ -133,7 +136,7 @@ void SkillExecuter::ExecuteSkill(std::shared_ptr<SkillActivation> activation, Sk
         if (record) record->BlowUpEnemies = true;
         break;
     case ST::PictureTakenGivesExtraKoins: {
-        UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+        UserData* ud = AppState::userData();
         const int uses = ud ? ud->getInt(IV::PowerTotem_FILMSET_SkillUseCount) : 0;
         if (record && uses < int(skill.effectRadius)) record->PictureTakenGivesExtraKoinsValue = int(skill.effectDamage);
         break;
@@ -198,7 +201,7 @@ engine::Routine SkillExecuter::Item_Jump_Start(std::shared_ptr<SkillActivation> 
         for (const auto& e : item->effects)
             if (engine::GameObject* g = e.get()) g->setActive(true);
     if (MainCharacterController* v = vehicle()) v->activeItems.push_back(activation);
-    Main::GamePlayData* record = runRecord();
+    GamePlayData* record = runRecord();
     const float distanceToStop = float(record ? record->distance_travelled : 0) + activation->skillAsset->effectRadius;
     while (runRecord() && vehicle() && distanceToStop > float(runRecord()->distance_travelled)) {
         vehicle()->speedBuffValue = activation->skillAsset->val1;
@@ -252,7 +255,7 @@ engine::Routine SkillExecuter::Item_Repair_Damage(std::shared_ptr<SkillActivatio
             }
             if (engine::GameObject* e = effectRef.get()) {
                 e->transform()->setPosition(transform()->position() + engine::Vector3(0, 2, -2));
-                if (engine::GameObject* cam = Main::activeCamera.get()) e->transform()->lookAt(cam->transform()->position());
+                if (engine::GameObject* cam = AppState::activeCamera.get()) e->transform()->lookAt(cam->transform()->position());
                 e->setActive(true);
             }
         }

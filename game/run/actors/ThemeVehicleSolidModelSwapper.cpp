@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/VehicleDestruction.h"
 #include "game/run/world/props/RotateObject.h"
@@ -17,7 +17,7 @@ ENGINE_REGISTER(ThemeVehicleSolidModelSwapper) {
 
 void ThemeVehicleSolidModelSwapper::start() {
     engine::GameObject* solid = SolidModel.get();
-    if (Main::gameState == Gval::GAMESTATE::Game && solid) {
+    if (AppState::gameState == Gval::GAMESTATE::Game && solid) {
         auto* vehicle = getComponent<MainCharacterController>();
         engine::GameObject* root = vehicle && vehicle->extraTransforms.size() > 2 ? vehicle->extraTransforms[2].get() : nullptr;
         if (auto* d = root ? root->getComponent<VehicleDestruction>() : nullptr) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
@@ -25,10 +26,10 @@
 #include "game/run/enemies/BossController.h"
 #include "game/run/enemies/BossDialogHandler.h"
 #include "game/run/enemies/BossMenuRagdollEffects.h"
-#include "game/run/world/road/ChunkScript.h"
-#include "game/run/world/pickups/Collebtable_Koin.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/run/world/pickups/Collebtable_Koin.h"
+#include "game/run/world/road/ChunkScript.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
@@ -40,7 +41,7 @@ namespace {
 using engine::Vector3;
 
 Main* mainInstance() { return Main::instance.get(); }
-UserData* userData() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
+UserData* userData() { return AppState::userData(); }
 
 MenuCanvas_game_characters* hud() {
     return dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters));
@@ -211,7 +212,7 @@ void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects()
     engine::Transform* character = BossCharacter.get();
     const Vector3 at = character ? character->position() : transform()->position();
     if (CharacterBase* body = character ? character->gameObject()->getComponent<CharacterBase>() : nullptr)
-        body->killCharacter(Main::ForwardVector, Gval::transform_player.get());
+        body->killCharacter(AppState::ForwardVector, Gval::transform_player.get());
     else
         engine::Log::once(engine::LogLevel::Error, "Boss " + gameObject()->name() + ": no boss character (BossCharacter), its defeat leaves no loot");
     if (SecondaryCharacterController* buddy = run ? run->SecondaryCharacterConrollerScript.get() : nullptr)

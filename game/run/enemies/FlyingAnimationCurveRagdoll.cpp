@@ -11,11 +11,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Gval.h"
-#include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/enemies/FlyingRagdollChecker.h"
@@ -36,8 +37,8 @@ ENGINE_REGISTER(FlyingAnimationCurveRagdoll) {
 namespace {
 
 Gval::GAMEPLAYTYPE gamePlayType() {
-    Main* m = Main::instance.get();
-    return m && m->PlayStateValuesInfo ? m->PlayStateValuesInfo->GamePlayType : Gval::GAMEPLAYTYPE::NORMAL;
+    const PlayStateValues* state = AppState::playState();
+    return state ? state->GamePlayType : Gval::GAMEPLAYTYPE::NORMAL;
 }
 
 bool onMask(int layer, int mask) { return layer >= 0 && layer < 32 && (mask & int(1u << layer)) != 0; }

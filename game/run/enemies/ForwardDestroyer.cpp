@@ -7,8 +7,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AppState.h"
 #include "game/frame/Gval.h"
-#include "game/frame/Main.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/world/obstacles/Blocker.h"
@@ -22,7 +22,7 @@ void ForwardDestroyer::awake() {
     myTransform = transform();
     myRigidbody = getComponent<engine::Rigidbody>();
     // the vehicle shown in the garage carries its items' effects too
-    if (Main::gameState == Gval::GAMESTATE::MainMenu) engine::destroy(this);
+    if (AppState::gameState == Gval::GAMESTATE::MainMenu) engine::destroy(this);
 }
 
 void ForwardDestroyer::fixedUpdate() {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Resources.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -17,14 +19,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/FeatureOnOff.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
 #include "game/net/NetworkPacketHandler.h"
+#include "game/progression/ItemAsset.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/CharacterBase.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/CharacterInfoAsset.h"
@@ -33,17 +36,15 @@
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillAsset.h"
 #include "game/run/actors/SkillExecuter.h"
-#include "game/progression/ItemAsset.h"
-#include "engine/content/Resources.h"
-#include "engine/core/EnumNames.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
 #include "game/run/enemies/BossController.h"
-#include "game/run/world/road/ChunkScript.h"
-#include "game/run/world/road/Chunk_Terrain_Objects_Randomizer.h"
 #include "game/run/world/CurveAsset.h"
-#include "game/run/world/road/LevelTemplate.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/ThemeAssetObjects.h"
+#include "game/run/world/cameras/Camera_GameMode.h"
+#include "game/run/world/road/ChunkScript.h"
+#include "game/run/world/road/Chunk_Terrain_Objects_Randomizer.h"
+#include "game/run/world/road/LevelTemplate.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
@@ -90,7 +91,7 @@ const GeneralConfigsAsset* configs() {
     return r ? r->generalConfigsAsset.get() : nullptr;
 }
 
-UserData* userData() { return Main::instance ? Main::instance->userData.get() : nullptr; }
+UserData* userData() { return AppState::userData(); }
 
 int slot(IV v) {
     UserData* ud = userData();
@@ -98,7 +99,7 @@ int slot(IV v) {
 }
 
 Gval::GAMEPLAYTYPE playType() {
-    if (Main::instance && Main::instance->PlayStateValuesInfo) return Main::instance->PlayStateValuesInfo->GamePlayType;
+    if (AppState::playState()) return AppState::playState()->GamePlayType;
     return Gval::GAMEPLAYTYPE::NORMAL;
 }
 
@@ -140,7 +141,7 @@ void LevelController::awake() {
 
     // a fresh run record
     if (main) {
-        main->GamePlayValues = std::make_shared<Main::GamePlayData>();
+        main->GamePlayValues = std::make_shared<GamePlayData>();
         main->GamePlayValues->currencyAtStart = float(slot(IV::Currency));
     }
     // the first run with the tutorial does not count
@@ -154,7 +155,7 @@ void LevelController::awake() {
     chunkInstantiationInc = {};
 
     if (engine::GameObject* holder = Main_Camera_Holder.get())
-        if (holder->transform()->childCount() > 0) Main::activeCamera = holder->transform()->getChild(0)->gameObject();
+        if (holder->transform()->childCount() > 0) AppState::activeCamera = holder->transform()->getChild(0)->gameObject();
 
     if (firstGameplayTutorial()) {
         showRecord = false;
@@ -184,7 +185,7 @@ void LevelController::awake() {
         engine::Vector3 at = vehicle ? vehicle->transform()->position() : engine::Vector3();
         if (vehicle && vehicle->itemPositions && vehicle->itemPositions->transform()->childCount() > 0)
             at = vehicle->itemPositions->transform()->getChild(0)->position();
-        engine::GameObject* copy = engine::instantiate(fx, at + Main::ForwardVector * 2.0f, engine::Quaternion::identity());
+        engine::GameObject* copy = engine::instantiate(fx, at + AppState::ForwardVector * 2.0f, engine::Quaternion::identity());
         if (vehicle && vehicle->extraTransforms.size() > 2 && vehicle->extraTransforms[2])
             copy->transform()->setParent(vehicle->extraTransforms[2]->transform(), true);
         Game_Effect_CollectedKoin = copy;
@@ -250,7 +251,7 @@ void LevelController::awake() {
 
     // the fear this run adds to the theme; a player with one open theme gains it three times as fast
     if (main && main->GamePlayValues && slot(IV::Feature_FearFactor_Enabled) == 1 && g) {
-        Main::GamePlayData& run = *main->GamePlayValues;
+        GamePlayData& run = *main->GamePlayValues;
         run.FearFactorIncValue = g->MultiplierDailyFearFactorBonus * 2.0f;
         if (main->ThemesUnlockedCount() == 1) run.FearFactorIncValue *= 3.0f;
         run.FearFactorCurrentTheme = int(main->GetThemeFearFactor(CurrentTheme));
@@ -519,7 +520,7 @@ void LevelController::CheckNewRecord() {
     if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get()) hud->ShowNewRecordEvent();
     main->GamePlayValues->new_highscore = true;
     if (AudioLoading* audio = AudioLoading::instance.get())
-        audio->playAudioInSpot(vehicleZ() * Main::ForwardVector, AudioResLoad::SOUNDEFFCLIPS::menu_trumpets, 0.25f, false);
+        audio->playAudioInSpot(vehicleZ() * AppState::ForwardVector, AudioResLoad::SOUNDEFFCLIPS::menu_trumpets, 0.25f, false);
 }
 
 void LevelController::SpawnBoss() {
@@ -529,8 +530,8 @@ void LevelController::SpawnBoss() {
         main->slowDownTime(0.1f, 10, 1);
         if (main->PlayStateValuesInfo) main->PlayStateValuesInfo->GamePlayType = Gval::GAMEPLAYTYPE::BOSS;
     }
-    engine::Vector3 at = Main::ForwardVector * 2000.0f;
-    if (engine::GameObject* v = Gval::transform_player.get()) at = v->transform()->position() + Main::ForwardVector * 2000.0f;
+    engine::Vector3 at = AppState::ForwardVector * 2000.0f;
+    if (engine::GameObject* v = Gval::transform_player.get()) at = v->transform()->position() + AppState::ForwardVector * 2000.0f;
     if (auto t = ResLoad::loadPrefab("Characters/" + engine::enumName(BossAsset->myType))) {
         engine::GameObject* boss = engine::instantiate(t, at, engine::Quaternion::identity());
         if (auto* b = boss->getComponent<BossController>()) {
@@ -570,8 +571,8 @@ void LevelController::SetChunkLists() {
         contentError("The run has no level template: no road is laid");
         return;
     }
-    int ceiling = Main::instance && Main::instance->PlayStateValuesInfo
-                      ? Main::instance->PlayStateValuesInfo->CurrentDifficultyRampUpValue
+    int ceiling = AppState::playState()
+                      ? AppState::playState()->CurrentDifficultyRampUpValue
                       : 100;
     const auto& chunks = levelBlocks->transform()->children();
     for (size_t i = 0; i < chunks.size(); ++i) {

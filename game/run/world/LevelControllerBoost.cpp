@@ -13,18 +13,19 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
-#include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
 #include "game/run/enemies/BossFiringPattern.h"
-#include "game/run/world/pickups/Boost_Chest.h"
-#include "game/run/world/road/ChunkScript.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/run/world/pickups/Boost_Chest.h"
+#include "game/run/world/road/ChunkScript.h"
 #include "game/run/world/road/RuntimeStaticBatchingForChildren.h"
 
 namespace {
@@ -37,8 +38,8 @@ constexpr float balloonSpawnHeight = 30;
 constexpr float balloonLeftBehind = 50;   // balloons further behind the vehicle are removed
 
 Gval::GAMEPLAYTYPE playType() {
-    Main* m = Main::instance.get();
-    return m && m->PlayStateValuesInfo ? m->PlayStateValuesInfo->GamePlayType : Gval::GAMEPLAYTYPE::NORMAL;
+    const PlayStateValues* state = AppState::playState();
+    return state ? state->GamePlayType : Gval::GAMEPLAYTYPE::NORMAL;
 }
 
 const GeneralConfigsAsset* configs() {

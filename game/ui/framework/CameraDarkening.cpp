@@ -5,7 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/ui/framework/Canvas_Background_Darkening.h"
 #include "game/ui/framework/MenuController.h"
 
@@ -26,7 +26,7 @@ void CameraDarkening::setDarkening(bool enabled, BACKGROUNDIMAGEVERSION version,
     auto done = [self] { if (CameraDarkening* c = self.get()) c->CameraBackgroundDarkeningDone(); };
     if (enabled) {
         if (auto* canvas = canvasObject->getComponent<engine::Canvas>())
-            if (engine::GameObject* cam = Main::darkenedCamera.get()) canvas->setWorldCamera(cam->getComponent<engine::Camera>());
+            if (engine::GameObject* cam = AppState::darkenedCamera.get()) canvas->setWorldCamera(cam->getComponent<engine::Camera>());
         canvasObject->setActive(true);
         if (!gameObject()->activeSelf()) gameObject()->setActive(true);
         if (darkening) darkening->setDarkeningBackgroundCanvas(true, version, done, shine);

@@ -18,6 +18,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
@@ -149,7 +150,7 @@ void backToMenu(const std::string& arg) {
             // whatever tutorial drove the run ends with it
             EventHandler::currentTutorialAsset.reset();
         }
-        m->GamePlayValues = std::make_shared<Main::GamePlayData>();
+        m->GamePlayValues = std::make_shared<GamePlayData>();
         loadMenuScene(*m);
         return;
     }
@@ -201,7 +202,7 @@ void skipTutorial(const std::string& arg) {
     m->userData->setInt(UserData::IntValues::TutorialSkipped, 1);
     if (TutorialSettings* ts = TutorialSettings::instance.get()) ts->AllMenututorialsCompleted = true;
 
-    if (Main::gameState == Gval::GAMESTATE::Game) {
+    if (AppState::gameState == Gval::GAMESTATE::Game) {
         // every stage the player did not reach is reported as skipped
         if (auto& stats = Analytics::Analytics_TutorialRunStatistics; stats && stats->stage_count <= 4) {
             while (stats->stage_count < 6) {

@@ -1,29 +1,30 @@
 #include "game/ui/framework/GUIPanelActions.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Quaternion.h"
+#include "engine/loop/Routine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/ui/Text.h"
-#include "game/frame/Main.h"
-#include "game/run/enemies/BossBaseBehaviour.h"
-#include "game/run/enemies/BossController.h"
-#include "engine/content/Resources.h"
-#include "engine/loop/Routine.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/frame/AppState.h"
 #include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/playerdata/Jobs.h"
 #include "game/progression/TaskHandler.h"
+#include "game/run/enemies/BossBaseBehaviour.h"
+#include "game/run/enemies/BossController.h"
 #include "game/services/Highscores.h"
 #include "game/services/Holder_record.h"
 #include "game/services/SocialMediaFacebook.h"
@@ -81,9 +82,9 @@ void GUIPanelActions::onDestroy() {
 }
 
 int GUIPanelActions::ReturnLeague(int score) {
-    Main::PlayStateValues defaults;
-    const Main::PlayStateValues& v =
-        Main::instance && Main::instance->PlayStateValuesInfo ? *Main::instance->PlayStateValuesInfo : defaults;
+    PlayStateValues defaults;
+    const PlayStateValues& v =
+        AppState::playState() ? *Main::instance->PlayStateValuesInfo : defaults;
     if (score > v.LeagueDividerGOLD) return 3;
     if (score > v.LeagueDividerSILVER) return 2;
     if (score > v.LeagueDividerBRONZE) return 1;
@@ -112,7 +113,7 @@ namespace {
 
 const Highscores* cache() { return Main::instance && Main::instance->highscores ? Main::instance->highscores.get() : nullptr; }
 int recordScore() {
-    return Main::instance && Main::instance->userData ? Main::instance->userData->getInt(UserData::IntValues::RecordScore) : 0;
+    return AppState::userData() ? AppState::userData()->getInt(UserData::IntValues::RecordScore) : 0;
 }
 const GeneralConfigsAsset& configs() {
     static const GeneralConfigsAsset defaults;
@@ -227,7 +228,7 @@ Gval::HIGHSCOREEVENTS GUIPanelActions::FillHighScoresData(engine::ScrollRect* sc
             result = E::No_Data_HighScoreList_Global;
         } else {
             const auto& leagues = configs().leagueColors;
-            Main::PlayStateValues* psv = Main::instance ? Main::instance->PlayStateValuesInfo.get() : nullptr;
+            PlayStateValues* psv = Main::instance ? Main::instance->PlayStateValuesInfo.get() : nullptr;
             const Loc::ID names[] = {Loc::ID::text_league_gold, Loc::ID::text_league_silver, Loc::ID::text_league_bronze,
                                      Loc::ID::text_league_bambu};
             int countdown = 0, L = 0;
@@ -302,7 +303,7 @@ Gval::HIGHSCOREEVENTS GUIPanelActions::FillHighScoresData(engine::ScrollRect* sc
     // the medal of the player's league, and a new league once per record
     if (buttonGlobal && buttonGlobal->transform()->childCount() > 1 && Image_Medal)
         SetCorrectGlobalListMedal(Image_Medal->getComponent<engine::Image>(), ReturnLeague(R));
-    Main::GamePlayData* run = Main::instance ? Main::instance->GamePlayValues.get() : nullptr;
+    GamePlayData* run = AppState::run();
     if (run && run->new_highscore && run->CheckIfNewLeagueIsAchieved()) {
         const int league = ReturnLeague(R);
         if (buttonGlobal && buttonGlobal->transform()->childCount() > 1)
@@ -328,7 +329,7 @@ void GUIPanelActions::setPlayerRecordData(engine::Transform* gridLayout, const s
     engine::GameObject* own = engine::instantiate(row, gridLayout, false);
     auto* record = own->getComponent<Holder_record>();
     if (!record) return;
-    const std::string name = Main::account ? Main::account->name : std::string();
+    const std::string name = AppState::account ? AppState::account->name : std::string();
     record->setData(engine::Resources::load<engine::Sprite>("GeneralImages/UI_highscore_face1"),
                     rank == 0 ? std::string(" --") : std::to_string(rank), name, std::to_string(recordScore()),
                     engine::Color(1, 1, 1, 1));

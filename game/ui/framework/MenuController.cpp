@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/FeatureOnOff.h"
@@ -35,8 +36,8 @@
 #include "game/run/actors/CharacterData.h"
 #include "game/run/world/CurveAsset.h"
 #include "game/services/ADHandler.h"
-#include "game/services/Highscores.h"
 #include "game/services/Analytics.h"
+#include "game/services/Highscores.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
@@ -56,7 +57,7 @@ namespace {
 constexpr float kDailyResetSeconds = 15;
 constexpr float kRequestsBelowSeconds = 3;
 
-UserData* userData() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
+UserData* userData() { return AppState::userData(); }
 
 const GeneralConfigsAsset* generalConfigs() {
     return ResLoad::instance && ResLoad::instance->generalConfigsAsset ? ResLoad::instance->generalConfigsAsset.get()
@@ -119,7 +120,7 @@ void MenuController::newSessionStarted() {
 
 void MenuController::update() {
     const float dt = engine::Time::unscaledDeltaTime();
-    if (Main::gameState != Gval::GAMESTATE::MainMenu) {
+    if (AppState::gameState != Gval::GAMESTATE::MainMenu) {
         accumulatedTimeNonMenu += dt;
         return;
     }
@@ -173,10 +174,10 @@ void MenuController::ShowMenu(bool enable) {
     }
     engine::Time::setFixedDeltaTime(0.02f);
     tryDestroyConceptImage();
-    if (!Main::playerCamera) Main::playerCamera = engine::GameObject::find("Main Camera_player");
-    if (!Main::darkenedCamera) {
-        Main::darkenedCamera = engine::GameObject::find("Main Camera_darkened");
-        if (Main::darkenedCamera) Main::darkenedCamera->setActive(false);
+    if (!AppState::playerCamera) AppState::playerCamera = engine::GameObject::find("Main Camera_player");
+    if (!AppState::darkenedCamera) {
+        AppState::darkenedCamera = engine::GameObject::find("Main Camera_darkened");
+        if (AppState::darkenedCamera) AppState::darkenedCamera->setActive(false);
     }
 
     if (!enable) {
@@ -203,7 +204,7 @@ void MenuController::ShowMenu(bool enable) {
         m->setGameState(Gval::GAMESTATE::MainMenu);
         GUIPanels::showGUIPanel(Panel::MenuCanvas_end_score);
         resultsOpenedFrame_ = engine::Time::frameCount();
-        if (Main::playerCamera) Main::playerCamera->setActive(true);
+        if (AppState::playerCamera) AppState::playerCamera->setActive(true);
         changeBackgroundImage("Home_Page_BG_2");
     } else {
         // the home view; a mine run leaves the selection on the mine: back to the theme played
@@ -223,7 +224,7 @@ void MenuController::ShowMenu(bool enable) {
         if (engine::GameObject* overlay = Canvas_Vehicles_camera_overlay.get()) {
             overlay->setActive(true);
             if (auto* canvas = overlay->getComponent<engine::Canvas>())
-                canvas->setWorldCamera(Main::playerCamera ? Main::playerCamera->getComponent<engine::Camera>() : nullptr);
+                canvas->setWorldCamera(AppState::playerCamera ? AppState::playerCamera->getComponent<engine::Camera>() : nullptr);
         }
         if (MenuCanvas_resources_nodestroy) MenuCanvas_resources_nodestroy->setActive(true);
         if (auto* raycaster = getComponent<engine::GraphicRaycaster>()) raycaster->setEnabled(true);
@@ -237,7 +238,7 @@ void MenuController::ShowMenu(bool enable) {
     }
 
     if (m && m->notificationLog) m->notificationLog->checkNotifications();
-    if (engine::GameObject* cam = engine::GameObject::findWithTag("MainCamera")) Main::activeCamera = cam;
+    if (engine::GameObject* cam = engine::GameObject::findWithTag("MainCamera")) AppState::activeCamera = cam;
     resetActiveMainButtons(true);
 }
 
@@ -446,7 +447,7 @@ bool MenuController::UpdateCurrencyMysteryBox_info(int value, bool updateUI) {
 }
 
 void MenuController::UpdateCurrency_UI(int value, bool increased) {
-    if (increased && Main::gameState == Gval::GAMESTATE::MainMenu && AudioLoading::instance && AudioResLoad::instance) {
+    if (increased && AppState::gameState == Gval::GAMESTATE::MainMenu && AudioLoading::instance && AudioResLoad::instance) {
         auto clip = AudioResLoad::instance->returnAudioFile(AudioResLoad::SOUNDEFFCLIPS::menu_koinsreceiving);
         if (clip) AudioLoading::instance->playAudioIn_Menu(transform()->position(), clip, 0.5f, false);
     }
@@ -589,8 +590,8 @@ void MenuController::ShowKoinBurstsFromThemes() {
 engine::Routine MenuController::showKoinBursts() {
     ShowingKoinBursts = true;
     auto homeView = [] { return GUIPanels::getInstance(Panel::MenuCanvas_game_targets); };
-    while (Main::instance && !Main::instance->PlayStateValuesInfo->ShowKoinsBurstThemesList.empty() && homeView()) {
-        auto& list = Main::instance->PlayStateValuesInfo->ShowKoinsBurstThemesList;
+    while (Main::instance && !AppState::playState()->ShowKoinsBurstThemesList.empty() && homeView()) {
+        auto& list = AppState::playState()->ShowKoinsBurstThemesList;
         const Gval::THEME theme = list.back();
         list.pop_back();
         engine::Transform* view = homeView()->transform();
@@ -607,7 +608,7 @@ engine::Routine MenuController::showKoinBursts() {
         co_await engine::waitSeconds(0.2f);
     }
     ShowingKoinBursts = false;
-    if (Main::instance) Main::instance->PlayStateValuesInfo->ShowKoinsBurstThemesList.clear();
+    if (Main::instance) AppState::playState()->ShowKoinsBurstThemesList.clear();
 }
 
 void MenuController::takeHoldOfLoadingSceneLogo(engine::GameObject* logo) {
@@ -638,8 +639,8 @@ engine::Routine MenuController::fadeOutLogo(engine::Ref<engine::GameObject> logo
         co_await engine::nextFrame();
     }
     if (logo) engine::destroy(logo.get());
-    if (Main::instance && Main::instance->PlayStateValuesInfo->startUpMissionTargetsRacoonPrevent) {
-        Main::instance->PlayStateValuesInfo->startUpMissionTargetsRacoonPrevent = false;
+    if (AppState::playState()->startUpMissionTargetsRacoonPrevent) {
+        AppState::playState()->startUpMissionTargetsRacoonPrevent = false;
         tellPanel(Panel::MenuCanvas_game_targets, "com_upd_call");
     }
 }
@@ -806,11 +807,11 @@ void MenuController::loadMysteryBoxesOnGatcha(int layoutIndex) {
 }
 
 void MenuController::loadMysteryBoxesOnGatcha(int layoutIndex, Gval::MYSTERYBOXTYPES vehicleBoxYardLocation) {
-    using Slot = Main::PlayStateValues::MysteryBoxGatchaSlots;
+    using Slot = PlayStateValues::MysteryBoxGatchaSlots;
     Main* m = Main::instance.get();
     UserData* ud = userData();
     if (!m || !ud) return;
-    if (!m->PlayStateValuesInfo) m->PlayStateValuesInfo = std::make_shared<Main::PlayStateValues>();
+    if (!m->PlayStateValuesInfo) m->PlayStateValuesInfo = std::make_shared<PlayStateValues>();
     auto& yard = m->PlayStateValuesInfo->mysteryBoxSlots;
     if (ud->getInt(IV::MysteryBoxYardRotation) != 0) {
         ud->loadMysteryBoxes(yard);

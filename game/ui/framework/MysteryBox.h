@@ -7,7 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/frame/Gval.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayStateValues.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +19,7 @@ public:
     engine::Ref<engine::GameObject> shadow;
     float shadowHeight = -19.2f;  // the world height of the yard's floor, where the shadow lies
     Gval::MYSTERYBOXTYPES mysteryBoxType = Gval::MYSTERYBOXTYPES::NONE;
-    std::shared_ptr<Main::PlayStateValues::MysteryBoxGatchaSlots> mysteryBoxGatchaSlotInfo;
+    std::shared_ptr<PlayStateValues::MysteryBoxGatchaSlots> mysteryBoxGatchaSlotInfo;
     engine::Ref<engine::Transform> myTransform;
 
     void awake() override;

@@ -15,8 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/frame/AppState.h"
 #include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/playerdata/UserData.h"
 #include "game/ui/framework/MenuController.h"
@@ -28,7 +28,7 @@ using Kind = NotificationIndicator::NOTIFICATION_INDICATION_TYPE;
 namespace {
 
 int userInt(UserData::IntValues v) {
-    return Main::instance && Main::instance->userData ? Main::instance->userData->getInt(v) : 0;
+    return AppState::userData() ? AppState::userData()->getInt(v) : 0;
 }
 
 int gachaPrice() {

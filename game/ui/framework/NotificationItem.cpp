@@ -5,14 +5,14 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "game/frame/Main.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/AppState.h"
 #include "game/playerdata/UserData.h"
+#include "game/run/world/LevelController.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/NotificationIndicator.h"
-#include "game/run/world/LevelController.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(NotificationItem) {
@@ -63,7 +63,7 @@ void NotificationItem::arrive() {
     using Indicator = NotificationIndicator::NOTIFICATION_INDICATION_TYPE;
     MenuController* hub = MenuController::instance.get();
     if (myNotificationShowType == ShowType::MOVEITEM) {
-        if (Main::gameState == Gval::GAMESTATE::Game)
+        if (AppState::gameState == Gval::GAMESTATE::Game)
             if (LevelController* run = LevelController::instance.get())
                 if (MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get())
                     hud->UpdateKoinIndicatorImmediately();
@@ -76,8 +76,8 @@ void NotificationItem::arrive() {
             engine::destroy(gameObject());
             break;
         case ShowType::MYSTERYBOXRECEIVED:
-            if (hub && Main::instance && Main::instance->userData)
-                hub->UpdateCurrencyMysteryBox_UI(Main::instance->userData->getInt(UserData::IntValues::Currency_Mystery_Box),
+            if (hub && AppState::userData())
+                hub->UpdateCurrencyMysteryBox_UI(AppState::userData()->getInt(UserData::IntValues::Currency_Mystery_Box),
                                                  false);
             engine::destroy(gameObject());
             break;
@@ -96,8 +96,8 @@ void NotificationItem::arrive() {
             if (engine::Transform* parent = icon->transform()->parent())
                 if (auto* i = parent->gameObject()->getComponent<NotificationIndicator>())
                     i->TriggerIndicationEffect("", "", Indicator::UI_BUMP_UP_DOWN_SCALE_CODE);
-        if (Main::instance && Main::instance->userData)
-            hub->UpdateCurrency_UI(Main::instance->userData->getInt(UserData::IntValues::Currency), true);
+        if (AppState::userData())
+            hub->UpdateCurrency_UI(AppState::userData()->getInt(UserData::IntValues::Currency), true);
     }
     setEnabled(false);  // it arrives once
 }

@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/frame/Tools.h"
 #include "game/ui/framework/MenuController.h"
 
@@ -14,7 +14,7 @@ void PositionEffectFromCanvasToWorldPosition::awake() { myTransform = transform(
 void PositionEffectFromCanvasToWorldPosition::update() {
     engine::Transform* object = objectToPosition.get();
     if (!object) return;
-    engine::GameObject* cameraObject = Main::playerCamera.get();
+    engine::GameObject* cameraObject = AppState::playerCamera.get();
     engine::Camera* camera = cameraObject ? cameraObject->getComponent<engine::Camera>() : nullptr;
     if (!camera) {
         engine::destroy(gameObject());

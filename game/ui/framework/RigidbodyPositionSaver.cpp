@@ -13,6 +13,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AppState.h"
 #include "game/frame/Tools.h"
 #include "game/playerdata/UserData.h"
 #include "game/ui/framework/MysteryBox.h"
@@ -104,11 +105,12 @@ bool RigidbodyPositionSaver::slotIsAvailable(int index, const std::vector<int>& 
 }
 
 bool RigidbodyPositionSaver::SpawnMysteryBoxes() {
-    Main* main = Main::instance.get();
-    if (!main || !main->PlayStateValuesInfo) return true;
-    Slots& slots = main->PlayStateValuesInfo->mysteryBoxSlots;
+    PlayStateValues* state = AppState::playState();
+    if (!state) return true;
+    UserData* ud = AppState::userData();
+    Slots& slots = state->mysteryBoxSlots;
     const int vehicleIndex =
-        main->userData ? main->userData->getInt(UserData::IntValues::MysteryBoxVehicle_Index) : -1;
+        ud ? ud->getInt(UserData::IntValues::MysteryBoxVehicle_Index) : -1;
     const int poses = int(objectsInfos.size());
     int empty = 0;
     for (const auto& slot : slots) {
@@ -145,9 +147,9 @@ bool RigidbodyPositionSaver::SpawnMysteryBoxes() {
 }
 
 void RigidbodyPositionSaver::clearGatchaYard() {
-    Main* main = Main::instance.get();
-    if (!main || !main->PlayStateValuesInfo) return;
-    for (auto& slot : main->PlayStateValuesInfo->mysteryBoxSlots) {
+    PlayStateValues* state = AppState::playState();
+    if (!state) return;
+    for (auto& slot : state->mysteryBoxSlots) {
         if (!slot) slot = std::make_shared<Slot>();
         slot->count = 1;
         slot->mysteryBoxType = Gval::MYSTERYBOXTYPES::NONE;

@@ -16,7 +16,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/frame/Gval.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayStateValues.h"
 
 namespace engine {
 class Transform;
@@ -26,7 +26,7 @@ class UserData;
 
 class RigidbodyPositionSaver : public engine::Behaviour {
 public:
-    using Slot = Main::PlayStateValues::MysteryBoxGatchaSlots;
+    using Slot = PlayStateValues::MysteryBoxGatchaSlots;
     using Slots = std::vector<std::shared_ptr<Slot>>;
 
     struct ObjectsInfo {

@@ -5,25 +5,26 @@
 
 #include "engine/core/Convert.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/AppState.h"
+#include "game/frame/FeatureOnOff.h"
 #include "game/frame/Main.h"
+#include "game/frame/RenderTimeCollector.h"
 #include "game/frame/ResLoad.h"
+#include "game/frame/Settings.h"
 #include "game/run/actors/CharacterData.h"
+#include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/road/LevelTemplate.h"
 #include "game/services/Analytics.h"
-#include "game/frame/RenderTimeCollector.h"
-#include "game/run/actors/MainCharacterController.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "game/ui/framework/EventHandler.h"
-#include "game/ui/framework/MenuController.h"
-#include "game/ui/framework/TutorialAsset.h"
 #include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "game/frame/FeatureOnOff.h"
-#include "game/frame/Settings.h"
+#include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/TutorialAsset.h"
+#include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "game/ui/panels/MenuCanvas_tutorial_menu.h"
 
 void TutorialSettings::awake() { instance = this; }
@@ -49,7 +50,7 @@ int positionOf(Loc::ID id) {
     return -1;
 }
 
-UserData* userData() { return Main::instance ? Main::instance->userData.get() : nullptr; }
+UserData* userData() { return AppState::userData(); }
 
 }  // namespace
 
@@ -218,7 +219,7 @@ void TutorialSettings::allowJumps() {
     if (Main* m = Main::instance.get()) m->jumpByInput = true;
 }
 
-bool TutorialSettings::inRun() { return Main::gameState == Gval::GAMESTATE::Game; }
+bool TutorialSettings::inRun() { return AppState::gameState == Gval::GAMESTATE::Game; }
 
 void TutorialSettings::setTimeScale(engine::Component* caller, float scale) {
     if (Main* m = Main::instance.get()) m->setTimeScale(caller, scale);

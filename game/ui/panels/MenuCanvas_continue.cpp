@@ -21,7 +21,7 @@
 
 void MenuCanvas_continue::init() {
     Main* main = Main::instance.get();
-    Main::GamePlayData* run = main && main->GamePlayValues ? main->GamePlayValues.get() : nullptr;
+    GamePlayData* run = main && main->GamePlayValues ? main->GamePlayValues.get() : nullptr;
     engine::GameObject* player = Gval::transform_player.get();
     const engine::Vector3 at = player ? player->transform()->position() : engine::Vector3();
 
@@ -55,7 +55,7 @@ void MenuCanvas_continue::update() {
         }
 
     Main* main = Main::instance.get();
-    Main::GamePlayData* run = main && main->GamePlayValues ? main->GamePlayValues.get() : nullptr;
+    GamePlayData* run = main && main->GamePlayValues ? main->GamePlayValues.get() : nullptr;
     const auto& tutorial = EventHandler::currentTutorialAsset;
     if (run) {
         if (tutorial && tutorial->tutorialType == Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY) {

@@ -20,6 +20,7 @@
 #include "game/frame/AudioLoading.h"
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/LocalizationUIElement.h"
+#include "game/frame/Main.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/TaskHandler.h"
@@ -59,7 +60,7 @@ void setActive(engine::Transform* t, bool on) {
     if (t) t->gameObject()->setActive(on);
 }
 
-Main::GamePlayData* runRecord(Main* main) { return main && main->GamePlayValues ? main->GamePlayValues.get() : nullptr; }
+GamePlayData* runRecord(Main* main) { return main && main->GamePlayValues ? main->GamePlayValues.get() : nullptr; }
 
 // A counter on the text's own object, made there when the template has none.
 ValueCounter* counterOn(engine::Text* text) {
@@ -88,7 +89,7 @@ void MenuCanvas_end_score::start() {
 
 void MenuCanvas_end_score::init() {
     Main* main = Main::instance.get();
-    Main::GamePlayData* run = runRecord(main);
+    GamePlayData* run = runRecord(main);
     if (!main || !run) {
         updateUI("com_upd_call");
         return;
@@ -135,7 +136,7 @@ void MenuCanvas_end_score::init() {
 
 void MenuCanvas_end_score::show() {
     Main* main = Main::instance.get();
-    Main::GamePlayData* run = runRecord(main);
+    GamePlayData* run = runRecord(main);
     if (!main || !run) return;
     const Gval::THEME theme = main->GetSelectedTheme();
 
@@ -185,7 +186,7 @@ void MenuCanvas_end_score::show() {
     TutorialSettings::IsTutorialCompleted(Loc::ID::Tuto_ExplainEndScore, true);
 }
 
-void MenuCanvas_end_score::showFearMeter(Main& main, const Main::GamePlayData& run, Gval::THEME theme) {
+void MenuCanvas_end_score::showFearMeter(Main& main, const GamePlayData& run, Gval::THEME theme) {
     FearMeter* meter = Image_FearMeter_Empty.get();
     if (!meter) return;
     engine::GameObject* holder = meter->gameObject();
@@ -236,7 +237,7 @@ void MenuCanvas_end_score::updateUI(const std::string& arg) {
     engine::Transform* points = Text_holder_points.get();
     if (auto* icon = componentAt<engine::Image>(child(points, 2)))
         icon->setSprite(engine::Resources::load<engine::Sprite>("GeneralImages/Treasure_BigDiamond"));
-    if (const Main::GamePlayData* run = runRecord(main))
+    if (const GamePlayData* run = runRecord(main))
         if (auto* number = componentAt<engine::Text>(child(points, 3))) number->setText(std::to_string(run->DiamondsCollected));
     if (LocalizationUIElement* header = Text_score_header.get()) {
         header->id = Loc::ID::text_collected;
@@ -261,7 +262,7 @@ void MenuCanvas_end_score::update() {
 
 void MenuCanvas_end_score::closing() {
     Main* main = Main::instance.get();
-    const Main::GamePlayData* run = runRecord(main);
+    const GamePlayData* run = runRecord(main);
     MenuController* hub = MenuController::instance.get();
     const UserData* ud = main && main->userData ? main->userData.get() : nullptr;
 
@@ -287,13 +288,13 @@ void MenuCanvas_end_score::closing() {
         }
     }
 
-    if (main) main->GamePlayValues = std::make_shared<Main::GamePlayData>();
+    if (main) main->GamePlayValues = std::make_shared<GamePlayData>();
     if (main && main->highscores) main->highscores->cancelUpdateFriendHighscores();
 }
 
 void MenuCanvas_end_score::doubleKoins() {
     Main* main = Main::instance.get();
-    Main::GamePlayData* run = runRecord(main);
+    GamePlayData* run = runRecord(main);
     if (!run) return;
     // one doubling per run, however often the reward is raised
     if (!main->progress().doubleRunKoins(*run)) return;
@@ -310,7 +311,7 @@ void MenuCanvas_end_score::doubleKoins() {
 
 void MenuCanvas_end_score::RetryLevel() {
     Main* main = Main::instance.get();
-    Main::GamePlayData* run = runRecord(main);
+    GamePlayData* run = runRecord(main);
     if (!run) return;
     main->progress().takeBackRunKoins(*run);
     EventHandler::eventReceivedTarget(Loc::ID::button_start, "weeklymine", transform());

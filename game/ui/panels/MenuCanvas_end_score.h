@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
-#include "game/frame/Main.h"
+#include "game/progression/GamePlayData.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {
@@ -20,6 +20,7 @@ class Transform;
 }
 class FearMeter;
 class LocalizationUIElement;
+class Main;
 
 class MenuCanvas_end_score : public GUIPanelBase {
 public:
@@ -63,5 +64,5 @@ protected:
 private:
     engine::Text* koinNumber() const;
     void countKoins(float from, float to);
-    void showFearMeter(Main& main, const Main::GamePlayData& run, Gval::THEME theme);
+    void showFearMeter(Main& main, const GamePlayData& run, Gval::THEME theme);
 };

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "game/ui/framework/GUIPanels.h"
-#include "engine/input/Input.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Convert.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Mathf.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/GeneralConfigsAsset.h"
@@ -39,16 +39,17 @@
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/ui/framework/EventHandler.h"
-#include "game/ui/panels/GamePlayScalingIndication.h"
-#include "game/ui/panels/GridLayout_Letters.h"
+#include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/NotificationEventDispatcher.h"
+#include "game/ui/panels/GamePlayScalingIndication.h"
+#include "game/ui/panels/GridLayout_Letters.h"
 
 namespace {
 
 using RID = ResLoad::PreloadedGameResourceId;
 
-Main::GamePlayData* record() {
+GamePlayData* record() {
     Main* main = Main::instance.get();
     return main && main->GamePlayValues ? main->GamePlayValues.get() : nullptr;
 }
@@ -74,7 +75,7 @@ T* childComponent(engine::GameObject* go, int index) {
 }
 
 engine::Camera* activeCamera() {
-    if (engine::GameObject* cam = Main::activeCamera.get())
+    if (engine::GameObject* cam = AppState::activeCamera.get())
         if (auto* c = cam->getComponent<engine::Camera>()) return c;
     return engine::Camera::main();
 }
@@ -186,7 +187,7 @@ void MenuCanvas_game_characters::update() {
     hideToastsThatEnded();
     if (!LevelController::instance) return;
     // the back key in a run pauses it, as the pause button does, unless an end-of-run panel is up
-    if (engine::Input::getKeyDown(engine::KeyCode::Escape) && Main::gameState == Gval::GAMESTATE::Game &&
+    if (engine::Input::getKeyDown(engine::KeyCode::Escape) && AppState::gameState == Gval::GAMESTATE::Game &&
         !GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_pause) &&
         !GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_continue) &&
         !GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_end_score))
@@ -227,7 +228,7 @@ void MenuCanvas_game_characters::hideToastsThatEnded() {
 
 void MenuCanvas_game_characters::UpdateScoreIndicator() {
     LevelController* run = LevelController::instance.get();
-    Main::GamePlayData* r = record();
+    GamePlayData* r = record();
     if (!r || (run && run->KoinCollectingOnly)) return;
     // Single precision throughout: the integer products become floats before the multiplier,
     // every term is truncated on its own and the terms add as 32-bit integers.
@@ -255,7 +256,7 @@ void MenuCanvas_game_characters::UpdateScoreIndicator() {
 
 void MenuCanvas_game_characters::SetStartBonuses() {
     if (engine::LayoutGroup* list = grid_start_bonuses.get()) engine::destroy(list->gameObject(), 3);
-    Main::GamePlayData* r = record();
+    GamePlayData* r = record();
     TaskHandler* tasks = TaskHandler::instance.get();
     ResLoad* res = ResLoad::instance.get();
     Main* main = Main::instance.get();
@@ -309,7 +310,7 @@ void MenuCanvas_game_characters::SetStartBonuses() {
 }
 
 void MenuCanvas_game_characters::ShowStartBonuses() {
-    Main::GamePlayData* r = record();
+    GamePlayData* r = record();
     engine::GameObject* row = Image_bonus.get();
     engine::LayoutGroup* list = grid_start_bonuses.get();
     if (!r || !row || !list) return;
@@ -371,7 +372,7 @@ void MenuCanvas_game_characters::UpdateKoinIndicatorImmediately() {
     LevelController* run = LevelController::instance.get();
     MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr;
     if (!hud) hud = this;
-    Main::GamePlayData* r = record();
+    GamePlayData* r = record();
     engine::Text* text = hud->Text_koin_count.get();
     if (!r || !text) return;
     text->setText(std::to_string(engine::toInt(r->currency_reward)));
@@ -498,7 +499,7 @@ void MenuCanvas_game_characters::ShowMissionComplete(Gval::TaskType taskType) {
     toasts.push_back({Toast::Kind::Mission, taskType, sprite});
     showToast(sprite);
     playToastSound();
-    Main::GamePlayData* r = record();
+    GamePlayData* r = record();
     LevelController* run = LevelController::instance.get();
     if (r && run && !r->fearFactorMaxedOut && run->IncreaseFearFactorValue) r->setFearFactor(r->FearFactor() + 250);
 }
@@ -527,7 +528,7 @@ void MenuCanvas_game_characters::ShowFearMaxedOut() {
         hub->OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL::MenuCanvas_themeinfo);
     LevelController* run = LevelController::instance.get();
     Main* main = Main::instance.get();
-    Main::GamePlayData* r = record();
+    GamePlayData* r = record();
     if (run && main && r && run->IncreaseFearFactorValue) {
         // the run's fear goes to the theme once; the continue panel adds nothing more
         main->IncreaseThemeFearFactor(LevelController::CurrentTheme,

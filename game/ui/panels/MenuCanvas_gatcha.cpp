@@ -10,6 +10,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frame/AppState.h"
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
@@ -27,7 +28,7 @@ namespace {
 using IV = UserData::IntValues;
 constexpr auto kVehicleBoxYardLocation = IV(145);  // the yard's step through VehicleBoxYardLocation
 
-UserData* userData() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
+UserData* userData() { return AppState::userData(); }
 
 bool vehicleLocked(Gval::GLOBALTYPE type) {
     if (!Main::instance) return false;

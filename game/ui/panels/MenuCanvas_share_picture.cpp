@@ -5,15 +5,16 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
+#include "game/progression/GamePlayData.h"
 #include "game/ui/framework/MenuController.h"
 
 void MenuCanvas_share_picture::init() { updateUI("com_upd_call"); }
 
 void MenuCanvas_share_picture::show() {
     if (engine::GameObject* fb = fb_share.get()) fb->setActive(false);
-    const Main* main = Main::instance.get();
-    auto picture = main && main->GamePlayValues ? main->GamePlayValues->picture_tex : nullptr;
+    const GamePlayData* run = AppState::run();
+    auto picture = run ? run->picture_tex : nullptr;
     if (engine::GameObject* native = native_share.get()) native->setActive(picture != nullptr);
     if (picture)
         if (engine::RawImage* image = Image_picture.get()) image->setTexture(picture);

@@ -6,13 +6,15 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
+#include "game/progression/GamePlayData.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"
 
 void MenuCanvas_snap_shot::init() {
-    Main* main = Main::instance.get();
-    const Main::GamePlayData* run = main && main->GamePlayValues ? main->GamePlayValues.get() : nullptr;
-    const Gval::THEME theme = main ? main->GetSelectedTheme() : Gval::THEME::NONE;
+    const GamePlayData* run = AppState::run();
+    PlayerProgress* progress = PlayerProgress::current();
+    const Gval::THEME theme = progress ? progress->GetSelectedTheme() : Gval::THEME::NONE;
     if (run)
         if (engine::Text* number = Text_Score_Number.get()) number->setText(std::to_string(run->score));
     // a mine run has no score of its own to show unless it set a record

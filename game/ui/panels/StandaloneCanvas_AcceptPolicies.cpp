@@ -5,16 +5,17 @@
 #include "engine/app/Application.h"
 #include "engine/core/Convert.h"
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/frame/AppState.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Loc.h"
 #include "game/frame/LocalizationUIElement.h"
@@ -133,8 +134,8 @@ void StandaloneCanvas_AcceptPolicies::ageSliderValueChanged(float value) {
         drawGreyed(cont, true, ageButtonColour_, grayScale);
         return;
     }
-    if (Main::instance && Main::instance->userData)
-        Main::instance->userData->setInt(UserData::IntValues::UserAge, shown);
+    if (AppState::userData())
+        AppState::userData()->setInt(UserData::IntValues::UserAge, shown);
     if (cont) {
         cont->setInteractable(true);
         drawGreyed(cont, false, ageButtonColour_, grayScale);
@@ -144,7 +145,7 @@ void StandaloneCanvas_AcceptPolicies::ageSliderValueChanged(float value) {
 void StandaloneCanvas_AcceptPolicies::AgeGateContinuePressed() {
     const int a = age();
     const bool european = NetworkPacketHandler::IsEuropeanUnionCountry(PacketHandler::isoCountryCode);
-    UserData* ud = Main::instance ? Main::instance->userData.get() : nullptr;
+    UserData* ud = AppState::userData();
     if (european && a >= 16) {
         if (AgeGate_Panel) AgeGate_Panel->setActive(false);
         if (GDPR_Panel) GDPR_Panel->setActive(true);

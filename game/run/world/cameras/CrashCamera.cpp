@@ -4,12 +4,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/run/world/LevelController.h"
 
 void CrashCamera::onEnable() {
     engine::Transform* t = transform();
-    engine::GameObject* gameplay = Main::activeCamera.get();
+    engine::GameObject* gameplay = AppState::activeCamera.get();
     if (t->childCount() < 2 || !gameplay) return;
     auto* picture = t->getChild(1)->gameObject()->getComponent<engine::Camera>();
     auto* view = gameplay->getComponent<engine::Camera>();

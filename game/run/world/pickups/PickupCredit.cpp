@@ -2,20 +2,19 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/frame/AppState.h"
 #include "game/frame/AudioLoading.h"
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/Gval.h"
-#include "game/frame/Main.h"
+#include "game/run/world/LevelController.h"
 #include "game/run/world/obstacles/Blocker.h"
 #include "game/run/world/obstacles/Blocker_Child.h"
-#include "game/run/world/LevelController.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
 namespace pickupcredit {
 
 GamePlayData* runRecord() {
-    Main* m = Main::instance.get();
-    return m ? m->GamePlayValues.get() : nullptr;
+    return AppState::run();
 }
 
 engine::Vector3 playerPosition() {

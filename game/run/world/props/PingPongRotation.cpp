@@ -4,7 +4,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/run/world/LevelController.h"
 
 ENGINE_REGISTER(PingPongRotation) {
@@ -23,7 +23,7 @@ float PingPongRotation::rollAt(float time, float rate) const {
 }
 
 void PingPongRotation::update() {
-    if (Main::gameState != Gval::GAMESTATE::Game) return;
+    if (AppState::gameState != Gval::GAMESTATE::Game) return;
     LevelController* run = LevelController::instance.get();
     if (!run) return;
     const float roll = rollAt(engine::Time::time(), run->vehicleSpeed * 0.5f);

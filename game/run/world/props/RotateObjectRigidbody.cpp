@@ -10,7 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
+#include "game/progression/PlayStateValues.h"
 
 ENGINE_REGISTER(RotateObjectRigidbody) {
     t.base<engine::Behaviour>();
@@ -23,8 +24,8 @@ ENGINE_REGISTER(RotateObjectRigidbody) {
 void RotateObjectRigidbody::awake() {
     if (!myRigidbody) myRigidbody = getComponent<engine::Rigidbody>();
     int rampUp = 60;
-    if (Main::instance && Main::instance->PlayStateValuesInfo)
-        rampUp = Main::instance->PlayStateValuesInfo->CurrentDifficultyRampUpValue;
+    if (AppState::playState())
+        rampUp = AppState::playState()->CurrentDifficultyRampUpValue;
     speed = SpeedMultiplyer * float(std::clamp(rampUp, 60, 100));
 }
 

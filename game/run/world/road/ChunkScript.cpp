@@ -10,18 +10,19 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Main.h"
+#include "game/frame/AppState.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/EnemyController.h"
+#include "game/run/world/LevelController.h"
+#include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/run/world/ThemeAssetObjects.h"
 #include "game/run/world/obstacles/Blocker.h"
 #include "game/run/world/pickups/Collectable_Letter.h"
-#include "game/run/world/LevelController.h"
 #include "game/run/world/props/MoveRigidBody.h"
 #include "game/run/world/road/LevelTemplate.h"
-#include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/road/RuntimeStaticBatchingForChildren.h"
-#include "game/run/world/ThemeAssetObjects.h"
 #include "game/ui/framework/EventHandler.h"
 
 ENGINE_REGISTER_AS(ChunkScript::BlockersInfo, "ChunkScript::BlockersInfo") {
@@ -56,8 +57,8 @@ ENGINE_REGISTER(ChunkScript) {
 namespace {
 
 bool bossFight() {
-    return Main::instance && Main::instance->PlayStateValuesInfo &&
-           Main::instance->PlayStateValuesInfo->GamePlayType == Gval::GAMEPLAYTYPE::BOSS;
+    return AppState::playState() &&
+           AppState::playState()->GamePlayType == Gval::GAMEPLAYTYPE::BOSS;
 }
 
 // The theme's concrete kind of a generic kind, or None.
