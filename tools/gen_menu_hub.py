@@ -496,40 +496,55 @@ def scaler():
             "matchWidthOrHeight": 0.5}
 
 
-MAP_STEP = 110
+# The world map: the themes in two rows of three between the side buttons, each icon with its name
+# under it, large enough to read on a small phone.
+MAP_COLUMNS = 3
+MAP_STEP_X = 215
+MAP_STEP_Y = 215
+MAP_ICON = 150
+MAP_ENLARGED = 1.25
 
 
 def map_row():
-    """The rect of the row of map icons, shared by the hub's icons and the home view's buttons."""
-    return rect((0.5, 1), (0.5, 1), (700, 140), (0, -300))
+    """The rect of the world map's icons, shared by the hub's icons and the home view's buttons."""
+    return rect((0.5, 1), (0.5, 1), (660, 440), (0, -350))
 
 
-def map_icon_x(i):
-    return -MAP_STEP * 2.5 + MAP_STEP * i
+def map_icon_pos(i):
+    column, row = i % MAP_COLUMNS, i // MAP_COLUMNS
+    return (MAP_STEP_X * (column - (MAP_COLUMNS - 1) / 2), MAP_STEP_Y * (0.5 - row))
+
+
+def boss_picture(theme):
+    """The boss picture a map icon starts with: the theme's boss; the mine has none, so its place
+    stays hidden."""
+    picture = "GeneralImages/Boss_Repairing" if theme == "MINE" else "GeneralImages/Boss_" + theme + "_MayhemMeter"
+    return node("Image_boss", [rect((0, 0.5), (0, 0.5), (40, 40), (-6, 0)), sprite_image(picture)],
+                active=theme != "MINE")
 
 
 def map_icon(theme, i):
     """A theme's map icon: its picture, the boss and fear holder (boss picture, boss marker, fill),
     the availability marker and the anchor of the weekly-hunt marker."""
     base = "Image_map_icon_holder/map_icon_" + theme + "/Boss_Fear_Holder/"
-    holder = node("Boss_Fear_Holder", [rect((0.5, 0), (0.5, 0), (90, 26), (0, -14)),
+    holder = node("Boss_Fear_Holder", [rect((0.5, 1), (0.5, 1), (120, 30), (0, -22)),
                                        {"$type": "FearMeter",
                                         "Image_FearMeter_Filled": {"$ref": base + "Image_FearMeter_Filled",
                                                                    "component": "Image"}}], [
-        node("Image_boss", [rect((0, 0.5), (0, 0.5), (30, 30), (-4, 0)), image(WHITE)]),
-        node("Image_boss_marker", [rect((1, 1), (1, 1), (22, 22), (4, 4)), image(RED)], active=False),
-        node("Image_FearMeter_Filled", [rect((0, 0), (1, 1), (-34, -10), (14, 0)),
+        boss_picture(theme),
+        node("Image_boss_marker", [rect((1, 1), (1, 1), (26, 26), (4, 4)), image(RED)], active=False),
+        node("Image_FearMeter_Filled", [rect((0, 0), (1, 1), (-44, -10), (18, 0)),
                                         {"$type": "Image", "color": RED, "raycastTarget": False,
                                          "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 0}]),
     ], active=False)
-    return node("map_icon_" + theme, [rect((0.5, 0.5), (0.5, 0.5), (100, 100), (map_icon_x(i), 0)),
+    return node("map_icon_" + theme, [rect((0.5, 0.5), (0.5, 0.5), (MAP_ICON, MAP_ICON), map_icon_pos(i)),
                                       {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/MapIconAnimator"}}], [
-        # the theme's picture, drawn white when open and dark while locked
+        # the theme's picture, drawn white when open and dark while locked, its name under it
         node("Image_icon", [stretch(), sprite_image("BG/map_" + theme)],
-             [node("Text", [rect((0, 0), (1, 0), (20, 36), (0, -26)), text(theme, 17, INK)])]),
+             [node("Text", [rect((0, 0), (1, 0), (60, 40), (0, -24)), text(theme, 28, INK)])]),
         holder,
-        node("Image_available", [rect((1, 1), (1, 1), (28, 28), (-6, -6)), image(GOLD)], active=False),
-        node("Explorer_Anchor", [rect((0.5, 0), (0.5, 0), (0, 0), (0, -40))]),
+        node("Image_available", [rect((1, 1), (1, 1), (34, 34), (-8, -8)), image(GOLD)], active=False),
+        node("Explorer_Anchor", [rect((0, 0), (0, 0), (0, 0), (24, 24))]),
     ])
 
 
@@ -549,9 +564,10 @@ def map_markers():
     over a newly opened theme."""
     return [
         node("Image_treasure", [rect((0.5, 1), (0.5, 1), (40, 40), (0, -380)), image(GOLD)], active=False),
-        node("Image_explorer", [rect((0.5, 0.5), (0.5, 0.5), (44, 44)), image(PURPLE)],
-             [node("Image_target", [rect((0.5, 0.5), (0.5, 0.5), (34, 34)), image(WHITE)])], active=False),
-        node("Unlocked_Theme_Holder", [rect((0.5, 1), (0.5, 1), (150, 150), (0, -300)), image([1, 0.9, 0.3, 0.6]),
+        node("Image_explorer", [rect((0.5, 0.5), (0.5, 0.5), (56, 56)), image(PURPLE)],
+             [node("Image_target", [rect((0.5, 0.5), (0.5, 0.5), (44, 44)),
+                                    sprite_image("GeneralImages/Mission_COLLECTMAPPEACES")])], active=False),
+        node("Unlocked_Theme_Holder", [rect((0.5, 1), (0.5, 1), (210, 210), (0, -300)), image([1, 0.9, 0.3, 0.6]),
                                        {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/UnlockedThemeAnimator"}}],
              active=False),
     ]
@@ -571,8 +587,22 @@ def triggered(states, default):
 
 
 def map_icon_animator():
-    return triggered([("map_icon_idle", 1.0, ["diminish"]),
-                      ("enlarge_map_icon", 0.25, ["enlarge", "enlargeimmediately"])], "map_icon_idle")
+    """The map icon grows while its theme is selected and shrinks back; "enlargeimmediately" starts
+    the enlarged state at its end, so the icon is at its enlarged size at once."""
+    def scaled(name, length, k):
+        return {"name": name, "length": length, "loop": False,
+                "behaviours": [{"$type": "StateLocalScale", "scale": [k, k, 1]}]}
+    def go(to, trigger, offset=0):
+        t = {"to": to, "conditions": [{"parameter": trigger}], "duration": 0}
+        if offset:
+            t["offset"] = offset
+        return t
+    return {"$type": "AnimatorController",
+            "parameters": [{"name": n, "type": "Trigger"} for n in ("diminish", "enlarge", "enlargeimmediately")],
+            "layers": [{"name": "Layer 0", "weight": 1, "defaultState": "map_icon_idle",
+                        "states": [scaled("map_icon_idle", 0.2, 1), scaled("enlarge_map_icon", 0.25, MAP_ENLARGED)],
+                        "anyStateTransitions": [go("map_icon_idle", "diminish"), go("enlarge_map_icon", "enlarge"),
+                                                go("enlarge_map_icon", "enlargeimmediately", 1)]}]}
 
 
 def unlocked_theme_animator():
@@ -586,11 +616,12 @@ def speak_bubble_animator():
 
 def home_view():
     # one button per theme over its map icon: locked themes say so, open ones select the theme
-    buttons = [node("Button_theme_" + t, [rect((0.5, 0.5), (0.5, 0.5), (100, 100), (map_icon_x(i), 0)),
+    buttons = [node("Button_theme_" + t, [rect((0.5, 0.5), (0.5, 0.5), (MAP_ICON, MAP_ICON), map_icon_pos(i)),
                                           image(CLEAR, True),
                                           command("text_completed_more_missions_to_unlock", str(i + 1))])
                for i, t in enumerate(THEMES)]
-    bubble = node("Icon_speak_bubble", [rect((0.5, 1), (0.5, 1), (520, 120), (0, -470)), image(WHITE),
+    bubble = node("Icon_speak_bubble", [rect((0.5, 1), (0.5, 1), (560, 130), (0, -690)),
+                                        dict(sprite_image("GeneralImages/UI_Boss_Bubble"), type="Sliced"),
                                         {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/SpeakBubbleAnimator"}}],
                   [node("Text", [rect((0, 0), (1, 1), (-30, -20)), text("", 30, INK)])], active=False)
     return {"name": "MenuCanvas_game_targets",

@@ -377,11 +377,25 @@ class UnloadOperation : public AsyncOperation {
             frame_ = Time::frameCount();
             return;
         }
+        // Releasing one resource can leave another held by the cache alone (a template's pictures,
+        // a sprite's texture), and the maps' order says nothing of who holds whom: sweep again
+        // until a pass releases nothing.
         auto& s = state();
-        for (auto it = s.templates.begin(); it != s.templates.end();)
-            it = it->second.use_count() == 1 ? s.templates.erase(it) : std::next(it);
-        for (auto it = s.files.begin(); it != s.files.end();)
-            it = it->second.use_count() == 1 ? s.files.erase(it) : std::next(it);
+        for (bool released = true; released;) {
+            released = false;
+            const auto sweep = [&released](auto& cache) {
+                for (auto it = cache.begin(); it != cache.end();) {
+                    if (it->second.use_count() == 1) {
+                        it = cache.erase(it);
+                        released = true;
+                    } else {
+                        ++it;
+                    }
+                }
+            };
+            sweep(s.templates);
+            sweep(s.files);
+        }
         complete();
     }
 };

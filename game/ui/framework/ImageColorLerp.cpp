@@ -1,10 +1,10 @@
 #include "game/ui/framework/ImageColorLerp.h"
 
-#include "engine/core/Mathf.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/frame/Main.h"
 
 void ImageColorLerp::awake() {
     if (!ImageComponent) ImageComponent = gameObject()->getComponent<engine::Image>();
@@ -15,12 +15,7 @@ void ImageColorLerp::update() {
     engine::Image* image = ImageComponent.get();
     if (!lerpColor || !image) return;
     image->setColor(engine::Color::Lerp(image->color(), EndColor, engine::Time::deltaTime() * 5));
-    const engine::Color c = image->color();
-    // the one approximate-equality rule, channel by channel
-    using engine::Mathf;
-    if (Mathf::Approximately(c.r, EndColor.r) && Mathf::Approximately(c.g, EndColor.g) &&
-        Mathf::Approximately(c.b, EndColor.b) && Mathf::Approximately(c.a, EndColor.a))
-        lerpColor = false;
+    if (Main::AreColorsEqual(image->color(), EndColor)) lerpColor = false;
 }
 
 ENGINE_REGISTER(ImageColorLerp) {

@@ -164,6 +164,25 @@ TEST_F(PngContentTest, APngLoadsAsATextureAndAsASpriteSharingIt) {
     EXPECT_EQ(h->countLogs(LogLevel::Error, "outside the texture"), 1);
 }
 
+// A sprite holds its texture, which the cache also keeps under its own key: one unload releases
+// both, whichever the cache visits first.
+TEST_F(PngContentTest, UnloadingReleasesSpritesAndTheTexturesOnlyTheyHeld) {
+    const size_t liveBefore = Object::liveCount();
+    std::vector<std::weak_ptr<Texture2D>> textures;
+    for (int i = 0; i < 12; ++i) {
+        const std::string path = "GeneralImages/Many" + std::to_string(i);
+        content.write(path + ".png", toText(Texture2D(1, 1).encodeToPNG()));
+        auto sprite = Resources::load<Sprite>(path);
+        ASSERT_TRUE(sprite);
+        textures.push_back(sprite->texture());
+    }
+    auto op = Resources::unloadUnusedAssets();
+    h->step(2);
+    ASSERT_TRUE(op->isDone());
+    for (size_t i = 0; i < textures.size(); ++i) EXPECT_TRUE(textures[i].expired()) << i;
+    EXPECT_EQ(Object::liveCount(), liveBefore);
+}
+
 TEST_F(PngContentTest, ABrokenPngLogsItsFileOnceAndLoadsAsNone) {
     EXPECT_EQ(Resources::load<Texture2D>("GeneralImages/Broken"), nullptr);
     EXPECT_EQ(Resources::load<Sprite>("GeneralImages/Broken"), nullptr);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/content/Resources.h"
@@ -80,6 +81,12 @@ protected:
     }
     bool enlarged(T t) {
         return icon(t)->getComponent<engine::Animator>()->getCurrentAnimatorStateInfo(0).isName("enlarge_map_icon");
+    }
+    void triggerDiminish(T t) {
+        auto* a = icon(t)->getComponent<engine::Animator>();
+        a->setTrigger("diminish");
+        a->update(0);
+        h->step(30);
     }
     void refresh(const char* word = "com_upd_call") {
         home->updateUI(word);
@@ -232,6 +239,45 @@ TEST_F(HomeViewTest, LockAndMarkerStatesByProgressFearAndTreasureTime) {
     }
 }
 
+// The city's boss opens the film set: once that is open the boss comes again, marked while its
+// repair deadline has passed (at its second it counts as repaired) and shown repairing before it.
+// With the film set still locked the boss marker waits for a full fear meter.
+TEST_F(HomeViewTest, BossMarkersByBossDeadlineAndFear) {
+    const int now = NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch();
+    const int fullFear = main->GetThemeFearFactorMaxValue(T::CITY);
+    ASSERT_GT(fullFear, 0);
+    struct Case {
+        int filmsetProgress;
+        int deadline;  // relative to now
+        int fear;
+        bool available, marker;
+        const char* picture;  // the boss picture's name
+    };
+    const Case cases[] = {
+        {0, -10, 0, true, true, "Boss_CITY_MayhemMeter"},
+        {0, 0, 0, true, true, "Boss_CITY_MayhemMeter"},
+        {0, 3600, 0, false, false, "Boss_Repairing"},
+        {-1, -10, 0, false, false, "Boss_CITY_MayhemMeter"},  // not yet defeated: the authored picture
+        {-1, -10, fullFear, false, true, "Boss_CITY_MayhemMeter"},
+        {-1, 3600, fullFear - 1, false, false, "Boss_CITY_MayhemMeter"},
+    };
+    ud().setInt(IV::Progress_THEME_CITY, 0);
+    ud().setInt(IV::Next_TreasureAvailable_CITY, now + 36000);  // no treasure due
+    engine::Image* boss = child(T::CITY, 1)->getChild(0)->gameObject()->getComponent<engine::Image>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.filmsetProgress << " " << c.deadline << " " << c.fear);
+        ud().setInt(IV::Progress_THEME_FILMSET, c.filmsetProgress);
+        ud().setInt(IV::Boss_NextAvailableTime_CITY, now + c.deadline);
+        ud().setInt(IV::FearFactor_CITY, c.fear);
+        boss->setSprite(engine::Resources::load<engine::Sprite>("GeneralImages/Boss_CITY_MayhemMeter"));
+        home->SetTreasureAndBossAvailableIconsOnMapIcons();
+        EXPECT_EQ(child(T::CITY, 2)->gameObject()->activeSelf(), c.available);
+        EXPECT_EQ(child(T::CITY, 1)->getChild(1)->gameObject()->activeSelf(), c.marker);
+        ASSERT_TRUE(boss->sprite());
+        EXPECT_EQ(boss->sprite()->name(), c.picture);
+    }
+}
+
 // The first comment request is swallowed; afterwards a seeded draw of 1 from 0..2 shows one.
 TEST_F(HomeViewTest, TheCommentBubbleSwallowsTheFirstRequestThenShowsOneInThree) {
     ASSERT_TRUE(home->Icon_speak_bubble);
@@ -287,6 +333,18 @@ TEST_F(HomeViewTest, EnlargeAndDiminishByThemeChanges) {
         EXPECT_EQ(main->PlayStateValuesInfo->lastThemeUsed, c.enlargedTheme);
         for (T t : {T::WOODS, T::CITY, T::PARK}) EXPECT_EQ(enlarged(t), t == c.enlargedTheme) << engine::enumName(t);
     }
+    // the enlarged icon grows over its state and the one left shrinks back
+    h->step(30);
+    EXPECT_GT(icon(T::CITY)->transform()->localScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(icon(T::WOODS)->transform()->localScale().x, 1);
+    // an icon that is not enlarged while its theme stays selected is at its enlarged size at once
+    triggerDiminish(T::CITY);
+    ASSERT_FALSE(enlarged(T::CITY));
+    home->updateUI("com_upd_call");
+    EXPECT_TRUE(enlarged(T::CITY));
+    EXPECT_FLOAT_EQ(icon(T::CITY)->transform()->localScale().x, icon(T::CITY)->transform()->localScale().y);
+    EXPECT_GT(icon(T::CITY)->transform()->localScale().x, 1.2f);
+
     // with no last theme the default theme is taken
     main->PlayStateValuesInfo->lastThemeUsed = T::NONE;
     ud().setInt(IV::Selected_THEME, int(T::MINE));
@@ -321,8 +379,20 @@ TEST_F(HomeViewTest, ShippedMapIconsAndColourModeAtlases) {
     }
     EXPECT_TRUE(engine::Resources::load<engine::Sprite>("GeneralImages/Boss_Repairing"));
 
+    // no picture is left unset: an image without one would be drawn plain white
+    std::vector<engine::Transform*> open = {hub->Image_map_icon_holder->transform(), home->transform()};
+    while (!open.empty()) {
+        engine::Transform* t = open.back();
+        open.pop_back();
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->getChild(i));
+        if (auto* img = t->gameObject()->getComponent<engine::Image>()) {
+            EXPECT_FALSE(!img->sprite() && Main::AreColorsEqual(img->color(), engine::Color(1, 1, 1, 1)))
+                << t->gameObject()->name() << " under " << t->parent()->gameObject()->name();
+        }
+    }
+
     GeneralConfigsAsset& cfg = *ResLoad::instance->generalConfigsAsset;
-    ASSERT_GE(cfg.Texture_Worldmap_Atlas_Textures.size(), size_t(2));
+    ASSERT_EQ(cfg.Texture_Worldmap_Atlas_Textures.size(), size_t(4)) << "normal sight and three colour-blind modes";
     ASSERT_FALSE(cfg.Texture_Worldmap_Atlas_Materials.empty());
     for (int mode = 0; mode < int(cfg.Texture_Worldmap_Atlas_Textures.size()); ++mode) {
         SCOPED_TRACE(mode);
