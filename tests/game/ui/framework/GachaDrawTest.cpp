@@ -22,12 +22,16 @@
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/PlayerProgress.h"
+#include "game/progression/ProgressAsset.h"
 #include "game/progression/RewardsAsset.h"
+#include "game/progression/TaskBase.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/services/ADHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/Gatcha_Object.h"
+#include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/MysteryBox.h"
+#include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/framework/RigidbodyPositionSaver.h"
 #include "game/ui/panels/MenuCanvas_gatcha.h"
 #include "tests/support/Harness.h"
@@ -427,11 +431,51 @@ TEST(GachaDrawTest, TheRevealByRewardKind) {
     }
     ud().setInt(*totem, 0);
 
-    // an empty reward shows the common part only and still counts as a draw
-    panel->showGlowAfterFrames = 0;
+    // the day's vehicle reward closes once the drawn vehicle can take no more parts
+    {
+        auto owned = firstVehicle(true);
+        ASSERT_TRUE(owned);
+        auto r = std::make_shared<RewardsAsset::Reward>();
+        r->reward_Vehicle = owned;
+        panel->currentReward = r;
+        ud().setInt(IV::DailyRewardVehicle, int(owned->globalType));
+        panel->CheckDailyVehicleEventCompleted();
+        EXPECT_EQ(ud().getInt(IV::DailyRewardVehicle), int(owned->globalType)) << "it can still take parts";
+        owned->addVehicleUpgradePoints(255);
+        panel->CheckDailyVehicleEventCompleted();
+        EXPECT_EQ(ud().getInt(IV::DailyRewardVehicle), 0);
+    }
+
+    // an empty reward shows the common part only and still steps a weekly draw task: its last
+    // draw sets the badge and queues the weekly panel for the home view
+    int series = -1, step = -1, goal = 0;
+    for (size_t i = 0; i < ResLoad::instance->WeeklyHuntsProgress.size() && series < 0; ++i)
+        if (const auto& hunt = ResLoad::instance->WeeklyHuntsProgress[i])
+            for (size_t j = 0; j < hunt->progressTargets.size() && series < 0; ++j) {
+                const auto& tasks = hunt->progressTargets[j].tasks;
+                if (!tasks.empty() && tasks[0] && tasks[0]->taskType == Gval::TaskType::DRAWGACHA) {
+                    series = int(i);
+                    step = int(j);
+                    goal = tasks[0]->completionMax;
+                }
+            }
+    ASSERT_GE(series, 0) << "the shipped weekly hunts have a draw task";
+    ud().setInt(IV::WeeklyHuntsProgressAssetIndex, series);
+    ud().setInt(IV::WeeklyHuntsProgressIndex, step);
+    ud().setInt(IV::WeeklyDrawGacha, goal - 1);
+    MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened = Panel::None;
+    NotificationEventDispatcher::RemoveNotificationEventFromList(Loc::ID::button_show_MenuCanvas_weekly_missions);
     reveal(std::make_shared<RewardsAsset::Reward>());
     EXPECT_TRUE(panel->Button_ClosePanel->activeSelf());
     EXPECT_FALSE(panel->VehiclePartsHolder->activeSelf());
+    EXPECT_EQ(ud().getInt(IV::WeeklyDrawGacha), -1);
+    EXPECT_EQ(MenuController::instance->OpenThisGUIPanelIfHomeViewIsOpened, Panel::MenuCanvas_weekly_missions);
+    bool badge = false;
+    for (const auto& e : NotificationEventDispatcher::NotificationEventsList)
+        badge = badge || (e && e->Notification_Event_Type == Loc::ID::button_show_MenuCanvas_weekly_missions);
+    EXPECT_TRUE(badge);
+    reveal(std::make_shared<RewardsAsset::Reward>());
+    EXPECT_EQ(ud().getInt(IV::WeeklyDrawGacha), -1) << "a finished task stays finished";
 }
 
 TEST(GachaDrawTest, TheGlowShowsOnTheTenthFrameOnce) {

@@ -30,6 +30,7 @@
 #include "game/services/ADHandler.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/Gatcha_Object.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/MysteryBox.h"
 #include "game/ui/framework/RigidbodyPositionSaver.h"
@@ -210,8 +211,9 @@ TEST(GachaYardTest, TheGachaButtonOpensASavedYardThatADrawAndARestartKeepInStep)
             if (b->mysteryBoxGatchaSlotInfo->indexOnGatcha != vehicleIndex) drawn = b;
         ASSERT_TRUE(drawn);
         const int drawnByte = drawn->mysteryBoxGatchaSlotInfo->indexOnGatcha;
-        ud.clearMysteryBox(drawnByte);
-        drawn->mysteryBoxGatchaSlotInfo->mysteryBoxType = R::NONE;
+        ASSERT_TRUE(Gatcha_Object::onStage());
+        Gatcha_Object::onStage()->saveGatchaReward(drawn);
+        EXPECT_EQ(drawn->mysteryBoxGatchaSlotInfo->mysteryBoxType, R::NONE);
         bytesAfterDraw = savedBytes();
         EXPECT_EQ(bytesAfterDraw[size_t(drawnByte)], 0);
         RigidbodyPositionSaver::saveYard(ud, slots);
