@@ -50,8 +50,6 @@ public:
     void RandomGatchaBoxes();
     void resetYard();
     void onValueDoneDelegateReceived() {}
-    void destroyed() {}
-    void animatorEventFinished() {}
     // Destroys the revealed model and whatever hangs under object.
     void clearPreviousGatcha(engine::GameObject* object);
 
