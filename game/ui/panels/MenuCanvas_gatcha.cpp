@@ -363,8 +363,8 @@ void MenuCanvas_gatcha::showRewards(Gval::MYSTERYBOXTYPES rarity) {
             const int count = i < reward->rewardItemsCount.size() ? reward->rewardItemsCount[i] : 1;
             GUIPanelActions::InstantiateItemRewardAndSetData(holder ? holder->transform() : nullptr,
                                                              reward->reward_Items[i], count, offsets[i], int(i));
-            if (!holder && m && reward->reward_Items[i])  // the items are the player's even without their picture
-                m->AddAmountOfItemsInStock(reward->reward_Items[i]->globalType, count);
+            if (!holder && progress && reward->reward_Items[i])  // the items are the player's even without their picture
+                progress->AddAmountOfItemsInStock(reward->reward_Items[i]->globalType, count);
         }
         showText(Text_unlockedlocked.get(), Loc::getString(Loc::ID::ui_newitems));
         if (spot) queueGlow(rarity, spot->position() + engine::Vector3(0, 1, 0), spot, true);
