@@ -469,15 +469,15 @@ def worldmap_material():
 
 
 def ui_item_rewards_holder():
-    # child 0's first child shows the reward; children 1 and 2 hold the glow and the amount
+    # three reward slots side by side, each an icon (child 0) over its amount (child 1)
+    def slot(i):
+        return {"name": "Slot_%d" % i, "components": [rect((0.5, 0.5), (0.5, 0.5), (120, 160), ((i - 1) * 140, 0))],
+                "children": [ui("Icon", (100, 100), PURPLE),
+                             {"name": "Text", "components": [rect((0.5, 0.5), (0.5, 0.5), (120, 40), (0, -70)),
+                                                             text("", 30)]}]}
     return {"name": "UI_Item_Rewards_Holder",
             "components": [rect((0.5, 0.5), (0.5, 0.5), (120, 120)), {"$type": "NotificationItem"}],
-            "children": [
-                ui("Reward", (120, 120), children=[ui("Icon", (100, 100), PURPLE)]),
-                ui("Glow", (120, 120), children=[ui("Shine", (160, 160), [1, 1, 0.6, 0.4])]),
-                ui("Amount", (120, 40), children=[{"name": "Text", "components": [rect((0.5, 0.5), (0.5, 0.5), (120, 40)),
-                                                                                 text("", 30)]}]),
-            ]}
+            "children": [slot(0), slot(1), slot(2)]}
 
 
 def dynamite_fuse_burning():

@@ -9,7 +9,8 @@
   home rider sits), the carousel (Vehicle_Positions, five holders 10 apart along its local x around
   holder 2; holder 0 at +20, the list running towards -x; the anchor is turned half round, so its
   local -x is the screen's right and a finger moving left brings the next record in from the
-  right), the gacha yard (Gatcha_Positions, its child 0 the yard) and its reveal spot, the reward,
+  right), the gacha yard (Gatcha_Positions with its claw machine: child 0 the yard, then the claw
+  and the screen spot of a drawn box) and its reveal spot, the reward,
   mission, boss, shop and achievement anchors, the reward claim spot, the current and upgraded
   rider spots, the home treasure spot and the light beam (child 0 the spotlight). Two cameras are
   named: "Main Camera_player" and "Main Camera_darkened".
@@ -89,6 +90,19 @@ def yard():
     return {"name": "Yard", "components": [{"$type": "RigidbodyPositionSaver", "objectsInfos": yard_poses()}]}
 
 
+def claw_machine():
+    at = "Menu Stage/Gatcha_Positions/"
+    return {"$type": "Gatcha_Object", "Raccoon_Claw": {"$ref": at + "Raccoon_Claw"},
+            "Spawn_positions": {"$ref": at + "Yard", "component": "RigidbodyPositionSaver"},
+            "Pos_mysterybox": {"$ref": at + "Pos_mysterybox"}}
+
+
+def claw_machine_parts():
+    """The claw high over the yard, and the spot in front of the camera where a drawn box waits."""
+    return [{"$template": "Prefabs/General/Raccoon_Claw", "name": "Raccoon_Claw", "position": v(0, 8, 0)},
+            {"name": "Pos_mysterybox", "position": v(0, CAMERA[1] - GROUND_Y + 0.3, 5.5), "rotation": v(0, 180, 0)}]
+
+
 def stage():
     holders = [{"name": "Holder_%d" % i, "position": v(20 - HOLDER_SPACING * i, 0, holder_z(20 - HOLDER_SPACING * i))}
                for i in range(5)]
@@ -99,7 +113,7 @@ def stage():
         {"name": "Vehicle_Positions", "position": v(*CAROUSEL), "rotation": v(0, 180, 0), "active": False,
          "children": holders},
         {"name": "Gatcha_Positions", "position": v(0, GROUND_Y, 12.5), "active": False,
-         "children": [yard()]},
+         "components": [claw_machine()], "children": [yard(), *claw_machine_parts()]},
         {"name": "Vehicle_Position_Gatcha", "position": v(0, GROUND_Y + 0.5, 14)},
         {"name": "Vehicle_Position_Reward", "position": v(*middle), "rotation": v(0, 150, 0)},
         {"name": "Vehicle_Position_Missions", "position": v(*offset(middle, (-2, 1, 0))), "active": False},

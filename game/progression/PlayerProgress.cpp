@@ -649,6 +649,72 @@ float PlayerProgress::GetRandomGachaValue1() const {
     return g ? engine::Random::range(g->Gacha_Value1.MinValue, g->Gacha_Value1.MaxValue) : 0.0f;
 }
 
+// ---- the gacha's draws ----
+
+bool PlayerProgress::unlockDrawnCharacter(const std::shared_ptr<CharacterData>& character) {
+    if (!data_ || !character || character->isUnlocked()) return false;
+    CharacterData::setUnlocked(character);
+    data_->setInt(IV::SelectedCharacter, int(character->globalType));
+    return true;
+}
+
+bool PlayerProgress::unlockDrawnVehicle(const std::shared_ptr<CharacterData>& vehicle) {
+    if (!data_ || !vehicle || vehicle->isUnlocked()) return false;
+    CharacterData::setUnlocked(vehicle);
+    data_->setInt(IV::Gacha_Value1, -1);
+    if (TaskHandler* tasks = TaskHandler::instance.get()) {
+        const Gval::MYSTERYBOXTYPES category =
+            vehicle->characterInfoAsset ? vehicle->characterInfoAsset->category : Gval::MYSTERYBOXTYPES::Mystery_Box_COMMON;
+        tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(ConvertMysteryBoxTypeToPlayerAchievementId(category), 100);
+        const Roster* all = vehicles();
+        if (all && ResLoad::GetUnlockedVehiclesCount() == int(all->size()))
+            tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_unlockallvehicles, 100);
+    }
+    return true;
+}
+
+bool PlayerProgress::addDrawnVehicleParts(const std::shared_ptr<CharacterData>& vehicle, int parts) {
+    if (!data_ || !vehicle || !vehicle->isUnlocked() || parts <= 0) return false;
+    vehicle->addVehicleUpgradePoints(uint8_t(std::min(parts, 255)));
+    return true;
+}
+
+void PlayerProgress::raiseGachaValue1() {
+    if (data_) data_->modifyInt(IV::Gacha_Value1, int(GetRandomGachaValue1()));
+}
+
+bool PlayerProgress::stepWeeklyDrawTask(int completionMax) {
+    if (!data_) return false;
+    const int done = data_->getInt(IV::WeeklyDrawGacha);
+    if (done < 0 || done >= completionMax) return false;
+    data_->setInt(IV::WeeklyDrawGacha, done + 1);
+    if (done + 1 < completionMax) return false;
+    data_->setInt(IV::WeeklyDrawGacha, -1);
+    return true;
+}
+
+bool PlayerProgress::closeDailyVehicleRewardWhenFull(const CharacterData& vehicle) {
+    if (!data_ || data_->getInt(IV::DailyRewardVehicle) != int(vehicle.globalType)) return false;
+    const auto& info = vehicle.characterInfoAsset;
+    const size_t steps = info && info->UpgradeValues ? info->UpgradeValues->Stats.size() : 0;
+    if (size_t(std::max(vehicle.getCharacterLevel(), 0)) < steps && !upgradePointsAtMax(vehicle)) return false;
+    data_->setInt(IV::DailyRewardVehicle, 0);
+    if (TaskHandler* tasks = TaskHandler::instance.get(); tasks && tasks->dailyPlayerEventTasks)
+        for (const auto& task : tasks->dailyPlayerEventTasks->tasks) {
+            if (!task || task->taskType != Gval::TaskType::COLLECTLETTERS) continue;
+            task->progress = int(TaskProgressMarker::CLAIMED);
+            task->completed = task->claimed = true;
+            if (task->userDataType != IV::None) data_->setInt(task->userDataType, int(TaskProgressMarker::CLAIMED));
+        }
+    return true;
+}
+
+int PlayerProgress::countOpenedMysteryBox() {
+    if (!data_) return 0;
+    data_->modifyInt(IV::Stats_OpenedMysteryBoxes, 1);
+    return data_->getInt(IV::Stats_OpenedMysteryBoxes);
+}
+
 // ---- theme steps and treasures ----
 
 RewardsAsset::RewardInfo PlayerProgress::getThemeProgressTreasureType(Gval::THEME theme, bool getPreviousTreasure,

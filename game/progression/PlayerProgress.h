@@ -95,6 +95,24 @@ public:
     // Between the configured Gacha_Value1 bounds, both included.
     float GetRandomGachaValue1() const;
 
+    // ---- the gacha's draws ----
+    // A drawn rider: unlocked and made the selected rider; false (nothing changes) when it already was.
+    bool unlockDrawnCharacter(const std::shared_ptr<CharacterData>& character);
+    // A drawn vehicle: unlocked, with its unlock achievements reported; false when it already was.
+    bool unlockDrawnVehicle(const std::shared_ptr<CharacterData>& vehicle);
+    // Upgrade parts for a drawn vehicle the player owns.
+    bool addDrawnVehicleParts(const std::shared_ptr<CharacterData>& vehicle, int parts);
+    // Gacha_Value1 raised by a random amount after a duplicate vehicle.
+    void raiseGachaValue1();
+    // One step of the weekly draw task (slot WeeklyDrawGacha, goal completionMax): true when this
+    // draw completes it, which leaves the slot at -1. A finished or foreign task changes nothing.
+    bool stepWeeklyDrawTask(int completionMax);
+    // When vehicle is the day's vehicle reward and can take no more parts, the day's reward closes and
+    // its letter events count as claimed; true when it closed.
+    bool closeDailyVehicleRewardWhenFull(const CharacterData& vehicle);
+    // One more opened box; the new count.
+    int countOpenedMysteryBox();
+
     // ---- theme progress and missions ----
     // The theme the player has selected (a forced theme of the feature switches wins and is stored).
     Gval::THEME GetSelectedTheme();

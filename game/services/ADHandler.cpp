@@ -25,6 +25,7 @@
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/Gatcha_Object.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/NotificationItem.h"
 #include "game/ui/panels/MenuCanvas_end_score.h"
@@ -227,10 +228,22 @@ bool ADHandler::resetGachaYard() {
     return true;
 }
 
+bool ADHandler::drawGachaBoxByAd() {
+    Gatcha_Object* claw = Gatcha_Object::onStage();
+    if (!claw || !GUIPanels::isPanelActive(Panel::MenuCanvas_gatcha)) {
+        engine::Log::warning("ADHandler: the ad draw paid out with the gacha closed; no box is drawn");
+        return false;
+    }
+    if (claw->drawUnderway()) return false;  // a second payout of one ad starts no second draw
+    if (MenuController* hub = MenuController::instance.get())
+        hub->ChangeButtonLayoutPressButtons(Panel::MenuCanvas_gatcha, false);
+    return claw->PickUpGatchaBox(true);
+}
+
 bool ADHandler::grantExtraPart() {
     if (GUIPanels::isPanelActive(Panel::MenuCanvas_gatcha)) {
-        targetMissing(AD_TYPE::EXTRAPART, "the gacha panel's extra part");
-        return false;
+        auto* gacha = dynamic_cast<MenuCanvas_gatcha*>(GUIPanels::getInstance(Panel::MenuCanvas_gatcha));
+        return gacha && gacha->AdWatchedForExtraPart();
     }
     if (GUIPanels::isPanelActive(Panel::MenuCanvas_reward_claim)) {
         targetMissing(AD_TYPE::EXTRAPART, "the reward-claim panel's extra part");
@@ -259,8 +272,7 @@ void ADHandler::userRewardedFromAd(const std::string& /*placementName*/) {
     bool granted = true;
     switch (ad.adType) {
     case AD_TYPE::OPEN_GACHA_BOX:
-        targetMissing(ad.adType, "the claw machine's ad draw");
-        granted = false;
+        granted = drawGachaBoxByAd();
         break;
     case AD_TYPE::DOUBLE_KOINS:
         EventHandler::eventReceived(Loc::ID::button_double_your_reward, "");

@@ -89,6 +89,7 @@ private:
     // Removing the item (6) or ability (7) held in the hub's tempItemAssetHolder. True when removed.
     bool removeItemOrAbilityByAd(AD_TYPE adType);
     // The extra part of the open gacha or reward-claim panel. True when granted.
+    bool drawGachaBoxByAd();
     bool grantExtraPart();
     // A yard-reset ad: the open gacha panel lays out a new yard; false (logged) without the panel.
     bool resetGachaYard();

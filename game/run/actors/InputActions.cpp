@@ -14,6 +14,7 @@
 #include "game/run/actors/InputHandler.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/ui/framework/EventHandler.h"
+#include "game/ui/framework/MysteryBox.h"
 
 using engine::TouchPhase;
 using engine::Vector3;
@@ -145,6 +146,8 @@ void InputActions::handleClick_MainMenu(TouchInfo* touch, TouchPhase phase) {
     if (!engine::Physics::raycast(cam->screenPointToRay(touch->currentPos), hit, MenuRayLength, 1 << Gval::layer_UI))
         return;
     touch->target = hit.transform;
+    if (MysteryBox* box = hit.transform ? hit.transform->gameObject()->getComponent<MysteryBox>() : nullptr)
+        box->ExplodeBoxAndGiveReward();
 }
 
 void InputActions::handleClick_construction(TouchInfo* touch, TouchPhase phase) {

@@ -22,6 +22,10 @@ public:
     std::shared_ptr<PlayStateValues::MysteryBoxGatchaSlots> mysteryBoxGatchaSlotInfo;
     engine::Ref<engine::Transform> myTransform;
 
+    static constexpr float piecesPush = 250, piecesLift = 200, piecesSpin = 500;
+
     void awake() override;
     void lateUpdate() override;
+    // The tap on a drawn box: it bursts into pieces and the open gacha panel reveals its content.
+    void ExplodeBoxAndGiveReward();
 };

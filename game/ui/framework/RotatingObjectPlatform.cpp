@@ -29,6 +29,7 @@
 #include "game/run/world/props/RotateObject.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/Gatcha_Object.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/panels/MenuCanvas_characters.h"
 #include "game/ui/panels/MenuCanvas_vehicles.h"
@@ -516,6 +517,8 @@ void RotatingObjectPlatform::setVehicleItemModels(engine::GameObject* model, con
 }
 
 void RotatingObjectPlatform::clearPreviousGatcha() {
+    if (Gatcha_Positions)
+        if (auto* claw = Gatcha_Positions->getComponent<Gatcha_Object>()) claw->resetGatchaObjects();
     if (Gatcha_Positions && Gatcha_Positions->transform()->childCount() > 0)
         Tools::destroyChildren(Gatcha_Positions->transform()->getChild(0));
     destroyChildren(Vehicle_Position_Gatcha);

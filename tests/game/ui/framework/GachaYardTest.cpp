@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/WallClock.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,7 +28,9 @@
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/services/ADHandler.h"
+#include "game/services/Analytics.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/Gatcha_Object.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/MysteryBox.h"
 #include "game/ui/framework/RigidbodyPositionSaver.h"
@@ -207,8 +211,9 @@ TEST(GachaYardTest, TheGachaButtonOpensASavedYardThatADrawAndARestartKeepInStep)
             if (b->mysteryBoxGatchaSlotInfo->indexOnGatcha != vehicleIndex) drawn = b;
         ASSERT_TRUE(drawn);
         const int drawnByte = drawn->mysteryBoxGatchaSlotInfo->indexOnGatcha;
-        ud.clearMysteryBox(drawnByte);
-        drawn->mysteryBoxGatchaSlotInfo->mysteryBoxType = R::NONE;
+        ASSERT_TRUE(Gatcha_Object::onStage());
+        Gatcha_Object::onStage()->saveGatchaReward(drawn);
+        EXPECT_EQ(drawn->mysteryBoxGatchaSlotInfo->mysteryBoxType, R::NONE);
         bytesAfterDraw = savedBytes();
         EXPECT_EQ(bytesAfterDraw[size_t(drawnByte)], 0);
         RigidbodyPositionSaver::saveYard(ud, slots);
@@ -243,12 +248,20 @@ TEST(GachaYardTest, ANewDayLaysOutANewYardAlsoAtMidnightWithThePanelOpen) {
     EXPECT_EQ(ud.getInt(IV::LoginCalendarWeekNumber), week) << "a yard reset leaves the calendar week alone";
     EXPECT_GT(liveBoxes().size(), 0u);
     // midnight with the panel open: the hub's daily reset sets the yard up at once
-    ud.setInt(IV::Reset_Gacha_Yard, 1);
-    auto* panel = dynamic_cast<MenuCanvas_gatcha*>(GUIPanels::getInstance(Panel::MenuCanvas_gatcha));
-    ASSERT_TRUE(panel);
-    panel->SetUpYard();
-    h.step();
-    EXPECT_EQ(ud.getInt(IV::Reset_Gacha_Yard), 0);
+    ASSERT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_gatcha));
+    Analytics::serverClock = nullptr;
+    engine::WallClock::setUtcOffset(std::chrono::seconds(0));
+    engine::WallClock::setFixed(std::chrono::system_clock::time_point(std::chrono::seconds(86400 * 20000 - 1)) +
+                                std::chrono::milliseconds(500));
+    struct ClockBack {
+        ~ClockBack() { engine::WallClock::reset(); }
+    } clockBack;
+    for (int i = 0; i < 10 && !Main::instance->resetDailyEvents; ++i) {
+        h.step();
+        engine::WallClock::advance(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(Main::instance->resetDailyEvents) << "the hub saw midnight";
+    EXPECT_EQ(ud.getInt(IV::Reset_Gacha_Yard), 0) << "and the open panel laid out the new yard";
     EXPECT_NE(ud.getInt(IV(145)), step) << "the vehicle box moved on to the next rarity";
     EXPECT_GT(liveBoxes().size(), 0u);
     // a yard-reset ad lays out a new yard even while boxes are left
@@ -276,6 +289,14 @@ TEST(GachaYardTest, EveryShippedLayoutFitsTheShippedPosesAndTheTemplatesLoad) {
         EXPECT_EQ(t->transform()->childCount(), 2) << name;
     }
     EXPECT_TRUE(engine::Resources::load<engine::GameObject>("Prefabs/General/MysteryBox_VEHICLE"));
+    for (const char* rarity : {"COMMON", "RARE", "EPIC", "LEGENDARY"})
+        for (const std::string& path : {std::string("Prefabs/Ragdolls/Mystery_Box_") + rarity + "_Ragdoll",
+                                       std::string("Prefabs/Effects/Mystery_Box_") + rarity,
+                                       std::string("Prefabs/Effects/Glow_Mystery_Box_Contents_") + rarity})
+            EXPECT_TRUE(engine::Resources::load<engine::GameObject>(path)) << path;
+    for (const char* path : {"Prefabs/Effects/Glow_Mystery_Box_Contents", "Prefabs/Effects/Effect_Gacha_Refresh",
+                             "Prefabs/Effects/UI_MysteryBox_Reward", "Prefabs/General/Raccoon_Claw"})
+        EXPECT_TRUE(engine::Resources::load<engine::GameObject>(path)) << path;
     EXPECT_TRUE(engine::Resources::load<engine::GameObject>("Prefabs/Menu/Menu_Panels/MenuCanvas_gatcha"));
     ASSERT_TRUE(yard());
     const int poses = int(yard()->objectsInfos.size());
