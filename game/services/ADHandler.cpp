@@ -27,6 +27,7 @@
 #include "game/ui/framework/NotificationItem.h"
 #include "game/ui/panels/MenuCanvas_end_score.h"
 #include "game/ui/panels/MenuCanvas_gatcha.h"
+#include "game/ui/panels/MenuCanvas_reward_claim.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -231,9 +232,9 @@ bool ADHandler::grantExtraPart() {
         targetMissing(AD_TYPE::EXTRAPART, "the gacha panel's extra part");
         return false;
     }
-    if (GUIPanels::isPanelActive(Panel::MenuCanvas_reward_claim)) {
-        targetMissing(AD_TYPE::EXTRAPART, "the reward-claim panel's extra part");
-        return false;
+    if (auto* claim = dynamic_cast<MenuCanvas_reward_claim*>(GUIPanels::getInstance(Panel::MenuCanvas_reward_claim))) {
+        claim->AdWatchedForExtraPart();
+        return true;
     }
     return false;
 }
