@@ -169,6 +169,14 @@ def missions_completed_panel():
 VIEW = "VehiclePartsHolder/VehicleGachaPartsView"  # references are paths from the panel's root
 
 
+def ad_availability(path):
+    # the ad button greys while no video is ready
+    return {"$type": "ButtonAvailability",
+            "mouseDownMethodCallScript": {"$ref": path, "component": "MouseDownMethodCall"},
+            "noAvailableIconHolder": {"$ref": path, "component": "RectTransform"},
+            "fadeImage": {"$ref": path, "component": "Image"}}
+
+
 def reward_claim_panel():
     close = {"$ref": "Button_Continue", "component": "MouseDownMethodCall"}
     parts_view = node("VehicleGachaPartsView", [
@@ -185,7 +193,7 @@ def reward_claim_panel():
              active=False),
         # the extra part a rewarded ad buys
         node("ExtraPartPrefab", [rect((0.5, 0), (0.5, 0), (420, 120), (0, -80)), image([0.2, 0.7, 0.35, 1], True),
-                                 command("button_watch_ad", "getextrapart")],
+                                 command("button_watch_ad", "getextrapart"), ad_availability(VIEW + "/ExtraPartPrefab")],
              [label("Text", "text_getextrapart", 44, 0.5, 100)]),
     ])
     return {"name": "MenuCanvas_reward_claim", "components": overlay_canvas(32) + [

@@ -27,6 +27,7 @@
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/RotatingObjectPlatform.h"
 #include "game/ui/framework/Treasure_Item.h"
+#include "game/ui/panels/MenuCanvas_reward_claim.h"
 
 using Panel = Gval::GUIPANEL;
 using Sfx = AudioResLoad::SOUNDEFFCLIPS;
@@ -34,9 +35,7 @@ using Sfx = AudioResLoad::SOUNDEFFCLIPS;
 namespace {
 
 engine::AudioSource* playSound(const engine::Vector3& at, Sfx clip, float volume, bool loop) {
-    AudioLoading* audio = AudioLoading::instance.get();
-    AudioResLoad* sounds = AudioResLoad::instance.get();
-    return audio && sounds ? audio->playAudioIn_Menu(at, sounds->returnAudioFile(clip), volume, loop) : nullptr;
+    return MenuCanvas_reward_claim::playMenuSound(at, clip, volume, loop);
 }
 
 }  // namespace

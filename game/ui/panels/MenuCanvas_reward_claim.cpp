@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Resources.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -513,11 +515,17 @@ void MenuCanvas_reward_claim::MenuCanvasRewardsClaimed() {
         if (engine::Image* background = hub->Image_background.get()) background->setColor(engine::Color::white());
 }
 
-void MenuCanvas_reward_claim::sound(Sfx clip, float volume) {
+engine::AudioSource* MenuCanvas_reward_claim::playMenuSound(const engine::Vector3& position, Sfx clip, float volume,
+                                                            bool loop) {
     AudioLoading* audio = AudioLoading::instance.get();
-    AudioResLoad* sounds = AudioResLoad::instance.get();
-    if (audio && sounds) audio->playAudioIn_Menu(transform()->position(), sounds->returnAudioFile(clip), volume, false);
+    if (!audio) return nullptr;
+    AudioResLoad* library = AudioResLoad::instance.get();
+    std::shared_ptr<engine::AudioClip> file = library ? library->returnAudioFile(clip) : nullptr;
+    if (!file) file = engine::Resources::load<engine::AudioClip>(AudioResLoad::soundEffectPath(clip));
+    return audio->playAudioIn_Menu(position, std::move(file), volume, loop);
 }
+
+void MenuCanvas_reward_claim::sound(Sfx clip, float volume) { playMenuSound(transform()->position(), clip, volume, false); }
 
 void MenuCanvas_reward_claim::headline(const char* textId) {
     engine::GameObject* headline = Text_unlockedlocked.get();

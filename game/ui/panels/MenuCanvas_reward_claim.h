@@ -20,6 +20,7 @@
 
 namespace engine {
 class Animator;
+class AudioSource;
 class GameObject;
 class RectTransform;
 class Sprite;
@@ -66,6 +67,10 @@ public:
     void AnimationFinished() {}
     void onValueDoneDelegateReceived() {}
 
+    // Plays a sound effect on the menu's effects source: from the scene's library, else loaded from
+    // its file (the fuse, the blow-up and the landing are not in the menu's library). Null when none.
+    static engine::AudioSource* playMenuSound(const engine::Vector3& position, AudioResLoad::SOUNDEFFCLIPS clip,
+                                              float volume, bool loop);
     // Where item i of a reward stands, from the previous item's place.
     static engine::Vector3 itemOffset(int itemIndex);
     // The anchor the landing piece takes for a piece count: the count (0 counts as 1) kept within

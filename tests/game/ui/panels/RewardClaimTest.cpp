@@ -31,6 +31,7 @@
 #include "game/ui/framework/RotatingObjectPlatform.h"
 #include "game/ui/panels/MenuCanvas_reward_claim.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MenuSession.h"
 
 namespace {
 
@@ -68,14 +69,8 @@ TEST(RewardClaimTest, ItemPlacesAndTheLandingAnchorOfATotemPiece) {
 class RewardClaimSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::Harness::Options o;
-        o.boot = true;
-        o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
-        h = std::make_unique<testsupport::Harness>(o);
-        ASSERT_TRUE(h->stepUntilRealTime([] {
-            return !Loading::instance && engine::SceneManager::activeScene()->name() == "MainMenu" &&
-                   GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets);
-        }));
+        h = std::make_unique<testsupport::Harness>(testsupport::menuSession());
+        ASSERT_TRUE(h->stepUntilRealTime(testsupport::atHomeView));
         main = Main::instance.get();
         ud = main->userData.get();
         ud->setInt(IV::TutorialGeneralFlags, -1);  // the menu's explanations were seen

@@ -35,6 +35,7 @@
 #include "game/ui/panels/MenuCanvas_missions_completed.h"
 #include "game/ui/panels/MenuCanvas_reward_claim.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MenuSession.h"
 #include "tests/support/PanelPath.h"
 
 namespace {
@@ -43,18 +44,8 @@ using IV = UserData::IntValues;
 using Panel = Gval::GUIPANEL;
 using T = Gval::THEME;
 
-testsupport::Harness::Options session(const std::string& dataDir) {
-    testsupport::Harness::Options o;
-    o.boot = true;
-    o.dataDir = dataDir;
-    o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
-    return o;
-}
-
-bool atHome() {
-    return !Loading::instance && engine::SceneManager::activeScene()->name() == "MainMenu" &&
-           GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets);
-}
+using testsupport::menuSession;
+constexpr auto atHome = testsupport::atHomeView;
 
 int serverNow() { return NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch(); }
 
@@ -112,7 +103,7 @@ TEST_F(ThemeChestSession, AStepsMissionsDoneInARunBlowTheChestOnceAndMoveTheThem
     testsupport::TempContent data;
     ThemeState after{};
     {
-        testsupport::Harness h(session(data.root()));
+        testsupport::Harness h(menuSession(data.root()));
         ASSERT_TRUE(h.stepUntilRealTime(atHome));
         UserData& ud = *Main::instance->userData;
         ud.setInt(IV::TutorialGeneralFlags, -1);
@@ -192,7 +183,7 @@ TEST_F(ThemeChestSession, AStepsMissionsDoneInARunBlowTheChestOnceAndMoveTheThem
     }
 
     // after a restart the theme stands where the blow-up left it
-    testsupport::Harness h(session(data.root()));
+    testsupport::Harness h(menuSession(data.root()));
     ASSERT_TRUE(h.stepUntilRealTime(atHome));
     const ThemeState reloaded = woods();
     EXPECT_EQ(reloaded.progress, after.progress);
