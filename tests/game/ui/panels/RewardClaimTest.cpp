@@ -21,6 +21,9 @@
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayerAchievements.h"
+#include "game/progression/PlayerProgress.h"
+#include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/services/ADHandler.h"
@@ -302,6 +305,47 @@ TEST_F(RewardClaimSession, TheExtraPartAdGrantsOnceWhileItsOfferIsShownForAVehic
             EXPECT_FALSE(panel->extraPart.shown()) << "the offer is taken";
         }
         closeClaim();
+    }
+}
+
+TEST_F(RewardClaimSession, OnlyTheLastLockedVehicleReportsAllVehiclesUnlocked) {
+    TaskHandler& tasks = *TaskHandler::instance;
+    auto platformId = [](Loc::ID id) { return ResLoad::instance->PlayerAchievements->GetSocialPlatformAchiId(id); };
+    tasks.PlayerAchievementsList.clear();
+    for (Loc::ID id : {Loc::ID::achi_unlockcommonvehicle, Loc::ID::achi_unlockrarevehicle, Loc::ID::achi_unlockepicvehicle,
+                       Loc::ID::achi_unlocklegendaryvehicle, Loc::ID::achi_unlockallvehicles}) {
+        TaskHandler::Achievement a;
+        a.id = platformId(id);
+        tasks.PlayerAchievementsList.push_back(std::make_shared<TaskHandler::PlayerAchievementInfo>(a, id));
+    }
+    auto reported = [&](Loc::ID id) {
+        int n = 0;
+        for (const auto& call : h->standInCalls("gameServices", "reportAchievementProgress"))
+            n += call.args["id"] == platformId(id) && call.args["percent"] == 100.0;
+        return n;
+    };
+    std::vector<std::shared_ptr<CharacterData>> locked;
+    for (const auto& v : main->currentVehicles)
+        if (v && v->characterInfoAsset && !v->isUnlocked()) locked.push_back(v);
+    ASSERT_GE(locked.size(), 2u);
+    for (size_t i = 0; i < locked.size(); ++i) {
+        const bool last = i + 1 == locked.size();
+        SCOPED_TRACE(last ? "the last locked vehicle" : "one of several locked");
+        // one achievement of each kind can be sent once: keep them open for this claim
+        for (const auto& info : tasks.PlayerAchievementsList) info->Achi = TaskHandler::Achievement{info->Achi.id, 0, false, 0};
+        const Loc::ID rarity = PlayerProgress::ConvertMysteryBoxTypeToPlayerAchievementId(locked[i]->characterInfoAsset->category);
+        const int rarityBefore = reported(rarity), allBefore = reported(Loc::ID::achi_unlockallvehicles);
+        auto reward = std::make_shared<Reward>();
+        reward->reward_Vehicle = locked[i];
+        ASSERT_TRUE(claim(reward));
+        EXPECT_EQ(reported(rarity), rarityBefore + 1);
+        EXPECT_EQ(reported(Loc::ID::achi_unlockallvehicles), allBefore + (last ? 1 : 0));
+        closeClaim();
+        if (i + 2 < locked.size()) {
+            // the ones between go without a claim, so the last comes soon
+            for (size_t j = i + 1; j + 1 < locked.size(); ++j) CharacterData::setUnlocked(locked[j]);
+            i = locked.size() - 2;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -25,6 +26,7 @@
 #include "game/frame/ResLoad.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayerAchievements.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/LevelController.h"
@@ -198,6 +200,51 @@ TEST_F(ThemeChestSession, AStepsMissionsDoneInARunBlowTheChestOnceAndMoveTheThem
     ASSERT_GT(serverNow(), after.deadline);
     runCompletingTheMissions(h);
     EXPECT_GT(woods().mission1, 0) << "the new step's missions count";
+}
+
+TEST_F(ThemeChestSession, TheBlowUpReportsItsTotemAchievementsAndClosingBeforeItGrantsNothing) {
+    testsupport::Harness h(menuSession());
+    ASSERT_TRUE(h.stepUntilRealTime(atHome));
+    UserData& ud = *Main::instance->userData;
+    ud.setInt(IV::TutorialGeneralFlags, -1);
+    ud.setInt(IV::Selected_THEME, int(T::WOODS));
+    TaskHandler& tasks = *TaskHandler::instance;
+    const std::string one = ResLoad::instance->PlayerAchievements->GetSocialPlatformAchiId(Loc::ID::achi_buildonetotem);
+    const std::string all = ResLoad::instance->PlayerAchievements->GetSocialPlatformAchiId(Loc::ID::achi_buildalltotems);
+    tasks.PlayerAchievementsList.clear();
+    for (auto [id, serviceId] : {std::pair{Loc::ID::achi_buildonetotem, one}, {Loc::ID::achi_buildalltotems, all}}) {
+        TaskHandler::Achievement a;
+        a.id = serviceId;
+        tasks.PlayerAchievementsList.push_back(std::make_shared<TaskHandler::PlayerAchievementInfo>(a, id));
+    }
+
+    // closed before the blow-up: the fuse goes and nothing is granted
+    const ThemeState before = woods();
+    MenuCanvas_missions_completed* chestPanel = openChestAsTheClaimWill();
+    ASSERT_TRUE(chestPanel && chestPanel->dynamiteSizzlingSound);
+    engine::GameObject* fuse = chestPanel->dynamiteSizzlingSound.get();
+    h.step(30);
+    GUIPanels::closePanel(Panel::MenuCanvas_missions_completed);
+    EXPECT_TRUE(fuse->destroyPending()) << "the fuse sound goes with the panel";
+    h.step(60);
+    EXPECT_EQ(woods().totem, before.totem);
+    EXPECT_EQ(woods().progress, before.progress);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_reward_claim));
+
+    // two totems complete of the five, the third grows: one totem built, 40 of all of them
+    ud.setInt(IV::PowerTotem_CITY, 5);
+    ud.setInt(IV::PowerTotem_PARK, 5);
+    ASSERT_EQ(ResLoad::instance->TotemAssets.size(), 5u);
+    chestPanel = openChestAsTheClaimWill();
+    ASSERT_TRUE(chestPanel);
+    h.step(30);
+    chestPanel->explodeBoxAndGiveReward();
+    h.step(1);
+    std::map<std::string, double> sent;
+    for (const auto& call : h.standInCalls("gameServices", "reportAchievementProgress"))
+        sent[call.args["id"].get<std::string>()] = call.args["percent"].get<double>();
+    EXPECT_EQ(sent[one], 100);
+    EXPECT_EQ(sent[all], 40);
 }
 
 TEST(ThemeChestContentTest, EveryChestAndTotemLoadsWithItsPartsAndAsManyAnchorsAsPieces) {
