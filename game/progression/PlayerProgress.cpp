@@ -218,6 +218,55 @@ std::shared_ptr<CharacterData> PlayerProgress::checkMissionBasedVehicleUnlock(Gv
     return vehicle;
 }
 
+bool PlayerProgress::unlockRecord(const std::shared_ptr<CharacterData>& record) {
+    if (!record) {
+        refuse("unlockRecord", "no record");
+        return false;
+    }
+    if (record->isUnlocked()) {
+        refuse("unlockRecord", std::string(engine::enumName(record->globalType)) + " is unlocked already");
+        return false;
+    }
+    CharacterData::setUnlocked(record);
+    return true;
+}
+
+bool PlayerProgress::addVehicleUpgradePart(const std::shared_ptr<CharacterData>& vehicle, int points) {
+    if (!vehicle || points <= 0) {
+        refuse("addVehicleUpgradePart", vehicle ? "no points to add" : "no vehicle");
+        return false;
+    }
+    if (!vehicle->isUnlocked()) {
+        refuse("addVehicleUpgradePart", std::string(engine::enumName(vehicle->globalType)) + " is locked");
+        return false;
+    }
+    vehicle->addVehicleUpgradePoints(uint8_t(std::min(points, 255)));
+    return true;
+}
+
+void PlayerProgress::setGachaValue1(int value) {
+    if (data_) data_->setInt(IV::Gacha_Value1, value);
+}
+
+void PlayerProgress::addGachaValue1(int amount) {
+    if (data_) data_->modifyInt(IV::Gacha_Value1, amount);
+}
+
+bool PlayerProgress::storeSelectedCharacter(Gval::GLOBALTYPE rider) {
+    if (!data_) {
+        refuse("storeSelectedCharacter", "no player record");
+        return false;
+    }
+    data_->setInt(IV::SelectedCharacter, int(rider));
+    return true;
+}
+
+void PlayerProgress::raisePlayerLevelOrLowerMissionIndex(int maxLevel) {
+    if (!data_) return;
+    if (data_->getInt(IV::PlayerLevel) + 1 <= maxLevel) data_->modifyInt(IV::PlayerLevel, 1);
+    else data_->modifyInt(IV::MissionIndex, -1);
+}
+
 int PlayerProgress::ThemesUnlockedCount() const {
     int n = 0;
     for (Gval::THEME t : {Gval::THEME::WOODS, Gval::THEME::CITY, Gval::THEME::PARK, Gval::THEME::WASTELAND,

@@ -112,6 +112,19 @@ public:
     bool closeDailyVehicleRewardWhenFull(const CharacterData& vehicle);
     // One more opened box; the new count.
     int countOpenedMysteryBox();
+    // ---- rewards that the reward panels grant ----
+    // Unlocks a locked rider or vehicle; one already unlocked (or none) is refused.
+    bool unlockRecord(const std::shared_ptr<CharacterData>& record);
+    // Upgrade points for an unlocked vehicle (saturating at 255); a locked vehicle or none is refused.
+    bool addVehicleUpgradePart(const std::shared_ptr<CharacterData>& vehicle, int points);
+    // The gacha's luck value: set to a value, or raised by an amount.
+    void setGachaValue1(int value);
+    void addGachaValue1(int amount);
+    // The rider kept as the saved selection.
+    bool storeSelectedCharacter(Gval::GLOBALTYPE rider);
+    // A mission reward: the player level goes up by one while it stays within maxLevel, else the
+    // mission index goes back by one.
+    void raisePlayerLevelOrLowerMissionIndex(int maxLevel);
 
     // ---- theme progress and missions ----
     // The theme the player has selected (a forced theme of the feature switches wins and is stored).

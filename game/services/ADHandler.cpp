@@ -30,6 +30,8 @@
 #include "game/ui/framework/NotificationItem.h"
 #include "game/ui/panels/MenuCanvas_end_score.h"
 #include "game/ui/panels/MenuCanvas_gatcha.h"
+#include "game/ui/panels/MenuCanvas_reward_claim.h"
+#include "engine/ui/Text.h"
 
 namespace {
 using Panel = Gval::GUIPANEL;
@@ -245,9 +247,9 @@ bool ADHandler::grantExtraPart() {
         auto* gacha = dynamic_cast<MenuCanvas_gatcha*>(GUIPanels::getInstance(Panel::MenuCanvas_gatcha));
         return gacha && gacha->AdWatchedForExtraPart();
     }
-    if (GUIPanels::isPanelActive(Panel::MenuCanvas_reward_claim)) {
-        targetMissing(AD_TYPE::EXTRAPART, "the reward-claim panel's extra part");
-        return false;
+    if (auto* claim = dynamic_cast<MenuCanvas_reward_claim*>(GUIPanels::getInstance(Panel::MenuCanvas_reward_claim))) {
+        claim->AdWatchedForExtraPart();
+        return true;
     }
     return false;
 }
