@@ -289,7 +289,7 @@ def vehicles_panel():
             text_node("Label", "UPGRADE", 24, (0, 20), (200, 40), INK),
             text_node("Price", "0", 30, (20, -20), (200, 40), INK)]),
     ]
-    info = node(area, [rect((0, 0.16), (1, 0.48), pos=(0, 0)), {"$type": "Image", "color": v(*AREA),
+    info = node(area, [rect((0, 0.1), (1, 0.36), pos=(0, 0)), {"$type": "Image", "color": v(*AREA),
                                                             "raycastTarget": False}], [
         text_node("Text_name", "", 46, (0, 250)),
         text_node("Text_category", "", 30, (-240, 200), (300, 40)),

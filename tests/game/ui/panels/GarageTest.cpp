@@ -140,6 +140,7 @@ protected:
         o.boot = true;
         o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
         h = std::make_unique<testsupport::Harness>(o);
+        engine::Screen::setSize(540, 960);  // a phone held upright, as the menu is laid out
         ASSERT_TRUE(h->stepUntilRealTime(
             [] { return !Loading::instance && engine::SceneManager::activeScene()->name() == "MainMenu"; }));
         ASSERT_TRUE(h->stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets); }, 120));
@@ -492,6 +493,20 @@ TEST_F(GarageTest, ASessionThroughTheGarageItsUpgradeItsItemsTheDemolishOfferAnd
     ASSERT_TRUE(framed) << "the frame sits on the chosen icon";
     EXPECT_EQ(framed->itemAsset, item(1));
 
+    // a press on a grid icon sends it as the chosen item
+    {
+        engine::GameObject* firstIcon = nullptr;
+        for (engine::Transform* e : items->grid_selection->transform()->children())
+            if (!e->gameObject()->destroyPending() && !firstIcon) firstIcon = e->getChild(0)->gameObject();
+        ASSERT_TRUE(firstIcon);
+        testsupport::CommandRecorder recorder(false);
+        ASSERT_TRUE(h->pressButton(pathOf(firstIcon->transform())));
+        ASSERT_FALSE(recorder.seen.empty());
+        EXPECT_EQ(recorder.last(), ID::button_select_item);
+        EXPECT_EQ(recorder.seen.back().arg, "item");
+        ASSERT_EQ(recorder.seen.back().sender, firstIcon->transform());
+        EXPECT_EQ(firstIcon->getComponent<ItemData>()->itemAsset, ResLoad::instance->itemAssets.front());
+    }
     // the equip button sends its argument; equipping (its own command) shows the item in its slot
     {
         testsupport::CommandRecorder recorder(false);
