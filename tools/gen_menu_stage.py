@@ -254,6 +254,12 @@ def own_call(component, method, arg):
                                                       "argument": arg}]}}
 
 
+def localised(n, text_id):
+    # the text is the translation of text_id
+    n["components"].append({"$type": "LocalizationUIElement", "id": text_id})
+    return n
+
+
 SLOT_OBJECTS = 6
 
 
@@ -326,11 +332,11 @@ def vehicles_panel():
             node("Button_Confirm", [rect((0.5, 0.5), (0.5, 0.5), (180, 90), (-130, 0)),
                                     {"$type": "Image", "color": v(0.24, 0.74, 0.3, 1), "raycastTarget": True},
                                     command("button_upgrade_vehicle", "koins")], [
-                text_node("Label", "YES", 34, (0, 0), (180, 90), INK)]),
+                localised(text_node("Label", "YES", 34, (0, 0), (180, 90), INK), "text_yes")]),
             node("Button_Cancel", [rect((0.5, 0.5), (0.5, 0.5), (90, 90), (175, 0)),
                                    {"$type": "Image", "color": v(0.86, 0.3, 0.26, 1), "raycastTarget": True},
                                    own_call("MenuCanvas_vehicles", "EnabledConfirmUpgradeButtons", False)], [
-                text_node("Label", "NO", 30, (0, 0), (90, 90), INK)]),
+                localised(text_node("Label", "NO", 30, (0, 0), (90, 90), INK), "text_no")]),
             image_node("Koin", (1, 0.78, 0.12, 1), (0, 0), (40, 40), sprite="GeneralImages/UI_Currency_Coin"),
             text_node("Price", "0", 30, (70, 0), (100, 50))], active=False),
     ])

@@ -630,6 +630,31 @@ TEST_F(GarageTest, EveryShippedPanelOpensWithTheChildrenItAddresses) {
     EXPECT_FALSE(roll);
 }
 
+TEST_F(GarageTest, TheRiderUpgradeDialogOpensAtItsCaller) {
+    engine::GameObject* caller = engine::GameObject::createWithRectTransform("Caller");
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_character_upgrade, caller->transform());
+    h->step();
+    auto* dialog = panel<MenuCanvas_character_upgrade>(Panel::MenuCanvas_character_upgrade);
+    ASSERT_TRUE(dialog);
+    auto* canvas = dynamic_cast<engine::RectTransform*>(dialog->transform());
+    auto* window = dynamic_cast<engine::RectTransform*>(canvas->getChild(0));
+    ASSERT_TRUE(canvas && window);
+    const engine::Rect r = canvas->rect();
+    const engine::Vector3 scale = canvas->localScale();
+    ASSERT_GT(r.width * scale.x, 0);
+    // the window's pivot lands on the caller: its offset from the canvas over the canvas's size
+    caller->transform()->setPosition(canvas->position() + engine::Vector3(r.width * scale.x * 0.25f, r.height * scale.y * -0.1f, 0));
+    GUIPanelActions::effect_ChangePivotPointToCaller(caller->transform(), canvas);
+    EXPECT_NEAR(window->pivot().x, 0.25f, 1e-4);
+    EXPECT_NEAR(window->pivot().y, -0.1f, 1e-4);
+    // without a caller nothing moves
+    GUIPanelActions::effect_ChangePivotPointToCaller(nullptr, canvas);
+    EXPECT_NEAR(window->pivot().x, 0.25f, 1e-4);
+    GUIPanels::closePanel(Panel::MenuCanvas_character_upgrade);
+    h->step(30);
+    engine::destroy(caller);
+}
+
 TEST(GarageContentTest, TheGeneratorReproducesTheDialogs) {
     const std::string cmd = "python3 " + testsupport::sourceDir() + "/tools/gen_garage.py --check";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/gen_garage.py and commit its output";
