@@ -22,7 +22,9 @@
   garage's and the rider carousel's information areas with the children the menu toolbox
   addresses by index (the upgrade button's faces 0 to 2, the buy face's price text as its child 2,
   the bonus-run text's two children, the level badge as the parent of Text_level), their swipe
-  areas and the stat bars' cell template.
+  areas and the stat bars' cell template; the garage's six ability slots (child 0 the empty slot,
+  child 1 the ability's icon), its upgrade button's free and koin faces and the confirmation with
+  its price as the last child.
 - the glow's and the shine's materials under content/Materials/Menu/.
 
 With --check nothing is written: the exit code is 1 when a committed file differs from what the
@@ -253,18 +255,61 @@ def cell_template():
                                   {"$type": "Image", "color": v(*WHITE), "raycastTarget": False}], active=False)
 
 
+def command(cmd, arg=""):
+    c = {"$type": "MouseDownMethodCall", "arg2": cmd, "isButton": True}
+    if arg:
+        c["arg1"] = arg
+    return c
+
+
+def own_call(component, method, arg):
+    # a button that calls a method of the panel itself with a fixed argument
+    return {"$type": "Button", "onClick": {"calls": [{"target": {"$ref": "."}, "component": component, "method": method,
+                                                      "argument": arg}]}}
+
+
+def localised(n, text_id):
+    # the text is the translation of text_id
+    n["components"].append({"$type": "LocalizationUIElement", "id": text_id})
+    return n
+
+
+SLOT_OBJECTS = 6
+
+
+def ability_slot(i):
+    # child 0 the empty slot, child 1 the equipped ability's icon; both open the item selection,
+    # the icon saying that it holds an item
+    return node("Slot_" + str(i), [rect((0.5, 0.5), (0.5, 0.5), (120, 120))], [
+        node("Empty", [rect((0, 0), (1, 1)),
+                       {"$type": "Image", "sprite": {"$asset": "GeneralImages/UI_Ability_Slot"}, "color": v(*WHITE),
+                        "raycastTarget": True},
+                       command("button_open_MenuCanvas_item_selection")]),
+        node("Ability", [rect((0, 0), (1, 1), (-16, -16)),
+                         {"$type": "Image", "color": v(*WHITE), "raycastTarget": True},
+                         {"$type": "ItemData"},
+                         command("button_open_MenuCanvas_item_selection", "grid_item")], active=False)])
+
+
 def vehicles_panel():
     area = "Info"
     p = area + "/"
+    # the upgrade button's faces: a level-up paid for by the points held, the marker that one is
+    # ready, and buying the missing points with koins (which asks to confirm first)
     upgrade_faces = [
-        text_node("Face_Upgrade", "UPGRADE", 34, (0, 0), (300, 90), INK),
+        node("Face_Upgrade", [rect((0.5, 0.5), (0.5, 0.5), (300, 90)),
+                              {"$type": "Image", "color": v(1, 1, 1, 0), "raycastTarget": True},
+                              command("button_upgrade_vehicle", "free")], [
+            text_node("Label", "UPGRADE", 34, (0, 0), (300, 90), INK)]),
         image_node("Face_Ready", (1, 0.78, 0.12, 1), (120, 40), (40, 40)),
-        node("Face_Buy", [rect((0.5, 0.5), (0.5, 0.5), (300, 90))], [
-            image_node("Koin", (1, 0.78, 0.12, 1), (-100, 0), (50, 50)),
+        node("Face_Buy", [rect((0.5, 0.5), (0.5, 0.5), (300, 90)),
+                          {"$type": "Image", "color": v(1, 1, 1, 0), "raycastTarget": True},
+                          own_call("MenuCanvas_vehicles", "EnabledConfirmUpgradeButtons", True)], [
+            image_node("Koin", (1, 0.78, 0.12, 1), (-100, 0), (50, 50), sprite="GeneralImages/UI_Currency_Coin"),
             text_node("Label", "UPGRADE", 24, (0, 20), (200, 40), INK),
             text_node("Price", "0", 30, (20, -20), (200, 40), INK)]),
     ]
-    info = node(area, [rect((0, 0), (1, 0.32), pos=(0, 0)), {"$type": "Image", "color": v(*AREA),
+    info = node(area, [rect((0, 0.1), (1, 0.36), pos=(0, 0)), {"$type": "Image", "color": v(*AREA),
                                                             "raycastTarget": False}], [
         text_node("Text_name", "", 46, (0, 250)),
         text_node("Text_category", "", 30, (-240, 200), (300, 40)),
@@ -280,22 +325,39 @@ def vehicles_panel():
             image_node("Marker", (1, 0.55, 0.12, 1), (-320, 0), (30, 30)),
             image_node("Icon", (1, 1, 1, 1), (320, 0), (30, 30))], active=False),
         node("Stats", [rect((0.5, 0.5), (0.5, 0.5), (900, 260), (0, 40))], [
+            image_node("Icon_health", (1, 1, 1, 1), (-450, 60), (40, 40), sprite="GeneralImages/UI_Stat_Icon_Health"),
             text_node("Label_health", "HEALTH", 26, (-330, 60), (200, 40)),
             bar("Stat_Bar_Panel_health", (60, 60)),
+            image_node("Icon_speed", (1, 1, 1, 1), (-450, 0), (40, 40), sprite="GeneralImages/UI_Stat_Icon_Speed"),
             text_node("Label_speed", "SPEED", 26, (-330, 0), (200, 40)),
             bar("Stat_Bar_Panel_speed", (60, 0)),
             bar("Stat_Bar_LevelProgress", (60, -60), (30, 30))]),
-        node("grid_selection_items", [rect((0.5, 0.5), (0.5, 0.5), (700, 120), (0, -120)),
-                                      {"$type": "GridLayoutGroup", "cellSize": [120, 120], "spacing": [10, 0]}]),
+        node("grid_selection_items", [rect((0.5, 0.5), (0.5, 0.5), (860, 120), (0, -150)),
+                                      {"$type": "GridLayoutGroup", "cellSize": [120, 120], "spacing": [10, 0],
+                                       "childAlignment": "MiddleCenter"}],
+             [ability_slot(i) for i in range(SLOT_OBJECTS)]),
         node("Button_Upgrade", [rect((0.5, 0.5), (0.5, 0.5), (300, 90), (330, 120)),
                                 {"$type": "Image", "color": v(0.24, 0.74, 0.3, 1)},
                                 {"$type": "MouseDownMethodCall", "arg2": "button_upgrade_vehicle"}],
              upgrade_faces, active=False),
-        node("Buttons_ConfirmUpgrade", [rect((0.5, 0.5), (0.5, 0.5), (400, 90), (0, -230))], [
-            text_node("Price", "0", 30, (0, 0), (200, 40))], active=False),
+        # the question before koins buy the missing points, in the upgrade button's place: yes, no,
+        # and the price as the last child
+        node("Buttons_ConfirmUpgrade", [rect((0.5, 0.5), (0.5, 0.5), (440, 90), (300, 120))], [
+            node("Button_Confirm", [rect((0.5, 0.5), (0.5, 0.5), (180, 90), (-130, 0)),
+                                    {"$type": "Image", "color": v(0.24, 0.74, 0.3, 1), "raycastTarget": True},
+                                    command("button_upgrade_vehicle", "koins")], [
+                localised(text_node("Label", "YES", 34, (0, 0), (180, 90), INK), "text_yes")]),
+            node("Button_Cancel", [rect((0.5, 0.5), (0.5, 0.5), (90, 90), (175, 0)),
+                                   {"$type": "Image", "color": v(0.86, 0.3, 0.26, 1), "raycastTarget": True},
+                                   own_call("MenuCanvas_vehicles", "EnabledConfirmUpgradeButtons", False)], [
+                localised(text_node("Label", "NO", 30, (0, 0), (90, 90), INK), "text_no")]),
+            image_node("Koin", (1, 0.78, 0.12, 1), (0, 0), (40, 40), sprite="GeneralImages/UI_Currency_Coin"),
+            text_node("Price", "0", 30, (70, 0), (100, 50))], active=False),
     ])
     fields = {"$type": "MenuCanvas_vehicles", "panelType": "MenuCanvas_vehicles",
-              "Stat_Bar_Prefab": {"$ref": "Stat_Bar_Cell"}, "hidableObjects": [{"$ref": p + "Stats"}]}
+              "Stat_Bar_Prefab": {"$ref": "Stat_Bar_Cell"}, "hidableObjects": [{"$ref": p + "Stats"}],
+              "grid_selection": {"$ref": area}, "swipearea": {"$ref": "SwipeArea"},
+              "UI_Ability_Slot": {"$asset": "GeneralImages/UI_Ability_Slot"}}
     for f, path in [("Text_name", "Text_name"), ("Text_category", "Text_category"), ("Text_Size", "Text_Size"),
                     ("Text_vehiclecount", "Text_vehiclecount"), ("Text_level", "Image_level/Text_level"),
                     ("Text_levelprogress", "Text_levelprogress"), ("Text_try_your_luck", "Text_try_your_luck"),
@@ -319,7 +381,7 @@ def characters_panel():
         text_node("Text_lore", "", 26, (0, 40), (900, 160)),
         text_node("Text_try_your_luck", "TRY YOUR LUCK!", 34, (0, -120)),
     ])
-    fields = {"$type": "MenuCanvas_characters", "panelType": "MenuCanvas_characters"}
+    fields = {"$type": "MenuCanvas_characters", "panelType": "MenuCanvas_characters", "swipeArea": {"$ref": "SwipeArea"}}
     for f in ["Text_name", "Text_category", "Text_charactercount", "Text_lore", "Text_try_your_luck"]:
         fields[f] = {"$ref": p + f, "component": "Text"}
     return {"name": "MenuCanvas_characters", "components": canvas("MenuCanvas_characters", 5) + [fields],

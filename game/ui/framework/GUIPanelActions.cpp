@@ -481,12 +481,7 @@ engine::GameObject* childObject(engine::GameObject* o, int index) {
     return o->transform()->getChild(index)->gameObject();
 }
 
-void bumpWithCircle(engine::RectTransform* button) {
-    if (!button) return;
-    if (auto* indicator = button->gameObject()->getComponent<NotificationIndicator>())
-        indicator->TriggerIndicationEffect(
-            "", "", NotificationIndicator::NOTIFICATION_INDICATION_TYPE::UI_BUMP_UP_DOWN_SCALE_CODE_SHOW_HIGHLIGHT_CIRCLE);
-}
+void bumpWithCircle(engine::RectTransform* button) { GUIPanelActions::bumpWithHighlightCircle(button); }
 
 void startDefaultIndicator(engine::GameObject* o) {
     if (!o) return;
@@ -775,6 +770,31 @@ bool GUIPanelActions::FillAllBarValues(float health, int maxValue, const std::sh
                 ->setAsLastSibling();
     }
     return preview;
+}
+
+void GUIPanelActions::effect_ChangePivotPointToCaller(engine::Transform* linkedItem, engine::RectTransform* canvasRect) {
+    if (!linkedItem || !canvasRect || canvasRect->childCount() == 0) return;
+    auto* target = dynamic_cast<engine::RectTransform*>(canvasRect->getChild(0));
+    const engine::Rect r = canvasRect->rect();
+    const engine::Vector3 scale = canvasRect->localScale();
+    if (!target || r.width * scale.x == 0 || r.height * scale.y == 0) return;
+    const engine::Vector3 d = linkedItem->position() - canvasRect->position();
+    target->setPivot(engine::Vector2(d.x / (r.width * scale.x), d.y / (r.height * scale.y)));
+}
+
+void GUIPanelActions::bumpWithHighlightCircle(engine::Transform* button) {
+    if (!button) return;
+    if (auto* indicator = button->gameObject()->getComponent<NotificationIndicator>())
+        indicator->TriggerIndicationEffect(
+            "", "", NotificationIndicator::NOTIFICATION_INDICATION_TYPE::UI_BUMP_UP_DOWN_SCALE_CODE_SHOW_HIGHLIGHT_CIRCLE);
+}
+
+void GUIPanelActions::openDialogOverMenu(Gval::GUIPANEL dialog) {
+    GUIPanels::closeAllDialogPanels(dialog);
+    if (MenuController* hub = MenuController::instance.get())
+        for (Panel p : {Panel::MenuCanvas_game_targets, Panel::MenuCanvas_gatcha, Panel::MenuCanvas_vehicles,
+                        Panel::MenuCanvas_characters})
+            hub->ChangeButtonLayoutPressButtons(p, false);
 }
 
 // ---- information areas ----

@@ -90,6 +90,14 @@ public:
     static engine::GameObject* InstantiateTreasure(Gval::GLOBALTYPE globalType, float scaleInc, engine::Vector3 offset);
     // A turning shine behind target.
     static engine::GameObject* SetShineBehindObject(engine::Transform* target, engine::Vector3 localOffset);
+    // Moves the pivot of the canvas's first child onto the caller's position, so that the dialog
+    // opens at the button that asked for it; nothing without a caller or a sized canvas.
+    static void effect_ChangePivotPointToCaller(engine::Transform* linkedItem, engine::RectTransform* canvasRect);
+    // The highlight-circle bump of a hub button (its NotificationIndicator), when it has one.
+    static void bumpWithHighlightCircle(engine::Transform* button);
+    // A dialog over the menu: every other dialog closes and the button groups of the home view,
+    // the gacha yard and both carousels go.
+    static void openDialogOverMenu(Gval::GUIPANEL dialog);
 
     // ---- information areas ----
     // The garage's information area for a vehicle; nothing unless the garage is open. Stores the
