@@ -297,6 +297,13 @@ def hub_template():
             o["children"] = children
         return o
 
+    def backdrop(name, colour, children=None):
+        """A menu background: drawn on a canvas of its own behind every panel, however long a
+        view leaves it shown."""
+        o = plain(name, colour, children=children)
+        o["components"].insert(1, {"$type": "Canvas", "overrideSorting": True, "sortingOrder": 0})
+        return o
+
     home = {"name": "Home_Buttons", "components": [stretch()],
             "children": [side_button(*b) for b in HOME_BUTTONS]}
     vehicle = {"name": "Button_select_Vehicle",
@@ -341,11 +348,11 @@ def hub_template():
     children = [
         {"name": "Canvas_Vehicles_camera_overlay",
          "components": [stretch(), {"$type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 5}]},
-        plain("Image_background", [0.52, 0.78, 0.95, 1]),
-        plain("Image_background_splitview", WHITE, children=[
+        backdrop("Image_background", [0.52, 0.78, 0.95, 1]),
+        backdrop("Image_background_splitview", WHITE, children=[
             {"name": "Tint", "components": [stretch(), image(CLEAR)]}]),
-        plain("Image_background_splitview_shine", [1, 1, 1, 0.2]),
-        plain("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
+        backdrop("Image_background_splitview_shine", [1, 1, 1, 0.2]),
+        backdrop("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
         darkening_canvas(),
         map_icon_holder(), *map_markers(),
         home, vehicle, buddy, daily, press, events,
