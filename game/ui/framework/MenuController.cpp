@@ -376,6 +376,16 @@ void MenuController::showPressButtons(bool show) {
 
 // ---- backgrounds ----
 
+void MenuController::ShowPlayerCameraOverlay() {
+    if (!Main::playerCamera) Main::playerCamera = engine::GameObject::find("Main Camera_player");
+    if (Main::playerCamera) Main::playerCamera->setActive(true);
+    if (engine::GameObject* overlay = Canvas_Vehicles_camera_overlay.get()) {
+        overlay->setActive(true);
+        if (auto* canvas = overlay->getComponent<engine::Canvas>())
+            canvas->setWorldCamera(Main::playerCamera ? Main::playerCamera->getComponent<engine::Camera>() : nullptr);
+    }
+}
+
 void MenuController::changeBackgroundImage(const std::string& name) {
     engine::Image* bg = Image_background.get();
     if (!bg) return;
