@@ -297,13 +297,6 @@ def hub_template():
             o["children"] = children
         return o
 
-    def backdrop(name, colour, children=None):
-        """A menu background: drawn on a canvas of its own behind every panel, however long a
-        view leaves it shown."""
-        o = plain(name, colour, children=children)
-        o["components"].insert(1, {"$type": "Canvas", "overrideSorting": True, "sortingOrder": 0})
-        return o
-
     home = {"name": "Home_Buttons", "components": [stretch()],
             "children": [side_button(*b) for b in HOME_BUTTONS]}
     vehicle = {"name": "Button_select_Vehicle",
@@ -348,11 +341,11 @@ def hub_template():
     children = [
         {"name": "Canvas_Vehicles_camera_overlay",
          "components": [stretch(), {"$type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 5}]},
-        backdrop("Image_background", [0.52, 0.78, 0.95, 1]),
-        backdrop("Image_background_splitview", WHITE, children=[
+        plain("Image_background", [0.52, 0.78, 0.95, 1]),
+        plain("Image_background_splitview", WHITE, children=[
             {"name": "Tint", "components": [stretch(), image(CLEAR)]}]),
-        backdrop("Image_background_splitview_shine", [1, 1, 1, 0.2]),
-        backdrop("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
+        plain("Image_background_splitview_shine", [1, 1, 1, 0.2]),
+        plain("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
         darkening_canvas(),
         map_icon_holder(), *map_markers(),
         home, vehicle, buddy, daily, press, events,
