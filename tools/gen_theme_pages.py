@@ -57,6 +57,8 @@ def scaler():
 
 
 def menu_canvas(order):
+    """A menu view's canvas; the views that show the hub's split-view background sort above the
+    hub, which draws it."""
     return [stretch(), {"$type": "Canvas", "sortingOrder": order}, scaler(), {"$type": "GraphicRaycaster"}]
 
 
@@ -134,7 +136,7 @@ def theme_page():
     bubble = node("Boss_Bubble", [rect((0.5, 0.5), (0.5, 0.5), (520, 160), (220, 260)), image(WHITE)], [
         node("Bubble", [stretch()], [
             node("Text", [rect((0, 0), (1, 1), (-40, -30)), text("", 34, INK), loc("loc_none")])])], active=False)
-    totem = node("TotemHolder", [rect((1, 0), (1, 0), (200, 420), (-130, 520)), image(CLEAR, True),
+    totem = node("TotemHolder", [rect((1, 0), (1, 0), (200, 420), (-130, 1460)), image(CLEAR, True),
                                  command("button_achievements", "ti"),
                                  {"$type": "NotificationIndicator", "myNotificationType": 1,
                                   "effectVectorValue": [1.2, 1.2, 1.2],
@@ -147,7 +149,7 @@ def theme_page():
     refs = {name: {"$ref": name} for name in (
         "Holder_treasure", "Text_No_Treasures", "Description", "Button_ExplodeForReward", "Image_FearMeter",
         "Boss_Bubble", "TotemHolder", "Text_header_powertotem")}
-    return {"name": "MenuCanvas_themeinfo", "components": menu_canvas(6) + [dict({
+    return {"name": "MenuCanvas_themeinfo", "components": menu_canvas(11) + [dict({
         "$type": "MenuCanvas_themeinfo", "panelType": "MenuCanvas_themeinfo",
         "grid_selection": {"$ref": "grid_selection"},
         "gridlayout_Treasures": {"$ref": "gridlayout_Treasures"},
@@ -167,7 +169,7 @@ def theme_page():
                                     {"$type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter",
                                      "childControlHeight": True, "childForceExpandHeight": False}]),
             description,
-            label("Text_header_powertotem", "", 32, (1, 0), (1, 0), (260, 60), (-130, 770), active=True),
+            label("Text_header_powertotem", "", 32, (1, 0), (1, 0), (260, 60), (-130, 1215), active=True),
             totem,
             explode,
             bubble,
@@ -181,13 +183,13 @@ def achievements_panel():
                                       {"$type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": "UpperCenter",
                                        "childControlHeight": True, "childForceExpandHeight": False},
                                       {"$type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])
-    view = node("Scroll_View", [rect((0.5, 0), (0.5, 0), (1000, 900), (0, 560)), image(PANEL, True),
+    view = node("Scroll_View", [rect((0.5, 0), (0.5, 0), (1000, 860), (0, 1000)), image(PANEL, True),
                                 {"$type": "ScrollRect", "content": {"$ref": "Scroll_View/Viewport/grid_selection",
                                                                     "component": "RectTransform"},
                                  "viewport": {"$ref": "Scroll_View/Viewport", "component": "RectTransform"},
                                  "horizontal": False, "vertical": True}], [
         node("Viewport", [stretch(), {"$type": "RectMask2D"}], [content])])
-    return {"name": "MenuCanvas_achievements", "components": menu_canvas(6) + [{
+    return {"name": "MenuCanvas_achievements", "components": menu_canvas(11) + [{
         "$type": "MenuCanvas_achievements", "panelType": "MenuCanvas_achievements",
         "grid_selection": {"$ref": "Scroll_View/Viewport/grid_selection"},
         "Text_TapToContinue": {"$ref": "Text_TapToContinue"},
@@ -198,7 +200,7 @@ def achievements_panel():
         "children": [
             label("Text_title", "", 80, (0, 1), (1, 1), (0, 140), (0, -230)),
             view,
-            node("Text_TapToContinue", [rect((0.5, 0), (0.5, 0), (700, 90), (0, 440)), text("", 40),
+            node("Text_TapToContinue", [rect((0.5, 0), (0.5, 0), (700, 90), (0, 500)), text("", 40),
                                         loc("text_taptocontinue")], active=False),
         ]}
 

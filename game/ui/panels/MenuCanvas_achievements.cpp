@@ -190,6 +190,8 @@ void MenuCanvas_achievements::closing() {
     if (hub) {
         if (hub->Image_background_splitview_shine) hub->Image_background_splitview_shine->gameObject()->setActive(false);
         hub->ChangeButtonLayoutPressButtons(panelType, false);
+        // the split view this view showed goes with it: the hub draws it over the next view
+        if (hub->Image_background_splitview) hub->Image_background_splitview->gameObject()->setActive(false);
     }
     if (RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get())
         if (stage->Object_Positions_Achievement) Tools::destroyChildren(stage->Object_Positions_Achievement->transform());

@@ -412,6 +412,8 @@ void MenuCanvas_themeinfo::closing() {
         if (hub->Image_background_themeviewpanels) hub->Image_background_themeviewpanels->gameObject()->setActive(false);
         if (hub->Image_background_splitview_shine) hub->Image_background_splitview_shine->gameObject()->setActive(false);
         hub->ChangeButtonLayoutPressButtons(panelType, false);
+        // the split view this view showed goes with it: the hub draws it over the next view
+        if (hub->Image_background_splitview) hub->Image_background_splitview->gameObject()->setActive(false);
     }
     if (RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get()) {
         clearAnchor(stage->Vehicle_Position_Missions);
