@@ -65,10 +65,13 @@ GROUPS = [
 
 # The groups whose items run a skill; the event bonuses only add to a run's record.
 SKILLED = {"Items", "Abilities", "PowerTotems"}
+# The groups whose items carry their translated name and description.
+NAMED = {"PowerTotems"}
 
 
 def outputs():
     kinds = [name for name, _ in enum_members(os.path.join(ROOT, "game", "frame", "Gval.h"), "GLOBALTYPE")]
+    texts = {name for name, _ in enum_members(os.path.join(ROOT, "game", "frame", "Loc.h"), "ID")}
     files = {}
     for folder, prefix, item_type, stats in GROUPS:
         for kind in kinds:
@@ -81,6 +84,11 @@ def outputs():
                 # what the item does when it runs: its first stat's skill (tools/gen_characters.py)
                 kind_stats[0]["skillAsset"] = {"$asset": "XFiles/Skills/" + kind}
             asset = {"$type": "ItemAsset", "globalType": kind, "itemType": item_type, "stats": kind_stats}
+            if folder in NAMED:
+                # the name and effect the achievements' rows show, where the translations have them
+                for field, text in (("itemName", "text_name_Item_" + kind), ("itemDescription", "text_desc_Item_" + kind)):
+                    if text in texts:
+                        asset[field] = text
             files[os.path.join(XFILES, folder, kind + ".json")] = json.dumps(asset, indent=2) + "\n"
     return files
 

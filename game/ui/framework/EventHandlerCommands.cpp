@@ -40,6 +40,8 @@
 #include "game/ui/framework/NotificationIndicator.h"
 #include "game/ui/framework/ProtoDev_Info.h"
 #include "game/ui/framework/TutorialSettings.h"
+#include "game/ui/panels/MenuCanvas_achievements.h"
+#include "game/ui/panels/MenuCanvas_themeinfo.h"
 
 namespace {
 
@@ -313,9 +315,19 @@ void EventHandler::setHandlers() {
         [](ID, const std::string&, engine::Transform*) { GUIPanels::closePanel(Panel::MenuCanvas_pause); });
     set(ID::button_close_panel_and_sender,
         [](ID, const std::string& arg, engine::Transform* sender) { closePanelAndSender(arg, sender); });
-    // the achievements open on their own; centring them on a theme's totem ("ti") is the
-    // achievements panel's part
-    opens(ID::button_achievements, Panel::MenuCanvas_achievements);
+    // from the theme page ("ti") the list centres on that theme's totem; with the page closed, on
+    // no totem
+    set(ID::button_achievements, [](ID, const std::string& arg, engine::Transform*) {
+        // the page's totem is read before the list opens over it
+        Gval::GLOBALTYPE totem = Gval::GLOBALTYPE::None;
+        if (GUIPanels::isPanelActive(Panel::MenuCanvas_themeinfo))
+            if (auto* page = dynamic_cast<MenuCanvas_themeinfo*>(GUIPanels::getInstance(Panel::MenuCanvas_themeinfo)))
+                totem = page->TotemType;
+        GUIPanels::showGUIPanel(Panel::MenuCanvas_achievements);
+        if (arg != "ti") return;
+        if (auto* list = dynamic_cast<MenuCanvas_achievements*>(GUIPanels::getInstance(Panel::MenuCanvas_achievements)))
+            list->CenterLayoutToTotem(totem);
+    });
 
     // ---- shop and gacha ----
     set(ID::button_shop_view, [](ID, const std::string& arg, engine::Transform*) {

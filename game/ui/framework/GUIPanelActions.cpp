@@ -25,6 +25,7 @@
 #include "game/progression/TaskHandler.h"
 #include "game/run/enemies/BossBaseBehaviour.h"
 #include "game/run/enemies/BossController.h"
+#include "game/run/enemies/BossMenuRagdollEffects.h"
 #include "game/services/Highscores.h"
 #include "game/services/Holder_record.h"
 #include "game/services/SocialMediaFacebook.h"
@@ -626,6 +627,11 @@ engine::Vector3 GUIPanelActions::stripCharacterAndSetForMenu(engine::Transform* 
                                          unlocked ? engine::Color::white() : engine::Color::black());
     }
     return moved;
+}
+
+void GUIPanelActions::RattleBossParts(engine::Transform* model) {
+    if (!model) return;
+    if (auto* rattle = model->gameObject()->getComponent<BossMenuRagdollEffects>()) rattle->RattleParts();
 }
 
 engine::GameObject* GUIPanelActions::InstantiateTreasure(Gval::GLOBALTYPE globalType, float scaleInc, engine::Vector3 offset) {

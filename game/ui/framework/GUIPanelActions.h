@@ -67,6 +67,8 @@ public:
     // Readies a boss for the menu's showroom: its body turned and scaled down for the view, the
     // fight's components and effects removed, the wheels stopped, and the model lifted into place.
     static void StripScriptsAndComponents_Boss(engine::Transform* inst);
+    // Shakes the parts of a broken boss shown in the menu; nothing for a model without them.
+    static void RattleBossParts(engine::Transform* model);
     // Shows the Facebook button or the loading picture for a fill result; None changes nothing.
     static void highScoresFillResult(Gval::HIGHSCOREEVENTS highScoreEvent, engine::GameObject* ButtonFacebook,
                                      engine::GameObject* Image_Loading_Holder);

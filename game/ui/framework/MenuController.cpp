@@ -377,6 +377,16 @@ void MenuController::showPressButtons(bool show) {
 
 // ---- backgrounds ----
 
+void MenuController::ShowPlayerCameraOverlay() {
+    if (!AppState::playerCamera) AppState::playerCamera = engine::GameObject::find("Main Camera_player");
+    if (AppState::playerCamera) AppState::playerCamera->setActive(true);
+    if (engine::GameObject* overlay = Canvas_Vehicles_camera_overlay.get()) {
+        overlay->setActive(true);
+        if (auto* canvas = overlay->getComponent<engine::Canvas>())
+            canvas->setWorldCamera(AppState::playerCamera ? AppState::playerCamera->getComponent<engine::Camera>() : nullptr);
+    }
+}
+
 void MenuController::changeBackgroundImage(const std::string& name) {
     engine::Image* bg = Image_background.get();
     if (!bg) return;

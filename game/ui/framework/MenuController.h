@@ -109,6 +109,9 @@ public:
 
     // ---- backgrounds ----
     void changeBackgroundImage(const std::string& name);
+    // The player camera (found by name when not yet known) on, and the vehicles overlay canvas
+    // shown over it: the theme and achievement views draw their stage through it.
+    void ShowPlayerCameraOverlay();
     void changeBackgroundImage(const std::string& name, bool splitView, bool keepImagebackground, engine::Color color);
     void tryDestroyConceptImage();
     std::shared_ptr<engine::Sprite> getPlaceHolderConceptImage(const std::string& name);

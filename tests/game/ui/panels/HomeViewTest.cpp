@@ -38,6 +38,7 @@
 #include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/framework/TutorialSettings.h"
 #include "game/ui/panels/MenuCanvas_game_targets.h"
+#include "tests/game/ui/panels/ReturningPlayer.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -46,25 +47,10 @@ using IV = UserData::IntValues;
 using Panel = Gval::GUIPANEL;
 using T = Gval::THEME;
 
-bool inScene(const char* name) { return engine::SceneManager::activeScene()->name() == name; }
-
 class HomeViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::Harness::Options o;
-        o.boot = true;
-        o.dataDir = data.root();
-        o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
-        {
-            // an earlier session left a player after the first run, who has seen the menu's explanations
-            testsupport::Harness first(o);
-            ASSERT_TRUE(first.stepUntilRealTime([] { return !Loading::instance && inScene("MainMenu"); }));
-            Main::instance->userData->setInt(IV::RunCount, 3);
-            Main::instance->userData->setInt(IV::TutorialGeneralFlags, -1);
-        }
-        h = std::make_unique<testsupport::Harness>(o);
-        ASSERT_TRUE(h->stepUntilRealTime([] { return !Loading::instance && inScene("MainMenu"); }));
-        ASSERT_TRUE(h->stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets); }, 120));
+        ASSERT_NO_FATAL_FAILURE(testsupport::startReturningPlayer(data, h));
         hub = MenuController::instance.get();
         home = dynamic_cast<MenuCanvas_game_targets*>(GUIPanels::getInstance(Panel::MenuCanvas_game_targets));
         ASSERT_TRUE(hub && home);

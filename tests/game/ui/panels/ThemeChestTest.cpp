@@ -82,7 +82,9 @@ void runCompletingTheMissions(testsupport::Harness& h) {
     }
     ASSERT_TRUE(h.stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_end_score); }, 1200));
     ASSERT_TRUE(h.pressButton(testsupport::inPanel(Panel::MenuCanvas_end_score, "Panel/button_continue")));
-    ASSERT_TRUE(h.stepUntil(atHome, 120));
+    // with the step's missions done, the theme's page opens over the home view (its opening button
+    // sends the claim that opens the chest)
+    ASSERT_TRUE(h.stepUntil([] { return atHome() || GUIPanels::isPanelActive(Panel::MenuCanvas_themeinfo); }, 120));
     h.step(5);
 }
 
