@@ -722,15 +722,7 @@ bool PlayerProgress::unlockDrawnVehicle(const std::shared_ptr<CharacterData>& ve
     return true;
 }
 
-bool PlayerProgress::addDrawnVehicleParts(const std::shared_ptr<CharacterData>& vehicle, int parts) {
-    if (!data_ || !vehicle || !vehicle->isUnlocked() || parts <= 0) return false;
-    vehicle->addVehicleUpgradePoints(uint8_t(std::min(parts, 255)));
-    return true;
-}
-
-void PlayerProgress::raiseGachaValue1() {
-    if (data_) data_->modifyInt(IV::Gacha_Value1, int(GetRandomGachaValue1()));
-}
+void PlayerProgress::raiseGachaValue1() { addGachaValue1(int(GetRandomGachaValue1())); }
 
 bool PlayerProgress::stepWeeklyDrawTask(int completionMax) {
     if (!data_) return false;

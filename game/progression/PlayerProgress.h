@@ -100,8 +100,6 @@ public:
     bool unlockDrawnCharacter(const std::shared_ptr<CharacterData>& character);
     // A drawn vehicle: unlocked, with its unlock achievements reported; false when it already was.
     bool unlockDrawnVehicle(const std::shared_ptr<CharacterData>& vehicle);
-    // Upgrade parts for a drawn vehicle the player owns.
-    bool addDrawnVehicleParts(const std::shared_ptr<CharacterData>& vehicle, int parts);
     // Gacha_Value1 raised by a random amount after a duplicate vehicle.
     void raiseGachaValue1();
     // One step of the weekly draw task (slot WeeklyDrawGacha, goal completionMax): true when this

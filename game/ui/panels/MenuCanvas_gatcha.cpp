@@ -395,7 +395,7 @@ void MenuCanvas_gatcha::showRewards(Gval::MYSTERYBOXTYPES rarity) {
             engine::Transform* at = model ? model->transform() : spot;
             if (at) queueGlow(rarity, at->position() + engine::Vector3(0, 2, 0), at, true);
         } else {
-            if (progress) progress->addDrawnVehicleParts(v, 1);
+            if (progress) progress->addVehicleUpgradePart(v, 1);
             CheckDailyVehicleEventCompleted();
             showText(Text_unlockedlocked.get(), Loc::getString(Loc::ID::text_upgradepartfor));
             engine::GameObject* holder = makeRewardsHolder();
@@ -407,7 +407,7 @@ void MenuCanvas_gatcha::showRewards(Gval::MYSTERYBOXTYPES rarity) {
                 if (engine::Transform* slot = slotOf(holder, i); slot && slot->childCount() > 0)
                     slot->getChild(0)->gameObject()->setActive(false);
             if (m && m->GetSpecificTotemProgress(Gval::GLOBALTYPE::PowerTotem_WASTELAND) >= 5) {
-                if (progress) progress->addDrawnVehicleParts(v, 1);
+                if (progress) progress->addVehicleUpgradePart(v, 1);
                 setShown(PowerTotemBonusHolder.get(), true);
             }
             if (GUIPanelActions::IsVehicleLevelUpAvailable(*v)) {
@@ -476,7 +476,7 @@ bool MenuCanvas_gatcha::AdWatchedForExtraPart() {
     }
     extraPartOffered_ = false;
     const std::shared_ptr<CharacterData> v = currentReward->reward_Vehicle;
-    if (PlayerProgress* progress = PlayerProgress::current()) progress->addDrawnVehicleParts(v, 1);
+    if (PlayerProgress* progress = PlayerProgress::current()) progress->addVehicleUpgradePart(v, 1);
     CheckDailyVehicleEventCompleted();
     VehicleGachaPartsView* view = partsView(VehiclePartsHolder.get());
     if (view && view->ExtraPartPrefab) view->ExtraPartPrefab->gameObject()->setActive(false);
