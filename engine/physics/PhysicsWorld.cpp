@@ -14,6 +14,7 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/KeyOrder.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
@@ -55,33 +56,6 @@ bool sameScale(Vector3 a, Vector3 b) {
 
 // Bit for bit: a pose written again unchanged is no change, anything else is.
 bool sameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
-
-// Sorts keyed places by key, then place (as sorting the pairs would), a byte at a time from the
-// lowest and keeping the order of equal keys, over only the bytes in which the keys differ: a
-// step's pairs are a few thousand, and a comparison sort of them cost as much as their gathering.
-// spare is kept by the caller for its space.
-void sortByKey(std::vector<std::pair<uint64_t, uint32_t>>& v, std::vector<std::pair<uint64_t, uint32_t>>& spare) {
-    if (v.size() < 64) {
-        std::sort(v.begin(), v.end());
-        return;
-    }
-    uint64_t differ = 0;
-    for (const auto& e : v) differ |= e.first ^ v[0].first;
-    spare.resize(v.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((differ >> shift) & 0xFF) == 0) continue;
-        size_t at[256] = {};
-        for (const auto& e : v) ++at[(e.first >> shift) & 0xFF];
-        size_t sum = 0;
-        for (size_t& a : at) {
-            const size_t n = a;
-            a = sum;
-            sum += n;
-        }
-        for (const auto& e : v) spare[at[(e.first >> shift) & 0xFF]++] = e;
-        v.swap(spare);
-    }
-}
 
 uint64_t pairKey(int a, int b) {
     if (a > b) std::swap(a, b);
