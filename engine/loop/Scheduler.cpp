@@ -96,7 +96,8 @@ void Scheduler::drive(size_t marker) {
     --driving_;
 }
 
-void Scheduler::resumeOne(RoutineState* s) {
+// Inline in the frame scan, where it runs once for every waiting routine.
+[[gnu::always_inline]] inline void Scheduler::resumeOne(RoutineState* s) {
     if (s->stopRequested || !ownerAlive(s)) {
         ++driving_;
         finish(s);
