@@ -75,12 +75,6 @@ void RoutineHandle::await_suspend(Routine::Handle parent) const {
     Engine::instance().scheduler().waitOn(parent.promise().state, id_);
 }
 
-void NextFrameAwaiter::await_suspend(Routine::Handle h) const noexcept {
-    RoutineState* s = h.promise().state;
-    s->wait = WaitKind::NextFrame;
-    s->queuedFrame = Time::state().frameCount;
-}
-
 void WaitAwaiter::await_suspend(Routine::Handle h) {
     RoutineState* s = h.promise().state;
     assert(s);

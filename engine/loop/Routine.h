@@ -22,15 +22,19 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/loop/Time.h"
+
 namespace engine {
 
 class AsyncOperation;
 struct RoutineState;
+struct RoutineWait;
 
 class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
+        RoutineWait* waits = nullptr;  // the same record, seen as its wait
         std::exception_ptr exception;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -98,6 +102,16 @@ enum class WaitKind : uint8_t {
     Async,
 };
 
+// The head of a routine's record: what it waits for and how it stands. The frame scan reads it
+// for every routine, and the commonest wait writes it inline.
+struct RoutineWait {
+    WaitKind wait = WaitKind::None;
+    bool running = false;
+    bool finished = false;
+    bool stopRequested = false;
+    int queuedFrame = 0;
+};
+
 struct WaitAwaiter {
     WaitKind kind;
     double amount = 0;
@@ -110,7 +124,11 @@ struct WaitAwaiter {
 // The commonest wait, kept light: no callable to carry.
 struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineWait* w = h.promise().waits;
+        w->wait = WaitKind::NextFrame;
+        w->queuedFrame = Time::state().frameCount;
+    }
     void await_resume() const noexcept {}
 };
 inline NextFrameAwaiter nextFrame() { return {}; }

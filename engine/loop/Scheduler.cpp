@@ -32,6 +32,7 @@ uint64_t Scheduler::start(Routine::Handle h, Behaviour* owner, std::string name)
     s->ownerIndex = owner->handleIndex();
     s->ownerGeneration = owner->handleGeneration();
     h.promise().state = s;
+    h.promise().waits = s;
     live_[s->id] = s;
     s->orderIndex = ordered_.size();
     ordered_.push_back(s);
@@ -51,6 +52,7 @@ void Scheduler::startChild(Routine::Handle child, RoutineState* parent) {
     s->ownerIndex = parent->ownerIndex;
     s->ownerGeneration = parent->ownerGeneration;
     child.promise().state = s;
+    child.promise().waits = s;
     live_[s->id] = s;
     s->orderIndex = ordered_.size();
     ordered_.push_back(s);
@@ -94,7 +96,8 @@ void Scheduler::drive(size_t marker) {
     --driving_;
 }
 
-void Scheduler::resumeOne(RoutineState* s) {
+// Inline in the frame scan, where it runs once for every waiting routine.
+[[gnu::always_inline]] inline void Scheduler::resumeOne(RoutineState* s) {
     if (s->stopRequested || !ownerAlive(s)) {
         ++driving_;
         finish(s);
@@ -260,6 +263,7 @@ void Scheduler::resumeFrame() {
     double rt = Time::realtimeSinceStartupAsDouble();
     resumeWhere([&](RoutineState* s) {
         if (s->queuedFrame >= frame) return false;
+        if (s->wait == WaitKind::NextFrame) return true;  // the commonest, ahead of the others
         switch (s->wait) {
         case WaitKind::NextFrame: return true;
         case WaitKind::Seconds: return t + 1e-9 >= s->until;

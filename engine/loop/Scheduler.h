@@ -16,13 +16,8 @@ namespace engine {
 
 class Behaviour;
 
-struct alignas(64) RoutineState {
-    // hot fields first: the frame phases scan them for every waiting routine
-    WaitKind wait = WaitKind::None;
-    bool running = false;
-    bool finished = false;
-    bool stopRequested = false;
-    int queuedFrame = 0;
+// the wait fields first: the frame phases scan them for every waiting routine
+struct alignas(64) RoutineState : RoutineWait {
     double until = 0;
     uint64_t queuedFixedStep = 0;
     Routine::Handle handle;

@@ -14,6 +14,7 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/KeyOrder.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
@@ -187,11 +188,15 @@ struct PhysicsWorld::Impl {
     std::vector<PassedPair> passed;
     std::vector<PairEvent> events;
     // for sorting the gathered pairs: their keys and places, and the pairs in key order
-    std::vector<std::pair<uint64_t, uint32_t>> order;
+    std::vector<std::pair<uint64_t, uint32_t>> order, orderSpare;
     std::vector<PairInfo> sorted;
     bool delivering = false;
     uint64_t stepNumber = 0;
-    bool listens(ColliderRec& c);
+    // version: the components' version, read once for a whole gathering (no handler runs meanwhile)
+    bool listens(ColliderRec& c, uint64_t version) {
+        return c.listensVersion == version ? c.listens : relisten(c, version);
+    }
+    bool relisten(ColliderRec& c, uint64_t version);
     PairInfo* findPrevious(uint64_t key);
     PairInfo& newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi);
     void addContact(PairInfo& p, const btManifoldPoint& pt, bool swap, ColliderRec* lo, ColliderRec* hi);
@@ -935,9 +940,7 @@ void PhysicsWorld::Impl::writeBack() {
 }
 
 // A collider's contacts are heard by the behaviours on its object and on its body's object.
-bool PhysicsWorld::Impl::listens(ColliderRec& c) {
-    uint64_t version = ObjectLifecycle::componentsVersion();
-    if (c.listensVersion == version) return c.listens;
+bool PhysicsWorld::Impl::relisten(ColliderRec& c, uint64_t version) {
     c.listensVersion = version;
     auto any = [](GameObject* go) {
         for (auto& comp : go->components())
@@ -1014,6 +1017,7 @@ void PhysicsWorld::Impl::collectPairs() {
             spareContacts.push_back(std::move(p.contacts));
         }
     out.clear();
+    const uint64_t version = ObjectLifecycle::componentsVersion();
     int n = dispatcher->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -1024,7 +1028,7 @@ void PhysicsWorld::Impl::collectPairs() {
         // objects of one collider each: the pair is known before its points are read
         ColliderRec* s0 = singleCollider(o0);
         ColliderRec* s1 = singleCollider(o1);
-        if (s0 && s1 && (s0 == s1 || (!s0->body && !s1->body) || (!listens(*s0) && !listens(*s1)))) continue;
+        if (s0 && s1 && (s0 == s1 || (!s0->body && !s1->body) || (!listens(*s0, version) && !listens(*s1, version)))) continue;
         const size_t first = out.size();  // a collider pair belongs to one manifold
         if (s0 && s1) {
             // one collider each side: one pair, known before its points are read
@@ -1055,7 +1059,7 @@ void PhysicsWorld::Impl::collectPairs() {
             ColliderRec* b = colliderFor(o1, pt.m_index1);
             if (!a || !b || a == b) continue;
             if (!a->body && !b->body) continue;
-            if (!listens(*a) && !listens(*b)) continue;
+            if (!listens(*a, version) && !listens(*b, version)) continue;
             uint64_t key = pairKey(a->id, b->id);
             if (ignored(a->id, b->id)) continue;
             PairInfo* p = nullptr;
@@ -1073,7 +1077,7 @@ void PhysicsWorld::Impl::collectPairs() {
     // sorted by key through a list of places, so that each pair moves once
     order.clear();
     for (size_t i = 0; i < out.size(); ++i) order.push_back({out[i].key, uint32_t(i)});
-    std::sort(order.begin(), order.end());
+    sortByKey(order, orderSpare);
     bool inOrder = true;
     for (size_t i = 0; i < order.size() && inOrder; ++i) inOrder = order[i].second == i;
     if (inOrder) return;
@@ -1109,15 +1113,18 @@ struct DeliveryScratch {
 void callSide(const PairInfo& p, int side, Phase phase) {
     Collider* self = p.col[side].get();
     if (!self) return;
-    Ref<GameObject> receivers[2];
-    receivers[0] = self->gameObject();
+    GameObject* selfGo = self->gameObject();
+    GameObject* bodyGo = nullptr;
     if (Rigidbody* rb = p.body[side].get())
-        if (rb->gameObject() != self->gameObject()) receivers[1] = rb->gameObject();
+        if (rb->gameObject() != selfGo) bodyGo = rb->gameObject();
     // a side without behaviours has nobody to tell
     if (ColliderRec* rec = PhysicsWorld::Impl::recordOf(self)) {
-        hearersOf(*rec, self->gameObject(), receivers[1].get());
+        hearersOf(*rec, selfGo, bodyGo);
         if (rec->hearers[0].empty() && rec->hearers[1].empty()) return;
     }
+    Ref<GameObject> receivers[2];
+    receivers[0] = selfGo;
+    receivers[1] = bodyGo;
     if (!self->isActiveAndEnabled()) return;
     Collider* other = p.col[1 - side].get();
     if (phase != Phase::Exit && (!other || !other->isActiveAndEnabled())) return;

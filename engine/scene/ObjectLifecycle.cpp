@@ -303,10 +303,6 @@ void ObjectLifecycle::unregisterObject(Object*) {}
 
 uint64_t ObjectLifecycle::nextSequence() { return ++lists().sequence; }
 
-namespace {
-uint64_t g_componentsVersion = 1;
-}
-uint64_t ObjectLifecycle::componentsVersion() { return g_componentsVersion; }
 
 
 
@@ -330,7 +326,7 @@ void ObjectLifecycle::componentEnabledChanged(Component* c) {
 }
 
 void ObjectLifecycle::componentAdded(Component* c) {
-    ++g_componentsVersion;
+    ++componentsVersion_;
     GameObject* go = c->gameObject();
     if (!Detail::inLifecycle(go) || !go->activeInHierarchy()) return;
     Handle h(c);
@@ -384,7 +380,7 @@ void ObjectLifecycle::destroyNow(Object* o) {
             safeCall(c, "onDestroy", [c] { c->onDestroy(); });
         }
         if (!h.alive()) return;
-        ++g_componentsVersion;
+        ++componentsVersion_;
         go->removeComponent(c);
         return;
     }

@@ -48,12 +48,14 @@ public:
     static uint64_t nextSequence();
     // Grows whenever a component is added to or removed from an object, so that a facility can
     // keep what it found on an object's components until the next change.
-    static uint64_t componentsVersion();
+    static uint64_t componentsVersion() { return componentsVersion_; }
     // Drops every list (engine shutdown, after every object is gone).
     static void reset();
 
 private:
     struct Detail;
+    // read on every contact a step delivers, so kept where a read is inline
+    static inline uint64_t componentsVersion_ = 1;
 };
 
 } // namespace engine
