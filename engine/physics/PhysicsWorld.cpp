@@ -965,6 +965,19 @@ ColliderRec* PhysicsWorld::Impl::singleCollider(const btCollisionObject* o) cons
     return b->solids.size() == 1 && b->solids[0]->child >= 0 ? b->solids[0] : nullptr;
 }
 
+// Whether the two objects' broad-phase boxes (which carry the contact margin) still overlap. A
+// manifold can outlive its overlap: the broad phase drops a pair that has drifted apart only a few
+// pairs a step, and until then the narrow phase keeps refreshing the old points, whose depth along
+// their first normal only grows as a mover carries on through. Such points are not a touch.
+static bool boxesOverlap(const btCollisionObject* a, const btCollisionObject* b) {
+    const btBroadphaseProxy* pa = a->getBroadphaseHandle();
+    const btBroadphaseProxy* pb = b->getBroadphaseHandle();
+    if (!pa || !pb) return true;
+    return pa->m_aabbMin.x() <= pb->m_aabbMax.x() && pb->m_aabbMin.x() <= pa->m_aabbMax.x() &&
+           pa->m_aabbMin.y() <= pb->m_aabbMax.y() && pb->m_aabbMin.y() <= pa->m_aabbMax.y() &&
+           pa->m_aabbMin.z() <= pb->m_aabbMax.z() && pb->m_aabbMin.z() <= pa->m_aabbMax.z();
+}
+
 PairInfo* PhysicsWorld::Impl::findPrevious(uint64_t key) {
     auto it = std::lower_bound(previous.begin(), previous.end(), key,
                                [](const PairInfo& p, uint64_t k) { return p.key < k; });
@@ -1025,6 +1038,7 @@ void PhysicsWorld::Impl::collectPairs() {
         if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        if (!boxesOverlap(o0, o1)) continue;
         // objects of one collider each: the pair is known before its points are read
         ColliderRec* s0 = singleCollider(o0);
         ColliderRec* s1 = singleCollider(o1);

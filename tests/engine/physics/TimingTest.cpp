@@ -185,3 +185,39 @@ TEST_F(TimingTest, TriggersPassedInOneStepComeInPathOrder) {
     EXPECT_EQ(got, (std::vector<std::string>{"TriggerEnter:zone0", "TriggerExit:zone0", "TriggerEnter:zone1",
                                              "TriggerExit:zone1", "TriggerEnter:zone2", "TriggerExit:zone2"}));
 }
+
+// Forty movers leave forty triggers on the same step: every trigger hears its mover leave, and
+// none hears it stay once it has gone (the broad phase drops pairs that drifted apart only a few a
+// step, and until then their manifolds keep stale points).
+TEST_F(TimingTest, ManyMoversLeavingTheirTriggersAtOnceAllReportTheExit) {
+    constexpr int rows = 40;
+    std::vector<Recorder*> zones;
+    for (int i = 0; i < rows; ++i) {
+        GameObject* zone = box("zone" + std::to_string(i), {0, 0, 10.0f * i}, {2, 2, 2}, true);
+        zones.push_back(zone->addComponent<Recorder>());
+        body(box("mover" + std::to_string(i), {-3, 0, 10.0f * i}), true);
+    }
+    // one counter for all movers: a script moves them together
+    struct Driver : Behaviour {
+        void fixedUpdate() override {
+            ++stepCounter();
+            for (int i = 0; i < rows; ++i)
+                if (GameObject* m = GameObject::find("mover" + std::to_string(i)))
+                    if (auto* rb = m->getComponent<Rigidbody>()) rb->movePosition(rb->position() + Vector3(0.4f, 0, 0));
+        }
+    };
+    GameObject::create("driver")->addComponent<Driver>();
+    runSteps(30);  // out of its zone by step 12
+    for (int i = 0; i < rows; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(zones[size_t(i)]->count("TriggerEnter"), 1);
+        ASSERT_EQ(zones[size_t(i)]->count("TriggerExit"), 1);
+        const int exitStep = zones[size_t(i)]->first("TriggerExit")->step;
+        EXPECT_LE(exitStep, 13);
+        for (auto& e : zones[size_t(i)]->events) {
+            if (e.what == "TriggerStay") {
+                EXPECT_LT(e.step, exitStep);
+            }
+        }
+    }
+}
