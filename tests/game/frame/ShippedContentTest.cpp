@@ -176,9 +176,20 @@ TEST(ShippedContentTest, RunEffectsAreAsLoudFarDownTheRoadAsAtItsStart) {
 }
 
 // The picture, music and effect generators' output is committed as they write it.
-TEST(ShippedContentTest, TheGeneratedPicturesAndSoundsAreUpToDate) {
-    for (const char* tool : {"gen_pictures.py", "gen_music.py", "gen_sound_effects.py"}) {
-        const std::string cmd = "python3 " + testsupport::sourceDir() + "/tools/" + tool + " --check";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/" << tool << " and commit its output";
-    }
+// One case a generator, so that the three (each a long run of drawing or synthesis) run side by side.
+struct GeneratedMediaTest : ::testing::TestWithParam<const char*> {};
+
+TEST_P(GeneratedMediaTest, IsUpToDate) {
+    const std::string tool = GetParam();
+    const std::string cmd = "python3 " + testsupport::sourceDir() + "/tools/" + tool + " --check";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/" << tool << " and commit its output";
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedContentTest, GeneratedMediaTest,
+                         ::testing::Values("gen_pictures.py", "gen_music.py", "gen_sound_effects.py"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             name = name.substr(4, name.size() - 7);  // gen_<name>.py
+                             std::erase(name, '_');
+                             return name;
+                         });
