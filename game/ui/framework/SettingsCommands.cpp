@@ -14,12 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/frame/AppState.h"
-#include "game/frame/FeatureOnOff.h"
-#include "game/frame/Main.h"
-#include "game/frame/Settings.h"
 #include "game/frame/SettingsOptions.h"
-#include "game/frame/Tools.h"
-#include "game/net/NetworkPacketHandler.h"
 #include "game/progression/PlayStateValues.h"
 #include "game/progression/TaskHandler.h"
 #include "game/services/Highscores.h"
@@ -56,33 +51,14 @@ using Handler = EventHandler::DBehaviour;
 
 MenuController* hub() { return MenuController::instance.get(); }
 
-// The text the sender holds: its input field's, else its text's.
-std::string typedText(engine::Transform* sender) {
-    if (!sender) return {};
-    if (auto* field = sender->gameObject()->getComponent<engine::InputField>()) return field->text();
-    if (auto* text = sender->gameObject()->getComponent<engine::Text>()) return text->text();
-    return {};
-}
-
-// The typed name of the pressing button's field goes to the server; the login panel shows the
-// answer. Without networking any acceptable name is taken at once.
+// The typed name of the pressing button's field.
 void confirmNick(engine::Transform* sender) {
-    MenuCanvas_login* panel = MenuCanvas_login::current();
-    const Settings* settings = Settings::instance.get();
-    if (!settings || !settings->features || !settings->features->networking) {
-        if (panel) panel->loginDone(enums::LoginClient::RegisterNickAvailable);
-        return;
+    std::string typed;
+    if (sender) {
+        if (auto* field = sender->gameObject()->getComponent<engine::InputField>()) typed = field->text();
+        else if (auto* text = sender->gameObject()->getComponent<engine::Text>()) typed = text->text();
     }
-    const std::string nick = Tools::sanitizeTextMeshProInputText(typedText(sender));
-    if (const NickCheck check = checkNick(nick); !check.ok()) {
-        if (panel) panel->nickIsBad(check.tooShort, check.tooLong, check.anonused);
-        return;
-    }
-    if (NetworkPacketHandler::sendChangeNick(nick)) {
-        if (panel) panel->loginOngoing();
-    } else if (panel) {
-        panel->loginDone(enums::LoginClient::ChangeNickFail);
-    }
+    MenuCanvas_login::confirmNick(typed);
 }
 
 // The options block of the pressing button's panel.
@@ -107,10 +83,7 @@ SocialMediaGooglePlay* googlePlay() {
     return sm ? sm->gplay.get() : nullptr;
 }
 
-Highscores* highscores() {
-    Main* m = Main::instance.get();
-    return m ? m->highscores.get() : nullptr;
-}
+Highscores* highscores() { return MenuCanvas_highscores::lists(); }
 
 std::string storePageUrl() {
     SocialMediaFacebook* fb = facebook();

@@ -15,17 +15,17 @@ namespace {
 
 using Panel = Gval::GUIPANEL;
 
-Highscores* highscores() {
+}  // namespace
+
+Highscores* MenuCanvas_highscores::lists() {
     Main* m = Main::instance.get();
     return m ? m->highscores.get() : nullptr;
 }
 
-}  // namespace
-
 void MenuCanvas_highscores::start() {
     UserData* ud = AppState::userData();
     if (ud && ud->getInt(UserData::IntValues::FacebookLoginAllowed) == 1) {
-        if (Highscores* scores = highscores()) scores->updateFriendHighscores();
+        if (Highscores* scores = lists()) scores->updateFriendHighscores();
     } else if (Button_scores_friend) {
         Button_scores_friend->setActive(false);
     }
@@ -59,7 +59,7 @@ void MenuCanvas_highscores::fill(const std::string& list, Gval::HIGHSCOREEVENTS 
 }
 
 void MenuCanvas_highscores::closing() {
-    if (Highscores* scores = highscores()) scores->cancelUpdateFriendHighscores();
+    if (Highscores* scores = lists()) scores->cancelUpdateFriendHighscores();
 }
 
 void MenuCanvas_highscores::destroyed() { GUIPanels::updateAllPanelsData("com_upd_call"); }

@@ -13,8 +13,13 @@ class ScrollRect;
 class Transform;
 }
 
+class Highscores;
+
 class MenuCanvas_highscores : public GUIPanelBase {
 public:
+    // The game's highscore lists, if any.
+    static Highscores* lists();
+
     engine::Ref<engine::Transform> grid_selection;
     engine::Ref<engine::ScrollRect> ScrollRect_records;
     engine::Ref<engine::GameObject> ButtonFacebook, Image_Loading_Holder, Button_scores_friend, Button_score_global,

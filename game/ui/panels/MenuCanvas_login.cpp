@@ -17,6 +17,7 @@
 #include "game/frame/Loc.h"
 #include "game/frame/Main.h"
 #include "game/frame/Settings.h"
+#include "game/frame/Tools.h"
 #include "game/frame/ApplicationReload.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/playerdata/UserData.h"
@@ -26,6 +27,7 @@
 #include "game/services/SocialMediaGooglePlay.h"
 #include "game/services/SocialMediaManager.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/SettingsCommands.h"
 
 namespace {
 
@@ -44,6 +46,25 @@ MenuCanvas_login* MenuCanvas_login::current() {
 // made outside the panel manager: the panel's own creation step runs here
 void MenuCanvas_login::start() {
     if (!myTransform) createPanel();
+}
+
+void MenuCanvas_login::confirmNick(const std::string& typed) {
+    MenuCanvas_login* panel = current();
+    const Settings* settings = Settings::instance.get();
+    if (!settings || !settings->features || !settings->features->networking) {
+        if (panel) panel->loginDone(enums::LoginClient::RegisterNickAvailable);
+        return;
+    }
+    const std::string nick = Tools::sanitizeTextMeshProInputText(typed);
+    if (const NickCheck check = checkNick(nick); !check.ok()) {
+        if (panel) panel->nickIsBad(check.tooShort, check.tooLong, check.anonused);
+        return;
+    }
+    if (NetworkPacketHandler::sendChangeNick(nick)) {
+        if (panel) panel->loginOngoing();
+    } else if (panel) {
+        panel->loginDone(enums::LoginClient::ChangeNickFail);
+    }
 }
 
 void MenuCanvas_login::init() {

@@ -38,6 +38,9 @@ public:
     // The answer to a name: a registered one closes the panel, anything else is reported.
     void loginDone(enums::LoginClient result);
 
+    // The name typed on the panel: checked, then sent, and the answer shown on the panel the game
+    // keeps open. Without networking any name is taken at once.
+    static void confirmNick(const std::string& typed);
     // The login panel the game keeps open, if any.
     static MenuCanvas_login* current();
 

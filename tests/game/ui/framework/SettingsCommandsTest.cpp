@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -84,6 +85,8 @@ protected:
         write(Panel::MenuCanvas_login_calendar, "GUIPanelBase");
         write(Panel::MenuCanvas_game_targets, "GUIPanelBase");
         content.write("Prefabs/Menu/Loading_Panel_Animation.json", R"({"name": "Loading_Panel_Animation"})");
+        savedLevel = engine::Log::minimumLevel();
+        engine::Log::setMinimumLevel(engine::LogLevel::Debug);  // the headless link opener says what it skips
         testsupport::Harness::Options o;
         o.contentRoot = content.root();
         o.boot = true;
@@ -101,7 +104,10 @@ protected:
         gplay = manager->gplay = social->addComponent<SocialMediaGooglePlay>();
         SocialMediaFacebook::_loggedIn = SocialMediaGooglePlay::_loggedIn = false;
     }
-    void TearDown() override { SocialMediaFacebook::_loggedIn = SocialMediaGooglePlay::_loggedIn = false; }
+    void TearDown() override {
+        SocialMediaFacebook::_loggedIn = SocialMediaGooglePlay::_loggedIn = false;
+        engine::Log::setMinimumLevel(savedLevel);
+    }
     void write(Panel p, const std::string& type) {
         content.write("Prefabs/Menu/Menu_Panels/" + engine::enumName(p) + ".json", panelTemplate(p, type));
     }
@@ -126,6 +132,7 @@ protected:
         return field->transform();
     }
 
+    engine::LogLevel savedLevel = engine::LogLevel::Info;
     testsupport::TempContent content;
     std::unique_ptr<testsupport::Harness> h;
     Main* main = nullptr;
