@@ -22,6 +22,9 @@
 #include "game/playerdata/UserData.h"
 #include "game/progression/PlayStateValues.h"
 #include "game/services/Highscores.h"
+#include "game/services/NativeShare.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/ResLoad.h"
 #include "game/services/SocialMediaFacebook.h"
 #include "game/services/SocialMediaGooglePlay.h"
 #include "game/services/SocialMediaManager.h"
@@ -103,6 +106,7 @@ protected:
         facebook = manager->facebook = social->addComponent<SocialMediaFacebook>();
         gplay = manager->gplay = social->addComponent<SocialMediaGooglePlay>();
         SocialMediaFacebook::_loggedIn = SocialMediaGooglePlay::_loggedIn = false;
+        if (!NativeShare::instance) engine::GameObject::create("Share")->addComponent<NativeShare>();
     }
     void TearDown() override {
         SocialMediaFacebook::_loggedIn = SocialMediaGooglePlay::_loggedIn = false;
@@ -245,6 +249,7 @@ TEST_F(SettingsCommandsTest, AchievementsWithoutGooglePlayOpenTheSettings) {
 }
 
 TEST_F(SettingsCommandsTest, FacebookButtonLogsOutALoggedInPlayer) {
+    h->step();  // the log-in component has started without a session
     ASSERT_TRUE(h->scriptStandIns({{"facebook", {{"init", true}, {"session", {{"userId", "u1"}, {"token", "t1"}}}}}}));
     engine::Sdk::facebook().init([] {});
     ASSERT_TRUE(h->stepUntil([] { return engine::Sdk::facebook().isLoggedIn(); }, 10));
@@ -293,7 +298,12 @@ TEST_F(SettingsCommandsTest, SettingsTabsSwitchAndStoreTheirValues) {
     EXPECT_TRUE(panel->Tab2->activeSelf());
     EXPECT_EQ(panel->Text_Title->text(), "SETTINGS");
 
+    // one mode per world-map texture; a mode past the last is the last
+    if (!ResLoad::instance->generalConfigsAsset) ResLoad::instance->generalConfigsAsset = std::make_shared<GeneralConfigsAsset>();
+    ResLoad::instance->generalConfigsAsset->Texture_Worldmap_Atlas_Textures.resize(3);
     panel->ChangeColorModeEvent(2);
+    EXPECT_EQ(main->userData->getInt(UserData::IntValues::ColorBlindMode), 2);
+    panel->ChangeColorModeEvent(7);
     EXPECT_EQ(main->userData->getInt(UserData::IntValues::ColorBlindMode), 2);
 }
 
