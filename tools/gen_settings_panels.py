@@ -223,7 +223,7 @@ def login():
 def no_network():
     w = "Window/"
     panel = {"$type": "MenuCanvas_no_network_connection", "panelType": "MenuCanvas_no_network_connection",
-             "grid_selection": ref(w), "Button_try_again": ref(w + "Button_try_again", "Image"),
+             "grid_selection": ref("Window"), "Button_try_again": ref(w + "Button_try_again", "Image"),
              "pressedSpriteActive": 0.25}
     return dialog("MenuCanvas_no_network_connection", 90, panel, (880, 700), [
         node("Text", [rect((0, 1), (1, 1), (-80, 360), (0, -40), (0.5, 1)), text("", 48), loc("text_connectionlost")]),
@@ -245,7 +245,7 @@ def continue_tutorial():
     w = "Window/"
     panel = {"$type": "MenuCanvas_continuetutorial", "panelType": "MenuCanvas_continuetutorial", "dialogPanel": True,
              "closeButton": ref(w + "Button_continue", "MouseDownMethodCall"),
-             "grid_selection": ref(w), "Image_FearMeter": ref(w + "Image_FearMeter")}
+             "grid_selection": ref("Window"), "Image_FearMeter": ref(w + "Image_FearMeter")}
     return dialog("MenuCanvas_continuetutorial", 50, panel, (880, 900), [
         node("Image_FearMeter", [rect((0.5, 1), (0.5, 1), (600, 300), (0, -60), (0.5, 1)), image(ROW)]),
         node("Text", [rect((0, 0.5), (1, 0.5), (-80, 200), (0, -40)), text("", 44), loc("text_tuto_fearmeter")]),

@@ -38,6 +38,8 @@ TEST(SettingsPanelsContentTest, EachPanelLoadsWithItsClassAndItsCommandsAreServe
                            "MenuCanvas_continuetutorial", "MenuCanvas_start_menu", "MenuCanvas_TEST"};
     for (const char* name : names) {
         auto tmpl = engine::Resources::load<engine::GameObject>(std::string("Prefabs/Menu/Menu_Panels/") + name);
+        if (!tmpl)
+            for (const auto& line : h.logs()) ADD_FAILURE() << line.text;
         ASSERT_TRUE(tmpl) << name;
         const GUIPanelBase* panel = tmpl->getComponent<GUIPanelBase>();
         ASSERT_TRUE(panel) << name;
@@ -48,10 +50,11 @@ TEST(SettingsPanelsContentTest, EachPanelLoadsWithItsClassAndItsCommandsAreServe
             EXPECT_TRUE(EventHandler::haveHandler(b->arg2)) << name << ": " << engine::enumName(b->arg2);
             // a run start needs a whole menu; it has its own tests
             if (b->arg2 == ID::button_start) continue;
-            EventHandler::eventReceivedTarget(b->arg2, b->arg1, nullptr);
+            EventHandler::eventReceivedTarget(b->arg2, b->arg1, b->transform());
         }
     }
     EXPECT_EQ(h.countLogs(engine::LogLevel::Warning, "not built yet"), 0);
+    EXPECT_EQ(h.countLogs(engine::LogLevel::Warning, "has no settings options"), 0);
     EXPECT_TRUE(engine::Resources::load<engine::GameObject>("Prefabs/Menu/Loading_Panel_Animation"));
 }
 
