@@ -53,6 +53,7 @@
 #include "game/ui/framework/DummyEventSystem.h"
 #include "game/ui/framework/DummyInputModule.h"
 #include "game/ui/framework/GUIPanelActions.h"
+#include "game/ui/panels/MenuCanvas_login.h"
 #include "game/ui/framework/MenuController.h"
 
 using IV = UserData::IntValues;
@@ -421,6 +422,9 @@ engine::GameObject* Loading::createPacketHandler() {
     };
     links.updateRequired = [] {
         if (Main::instance) Main::instance->showUpdateRequiredPopup();
+    };
+    links.nickAnswered = [](enums::LoginClient result) {
+        if (MenuCanvas_login* panel = MenuCanvas_login::current()) panel->loginDone(result);
     };
     links.copyStep = [](UserData& ud) { TaskProgressSave::CopyTaskProgressIntoRecord(ud); };
     links.pauseStep = [] { TaskProgressSave::SaveThemeMissionsBeforePause(); };

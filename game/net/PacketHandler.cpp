@@ -46,13 +46,23 @@ void saveAccount() {
 
 void PacketHandlerEvents::handlePacketAfter_LoginClient(Network::PacketLoginClient& packet) {
     using Action = enums::LoginClient;
-    switch (Action(packet.action)) {
+    const Action action = Action(packet.action);
+    switch (action) {
     case Action::RegisterNickAvailable:
         PacketHandler::userNick = packet.pass;
         if (account() && account()->name != packet.pass) {
             account()->name = packet.pass;
             saveAccount();
         }
+        break;
+    default: break;
+    }
+    switch (action) {
+    case Action::RegisterNickInUse:
+    case Action::RegisterNickAvailable:
+    case Action::RegisterBadNick:
+    case Action::ChangeNickFail:
+        if (PacketHandler::frame.nickAnswered) PacketHandler::frame.nickAnswered(action);
         break;
     default: break;
     }

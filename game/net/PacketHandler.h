@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "game/net/NetworkEnums.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PromoCode.h"
 #include "game/net/StringToLongPacker.h"
@@ -75,6 +76,7 @@ public:
         std::function<void()> saveDataLoaded;
         std::function<void()> disconnectedFromServer;
         std::function<void()> updateRequired;
+        std::function<void(enums::LoginClient)> nickAnswered;  // the server's answer to a name
         std::function<void(UserData&)> copyStep;
         std::function<void()> pauseStep;
     };

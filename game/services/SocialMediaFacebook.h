@@ -31,7 +31,8 @@ public:
     engine::Ref<engine::GameObject> tapBlock;  // shown while a picture share runs
 
     // authored settings: the store page, the share's description and the invite's addresses
-    std::string storePageUrl = "https://play.google.com/store/apps/details?id=com.Tarnix.Skidlark";
+    static constexpr const char* defaultStorePageUrl = "https://play.google.com/store/apps/details?id=com.Tarnix.Skidlark";
+    std::string storePageUrl = defaultStorePageUrl;
     std::string shareDescription = "Get Skidlark from tarnix.com and ride the wildest office chair downhill!";
     std::string appLinkUrl = "https://fb.me/skidlark";
     std::string invitePreviewImageUrl = "https://tarnix.com/skidlark/invite.png";

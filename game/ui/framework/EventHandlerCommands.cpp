@@ -1,6 +1,6 @@
 // The command table: every row the dispatcher serves, with its handler. Navigation, runs, panels,
-// tooltips, the tutorial and a few object commands are handled here; the economy, settings, social
-// and sharing rows are reserved and say so when they are used.
+// tooltips, the tutorial, the settings, social and sharing rows and a few object commands are handled
+// here; the economy rows are reserved and say so when they are used.
 
 #include "game/ui/framework/EventHandler.h"
 
@@ -39,6 +39,7 @@
 #include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/framework/NotificationIndicator.h"
 #include "game/ui/framework/ProtoDev_Info.h"
+#include "game/ui/framework/SettingsCommands.h"
 #include "game/ui/framework/TutorialSettings.h"
 #include "game/ui/panels/MenuCanvas_achievements.h"
 #include "game/ui/panels/MenuCanvas_themeinfo.h"
@@ -452,15 +453,5 @@ void EventHandler::setHandlers() {
                   ID::button_demolishforparts, ID::button_buildvehicle})
         reserved(id);
     // ---- settings, social and sharing rows ----
-    // the quit question's "yes": the game quits the normal way, so what it has stored is kept
-    set(ID::button_quit_game, [](ID, const std::string&, engine::Transform*) { engine::Application::quit(); });
-    for (ID id : {ID::button_settings, ID::button_fb_share_image, ID::button_switch_highscores_list,
-                  ID::button_highscores, ID::button_share_image_native, ID::button_fb_invite_friends,
-                  ID::button_share_text, ID::button_fb_friendlist, ID::button_fb_invitablefriendlist,
-                  ID::button_fb_sharelink, ID::button_fb_login, ID::button_fb_logout, ID::button_open_share_image,
-                  ID::button_toggle_sfx, ID::button_toggle_music, ID::button_open_eula, ID::button_open_privacy,
-                  ID::button_open_support, ID::button_open_credits, ID::button_gameservices,
-                  ID::button_switch_settings_tab, ID::button_softwareUpdateRequired,
-                  ID::button_notifications, ID::button_playerachievements})
-        reserved(id);
+    setSettingsAndSocialRows(*this);
 }

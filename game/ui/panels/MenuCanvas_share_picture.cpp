@@ -21,7 +21,8 @@ void MenuCanvas_share_picture::show() {
 }
 
 void MenuCanvas_share_picture::updateUI(const std::string& arg) {
-    if (arg != "fb_image_shared" && arg != "native_image_shared") return;
+    // the share services say "fb_share" and "native_share"; older callers the longer names
+    if (arg != "fb_image_shared" && arg != "native_image_shared" && arg != "fb_share" && arg != "native_share") return;
     if (MenuController* hub = MenuController::instance.get()) hub->ShowToolTip(std::string("THANK YOU FOR SHARING!"));
 }
 
