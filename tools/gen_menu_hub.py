@@ -231,7 +231,9 @@ def main_bar():
             # the badge while mystery boxes wait: the first child
             kids.append(badge())
         kids.append(label(caption, 34))
-        comps = [rect((0.5, 0.5), (0.5, 0.5), (width - 16, 170), (x, 0)), image(BUTTON, True), command(cmd)]
+        # the unselected frame from the start: the selection puts it back on the button it leaves
+        comps = [rect((0.5, 0.5), (0.5, 0.5), (width - 16, 170), (x, 0)),
+                 sprite_image("GeneralImages/UI_Frame", BUTTON, True), command(cmd)]
         if name in ("Button_Gatcha", "Button_Vehicles"):
             comps.append(bump_indicator("Main_Buttons/" + name))
         if name in BADGE_LISTENERS:

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/framework/GUIPanelBase.h"
+#include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/ProtoDev_Info.h"
 
@@ -33,6 +34,21 @@ void failedOpen(Gval::GUIPANEL panel, const std::string& why) { warnOnce(panel, 
 
 std::shared_ptr<engine::GameObject> loadTemplate(Gval::GUIPANEL panel) {
     return engine::Resources::load<engine::GameObject>(kPanelFolder + engine::enumName(panel));
+}
+
+// The bottom bar marks the view shown: its own button for the five main views; other views leave
+// the mark where it is.
+void markMainButtonOfView(Gval::GUIPANEL panel) {
+    MenuController* hub = MenuController::instance.get();
+    if (!hub) return;
+    using P = Gval::GUIPANEL;
+    const engine::Ref<engine::RectTransform>* button = panel == P::MenuCanvas_game_targets ? &hub->Button_Home
+                                                       : panel == P::MenuCanvas_vehicles   ? &hub->Button_Vehicles
+                                                       : panel == P::MenuCanvas_gatcha     ? &hub->Button_Gatcha
+                                                       : panel == P::MenuCanvas_characters ? &hub->Button_Buddy
+                                                       : panel == P::MenuCanvas_shop       ? &hub->Button_Chest
+                                                                                           : nullptr;
+    if (button && *button) hub->setActiveMainButton(button->get());
 }
 
 GUIPanelBase* panelOf(engine::Transform* root) { return root ? root->gameObject()->getComponent<GUIPanelBase>() : nullptr; }
@@ -118,6 +134,7 @@ void GUIPanels::showGUIPanel(Gval::GUIPANEL panel, engine::Transform* linkedItem
     if (base->addPanelCloser) addPanelCloser(base);
     base->placeAtStartPos();
     base->show();
+    markMainButtonOfView(panel);
 }
 
 void GUIPanels::closePanel(Gval::GUIPANEL panel) {

@@ -424,6 +424,47 @@ TEST_F(MenuHubTest, LayoutTriggersAreNotFiredTwice) {
     EXPECT_FALSE(hub->Button_highscores->activeSelf());
 }
 
+// The garage's select button and the rider view's upgrade button live on the hub canvas: another
+// view's buttons coming, or their own view's going, takes them off the screen.
+TEST_F(MenuHubTest, TheHubsViewButtonsGoWhenAnotherViewCoversTheHub) {
+    engine::GameObject* select = hub->Button_select_Vehicle.get();
+    engine::GameObject* upgrade = hub->Buttons_Buddy_Upgrade.get();
+    struct Row {
+        Panel panel;
+        bool show, selectStays, upgradeStays;
+    };
+    for (const Row& r : {Row{Panel::MenuCanvas_vehicles, true, true, false},
+                         Row{Panel::MenuCanvas_vehicles, false, false, true},
+                         Row{Panel::MenuCanvas_game_targets, true, true, false},
+                         Row{Panel::MenuCanvas_game_targets, false, false, true},
+                         Row{Panel::MenuCanvas_characters, true, false, true},
+                         Row{Panel::MenuCanvas_characters, false, true, false},
+                         Row{Panel::MenuCanvas_gatcha, true, false, false},
+                         Row{Panel::MenuCanvas_gatcha, false, true, true}}) {
+        // back from a run both are reactivated, whatever view comes next
+        select->setActive(true);
+        upgrade->setActive(true);
+        hub->ChangeButtonLayoutPressButtons(r.panel, r.show);
+        EXPECT_EQ(select->activeSelf(), r.selectStays) << int(r.panel) << " " << r.show;
+        EXPECT_EQ(upgrade->activeSelf(), r.upgradeStays) << int(r.panel) << " " << r.show;
+    }
+}
+
+TEST_F(MenuHubTest, TheBottomBarMarksTheViewShown) {
+    for (const char* id : {"MenuCanvas_vehicles", "MenuCanvas_gatcha", "MenuCanvas_themeinfo"})
+        content.write(std::string("Prefabs/Menu/Menu_Panels/") + id + ".json", wordPanel(id));
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_vehicles);
+    EXPECT_EQ(hub->currentActiveMainButton.get(), hub->Button_Vehicles.get());
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_gatcha);
+    EXPECT_EQ(hub->currentActiveMainButton.get(), hub->Button_Gatcha.get());
+    EXPECT_EQ(hub->Image_highlight->position(), hub->Button_Gatcha->position());
+    // a view of its own in the bar moves the mark; another one leaves it
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_themeinfo);
+    EXPECT_EQ(hub->currentActiveMainButton.get(), hub->Button_Gatcha.get());
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_game_targets);
+    EXPECT_EQ(hub->currentActiveMainButton.get(), hub->Button_Home.get());
+}
+
 TEST(MenuHubSortTest, RecordsThatCannotBePlacedStayAtTheEnd) {
     auto record = [](const char* tag, int category, int parts) {
         auto c = std::make_shared<CharacterData>();
