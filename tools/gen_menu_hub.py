@@ -301,7 +301,7 @@ def hub_template():
 
     home = {"name": "Home_Buttons", "components": [stretch()],
             "children": [side_button(*b) for b in HOME_BUTTONS]}
-    vehicle = {"name": "Button_select_Vehicle",
+    vehicle = {"name": "Button_select_Vehicle", "active": False,
                "components": [rect((0.5, 0), (0.5, 0), (300, 100), (-370, 580)), image(GREEN, True),
                               command("button_select_vehicle")],
                "children": [label("MY RIDE", 38)]}
