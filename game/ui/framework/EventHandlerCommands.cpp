@@ -443,14 +443,9 @@ void EventHandler::setHandlers() {
     });
 
     // ---- economy rows (button_take_picture is served above) ----
-    for (ID id : {ID::button_select_ride, ID::button_select_vehicle, ID::button_open_gatch_box, ID::button_select_theme,
-                  ID::button_claim_reward, ID::ui_claim_resource, ID::button_double_your_reward,
-                  ID::button_upgrade_vehicle, ID::button_watch_ad, ID::button_remove_ability, ID::button_remove_item,
-                  ID::button_select_character, ID::button_clear_and_reset_gacha_yard, ID::button_confirm_login_nick,
-                  ID::button_select_item, ID::button_open_MenuCanvas_item_selection, ID::button_equip_item,
-                  ID::button_purchase_item_by_ad, ID::button_skip_mission_task, ID::button_claim_map_treasure,
-                  ID::button_demolishforparts, ID::button_buildvehicle})
-        reserved(id);
+    setEconomyHandlers();
+    // the player name row is answered by the login panel
+    reserved(ID::button_confirm_login_nick);
     // ---- settings, social and sharing rows ----
     // the quit question's "yes": the game quits the normal way, so what it has stored is kept
     set(ID::button_quit_game, [](ID, const std::string&, engine::Transform*) { engine::Application::quit(); });

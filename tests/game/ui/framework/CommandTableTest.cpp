@@ -138,14 +138,7 @@ TEST_F(CommandTableTest, TheTableHoldsEveryRowAndNoOther) {
 }
 
 TEST_F(CommandTableTest, RowsOfLaterPartsSayOnceThatTheyWait) {
-    const ID later[] = {ID::button_select_ride, ID::button_select_vehicle, ID::button_open_gatch_box,
-                        ID::button_select_theme, ID::button_claim_reward, ID::ui_claim_resource,
-                        ID::button_double_your_reward, ID::button_upgrade_vehicle, ID::button_watch_ad,
-                        ID::button_remove_ability, ID::button_remove_item, ID::button_select_character,
-                        ID::button_clear_and_reset_gacha_yard, ID::button_confirm_login_nick, ID::button_select_item,
-                        ID::button_open_MenuCanvas_item_selection, ID::button_equip_item, ID::button_purchase_item_by_ad,
-                        ID::button_skip_mission_task, ID::button_claim_map_treasure, ID::button_demolishforparts,
-                        ID::button_buildvehicle, ID::button_settings, ID::button_fb_share_image,
+    const ID later[] = {ID::button_confirm_login_nick, ID::button_settings, ID::button_fb_share_image,
                         ID::button_switch_highscores_list, ID::button_highscores, ID::button_share_image_native,
                         ID::button_fb_invite_friends, ID::button_share_text, ID::button_fb_friendlist,
                         ID::button_fb_invitablefriendlist, ID::button_fb_sharelink, ID::button_fb_login,
