@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <vector>
 #include <string>
 
+#include "engine/content/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -29,8 +32,11 @@
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/Gatcha_Object.h"
 #include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/RotatingObjectPlatform.h"
 #include "game/ui/framework/UI_Event_Holder.h"
+#include "game/ui/panels/MenuCanvas_item_selection.h"
+#include "game/progression/ItemAsset.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MenuSession.h"
 
@@ -61,6 +67,33 @@ TEST(EconomyCommandsTest, TheShippedSwitchesGiveNoFreeRewards) {
     ASSERT_TRUE(h.stepUntilRealTime(testsupport::atHomeView));
     ASSERT_TRUE(Settings::instance && Settings::instance->features);
     EXPECT_FALSE(Settings::instance->features->development_phase_free_items);
+}
+
+// Every button of the hub and of the results panel that sends an economy row reaches a built one:
+// pressing each logs no row that still waits.
+TEST(EconomyCommandsTest, TheShippedButtonsReachBuiltRows) {
+    testsupport::Harness h(testsupport::menuSession());
+    reachHome(h);
+    std::vector<MouseDownMethodCall*> buttons =
+        MenuController::instance->gameObject()->getComponentsInChildren<MouseDownMethodCall>(true);
+    auto results = engine::Resources::load<engine::GameObject>("Prefabs/Menu/Menu_Panels/MenuCanvas_end_score");
+    ASSERT_TRUE(results);
+    for (MouseDownMethodCall* b : results->getComponentsInChildren<MouseDownMethodCall>(true)) buttons.push_back(b);
+    const std::set<ID> economy = {
+        ID::button_select_ride, ID::button_select_vehicle, ID::button_open_gatch_box, ID::button_select_theme,
+        ID::button_claim_reward, ID::ui_claim_resource, ID::button_double_your_reward, ID::button_upgrade_vehicle,
+        ID::button_watch_ad, ID::button_remove_ability, ID::button_remove_item, ID::button_select_character,
+        ID::button_clear_and_reset_gacha_yard, ID::button_select_item, ID::button_open_MenuCanvas_item_selection,
+        ID::button_equip_item, ID::button_purchase_item_by_ad, ID::button_skip_mission_task,
+        ID::button_claim_map_treasure, ID::button_demolishforparts, ID::button_buildvehicle};
+    int reached = 0;
+    for (MouseDownMethodCall* b : buttons) {
+        if (!economy.count(b->arg2)) continue;
+        ++reached;
+        send(b->arg2, b->arg1);
+    }
+    EXPECT_GT(reached, 0) << "the hub sends economy rows";
+    EXPECT_EQ(h.countLogs(engine::LogLevel::Warning, "not built yet"), 0);
 }
 
 TEST(EconomyCommandsTest, ClaimMarkersTakeOnce) {
@@ -297,6 +330,77 @@ TEST(EconomyCommandsTest, AGachaDrawIsPaidOnceAndRefusedWhileOneIsUnderWay) {
     // without ads and the developer switch an ad draw does nothing
     send(ID::button_open_gatch_box, "watch_ad");
     EXPECT_TRUE(h.standInCalls("ads", "showRewardedVideo").empty());
+}
+
+TEST(EconomyCommandsTest, AnItemIsEquippedAndUnequippedOnTheStageVehicleAndItsSave) {
+    testsupport::Harness h(testsupport::menuSession());
+    reachHome(h);
+    RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
+    ASSERT_TRUE(stage && ResLoad::instance);
+    std::shared_ptr<CharacterData> vehicle;
+    for (const auto& v : Main::instance->currentVehicles)
+        if (v && v->isUnlocked() && v->inventory) vehicle = v;
+    ASSERT_TRUE(vehicle);
+    std::shared_ptr<ItemAsset> item;
+    for (const auto& i : ResLoad::instance->itemAssets)
+        if (i && !vehicle->inventory->HasItem(i->globalType)) item = i;
+    ASSERT_TRUE(item);
+    stage->selectedVehicle = vehicle;
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_item_selection);
+    h.step(2);
+    auto* panel = dynamic_cast<MenuCanvas_item_selection*>(GUIPanels::getInstance(Panel::MenuCanvas_item_selection));
+    ASSERT_TRUE(panel);
+    panel->selectedItem = item;
+    panel->EquippedItemAsset.reset();
+    auto saved = [&] {
+        const auto save = ud().findVehicleSave(vehicle->globalType);
+        if (!save) return false;
+        for (const auto& a : save->listAbilities)
+            if (a.globalType == item->globalType) return true;
+        return false;
+    };
+    send(ID::button_equip_item, "equip_item");
+    EXPECT_TRUE(vehicle->inventory->HasItem(item->globalType));
+    EXPECT_TRUE(saved());
+    EXPECT_EQ(stage->itemRecentlyAdded, item->globalType);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_item_selection));
+
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_item_selection);
+    h.step(2);
+    panel->selectedItem = item;
+    send(ID::button_equip_item, "unequip");
+    EXPECT_FALSE(vehicle->inventory->HasItem(item->globalType));
+    EXPECT_FALSE(saved());
+}
+
+TEST(EconomyCommandsTest, VehicleAndRiderSelection) {
+    testsupport::Harness h(testsupport::menuSession());
+    reachHome(h);
+    RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
+    ASSERT_TRUE(stage);
+    std::shared_ptr<CharacterData> unlocked, locked;
+    for (const auto& v : Main::instance->currentVehicles) {
+        if (v && v->isUnlocked()) unlocked = v;
+        if (v && !v->isUnlocked() && TaskHandler::instance->GetBonusRunStatus(v->globalType) != Gval::BONUSRUNSTATUS::BONUSRUNSLEFT)
+            locked = v;
+    }
+    ASSERT_TRUE(unlocked && locked);
+    stage->selectedVehicle = locked;
+    const auto before = Main::instance->selectedVehicle;
+    send(ID::button_select_vehicle, "");
+    EXPECT_EQ(Main::instance->selectedVehicle, before) << "a locked vehicle is not chosen";
+    stage->selectedVehicle = unlocked;
+    send(ID::button_select_vehicle, "");
+    EXPECT_EQ(Main::instance->selectedVehicle, unlocked);
+
+    std::shared_ptr<CharacterData> rider;
+    for (const auto& c : Main::instance->currentCharacters)
+        if (c && c->isUnlocked()) rider = c;
+    ASSERT_TRUE(rider);
+    stage->selectedCharacter = rider;
+    send(ID::button_select_character, "");
+    EXPECT_EQ(Main::instance->selectedCharacter, rider);
+    EXPECT_EQ(ud().getInt(IV::SelectedCharacter), int(rider->globalType));
 }
 
 TEST(EconomyCommandsTest, ThemeSelection) {
