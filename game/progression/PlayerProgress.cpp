@@ -746,10 +746,14 @@ bool PlayerProgress::claimWeeklyStep(UserData::IntValues slot) {
     return true;
 }
 
-void PlayerProgress::scheduleNextWeeklyHunt(int availableAt) {
+void PlayerProgress::scheduleNextWeeklyHunt(int afterSeconds) {
     if (!data_) return;
-    data_->setInt(IV::Next_WeeklyHuntEnemy_Available_Time, availableAt);
+    data_->setInt(IV::Next_WeeklyHuntEnemy_Available_Time, NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() + afterSeconds);
     data_->setInt(IV::WeeklyHuntEnemy_Available, 0);
+}
+
+void PlayerProgress::changeCurrency2(int amount) {
+    if (data_) data_->modifyInt(IV::Currency2, amount);
 }
 
 bool PlayerProgress::closeDailyVehicleRewardWhenFull(const CharacterData& vehicle) {

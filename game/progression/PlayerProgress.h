@@ -114,8 +114,11 @@ public:
     static bool claimTask(TaskBase::Task& task, TaskProgressMarker marker = TaskProgressMarker::CLAIMED);
     // A weekly hunt step's slot takes the claimed marker -2 once; true when it was not claimed.
     bool claimWeeklyStep(UserData::IntValues slot);
-    // The next weekly hunt enemy comes at availableAt (seconds since 1970); none is out until then.
-    void scheduleNextWeeklyHunt(int availableAt);
+    // The next weekly hunt enemy comes afterSeconds after the server's present time; none is out
+    // until then.
+    void scheduleNextWeeklyHunt(int afterSeconds);
+    // The second currency by an amount.
+    void changeCurrency2(int amount);
     // One more opened box; the new count.
     int countOpenedMysteryBox();
     // ---- rewards that the reward panels grant ----

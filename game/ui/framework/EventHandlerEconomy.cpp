@@ -26,7 +26,6 @@
 #include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
 #include "game/frame/UpgradeAsset.h"
-#include "game/net/NetworkPacketHandler.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/ItemData.h"
 #include "game/progression/PlayerProgress.h"
@@ -177,8 +176,7 @@ void claimWeeklyHunt(const std::string& kind) {
         if (tasks->weeklyPlayerEventTasks && !tasks->weeklyPlayerEventTasks->tasks.empty() &&
             tasks->weeklyPlayerEventTasks->tasks[0])
             tasks->weeklyPlayerEventTasks->tasks[0]->progress = int(TaskProgressMarker::CLAIMED);
-        progress->scheduleNextWeeklyHunt(NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() +
-                                         configs().WeeklyHuntAvailableAfterTimeInSeconds);
+        progress->scheduleNextWeeklyHunt(configs().WeeklyHuntAvailableAfterTimeInSeconds);
     }
     claimSound();
     EventHandler::eventReceived(ID::button_start, "weeklymine");
@@ -539,7 +537,7 @@ void claimResource(const std::string& arg, engine::Transform* sender) {
         if (arg == "claim_res_c") {
             if (PlayerProgress* progress = PlayerProgress::current()) {
                 progress->changeKoins(int(note.val1));
-                if (UserData* ud = progress->userData().get()) ud->modifyInt(IV::Currency2, int(note.val2));
+                progress->changeCurrency2(int(note.val2));
             }
         }
         if (MenuController* h = hub(); h && h->menuEffects)
