@@ -4,10 +4,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 
-std::optional<int> ClaimAmount::find(const engine::Transform* from) {
+const ClaimAmount* ClaimAmount::findCarrier(const engine::Transform* from) {
     for (const engine::Transform* t = from; t; t = t->parent())
-        if (const auto* carrier = t->gameObject()->getComponent<ClaimAmount>(); carrier && carrier->carried)
-            return carrier->amount;
+        if (const auto* carrier = t->gameObject()->getComponent<ClaimAmount>(); carrier && carrier->carried) return carrier;
+    return nullptr;
+}
+
+std::optional<int> ClaimAmount::find(const engine::Transform* from) {
+    if (const ClaimAmount* carrier = findCarrier(from)) return carrier->amount;
     return std::nullopt;
 }
 
@@ -15,4 +19,5 @@ ENGINE_REGISTER(ClaimAmount) {
     t.base<engine::Behaviour>();
     t.field("amount", &ClaimAmount::amount);
     t.field("carried", &ClaimAmount::carried);
+    t.field("kind", &ClaimAmount::kind);
 }

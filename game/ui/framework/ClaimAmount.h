@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/scene/Behaviour.h"
+#include "game/frame/Gval.h"
 
 namespace engine {
 class Transform;
@@ -16,17 +17,26 @@ class ClaimAmount : public engine::Behaviour {
 public:
     int amount = 0;
     bool carried = false;  // set by the panel together with the shown number
+    // what the amount is of, where the window offers a choice of kinds (the login calendar's day)
+    Gval::GLOBALTYPE kind = Gval::GLOBALTYPE::None;
 
     void set(int value) {
         amount = value;
         carried = true;
     }
+    void set(Gval::GLOBALTYPE of, int value) {
+        kind = of;
+        set(value);
+    }
     void clear() {
         amount = 0;
         carried = false;
+        kind = Gval::GLOBALTYPE::None;
     }
 
     // The amount carried by `from` or the nearest object above it that carries one; none when no
     // object on the way carries an amount.
     static std::optional<int> find(const engine::Transform* from);
+    // The carrier itself, found the same way; none when no object on the way carries an amount.
+    static const ClaimAmount* findCarrier(const engine::Transform* from);
 };

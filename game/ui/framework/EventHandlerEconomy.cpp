@@ -266,6 +266,19 @@ void claimAllTreasures(const UI_Event_Holder* holder) {
     GUIPanels::closePanel(Panel::MenuCanvas_events);
 }
 
+// The day chosen in the open login calendar, once a day.
+void claimCalendarDay() {
+    Main* m = Main::instance.get();
+    if (!m || !m->PlayStateValuesInfo || !m->PlayStateValuesInfo->DailyLoginRewardIsAvailable) return;
+    GUIPanelBase* calendar = GUIPanels::getInstance(Panel::MenuCanvas_login_calendar);
+    const ClaimAmount* day = calendar ? ClaimAmount::findCarrier(calendar->transform()) : nullptr;
+    if (!day) return missing(ID::button_claim_reward, "day chosen in the login calendar");
+    m->PlayStateValuesInfo->DailyLoginRewardIsAvailable = false;
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_reward_claim,
+                            GUIPanelActions::GetRewardInstance(GUIPanelActions::calendarDayReward(day->kind, day->amount),
+                                                               "dailycalendarlogin"));
+}
+
 void claimReward(const std::string& arg, engine::Transform* sender) {
     const UI_Event_Holder* holder = sender ? sender->gameObject()->getComponent<UI_Event_Holder>() : nullptr;
     const GeneralConfigsAsset& g = configs();
@@ -276,7 +289,7 @@ void claimReward(const std::string& arg, engine::Transform* sender) {
     } else if (arg == "weeklymine" || arg == "weeklyminetheme" || arg == "weeklyminedrawgacha") {
         claimWeeklyHunt(arg);
     } else if (arg == "bonus_dailycalendarloginbonus") {
-        missing(ID::button_claim_reward, "login calendar panel");
+        claimCalendarDay();
     } else if (arg == "bonus_dailyloginbonusdoubled") {
         claimDoubledLoginBonus();
     } else if (arg == "bonus_dailyloginbonus") {

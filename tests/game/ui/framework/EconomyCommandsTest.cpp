@@ -28,6 +28,7 @@
 #include "game/run/actors/CharacterInfoAsset.h"
 #include "game/services/ADHandler.h"
 #include "game/ui/framework/ClaimAmount.h"
+#include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/Gatcha_Object.h"
@@ -214,6 +215,58 @@ TEST(EconomyCommandsTest, ClaimsGrantOnceAndOnlyWhatIsClaimable) {
     const int k = koins();
     send(ID::button_claim_reward, "no_such_reward");
     EXPECT_EQ(koins(), k);
+}
+
+TEST(EconomyCommandsTest, TheLoginCalendarDayByKindOnceADay) {
+    testsupport::Harness h(testsupport::menuSession());
+    reachHome(h);
+    using G = Gval::GLOBALTYPE;
+    struct Case {
+        G kind;
+        int amount, koins, boxes, items;
+        bool vehicle;
+    };
+    for (const Case& c : {Case{G::Koin, 1500, 1500, 0, 0, false}, Case{G::Mystery_Box, 2, 0, 2, 0, false},
+                          Case{G::VehiclePart_RARE, 3, 2500, 0, 0, false},
+                          Case{G::Item_Jump_Spring_01, 4, 2500, 0, 4, false}}) {
+        SCOPED_TRACE(engine::enumName(c.kind));
+        const auto r = GUIPanelActions::calendarDayReward(c.kind, c.amount);
+        EXPECT_EQ(r->KoinValue, c.koins);
+        EXPECT_EQ(r->MysteryBoxCount, c.boxes);
+        EXPECT_EQ(r->rewardItemsCount.empty() ? 0 : r->rewardItemsCount[0], c.items);
+        EXPECT_EQ(bool(r->reward_Vehicle), c.vehicle);
+    }
+    // a vehicle day rolls a locked vehicle of its rarity while one is left
+    bool epicLocked = false;
+    for (const auto& v : Main::instance->currentVehicles)
+        epicLocked = epicLocked || (v && !v->isUnlocked() && v->characterInfoAsset &&
+                                    v->characterInfoAsset->category == Gval::MYSTERYBOXTYPES::Mystery_Box_EPIC);
+    for (G epic : {G::Vehicle_EPIC, G::VehiclePart_EPIC}) {
+        const auto r = GUIPanelActions::calendarDayReward(epic, 1);
+        if (epicLocked) {
+            ASSERT_TRUE(r->reward_Vehicle) << engine::enumName(epic);
+            EXPECT_EQ(r->reward_Vehicle->characterInfoAsset->category, Gval::MYSTERYBOXTYPES::Mystery_Box_EPIC);
+        }
+    }
+
+    // the claim: the chosen day opens the reward panel once, while the day's reward is there
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_login_calendar);
+    h.step(2);
+    GUIPanelBase* calendar = GUIPanels::getInstance(Panel::MenuCanvas_login_calendar);
+    ASSERT_TRUE(calendar);
+    ClaimAmount* day = calendar->gameObject()->getComponent<ClaimAmount>();
+    if (!day) day = calendar->gameObject()->addComponent<ClaimAmount>();
+    day->set(G::Koin, 1500);
+    Main::instance->PlayStateValuesInfo->DailyLoginRewardIsAvailable = true;
+    send(ID::button_claim_reward, "bonus_dailycalendarloginbonus");
+    h.step(2);
+    EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_reward_claim));
+    EXPECT_FALSE(Main::instance->PlayStateValuesInfo->DailyLoginRewardIsAvailable);
+    GUIPanels::closePanel(Panel::MenuCanvas_reward_claim);
+    h.step(2);
+    send(ID::button_claim_reward, "bonus_dailycalendarloginbonus");
+    h.step(2);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_reward_claim)) << "a second press opens nothing";
 }
 
 TEST(EconomyCommandsTest, TheDoubledLoginBonusIsPaidOnceWhenItsAdPays) {
