@@ -734,6 +734,28 @@ bool PlayerProgress::stepWeeklyDrawTask(int completionMax) {
     return true;
 }
 
+bool PlayerProgress::claimTask(TaskBase::Task& task, TaskProgressMarker marker) {
+    if (task.progress != int(TaskProgressMarker::COMPLETED_UNCLAIMED)) return false;
+    task.progress = int(marker);
+    return true;
+}
+
+bool PlayerProgress::claimWeeklyStep(UserData::IntValues slot) {
+    if (!data_ || data_->getInt(slot) == -2) return false;
+    data_->setInt(slot, -2);
+    return true;
+}
+
+void PlayerProgress::scheduleNextWeeklyHunt(int afterSeconds) {
+    if (!data_) return;
+    data_->setInt(IV::Next_WeeklyHuntEnemy_Available_Time, NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch() + afterSeconds);
+    data_->setInt(IV::WeeklyHuntEnemy_Available, 0);
+}
+
+void PlayerProgress::changeCurrency2(int amount) {
+    if (data_) data_->modifyInt(IV::Currency2, amount);
+}
+
 bool PlayerProgress::closeDailyVehicleRewardWhenFull(const CharacterData& vehicle) {
     if (!data_ || data_->getInt(IV::DailyRewardVehicle) != int(vehicle.globalType)) return false;
     const auto& info = vehicle.characterInfoAsset;

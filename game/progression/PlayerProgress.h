@@ -108,6 +108,17 @@ public:
     // When vehicle is the day's vehicle reward and can take no more parts, the day's reward closes and
     // its letter events count as claimed; true when it closed.
     bool closeDailyVehicleRewardWhenFull(const CharacterData& vehicle);
+    // ---- claims ----
+    // A completed task's reward is taken once: only a completed, unclaimed task takes the claimed
+    // (or theme-unlock) marker; true when it did.
+    static bool claimTask(TaskBase::Task& task, TaskProgressMarker marker = TaskProgressMarker::CLAIMED);
+    // A weekly hunt step's slot takes the claimed marker -2 once; true when it was not claimed.
+    bool claimWeeklyStep(UserData::IntValues slot);
+    // The next weekly hunt enemy comes afterSeconds after the server's present time; none is out
+    // until then.
+    void scheduleNextWeeklyHunt(int afterSeconds);
+    // The second currency by an amount.
+    void changeCurrency2(int amount);
     // One more opened box; the new count.
     int countOpenedMysteryBox();
     // ---- rewards that the reward panels grant ----

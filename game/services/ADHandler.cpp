@@ -255,16 +255,7 @@ bool ADHandler::grantExtraPart() {
 }
 
 void ADHandler::flyKoinsFrom(engine::Transform* start) {
-    MenuController* hub = MenuController::instance.get();
-    engine::GameObject* from = ResLoad::instantiateEffectCallDestroy(ResLoad::EffectPrefabs::UI_Koin_Reward,
-                                                                      start ? start->position() : engine::Vector3(), 1.0f);
-    if (!hub || !from) return;
-    auto effect = ResLoad::loadEffectPrefab(ResLoad::EffectPrefabs::Particle_CoinsGained_Small);
-    if (engine::GameObject* icon = hub->instantiateNotificationItem_Canvas(
-            effect, from->transform(), hub->koins_positioning_object.get(),
-            ResLoad::loadMenuIcon(ResLoad::EMenuImages::CURRENCY_Koin), 0.015f))
-        if (auto* item = icon->getComponent<NotificationItem>())
-            item->myNotificationWhenDestroy = NotificationItem::NOTIFICATIONITEMSHOWTYPE::RESOURCEINCREASE_KOINS;
+    if (MenuController* hub = MenuController::instance.get()) hub->KoinRewardEffect(start, 1.0f);
 }
 
 void ADHandler::userRewardedFromAd(const std::string& /*placementName*/) {

@@ -61,6 +61,8 @@ public:
 
     // Fills the command slot table, once, right after its empty slots are made.
     void setHandlers();
+    // The economy rows: claims, gacha payment, rewarded ads, upgrades, equipment and selection.
+    void setEconomyHandlers();
 
     // ---- tutorial steps ----
     // The tutorial step test: true drops the command (the current step waits for another one).

@@ -1,6 +1,6 @@
 // The command table: every row the dispatcher serves, with its handler. Navigation, runs, panels,
-// tooltips, the tutorial, the settings, social and sharing rows and a few object commands are handled
-// here; the economy rows are reserved and say so when they are used.
+// tooltips, the tutorial and a few object commands are handled here; the economy rows are set up in
+// EventHandlerEconomy.cpp and the settings, social and sharing rows in SettingsCommands.cpp.
 
 #include "game/ui/framework/EventHandler.h"
 
@@ -272,15 +272,6 @@ void getVehicleFromEvents() {
 void EventHandler::setHandlers() {
     auto set = [this](ID id, Handler h) { handlers[size_t(id)] = std::move(h); };
     auto nothing = [](ID, const std::string&, engine::Transform*) {};
-    // A row whose handler belongs to a later part of the game: accepted, and said once.
-    auto reserved = [&set](ID id) {
-        auto said = std::make_shared<bool>(false);
-        set(id, [said](ID command, const std::string&, engine::Transform*) {
-            if (*said) return;
-            *said = true;
-            engine::Log::warning(engine::enumName(command), ": not built yet");
-        });
-    };
     auto opens = [&set](ID id, Panel panel) {
         set(id, [panel](ID, const std::string&, engine::Transform*) { GUIPanels::showGUIPanel(panel); });
     };
@@ -444,14 +435,7 @@ void EventHandler::setHandlers() {
     });
 
     // ---- economy rows (button_take_picture is served above) ----
-    for (ID id : {ID::button_select_ride, ID::button_select_vehicle, ID::button_open_gatch_box, ID::button_select_theme,
-                  ID::button_claim_reward, ID::ui_claim_resource, ID::button_double_your_reward,
-                  ID::button_upgrade_vehicle, ID::button_watch_ad, ID::button_remove_ability, ID::button_remove_item,
-                  ID::button_select_character, ID::button_clear_and_reset_gacha_yard, ID::button_confirm_login_nick,
-                  ID::button_select_item, ID::button_open_MenuCanvas_item_selection, ID::button_equip_item,
-                  ID::button_purchase_item_by_ad, ID::button_skip_mission_task, ID::button_claim_map_treasure,
-                  ID::button_demolishforparts, ID::button_buildvehicle})
-        reserved(id);
-    // ---- settings, social and sharing rows ----
+    setEconomyHandlers();
+    // ---- settings, social and sharing rows (the player name row among them) ----
     setSettingsAndSocialRows(*this);
 }

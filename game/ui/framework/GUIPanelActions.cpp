@@ -1049,3 +1049,29 @@ void GUIPanelActions::InstantiateItemRewardAndSetData(engine::Transform* ItemIns
     if (engine::GameObject* label = childObject(cell, 1))
         if (auto* text = label->getComponent<engine::Text>()) text->setText("+" + std::to_string(amount));
 }
+
+// The login calendar day's reward: koins or mystery boxes by amount, a locked vehicle of the
+// rarity for a vehicle day, an item day's item with its amount; any other day 2500 koins.
+std::shared_ptr<RewardsAsset::Reward> GUIPanelActions::calendarDayReward(Gval::GLOBALTYPE kind, int amount) {
+    using G = Gval::GLOBALTYPE;
+    using R = Gval::MYSTERYBOXTYPES;
+    auto reward = std::make_shared<RewardsAsset::Reward>();
+    if (kind == G::Koin) reward->KoinValue = amount;
+    else if (kind == G::Mystery_Box) reward->MysteryBoxCount = amount;
+    else reward->KoinValue = 2500;
+    R rarity = R::NONE;
+    if (kind == G::Vehicle_COMMON) rarity = R::Mystery_Box_COMMON;
+    else if (kind == G::Vehicle_RARE) rarity = R::Mystery_Box_RARE;
+    else if (kind == G::Vehicle_EPIC || kind == G::VehiclePart_EPIC) rarity = R::Mystery_Box_EPIC;
+    else if (kind == G::Vehicle_LEGENDARY) rarity = R::Mystery_Box_LEGENDARY;
+    if (rarity != R::NONE) {
+        const RewardsAsset* gacha = ResLoad::instance ? ResLoad::instance->rewardsAsset_Gatcha.get() : nullptr;
+        if (auto locked = gacha ? gacha->getRandomLockedVehicle(rarity) : nullptr) reward = locked;
+    }
+    if (!reward->reward_Vehicle && engine::enumName(kind).rfind("Item", 0) == 0 && ResLoad::instance)
+        if (auto item = ResLoad::instance->getItemAsset(kind)) {
+            reward->reward_Items = {item};
+            reward->rewardItemsCount = {amount};
+        }
+    return reward;
+}

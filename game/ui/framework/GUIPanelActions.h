@@ -141,6 +141,8 @@ public:
     static engine::Transform* GetRewardInstance(const std::shared_ptr<RewardsAsset::Reward>& reward,
                                                 const std::string& reward_arg);
     static engine::Transform* GetRewardInstanceNoValuesSet(const std::string& reward_arg);
+    // The reward of a login calendar day of that kind and amount.
+    static std::shared_ptr<RewardsAsset::Reward> calendarDayReward(Gval::GLOBALTYPE kind, int amount);
     // Shows a won item in the row's cell itemNumber, its model on the gacha stage, and books it.
     static void InstantiateItemRewardAndSetData(engine::Transform* ItemInstanceObject,
                                                 const std::shared_ptr<ItemAsset>& itemAsset, int amount,

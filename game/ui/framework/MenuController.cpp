@@ -512,7 +512,8 @@ bool MenuController::EnoughCurrencyForVehicleUpgrade(const std::shared_ptr<Chara
         return false;
     }
     const int perPart = g->KoinsForLevelUpNeededPerMissingUpgradePart[size_t(category)];
-    koinsNeededForUpgrade = perPart * (pointsToUpgrade - vehicle->getUpradePoints());
+    // points beyond the need make the upgrade free, never a payout
+    koinsNeededForUpgrade = perPart * std::max(0, pointsToUpgrade - vehicle->getUpradePoints());
     if (ud->getInt(IV::Currency) < koinsNeededForUpgrade) return false;
     if (reduceKoinsIfTrue) UpdateCurrency_info(-koinsNeededForUpgrade);
     return true;
@@ -539,6 +540,19 @@ void MenuController::ShowToolTip(Loc::ID textId, const std::string& text) {
 }
 
 // ---- flying icons and bursts ----
+
+void MenuController::KoinRewardEffect(const engine::Transform* start, float destroyAfter) {
+    engine::GameObject* from = ResLoad::instantiateEffectCallDestroy(ResLoad::EffectPrefabs::UI_Koin_Reward,
+                                                                      start ? start->position() : engine::Vector3(),
+                                                                      destroyAfter);
+    if (!from) return;
+    auto effect = ResLoad::loadEffectPrefab(ResLoad::EffectPrefabs::Particle_CoinsGained_Small);
+    if (engine::GameObject* icon = instantiateNotificationItem_Canvas(effect, from->transform(), koins_positioning_object.get(),
+                                                                      ResLoad::loadMenuIcon(ResLoad::EMenuImages::CURRENCY_Koin),
+                                                                      0.015f))
+        if (auto* item = icon->getComponent<NotificationItem>())
+            item->myNotificationWhenDestroy = NotificationItem::NOTIFICATIONITEMSHOWTYPE::RESOURCEINCREASE_KOINS;
+}
 
 engine::GameObject* MenuController::instantiateNotificationItem_Canvas(const std::shared_ptr<engine::GameObject>& item,
                                                                      const engine::Transform* start, engine::Transform* end,

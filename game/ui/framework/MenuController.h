@@ -161,6 +161,9 @@ public:
                                                                       engine::Transform* end);
     std::shared_ptr<engine::GameObject> returnKoinBurstBasedOnAmount(int amount);
     void ShowKoinBurstsFromThemes();
+    // The koin reward: the reward effect at start (the origin without one), and a koin flying from
+    // it to the koin counter that counts the koins up on arrival; the effect goes after destroyAfter s.
+    void KoinRewardEffect(const engine::Transform* start, float destroyAfter);
     engine::Routine showKoinBursts();
     void takeHoldOfLoadingSceneLogo(engine::GameObject* logo);
     engine::Routine fadeOutLogo(engine::Ref<engine::GameObject> logo);

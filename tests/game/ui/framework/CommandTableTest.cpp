@@ -137,25 +137,6 @@ TEST_F(CommandTableTest, TheTableHoldsEveryRowAndNoOther) {
     EXPECT_TRUE(EventHandler::haveHandler(ID::button_example));
 }
 
-TEST_F(CommandTableTest, RowsOfLaterPartsSayOnceThatTheyWait) {
-    const ID later[] = {ID::button_select_ride, ID::button_select_vehicle, ID::button_open_gatch_box,
-                        ID::button_select_theme, ID::button_claim_reward, ID::ui_claim_resource,
-                        ID::button_double_your_reward, ID::button_upgrade_vehicle, ID::button_watch_ad,
-                        ID::button_remove_ability, ID::button_remove_item, ID::button_select_character,
-                        ID::button_clear_and_reset_gacha_yard, ID::button_select_item,
-                        ID::button_open_MenuCanvas_item_selection, ID::button_equip_item, ID::button_purchase_item_by_ad,
-                        ID::button_skip_mission_task, ID::button_claim_map_treasure, ID::button_demolishforparts,
-                        ID::button_buildvehicle};
-    const int koins = currency();
-    for (ID id : later) {
-        send(id, "use_koins");
-        send(id, "use_koins");
-        EXPECT_EQ(h->countLogs(engine::LogLevel::Warning, engine::enumName(id) + ": not built yet"), 1) << engine::enumName(id);
-    }
-    EXPECT_EQ(currency(), koins);
-    for (int p = 1; p < int(Panel::COUNT); ++p) EXPECT_FALSE(open(Panel(p))) << p;
-}
-
 TEST_F(CommandTableTest, PanelCommandsOpenTheirPanels) {
     struct Row {
         ID command;
