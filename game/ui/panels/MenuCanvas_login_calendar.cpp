@@ -324,4 +324,5 @@ ENGINE_REGISTER(MenuCanvas_login_calendar) {
     t.field("NewWeekHolder", &P::NewWeekHolder);
     t.field("Text_Bear", &P::Text_Bear);
     t.field("MoveClaimToPositionStartDelay", &P::MoveClaimToPositionStartDelay);
+    t.method("ShowNewWeek", &P::ShowNewWeek);
 }

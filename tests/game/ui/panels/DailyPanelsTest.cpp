@@ -14,6 +14,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -421,6 +422,21 @@ TEST_F(DailyPanelsSession, NextWeeksBlockIsDimAndAPastTheLastWeekShowsTheFirst) 
     EXPECT_TRUE(current->getChild(0)->gameObject()->getComponent<Holder_LoginInfo>()->CrossedOverOrCompletedIcon);
     EXPECT_TRUE(cal->Image_Bear->activeSelf());
     EXPECT_FALSE(cal->Text_Bear->text().empty());
+}
+
+TEST_F(DailyPanelsSession, TheNewWeekNoteShowsByNameAndARefreshHidesIt) {
+    ud->setInt(IV::LoginCalendarDaysPlayed, 1);
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_login_calendar);
+    ASSERT_TRUE(calendar());
+    EXPECT_FALSE(calendar()->NewWeekHolder->activeSelf());
+    // the new-day rule reaches the note through the method registry
+    engine::MethodArg on;
+    on.kind = engine::MethodArg::Kind::Bool;
+    on.boolValue = true;
+    EXPECT_EQ(engine::callMethod(*calendar()->gameObject(), "ShowNewWeek", on), 1);
+    EXPECT_TRUE(calendar()->NewWeekHolder->activeSelf());
+    calendar()->updateUI("logincal_upd_call");
+    EXPECT_FALSE(calendar()->NewWeekHolder->activeSelf());
 }
 
 }  // namespace
