@@ -144,6 +144,15 @@ void bindClaim(const SliderDataFillerEvents& view, const std::string& arg, std::
     else carried->clear();
 }
 
+// A task at -1 on a treasures, photo or boost row: the claim pays amount.
+void claimableRow(const SliderDataFillerEvents& view, const SliderParts& slider, int amount) {
+    claimable(view);
+    bindClaim(view, "", amount);
+    slider.fillTo(1);
+    slider.completion(Loc::getString(Loc::ID::text_completed));
+    slider.showName(false);
+}
+
 // A task at -2 on a treasures, photo or boost row.
 void claimedRow(SliderDataFillerEvents& view, const SliderParts& slider) {
     slider.fillTo(1);
@@ -291,11 +300,7 @@ bool MenuCanvas_events::fillRow(::UI_Event_Holder& row, const std::shared_ptr<Ta
         setText(view->Text_reward, "+1");
         setShown(view->Text_reward, true);
         if (p == kClaimable) {
-            claimable(*view);
-            bindClaim(*view, "", 1);
-            slider.fillTo(1);
-            slider.completion(Loc::getString(Loc::ID::text_completed));
-            slider.showName(false);
+            claimableRow(*view, slider, 1);
         } else if (p == kClaimed) {
             claimedRow(*view, slider);
             ++claimedRows;
@@ -332,11 +337,7 @@ bool MenuCanvas_events::fillRow(::UI_Event_Holder& row, const std::shared_ptr<Ta
         setShown(view->Text_reward, true);
         const SliderParts slider(*view);
         if (p == kClaimable) {
-            claimable(*view);
-            bindClaim(*view, "", koins);
-            slider.fillTo(1);
-            slider.completion(Loc::getString(Loc::ID::text_completed));
-            slider.showName(false);
+            claimableRow(*view, slider, koins);
         } else if (p == kClaimed) {
             claimedRow(*view, slider);
             ++claimedRows;
