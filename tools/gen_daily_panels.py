@@ -31,6 +31,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 PANELS = "Prefabs/Menu/Menu_Panels/"
 CLAIM_ANIMATOR = "Prefabs/Menu/ClaimDailyReward_Animator"
+ROW_PATH = "Window/UI_Event_Holder/"
+DAY_PATH = "Window/Holder_LoginInfo/"
 
 SHADE = [0, 0, 0, 0.6]
 WINDOW = [0.12, 0.16, 0.26, 1]
@@ -64,12 +66,12 @@ def label(name, size, box, pos=(0, 0), text_id=None, value="", colour=WHITE, act
     return node(name, comps, active=active)
 
 
-def progress_bar():
+def progress_bar(at):
     fill = node("Image_fill", [stretch(), dict(image(GREEN), type="Filled", fillMethod="Horizontal", fillAmount=0)])
     return node("Slider_playerEvent_Completion", [
         centred((520, 60), (-60, -50)), image(DIM), {"$type": "Slider", "minValue": 0, "maxValue": 1, "value": 0},
-        {"$type": "SliderDataFiller", "Text_completion": ref("Text_completion", "Text"),
-         "Text_name": ref("Text_name", "Text")}], [
+        {"$type": "SliderDataFiller", "Text_completion": ref(at + "Text_completion", "Text"),
+         "Text_name": ref(at + "Text_name", "Text")}], [
         fill,
         label("Text_completion", 30, (500, 56)),
         label("Text_name", 26, (500, 40), (0, 48)),
@@ -82,7 +84,8 @@ def view(name, arg, icons):
     if name == "Vehicle_Event_UI":
         target_children = [node("Image_lock", [centred((60, 60), (50, -50)), sprite_image("GeneralImages/UI_Lock")],
                                 active=False)]
-    p = name + "/"
+    # references are paths from the template's root
+    p = ROW_PATH + name + "/"
     fields = {"$type": "SliderDataFillerEvents",
               "Text_completion": ref(p + "Slider_playerEvent_Completion/Text_completion", "Text"),
               "Text_description": ref(p + "Text_description", "Text"),
@@ -102,7 +105,7 @@ def view(name, arg, icons):
     if name == "Letters_Event_UI":
         frame_comps.append({"$type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "MiddleCenter",
                             "childForceExpandWidth": False, "childForceExpandHeight": False})
-    slider = progress_bar()
+    slider = progress_bar(p + "Slider_playerEvent_Completion/")
     return node(name, [stretch(), image(ROW), fields], [
         slider,
         node("Image_shine", [stretch(), sprite_image("GeneralImages/UI_Event_Shine", [1, 1, 1, 0.5])], active=False),
@@ -126,7 +129,7 @@ def view(name, arg, icons):
 def event_row():
     fields = {"$type": "UI_Event_Holder"}
     for name, _, _ in VIEWS:
-        fields[name] = ref(name, "RectTransform")
+        fields[name] = ref(ROW_PATH + name, "RectTransform")
     return node("UI_Event_Holder", [rect((0, 1), (1, 1), (0, 240)), {"$type": "LayoutElement", "preferredHeight": 240},
                                     fields], [view(*v) for v in VIEWS], active=False)
 
@@ -134,7 +137,7 @@ def event_row():
 def events_panel():
     w = "Window/"
     root_fields = {"$type": "MenuCanvas_events", "panelType": "MenuCanvas_events",
-                   "grid_selection": ref(w + "ScrollRect_records/Viewport/grid_selection", "Transform"),
+                   "grid_selection": ref(w + "ScrollRect_records/Viewport/grid_selection"),
                    "ScrollRect_records": ref(w + "ScrollRect_records", "ScrollRect"),
                    "UI_Event_Holder": ref(w + "UI_Event_Holder"),
                    "Text_Time": ref(w + "Text_Time", "Text"),
@@ -149,8 +152,8 @@ def events_panel():
                                    {"$type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])
     scroll = node("ScrollRect_records", [
         rect((0.5, 0.5), (0.5, 0.5), (1000, 1300), (0, -120)),
-        {"$type": "ScrollRect", "content": ref("Viewport/grid_selection", "RectTransform"), "horizontal": False,
-         "vertical": True, "viewport": ref("Viewport", "RectTransform")}], [
+        {"$type": "ScrollRect", "content": ref(w + "ScrollRect_records/Viewport/grid_selection", "RectTransform"),
+         "horizontal": False, "vertical": True, "viewport": ref(w + "ScrollRect_records/Viewport", "RectTransform")}], [
         node("Viewport", [stretch(), image([1, 1, 1, 0.01], True), {"$type": "RectMask2D"}], [grid])])
     window = node("Window", [stretch()], [
         label("Text_Events", 64, (900, 90), (0, 820)),
@@ -193,8 +196,8 @@ def login_bonus_panel():
 def day_cell():
     return node("Holder_LoginInfo", [
         centred((170, 220)), image(ROW),
-        {"$type": "Holder_LoginInfo", "Image_icon": ref("Image_icon", "Image"),
-         "Text_Amount": ref("Text_Amount", "Text"), "Text_Day": ref("Text_Day", "Text")}], [
+        {"$type": "Holder_LoginInfo", "Image_icon": ref(DAY_PATH + "Image_icon", "Image"),
+         "Text_Amount": ref(DAY_PATH + "Text_Amount", "Text"), "Text_Day": ref(DAY_PATH + "Text_Day", "Text")}], [
         node("Image_icon", [centred((120, 120), (0, 10)), image(WHITE)]),
         label("Text_Amount", 32, (160, 44), (0, -80), colour=GOLD),
         label("Text_Day", 28, (160, 40), (0, 88)),
@@ -216,8 +219,8 @@ def calendar_panel():
               "closeButton": ref(w + "Button_close", "MouseDownMethodCall"),
               "Holder_LoginInfo": ref(w + "Holder_LoginInfo"),
               "WeekLayoutHolder": ref(w + "WeekLayoutHolder"),
-              "gridLayoutCurrentWeek": ref(w + "gridLayoutCurrentWeek", "Transform"),
-              "gridLayoutWeeks": ref(w + "gridLayoutWeeks", "Transform"),
+              "gridLayoutCurrentWeek": ref(w + "gridLayoutCurrentWeek"),
+              "gridLayoutWeeks": ref(w + "gridLayoutWeeks"),
               "background_darkening": ref("Background", "Image"),
               "Text_CurrentWeek": ref(w + "Text_CurrentWeek", "Text"),
               "ShineSprite": {"$asset": "GeneralImages/UI_Calendar_Shine"},

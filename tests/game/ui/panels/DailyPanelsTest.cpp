@@ -201,7 +201,9 @@ TEST_F(DailyPanelsSession, ShippedPanelsHaveAViewPerShownKindAndFiveDaysAWeek) {
     auto eventsPanel = engine::Resources::load<engine::GameObject>("Prefabs/Menu/Menu_Panels/MenuCanvas_events");
     ASSERT_TRUE(eventsPanel);
     auto* panel = eventsPanel->getComponent<MenuCanvas_events>();
-    ASSERT_TRUE(panel && panel->UI_Event_Holder && panel->grid_selection && panel->Image_updating);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->UI_Event_Holder);
+    EXPECT_TRUE(panel->grid_selection && panel->Image_updating && panel->Text_Time);
     auto* row = panel->UI_Event_Holder->getComponent<UI_Event_Holder>();
     ASSERT_TRUE(row);
     for (auto* v : {row->Vehicle_Event_UI.get(), row->Letters_Event_UI.get(), row->Daily_Theme_UI.get(),
@@ -332,8 +334,12 @@ TEST_F(DailyPanelsSession, AnEmptyListWaitsAndAsksAgainAtMostOncePerFiveSeconds)
     clearTasks();
     ASSERT_TRUE(h->stepUntil([&] { return !tasks->RetryDDNAEngage; }, 60 * 7));
     clearTasks();  // the stand-in's answer may have filled the list meanwhile
+    tasks->RetryDDNAEngage = false;
+    const int before = Analytics::Analytics_Session->daily_events_null_count;
     events()->updateUI("update_events");
-    EXPECT_EQ(Analytics::Analytics_Session->daily_events_null_count, 2);
+    EXPECT_EQ(Analytics::Analytics_Session->daily_events_null_count, before + 1);
+    EXPECT_TRUE(tasks->RetryDDNAEngage);
+    EXPECT_FLOAT_EQ(tasks->WaitRetryDDNAEngageTime, 5);
 }
 
 TEST_F(DailyPanelsSession, TheLoginBonusDialogKeepsItsFirstLoginForm) {
@@ -406,6 +412,7 @@ TEST_F(DailyPanelsSession, NextWeeksBlockIsDimAndAPastTheLastWeekShowsTheFirst) 
     const auto& weeks = ResLoad::instance->WeeklyLoginRewardAsset->LoginRewards;
     ud->setInt(IV::LoginCalendarWeekNumber, int(weeks.size()));  // the last week is current
     ud->setInt(IV::LoginCalendarDaysPlayed, 1);
+    main->PlayStateValuesInfo->DailyLoginRewardIsAvailable = false;
     GUIPanels::showGUIPanel(Panel::MenuCanvas_login_calendar);
     Calendar* cal = calendar();
     ASSERT_TRUE(cal);
