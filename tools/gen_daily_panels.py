@@ -198,8 +198,8 @@ def day_cell():
         centred((170, 220)), image(ROW),
         {"$type": "Holder_LoginInfo", "Image_icon": ref(DAY_PATH + "Image_icon", "Image"),
          "Text_Amount": ref(DAY_PATH + "Text_Amount", "Text"), "Text_Day": ref(DAY_PATH + "Text_Day", "Text")}], [
-        node("Image_icon", [centred((120, 120), (0, 10)), image(WHITE)]),
-        label("Text_Amount", 32, (160, 44), (0, -80), colour=GOLD),
+        node("Image_icon", [centred((100, 100), (0, 20)), image(WHITE)]),
+        label("Text_Amount", 26, (170, 80), (0, -70), colour=GOLD),
         label("Text_Day", 28, (160, 40), (0, 88)),
     ], active=False)
 
