@@ -45,6 +45,7 @@
 #include "game/progression/ItemAsset.h"
 #include "game/progression/NotificationLog.h"
 #include "game/progression/ProgressAsset.h"
+#include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterData.h"
 #include "game/run/actors/CharacterInfoAsset.h"
@@ -58,6 +59,7 @@
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/Holder_LoginInfo.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/RotatingObjectPlatform.h"
 #include "game/ui/framework/TutorialAsset.h"
@@ -700,6 +702,26 @@ void Main::IncreaseThemeFearFactor(Gval::THEME theme, int value) { if (userData)
 void Main::UpdateWeeklyFearFactorProgress() { if (userData) progress().UpdateWeeklyFearFactorProgress(); }
 
 int Main::GetBalloonPoints(Gval::BALLOONTYPES balloonType) { return PlayerProgress::GetBalloonPoints(balloonType); }
+
+int Main::GetDailyBonusRunsValue() {
+    const TaskHandler* tasks = TaskHandler::instance.get();
+    const GeneralConfigsAsset* g = generalConfigs();
+    if (!tasks || !tasks->dailyPlayerEventTasks || !g) return 0;
+    int claimed = 0;
+    for (const auto& task : tasks->dailyPlayerEventTasks->tasks)
+        if (task && task->progress == int(TaskProgressMarker::CLAIMED)) ++claimed;
+    return claimed * g->MultiplierDailyTasksBonus;
+}
+
+std::shared_ptr<engine::Sprite> Main::GetDailyLoginBonusImage(Gval::GLOBALTYPE globalType) {
+    return engine::Resources::load<engine::Sprite>(Holder_LoginInfo::dailyLoginBonusImagePath(globalType));
+}
+
+bool Main::ShowShineOnLoginCalendarIcon(Gval::GLOBALTYPE globalType) {
+    using G = Gval::GLOBALTYPE;
+    return globalType == G::Vehicle_COMMON || globalType == G::Vehicle_RARE || globalType == G::Vehicle_EPIC ||
+           globalType == G::Vehicle_LEGENDARY;
+}
 
 std::shared_ptr<ItemAsset> Main::GetTotemAsset(Gval::GLOBALTYPE type) const { return progress().GetTotemAsset(type); }
 

@@ -210,6 +210,13 @@ public:
     std::shared_ptr<ItemAsset> GetTotemAsset(Gval::GLOBALTYPE type) const;
     // Points of a popped balloon by its kind; a bomb or an unknown kind is worth 100.
     static int GetBalloonPoints(Gval::BALLOONTYPES balloonType);
+    // The daily tasks claimed today (progress -2) times the configured bonus per task; 0 without a
+    // daily list.
+    static int GetDailyBonusRunsValue();
+    // The login calendar's picture of a reward kind.
+    static std::shared_ptr<engine::Sprite> GetDailyLoginBonusImage(Gval::GLOBALTYPE globalType);
+    // Vehicle days shine on the login calendar.
+    static bool ShowShineOnLoginCalendarIcon(Gval::GLOBALTYPE globalType);
     // How many of WOODS, CITY, PARK, WASTELAND and FILMSET are open (progress 0 or more).
     int ThemesUnlockedCount() const;
     // The boss of the theme: "XFiles/Bosses/" + the kind the theme maps its boss slot to; none

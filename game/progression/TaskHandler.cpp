@@ -390,9 +390,19 @@ void TaskHandler::OfferLoginCalendar() {
     };
     if (AppState::gameState == Gval::GAMESTATE::MainMenu) {
         if (main->PlayStateValuesInfo) main->PlayStateValuesInfo->DailyLoginRewardIsAvailable = true;
-        if (GUIPanels::isPanelActive(P::MenuCanvas_reward_claim)) queue();
-        else if (GUIPanels::isPanelActive(P::MenuCanvas_login_calendar)) tellPanel(P::MenuCanvas_login_calendar, "logincal_upd_call");
+        if (GUIPanels::isPanelActive(P::MenuCanvas_reward_claim)) {
+            queue();
+            return;
+        }
+        if (GUIPanels::isPanelActive(P::MenuCanvas_login_calendar)) tellPanel(P::MenuCanvas_login_calendar, "logincal_upd_call");
         else GUIPanels::showGUIPanel(P::MenuCanvas_login_calendar);
+        // the calendar says when this day opened a new week
+        if (GUIPanelBase* calendar = GUIPanels::getInstance(P::MenuCanvas_login_calendar)) {
+            engine::MethodArg started;
+            started.kind = engine::MethodArg::Kind::Bool;
+            started.boolValue = NewWeekStarted;
+            engine::callMethod(*calendar->gameObject(), "ShowNewWeek", started);
+        }
     } else if (AppState::gameState == Gval::GAMESTATE::LoadingScreen || AppState::gameState == Gval::GAMESTATE::Game) {
         if (main->PlayStateValuesInfo) main->PlayStateValuesInfo->DailyLoginRewardIsAvailable = true;
         queue();

@@ -92,6 +92,18 @@ int GUIPanelActions::ReturnLeague(int score) {
     return 0;
 }
 
+// The characters of a word, a multi-byte character kept whole.
+std::vector<std::string> GUIPanelActions::lettersOf(const std::string& word) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < word.size();) {
+        const auto lead = static_cast<unsigned char>(word[i]);
+        const size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        out.push_back(word.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
 void GUIPanelActions::InstantiateLetterToGridLayout(const std::string& letter, bool completedLetter,
                                                     const engine::GameObject* cellTemplate, engine::Transform* grid) {
     if (!cellTemplate || !grid) return;

@@ -41,6 +41,8 @@ public:
     static int ReturnLeague(int score);
     // One letter cell in the grid: the template's copy shows the letter; a collected letter also
     // shows it on the cell's first child, an open one loses that child.
+    // The characters of a word, a multi-byte character kept whole.
+    static std::vector<std::string> lettersOf(const std::string& word);
     static void InstantiateLetterToGridLayout(const std::string& letter, bool completedLetter,
                                               const engine::GameObject* cellTemplate, engine::Transform* grid);
 

@@ -43,18 +43,6 @@ void setActive(engine::Transform* t, bool on) {
 
 int serverNow() { return NetworkPacketHandler::GetServerTimeInIntFormatMinusEpoch(); }
 
-// The characters of a word, a multi-byte character kept whole.
-std::vector<std::string> lettersOf(const std::string& word) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < word.size();) {
-        const auto lead = static_cast<unsigned char>(word[i]);
-        const size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        out.push_back(word.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
 }  // namespace
 
 int MenuCanvas_pause::collectedLetters(int progress, int letters) {
@@ -142,7 +130,7 @@ void MenuCanvas_pause::fillLetters() {
     if (!grid || !cell) return;
     // a refresh while paused writes the word again, not beside the old one
     Tools::destroyChildrenImmediate(grid);
-    const auto chars = lettersOf(tasks->DailyWord);
+    const auto chars = GUIPanelActions::lettersOf(tasks->DailyWord);
     const int collected = collectedLetters(letters->progress, int(chars.size()));
     for (size_t i = 0; i < chars.size(); ++i)
         GUIPanelActions::InstantiateLetterToGridLayout(chars[i], int(i) < collected, cell, grid);
