@@ -24,6 +24,7 @@
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Tools.h"
+#include "game/progression/ItemData.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterData.h"
@@ -41,6 +42,7 @@
 #include "game/ui/framework/ProtoDev_Info.h"
 #include "game/ui/framework/TutorialSettings.h"
 #include "game/ui/panels/MenuCanvas_achievements.h"
+#include "game/ui/panels/MenuCanvas_shop_vehicle_purchase.h"
 #include "game/ui/panels/MenuCanvas_themeinfo.h"
 
 namespace {
@@ -337,6 +339,14 @@ void EventHandler::setHandlers() {
         }
         GUIPanels::showGUIPanel(Panel::MenuCanvas_shop);
     });
+    // "vehicle": a vehicle of the shop's listing
+    set(ID::button_select_item, [](ID, const std::string& arg, engine::Transform* sender) {
+        if (arg != "vehicle" || !sender) return;
+        auto* data = sender->gameObject()->getComponent<ItemData>();
+        auto* listing = dynamic_cast<MenuCanvas_shop_vehicle_purchase*>(
+            GUIPanels::getInstance(Panel::MenuCanvas_shop_vehicle_purchase));
+        if (data && listing) listing->SelectVehicle(data->GlobalType, sender->gameObject());
+    });
     set(ID::button_gacha_view, [](ID, const std::string& arg, engine::Transform*) {
         if (arg == "koinbar") {
             GUIPanels::showGUIPanel(Panel::MenuCanvas_shop);
@@ -447,7 +457,7 @@ void EventHandler::setHandlers() {
                   ID::button_claim_reward, ID::ui_claim_resource, ID::button_double_your_reward,
                   ID::button_upgrade_vehicle, ID::button_watch_ad, ID::button_remove_ability, ID::button_remove_item,
                   ID::button_select_character, ID::button_clear_and_reset_gacha_yard, ID::button_confirm_login_nick,
-                  ID::button_select_item, ID::button_open_MenuCanvas_item_selection, ID::button_equip_item,
+                  ID::button_open_MenuCanvas_item_selection, ID::button_equip_item,
                   ID::button_purchase_item_by_ad, ID::button_skip_mission_task, ID::button_claim_map_treasure,
                   ID::button_demolishforparts, ID::button_buildvehicle})
         reserved(id);
