@@ -64,8 +64,9 @@ Gval::MYSTERYBOXTYPES categoryOf(const CharacterData& v) {
 // ---- opening and closing ----
 
 void MenuCanvas_shop_vehicle_purchase::show() {
+    // a storefront row's purchase button: the row carries the category's data
     if (linkedItem)
-        if (auto* data = linkedItem->gameObject()->getComponent<ItemData>()) LinkedItemData = data;
+        if (auto* data = linkedItem->gameObject()->getComponentInParent<ItemData>()) LinkedItemData = data;
     if (MenuController* hub = MenuController::instance.get()) {
         hub->showOrHideButton(hub->MenuCanvas_resources_nodestroy.get(), Loc::ID::resource_buttons, false, 0);
         hub->showOrHideButton(Loc::ID::menu_buttons, false, 0);

@@ -176,10 +176,12 @@ protected:
 
 TEST_F(ShopSessionTest, TheStorefrontListsPricedEntriesAndTheListingShowsACategoryAndReturns) {
     // every vehicle category that has vehicles is offered by a box in the shipped catalogue
-    const IAPHandler* shop = IAPHandler::instance.get();
-    for (Kind c : {Kind::Vehicle_COMMON, Kind::Vehicle_RARE, Kind::Vehicle_EPIC, Kind::Vehicle_LEGENDARY})
-        if (!ResLoad::GetAllVehiclesByCategory(c).empty())
+    ASSERT_EQ(IAPHandler::instance->shopItems.size(), 7u);
+    for (Kind c : {Kind::Vehicle_COMMON, Kind::Vehicle_RARE, Kind::Vehicle_EPIC, Kind::Vehicle_LEGENDARY}) {
+        if (!ResLoad::GetAllVehiclesByCategory(c).empty()) {
             EXPECT_GE(MenuCanvas_shop_vehicle_purchase::GetProductId(c), 0) << engine::enumName(c);
+        }
+    }
     h->step(2);  // the prices known at once have come
 
     ASSERT_TRUE(h->pressButton("GUIPanels/MenuCanvas_nodestroy/Main_Buttons/Button_Chest"));
@@ -234,12 +236,8 @@ TEST_F(ShopSessionTest, TheStorefrontListsPricedEntriesAndTheListingShowsACatego
     const auto vehicles = ResLoad::GetAllVehiclesByCategory(Kind::Vehicle_COMMON);
     ASSERT_FALSE(vehicles.empty());
     vehicles.front()->characterLevel = 1;
-    ASSERT_TRUE(h->pressButton([&] {
-        std::string path = common->Button_purchase->gameObject()->name();
-        for (const engine::Transform* p = common->Button_purchase->transform()->parent(); p; p = p->parent())
-            path = p->gameObject()->name() + "/" + path;
-        return path;
-    }()));
+    // (the rows share one name, so the press comes from the button itself)
+    common->Button_purchase->onPointerClick();
     waitForListing();
     MenuCanvas_shop_vehicle_purchase* l = listing();
     ASSERT_TRUE(l && l->LinkedItemData);
@@ -268,7 +266,6 @@ TEST_F(ShopSessionTest, TheStorefrontListsPricedEntriesAndTheListingShowsACatego
     // closing returns to the storefront
     closeListing();
     EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_shop));
-    (void)shop;
 }
 
 TEST_F(ShopSessionTest, FromTheGarageTheListingFocusesALockedSelectedVehicleAndReturnsThere) {
@@ -289,7 +286,9 @@ TEST_F(ShopSessionTest, FromTheGarageTheListingFocusesALockedSelectedVehicleAndR
     ASSERT_TRUE(h->stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_vehicles); }, 60));
     h->step(2);
     stage->selectedVehicle = locked;
-    GUIPanels::showGUIPanel(Panel::MenuCanvas_shop_vehicle_purchase);
+    // the garage's sender carries no shop row's data
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_shop_vehicle_purchase,
+                            GUIPanels::getInstance(Panel::MenuCanvas_vehicles)->transform());
     waitForListing();
     MenuCanvas_shop_vehicle_purchase* l = listing();
     ASSERT_TRUE(l);
