@@ -20,6 +20,7 @@ import os
 import sys
 
 from content_files import run
+from gen_garage import ad_availability
 from ui_nodes import WHITE, command, image, loc, node, overlay_canvas, rect, sprite_image, stretch, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -115,7 +116,8 @@ def shop_row():
         node("Button_purchase", [centred((240, 100), (330, -60)), image(GREEN, True),
                                  {"$type": "MouseDownMethodCall"}], [label("Label", "", 36, (230, 90))]),
         node("Button_purchase_ad", [centred((240, 100), (330, -60)), image(GREEN, True),
-                                    command("button_purchase_item_by_ad")], active=False),
+                                    command("button_purchase_item_by_ad"), ad_availability(r + "Button_purchase_ad")],
+             active=False),
         acquisition_line(),
     ], active=False)
 
@@ -137,7 +139,9 @@ def vehicle_cell():
     return node("Image_item_template", [centred((200, 240))], [
         node("Highlight", [stretch(), {**sprite_image("GeneralImages/UI_Shop_Highlight"), "enabled": False}]),
         node("Icon", [centred((160, 160), (0, 30)), image(WHITE, True), command("button_select_item")]),
-        label("Name", "", 30, (200, 50), (0, -90)),
+        node("Name", [centred((200, 50), (0, -90)),
+                      {**text("", 30), "resizeTextForBestFit": True, "resizeTextMinSize": 12,
+                       "resizeTextMaxSize": 38}]),
     ], active=False)
 
 
@@ -184,7 +188,7 @@ def purchase_panel():
             label("Text", "", 40, (860, 120)),
             label("Text_sub", "", 30, (860, 60), (0, -70)),
         ], active=False),
-        node("Button_close", [centred((110, 110), (440, 860)), image(RED, True),
+        node("Button_close", [centred((110, 110), (440, 420)), image(RED, True),
                               command("button_close_panel_and_sender")], [label("Text", "X", 56, (110, 110))]),
         node("Image_highlight", [centred((10, 10)), sprite_image("GeneralImages/UI_Shop_Highlight")], active=False),
         node("Stat_Bar_Cell", [centred((40, 40)), image(WHITE)], active=False),

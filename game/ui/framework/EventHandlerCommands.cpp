@@ -339,9 +339,16 @@ void EventHandler::setHandlers() {
         }
         GUIPanels::showGUIPanel(Panel::MenuCanvas_shop);
     });
-    // "vehicle": a vehicle of the shop's listing
-    set(ID::button_select_item, [](ID, const std::string& arg, engine::Transform* sender) {
-        if (arg != "vehicle" || !sender) return;
+    // "vehicle": a vehicle of the shop's listing; the item and ability lists' selections are still
+    // to come and say so once
+    auto selectWaits = std::make_shared<bool>(false);
+    set(ID::button_select_item, [selectWaits](ID command, const std::string& arg, engine::Transform* sender) {
+        if (arg != "vehicle") {
+            if (!*selectWaits) engine::Log::warning(engine::enumName(command), ": not built yet");
+            *selectWaits = true;
+            return;
+        }
+        if (!sender) return;
         auto* data = sender->gameObject()->getComponent<ItemData>();
         auto* listing = dynamic_cast<MenuCanvas_shop_vehicle_purchase*>(
             GUIPanels::getInstance(Panel::MenuCanvas_shop_vehicle_purchase));
