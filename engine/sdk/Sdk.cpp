@@ -11,6 +11,7 @@
 #include "engine/sdk/GameServicesStandIn.h"
 #include "engine/sdk/PushStandIn.h"
 #include "engine/sdk/ShareStandIn.h"
+#include "engine/sdk/StoreStandIn.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ public:
     FacebookStandIn facebook{log};
     GameServicesStandIn gameServices{log};
     ShareStandIn share{log};
+    StoreStandIn store{log};
     nlohmann::json config = nlohmann::json::object();
     bool loaded = false;
 
@@ -44,7 +46,8 @@ public:
                 {"push", &push, &PushStandIn::validate},
                 {"facebook", &facebook, &FacebookStandIn::validate},
                 {"gameServices", &gameServices, &GameServicesStandIn::validate},
-                {"share", &share, &ShareStandIn::validate}};
+                {"share", &share, &ShareStandIn::validate},
+                {"store", &store, &StoreStandIn::validate}};
     }
 
     // The reason the configuration cannot be used, or empty.
@@ -59,7 +62,7 @@ public:
                 if (!why.empty()) return why;
             }
             if (!known) return "'" + it.key() + "' is not a service (analytics, ads, attribution, push, facebook, "
-                                                "gameServices, share)";
+                                                "gameServices, share, store)";
         }
         return {};
     }
@@ -112,6 +115,7 @@ PushService& Sdk::push() { return sys().push; }
 FacebookService& Sdk::facebook() { return sys().facebook; }
 GameServices& Sdk::gameServices() { return sys().gameServices; }
 ShareService& Sdk::share() { return sys().share; }
+StoreService& Sdk::store() { return sys().store; }
 
 bool Sdk::configure(const nlohmann::json& config) { return sys().apply(config, "stand-in configuration"); }
 

@@ -18,6 +18,7 @@
 #include "engine/sdk/PushService.h"
 #include "engine/sdk/SdkCall.h"
 #include "engine/sdk/ShareService.h"
+#include "engine/sdk/StoreService.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ public:
     static FacebookService& facebook();
     static GameServices& gameServices();
     static ShareService& share();
+    static StoreService& store();
 
     // The whole configuration: {"analytics": {...}, "ads": {...}, ...}; a service left out is
     // unconfigured. false (with an error line, the previous configuration kept) when malformed.

@@ -51,6 +51,7 @@
 #include "game/ui/panels/MenuCanvas_ability_selection.h"
 #include "game/ui/panels/MenuCanvas_end_score.h"
 #include "game/ui/panels/MenuCanvas_item_selection.h"
+#include "game/ui/panels/MenuCanvas_shop_vehicle_purchase.h"
 #include "game/ui/panels/MenuCanvas_vehicles.h"
 
 namespace {
@@ -422,7 +423,10 @@ void selectItem(const std::string& arg, engine::Transform* sender) {
         if (auto* panel = dynamic_cast<MenuCanvas_ability_selection*>(GUIPanels::getInstance(Panel::MenuCanvas_ability_selection)))
             panel->selectItem(data->itemAsset, sender->gameObject());
     } else if (arg == "vehicle") {
-        missing(ID::button_select_item, "vehicle purchase panel");
+        auto* listing = dynamic_cast<MenuCanvas_shop_vehicle_purchase*>(
+            GUIPanels::getInstance(Panel::MenuCanvas_shop_vehicle_purchase));
+        if (!listing) return missing(ID::button_select_item, "vehicle purchase panel");
+        listing->SelectVehicle(data->GlobalType, sender->gameObject());
     }
 }
 

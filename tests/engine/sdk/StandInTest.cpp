@@ -65,6 +65,8 @@ TEST(StandInTest, MalformedConfigurationIsAnErrorAndChangesNothing) {
         {R"({"gameServices": {"serverAuthCode": 12}})", "gameServices.serverAuthCode must be"},
         {R"({"gameServices": {"achievementStates": [{"percent": 5}]}})", "gameServices.achievementStates[0] must be an object with a text id"},
         {R"({"gameServices": {"achievementStates": [{"id": "a", "percent": "half"}]}})", "gameServices.achievementStates[0].percent must be a number"},
+        {R"({"store": {"prices": {"83": 0.99}}})", "store.prices"},
+        {R"({"store": {"lateFrames": 0}})", "store.lateFrames must be 1 or more"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

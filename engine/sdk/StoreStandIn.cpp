@@ -1,0 +1,42 @@
+#include "engine/sdk/StoreStandIn.h"
+
+namespace engine {
+
+std::string StoreStandIn::validate(const nlohmann::json& section) {
+    StandInConfigCheck c("store", section);
+    c.keys({"prices", "latePrices", "lateFrames"}).objectOfTexts("prices").objectOfTexts("latePrices").integer(
+        "lateFrames");
+    if (c.ok() && section.is_object() && section.contains("lateFrames") && section["lateFrames"].get<int>() < 1)
+        c.fail("store.lateFrames must be 1 or more");
+    return c.error();
+}
+
+void StoreStandIn::answerAfter(int frames, std::string id, std::string price, PriceCallback callback) {
+    deliver([this, frames, id = std::move(id), price = std::move(price), callback = std::move(callback)]() mutable {
+        if (frames > 1) {
+            answerAfter(frames - 1, std::move(id), std::move(price), std::move(callback));
+            return;
+        }
+        invoke(callback, id, price);
+    });
+}
+
+void StoreStandIn::fetchPrices(const std::vector<StoreProduct>& products, PriceCallback callback) {
+    nlohmann::json ids = nlohmann::json::array();
+    for (const auto& p : products) ids.push_back(p.id);
+    record("fetchPrices", {{"products", ids}});
+    if (!callback) return;
+    const auto& prices = setting("prices");
+    const auto& late = setting("latePrices");
+    const auto& lateFrames = setting("lateFrames");
+    const int delay = lateFrames.is_number_integer() ? lateFrames.get<int>() : 30;
+    for (const auto& p : products) {
+        if (p.id.empty()) continue;
+        if (prices.is_object() && prices.contains(p.id))
+            answerAfter(1, p.id, prices[p.id].get<std::string>(), callback);
+        else if (late.is_object() && late.contains(p.id))
+            answerAfter(delay, p.id, late[p.id].get<std::string>(), callback);
+    }
+}
+
+}  // namespace engine
