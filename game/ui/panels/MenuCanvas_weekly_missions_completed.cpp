@@ -6,7 +6,6 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -18,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "game/frame/AppState.h"
 #include "game/frame/AudioResLoad.h"
-#include "game/frame/ProjectTools.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
@@ -89,28 +87,13 @@ void MenuCanvas_weekly_missions_completed::explodeBoxAndGiveReward() {
     if (!reward) return;
     rewardInstance.reset();
     MenuCanvas_reward_claim::playMenuSound(transform()->position(), Sfx::game_effect_explosion, 1, false);
-    // the lid, the lock and the dynamite go; the rest flies apart
-    for (int i = 0; i < 3 && reward->childCount() > 0; ++i) {
-        engine::Transform* last = reward->getChild(reward->childCount() - 1);
-        last->setParent(nullptr, true);
-        engine::destroy(last->gameObject());
-    }
+    Treasure_Item::burstApart(reward, 250, 200);
     const engine::Vector3 centre = reward->position();
     if (auto fountain = ResLoad::loadEffectPrefab(ResLoad::EffectPrefabs::Koin_fountain)) {
         engine::GameObject* made = engine::instantiate(fountain, centre, engine::Quaternion::identity());
         if (MenuController* hub = MenuController::instance.get(); hub && hub->menuEffects)
             made->transform()->setParent(hub->menuEffects->transform(), true);
         engine::destroy(made, 5);
-    }
-    for (int i = 0; i < reward->childCount(); ++i) {
-        engine::Transform* part = reward->getChild(i);
-        auto* body = part->gameObject()->getComponent<engine::Rigidbody>();
-        if (!body) continue;
-        body->setUseGravity(true);
-        body->setIsKinematic(false);
-        const engine::Vector3 d = part->position() - centre;
-        body->addForce(d * 250 + engine::Vector3(0, 1, 0) * 200);
-        body->addTorque(ProjectTools::returnRandomDir() * 500 + d * 500);
     }
     effectAt("Prefabs/Effects/" + std::string(engine::enumName(Gval::MYSTERYBOXTYPES::Mystery_Box_EPIC)), centre, 5);
     engine::destroy(reward->gameObject(), 2);
