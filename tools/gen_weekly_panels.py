@@ -326,7 +326,7 @@ def daily_tasks_bonus_window():
 
 def ad_watch():
     w = "Window/"
-    script = {"grid_selection": ref(w), "background": ref("Background", "Image"),
+    script = {"grid_selection": ref("Window"), "background": ref("Background", "Image"),
               "Text_Header": ref(w + "Text_Header", "Text"), "ButtonClose": ref(w + "ButtonClose"),
               "closeButton": ref(w + "ButtonClose", "MouseDownMethodCall")}
     return panel("MenuCanvas_ad_watch", 60, script, [node("Window", window((820, 600)), [

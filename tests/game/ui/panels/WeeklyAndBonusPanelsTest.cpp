@@ -151,8 +151,12 @@ TEST(WeeklyAndBonusContent, PanelsLoadAndHuntSeriesAreThreeWeeksAtMost) {
         ASSERT_TRUE(holder && holder->Vehicle_Event_UI);
         auto* filler = holder->Vehicle_Event_UI->gameObject()->getComponent<SliderDataFillerEvents>();
         ASSERT_TRUE(filler);
-        EXPECT_TRUE(filler->Text_completion && filler->Text_letters && filler->Text_vehicle_name &&
-                    filler->Button_claim_reward && filler->Image_frame && filler->Slider_playerEvent_Completion);
+        EXPECT_TRUE(filler->Text_completion);
+        EXPECT_TRUE(filler->Text_letters);
+        EXPECT_TRUE(filler->Text_vehicle_name);
+        EXPECT_TRUE(filler->Button_claim_reward);
+        EXPECT_TRUE(filler->Image_frame);
+        EXPECT_TRUE(filler->Slider_playerEvent_Completion);
     }
     auto res = engine::Resources::load<engine::GameObject>("Prefabs/ResLoad");
     ASSERT_TRUE(res && res->getComponent<ResLoad>());
@@ -175,7 +179,7 @@ TEST(WeeklyAndBonusContent, GeneratorReproducesTheCommittedPanels) {
 class WeeklySession : public ::testing::Test {
 protected:
     testsupport::Harness h{testsupport::menuSession()};
-    void SetUp() override { ASSERT_TRUE(h.stepUntil(testsupport::atHomeView, 1200)); }
+    void SetUp() override { ASSERT_TRUE(h.stepUntilRealTime(testsupport::atHomeView)); }
     UserData& ud() { return *Main::instance->userData; }
     template <class P>
     P* open(Panel panel) {
@@ -312,8 +316,14 @@ TEST_F(WeeklySession, ConsentDialogAsksOnceThenTheAdIsShown) {
     ASSERT_TRUE(h.scriptStandIns({{"ads", {{"available", true}, {"reward", false}}}}));
     ud().setInt(IV::UserAcceptedTargetedAdvertisements, 0);
     ud().setInt(IV::TargetedAdvertisementConsentDisabled, 0);
-    ADHandler* ads = ADHandler::current();
-    ASSERT_TRUE(ads);
+    // the ad handler as the start-up scene's plug-in holder carries it, started on the ads stand-in
+    engine::GameObject* events = engine::GameObject::create("IronSourceEvents");
+    events->setActive(false);
+    ADHandler* ads = engine::GameObject::create("ProjectPlugins")->addComponent<ADHandler>();
+    ads->ironSourceEvents = events;
+    Main::instance->ADHandler = ads;
+    ads->InitIronSource(7);
+    h.step();
     ASSERT_TRUE(h.stepUntil([ads] { return ads->isAdAvailable(); }, 600));
     ads->watchAd(ADHandler::AD_TYPE::DAILYTASKSCOMPLETEDREWARD, "dailytaskscompleted", 1234);
     h.step(2);
