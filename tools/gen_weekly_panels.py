@@ -108,13 +108,13 @@ def week_row(name, prefix, claim_arg, boss=False):
             node("Text", [stretch(), text("", 32)])]),
         node("Image_target", [rect((0, 0.5), (0, 0.5), (90, 90), (170, -50)), image(GREEN)], active=False),
         node("Text_letters", [rect((0, 1), (1, 1), (-260, 56), (100, -30)), text("", 40, GOLD, "MiddleLeft")]),
-        node("Text_vehicle_name", [rect((0, 1), (1, 1), (-260, 56), (100, -86)), text("", 36, WHITE, "MiddleLeft")]),
+        node("Text_vehicle_name", [rect((0, 1), (1, 1), (-260, 56), (100, -86)), text("", 28, WHITE, "MiddleLeft")]),
         node("Text_description", [rect((0, 0), (1, 0), (-260, 44), (100, 110)), text("", 30, WHITE, "MiddleLeft")]),
         node("Slider_playerEvent_Completion", [rect((0, 0), (1, 0), (-460, 40), (0, 50)), image(ROW),
                                                {"$type": "Slider", "minValue": 0, "maxValue": 1, "value": 0,
                                                 "interactable": False}], [fill]),
         node("Text_completion", [rect((0, 0), (1, 0), (-460, 40), (0, 50)), text("", 30)]),
-        node("Text_Reward_Header", [rect((1, 1), (1, 1), (200, 44), (-120, -30)), text("", 28),
+        node("Text_Reward_Header", [rect((1, 1), (1, 1), (280, 44), (-150, -30)), text("", 24),
                                     loc("text_entermine")]),
         node("Button_claim_reward", [rect((1, 0.5), (1, 0.5), (200, 110), (-120, -20)), image(GREEN, True),
                                      {"$type": "Button"}, command("button_claim_reward", claim_arg)],
@@ -259,7 +259,7 @@ def bonus_window():
         return n
 
     icon = node("Image_mapiconbonusPrefab", [rect((0.5, 0.5), (0.5, 0.5), (140, 140)), image(WHITE)], [
-        node("Text_bonus", [rect((0, 0), (1, 0), (0, 40), (0, -24)), text("", 30, GOLD)]),
+        node("Text_bonus", [rect((0, 0), (1, 0), (60, 44), (0, -26)), text("", 26, GOLD)]),
         node("Decoration_1", [rect((1, 1), (1, 1), (30, 30)), image(GOLD)]),
         node("Decoration_2", [rect((0, 1), (0, 1), (30, 30)), image(GOLD)])], active=False)
     double = node("Button_double", [rect((0.5, 0.5), (0.5, 0.5), (360, 140), (200, -560)), image(BLUE, True),

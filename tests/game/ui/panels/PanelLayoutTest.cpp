@@ -83,7 +83,9 @@ std::vector<std::string> coveredButtons(GUIPanelBase* panel) {
     engine::Canvas::forceUpdateCanvases();
     std::vector<const engine::Component*> pressable;
     for (auto* b : panel->gameObject()->getComponentsInChildren<MouseDownMethodCall>()) pressable.push_back(b);
-    for (auto* s : panel->gameObject()->getComponentsInChildren<engine::Selectable>()) pressable.push_back(s);
+    // a display-only slider or a greyed selectable takes no press
+    for (auto* s : panel->gameObject()->getComponentsInChildren<engine::Selectable>())
+        if (s->interactable()) pressable.push_back(s);
     std::vector<engine::Graphic*> drawn;
     for (engine::GameObject* root : engine::SceneManager::activeScene()->rootObjects())
         for (auto* g : root->getComponentsInChildren<engine::Graphic>()) drawn.push_back(g);
