@@ -28,7 +28,7 @@ import os
 import sys
 
 from content_files import run
-from ui_nodes import command, image, loc, node, overlay_canvas, rect, sprite_image, stretch, text
+from ui_nodes import command, image, loc, node, overlay_canvas, rect, stretch, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -66,6 +66,12 @@ def button(name, colour, size, pos, cmd, arg, text_id=None, caption="", active=T
     return node(name, [rect((0.5, 0.5), (0.5, 0.5), size, pos), image(colour, True), command(cmd, arg),
                        {"$type": "Button"}],
                 [node("Text", caption_comps)], active=active)
+
+
+def availability(path):
+    """An ad button greys out while no ad is ready."""
+    return {"$type": "ButtonAvailability", "mouseDownMethodCallScript": ref(path, "MouseDownMethodCall"),
+            "noAvailableIconHolder": ref(path, "RectTransform"), "fadeImage": ref(path, "Image")}
 
 
 def window(size=(920, 1500)):
@@ -121,8 +127,7 @@ def week_row(name, prefix, claim_arg, boss=False):
              [node("Text", [stretch(), text("", 36), loc("button_claim_reward")])], active=False),
     ]
     if boss:
-        parts.append(node("Image_boss", [rect((1, 0.5), (1, 0.5), (90, 90), (-260, 0)),
-                                         sprite_image("GeneralImages/Icon_Bosses")]))
+        parts.append(node("Image_boss", [rect((1, 0.5), (1, 0.5), (90, 90), (-260, 0)), image([0.8, 0.2, 0.2, 1])]))
     return node(name, [rect((0, 1), (1, 1), (0, 300)), {"$type": "LayoutElement", "preferredHeight": 300},
                        {"$type": "UI_Event_Holder", "Vehicle_Event_UI": ref(prefix + "/Vehicle_Event_UI", "RectTransform")}],
                 [node("Vehicle_Event_UI", [stretch(), image(ROW), filler], parts)], active=False)
@@ -263,7 +268,8 @@ def bonus_window():
         node("Decoration_1", [rect((1, 1), (1, 1), (30, 30)), image(GOLD)]),
         node("Decoration_2", [rect((0, 1), (0, 1), (30, 30)), image(GOLD)])], active=False)
     double = node("Button_double", [rect((0.5, 0.5), (0.5, 0.5), (360, 140), (200, -560)), image(BLUE, True),
-                                    {"$type": "Button"}, command("button_watch_ad", "doubleloginbonus")],
+                                    {"$type": "Button"}, command("button_watch_ad", "doubleloginbonus"),
+                                    availability(w + "Button_double")],
                   [node("Text_totalbonus_doubled", [stretch(), text("", 48)])])
     claim = button("Button_claim_reward", GREEN, (360, 140), (-200, -560), "button_claim_reward",
                    "bonus_dailyloginbonus", "button_claim_reward")
@@ -301,7 +307,8 @@ def daily_tasks_bonus_window():
               "Image_dailytaskbonusicon": ref(w + "Image_dailytaskbonusicon"),
               "closeButton": ref(w + "Button_close", "MouseDownMethodCall")}
     ad = node("Press_Button_Gatcha_by_Ad", [rect((0.5, 0.5), (0.5, 0.5), (560, 160), (0, -480)), image(BLUE, True),
-                                            {"$type": "Button"}, command("button_watch_ad", "dailytaskscompleted")], [
+                                            {"$type": "Button"}, command("button_watch_ad", "dailytaskscompleted"),
+                                            availability(w + "Press_Button_Gatcha_by_Ad")], [
         node("Image_ad", [rect((0, 0.5), (0, 0.5), (90, 90), (70, 0)), image(WHITE)]),
         node("Text", [rect((0, 0), (1, 1), (-140, 0), (60, 0)), text("WATCH AD TO COLLECT", 44)])])
     return panel("MenuCanvas_dailytaskscompletedbonus_window", 38, script, [node("Window", window((920, 1400)), [
