@@ -64,6 +64,7 @@
 #include "game/ui/framework/RotatingObjectPlatform.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "game/ui/framework/TutorialSettings.h"
+#include "game/ui/panels/MenuCanvas_dailytaskscompletedbonus_window.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 
 using IV = UserData::IntValues;
@@ -707,10 +708,8 @@ int Main::GetDailyBonusRunsValue() {
     const TaskHandler* tasks = TaskHandler::instance.get();
     const GeneralConfigsAsset* g = generalConfigs();
     if (!tasks || !tasks->dailyPlayerEventTasks || !g) return 0;
-    int claimed = 0;
-    for (const auto& task : tasks->dailyPlayerEventTasks->tasks)
-        if (task && task->progress == int(TaskProgressMarker::CLAIMED)) ++claimed;
-    return claimed * g->MultiplierDailyTasksBonus;
+    return MenuCanvas_dailytaskscompletedbonus_window::tasksBonusOf(tasks->dailyPlayerEventTasks->tasks,
+                                                                     g->MultiplierDailyTasksBonus);
 }
 
 std::shared_ptr<engine::Sprite> Main::GetDailyLoginBonusImage(Gval::GLOBALTYPE globalType) {

@@ -28,6 +28,8 @@
 #include "game/ui/framework/Gatcha_Object.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/NotificationItem.h"
+#include "game/ui/panels/MenuCanvas_acceptadvertisement.h"
+#include "game/ui/panels/MenuCanvas_ad_watch.h"
 #include "game/ui/panels/MenuCanvas_end_score.h"
 #include "game/ui/panels/MenuCanvas_gatcha.h"
 #include "game/ui/panels/MenuCanvas_reward_claim.h"
@@ -114,8 +116,9 @@ void ADHandler::RegisterIronSourceListeners(bool registerListeners) {
             ADHandler* h = self.get();
             if (!h) return;
             h->userRewardedFromAd(placement.placementName);
-            // The open ad-watch panel then closes 0.5 s later (its CloseAfterTime); that panel
-            // comes with the weekly panels, until then the video's end closes it.
+            // the open ad-watch panel closes itself 0.5 s later
+            if (auto* waiting = dynamic_cast<MenuCanvas_ad_watch*>(GUIPanels::getInstance(Panel::MenuCanvas_ad_watch)))
+                waiting->CloseAfterTime = 0.5f;
         };
         // nothing to show: the ad-watch panel's own time-out offers its close button
         listener.showFailed = [](const std::string&) {};
@@ -183,11 +186,17 @@ void ADHandler::watchAd(AD_TYPE adType, const std::string& arg, int reward) {
         engine::Sdk::ads().showRewardedVideo("DefaultRewardedVideo");
         return;
     }
-    // The accept-advertisement panel asks first; it keeps the purpose, arg and reward in its fields
-    // and, on acceptance, calls watchAd again with them. It comes with the weekly panels: until
-    // then the request ends here.
+    // The accept-advertisement panel asks first; it keeps the purpose, arg and reward and, on
+    // acceptance, calls watchAd again with them.
     GUIPanels::showGUIPanel(Panel::MenuCanvas_acceptadvertisement);
-    if (!GUIPanels::getInstance(Panel::MenuCanvas_acceptadvertisement)) targetMissing(adType, "the accept-advertisement panel");
+    auto* ask = dynamic_cast<MenuCanvas_acceptadvertisement*>(GUIPanels::getInstance(Panel::MenuCanvas_acceptadvertisement));
+    if (!ask) {
+        targetMissing(adType, "the accept-advertisement panel");
+        return;
+    }
+    ask->adType = adType;
+    ask->argAd = arg;
+    ask->rewardAd = reward;
 }
 
 void ADHandler::adEnded() {

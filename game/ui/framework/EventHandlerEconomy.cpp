@@ -52,6 +52,7 @@
 #include "game/ui/panels/MenuCanvas_end_score.h"
 #include "game/ui/panels/MenuCanvas_item_selection.h"
 #include "game/ui/panels/MenuCanvas_shop_vehicle_purchase.h"
+#include "game/ui/panels/MenuCanvas_weeklybonuses.h"
 #include "game/ui/panels/MenuCanvas_vehicles.h"
 
 namespace {
@@ -300,7 +301,11 @@ void claimReward(const std::string& arg, engine::Transform* sender) {
     } else if (arg == "bonus_firstlogin") {
         claimKoins(g.FirstTimeLoginBonus, Panel::MenuCanvas_firsttimeloginbonus, false);
     } else if (arg == "bonus_totem") {
-        missing(ID::button_claim_reward, "weekly bonuses panel");
+        auto* bonuses = GUIPanels::isPanelActive(Panel::MenuCanvas_weeklybonuses)
+                            ? dynamic_cast<MenuCanvas_weeklybonuses*>(GUIPanels::getInstance(Panel::MenuCanvas_weeklybonuses))
+                            : nullptr;
+        if (!bonuses) return missing(ID::button_claim_reward, "open weekly bonuses panel");
+        bonuses->BonusClaimed();
     } else if (arg == "thememissions") {
         GUIPanels::showGUIPanel(Panel::MenuCanvas_missions_completed);
     } else if (arg == "unlocktheme") {

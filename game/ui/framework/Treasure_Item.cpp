@@ -2,10 +2,12 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/Quaternion.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/frame/ProjectTools.h"
 #include "game/frame/ResLoad.h"
 
 int Treasure_Item::setDynamites(engine::GameObject* treasure, int count, bool lightUp) {
@@ -28,6 +30,26 @@ int Treasure_Item::setDynamites(engine::GameObject* treasure, int count, bool li
         f->transform()->setLocalRotation(engine::Quaternion::Euler(-90, 0, 0));
     }
     return placed;
+}
+
+void Treasure_Item::burstApart(engine::Transform* treasure, float outward, float up) {
+    if (!treasure) return;
+    for (int i = 0; i < 3 && treasure->childCount() > 0; ++i) {
+        engine::Transform* last = treasure->getChild(treasure->childCount() - 1);
+        last->setParent(nullptr, true);
+        engine::destroy(last->gameObject());
+    }
+    const engine::Vector3 centre = treasure->position();
+    for (int i = 0; i < treasure->childCount(); ++i) {
+        engine::Transform* part = treasure->getChild(i);
+        auto* body = part->gameObject()->getComponent<engine::Rigidbody>();
+        if (!body) continue;
+        body->setUseGravity(true);
+        body->setIsKinematic(false);
+        const engine::Vector3 d = part->position() - centre;
+        body->addForce(d * outward + engine::Vector3(0, 1, 0) * up);
+        body->addTorque(ProjectTools::returnRandomDir() * 500 + d * 500);
+    }
 }
 
 ENGINE_REGISTER(Treasure_Item) {

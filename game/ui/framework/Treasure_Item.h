@@ -19,4 +19,7 @@ public:
     // Places min(count, 3) dynamites on the treasure's position children 2, 1 and 0; lit ones
     // burn their fuse. Returns how many it placed.
     static int setDynamites(engine::GameObject* treasure, int count, bool lightUp);
+    // Blows the treasure apart: its last three children (the lid, the lock and the dynamite) go,
+    // every other child with a body falls free and is pushed out by outward, up by up, with a spin.
+    static void burstApart(engine::Transform* treasure, float outward, float up);
 };

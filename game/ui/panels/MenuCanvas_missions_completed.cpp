@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/loop/Time.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -18,7 +17,6 @@
 #include "game/frame/AudioResLoad.h"
 #include "game/frame/AppState.h"
 #include "game/frame/Main.h"
-#include "game/frame/ProjectTools.h"
 #include "game/frame/ResLoad.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"
@@ -87,23 +85,8 @@ void MenuCanvas_missions_completed::explodeBoxAndGiveReward() {
     chestBlownUp = true;
     playSound(transform()->position(), Sfx::game_effect_explosion, 1, false);
 
-    // the lid, the lock and the dynamite go; the rest flies apart
-    for (int i = 0; i < 3 && chest->childCount() > 0; ++i) {
-        engine::Transform* last = chest->getChild(chest->childCount() - 1);
-        last->setParent(nullptr, true);
-        engine::destroy(last->gameObject());
-    }
+    Treasure_Item::burstApart(chest, 350, 350);
     const engine::Vector3 centre = chest->position();
-    for (int i = 0; i < chest->childCount(); ++i) {
-        engine::Transform* part = chest->getChild(i);
-        auto* body = part->gameObject()->getComponent<engine::Rigidbody>();
-        if (!body) continue;
-        body->setUseGravity(true);
-        body->setIsKinematic(false);
-        const engine::Vector3 d = part->position() - centre;
-        body->addForce(d * 350 + engine::Vector3(0, 1, 0) * 350);
-        body->addTorque(ProjectTools::returnRandomDir() * 500 + d * 500);
-    }
     const std::string burst = "Prefabs/Effects/" + std::string(engine::enumName(Gval::MYSTERYBOXTYPES(3)));
     if (auto effect = engine::Resources::load<engine::GameObject>(burst))
         engine::destroy(engine::instantiate(effect, centre, engine::Quaternion::identity()), 5);

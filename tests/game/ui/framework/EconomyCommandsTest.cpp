@@ -463,3 +463,27 @@ TEST(EconomyCommandsTest, ThemeSelection) {
 }
 
 }  // namespace
+
+// The weekly totem bonuses are claimed one by one on their open panel; the last claim closes it,
+// and a claim with the panel closed takes nothing.
+TEST(EconomyCommandsTest, TotemBonusesAreClaimedOneByOneOnTheirPanel) {
+    testsupport::Harness h(testsupport::menuSession());
+    reachHome(h);
+    PlayStateValues* state = Main::instance->PlayStateValuesInfo.get();
+    ASSERT_TRUE(state && ResLoad::instance && ResLoad::instance->bonusAssets.size() >= 2);
+    send(ID::button_claim_reward, "bonus_totem");  // nothing waits and the panel is closed
+    EXPECT_EQ(h.countLogs(engine::LogLevel::Warning, "open weekly bonuses panel"), 1);
+    state->AddWeeklyTotemBonusToClaim(ResLoad::instance->bonusAssets[0]);
+    state->AddWeeklyTotemBonusToClaim(ResLoad::instance->bonusAssets[1]);
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_weeklybonuses);  // as the reward claim panel hands over
+    h.step(2);
+    ASSERT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_weeklybonuses));
+    EXPECT_EQ(state->WeeklyBonusRewardsList->size(), 1u);
+    send(ID::button_claim_reward, "bonus_totem");  // the second one is shown
+    h.step(2);
+    EXPECT_TRUE(state->WeeklyBonusRewardsList->empty());
+    EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_weeklybonuses));
+    send(ID::button_claim_reward, "bonus_totem");  // the last one: the panel goes
+    h.step(60);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_weeklybonuses));
+}

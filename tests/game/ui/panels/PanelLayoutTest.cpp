@@ -83,7 +83,9 @@ std::vector<std::string> coveredButtons(GUIPanelBase* panel) {
     engine::Canvas::forceUpdateCanvases();
     std::vector<const engine::Component*> pressable;
     for (auto* b : panel->gameObject()->getComponentsInChildren<MouseDownMethodCall>()) pressable.push_back(b);
-    for (auto* s : panel->gameObject()->getComponentsInChildren<engine::Selectable>()) pressable.push_back(s);
+    // a display-only slider or a greyed selectable takes no press
+    for (auto* s : panel->gameObject()->getComponentsInChildren<engine::Selectable>())
+        if (s->interactable()) pressable.push_back(s);
     std::vector<engine::Graphic*> drawn;
     for (engine::GameObject* root : engine::SceneManager::activeScene()->rootObjects())
         for (auto* g : root->getComponentsInChildren<engine::Graphic>()) drawn.push_back(g);
@@ -163,6 +165,10 @@ TEST(PanelLayoutTest, NoPanelButtonLiesUnderAnotherCanvasAtThePhoneSize) {
             for (const std::string& c : coveredButtons(panel)) ADD_FAILURE() << c;
             for (const std::string& c : cutTexts(panel->gameObject())) ADD_FAILURE() << c;
         }
+        GUIPanels::closeAllPanels(Panel::None);
+        // a panel may open the next one as it goes (the name panel leads to the login calendar and
+        // its tutorial): let the closings finish, then close what they opened
+        h.step(40);
         GUIPanels::closeAllPanels(Panel::None);
         if (inRun) MenuController::instance->ShowMenu(true);
         GUIPanels::showGUIPanel(Panel::MenuCanvas_game_targets);

@@ -1,0 +1,354 @@
+// The weekly hunt's list, the daily bonus windows and the ad dialogs: the week rows' plan and
+// texts, the bonus sums and their caps, the reveal timing, and sessions on the game's own content
+// that open the panels the way their buttons and the ad handler do.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/frame/GeneralConfigsAsset.h"
+#include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
+#include "game/progression/ProgressAsset.h"
+#include "game/progression/SliderDataFillerEvents.h"
+#include "game/run/world/props/ScaleObject.h"
+#include "game/services/ADHandler.h"
+#include "game/ui/framework/GUIPanelActions.h"
+#include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MouseDownMethodCall.h"
+#include "game/ui/framework/NotificationIndicator.h"
+#include "game/ui/framework/UI_Event_Holder.h"
+#include "game/ui/panels/MenuCanvas_acceptadvertisement.h"
+#include "game/ui/panels/MenuCanvas_ad_watch.h"
+#include "game/ui/panels/MenuCanvas_bonus_window.h"
+#include "game/ui/panels/MenuCanvas_dailytaskscompletedbonus_window.h"
+#include "game/ui/panels/MenuCanvas_weekly_missions.h"
+#include "tests/support/Harness.h"
+#include "tests/support/MenuSession.h"
+#include "tests/support/SceneObjects.h"
+
+namespace {
+
+using IV = UserData::IntValues;
+using Panel = Gval::GUIPANEL;
+using TT = Gval::TaskType;
+using W = MenuCanvas_weekly_missions;
+using K = W::RowKind;
+using D = MenuCanvas_dailytaskscompletedbonus_window;
+
+TEST(WeeklyRows, PlanByTypeIndexAndWrap) {
+    struct Case {
+        const char* what;
+        std::vector<TT> types;
+        int current;
+        K kinds[3];
+        int entries[3];
+        bool before[3];
+    } cases[] = {
+        {"map week first", {TT::COLLECTMAPPEACES, TT::DEFEATBOSSES, TT::DRAWGACHA}, 0,
+         {K::MapPieces, K::NotAvailable, K::NotAvailable}, {0, 1, 2}, {false, false, false}},
+        {"boss week second", {TT::COLLECTMAPPEACES, TT::DEFEATBOSSES, TT::DRAWGACHA}, 1,
+         {K::NotAvailable, K::Bosses, K::NotAvailable}, {0, 1, 2}, {true, false, false}},
+        {"gacha week last", {TT::COLLECTMAPPEACES, TT::DEFEATBOSSES, TT::DRAWGACHA}, 2,
+         {K::NotAvailable, K::NotAvailable, K::DrawGacha}, {0, 1, 2}, {true, true, false}},
+        {"another type is not available", {TT::COLLECTLETTERS, TT::DEFEATBOSSES}, 0,
+         {K::NotAvailable, K::NotAvailable, K::NotAvailable}, {0, 1, 0}, {false, false, false}},
+        // two weeks: the third row repeats entry 0 but is not a second current week
+        {"two weeks, first", {TT::COLLECTMAPPEACES, TT::DRAWGACHA}, 0,
+         {K::MapPieces, K::NotAvailable, K::NotAvailable}, {0, 1, 0}, {false, false, false}},
+        {"two weeks, second", {TT::COLLECTMAPPEACES, TT::DRAWGACHA}, 1,
+         {K::NotAvailable, K::DrawGacha, K::NotAvailable}, {0, 1, 0}, {true, false, false}},
+        {"one week", {TT::DEFEATBOSSES}, 0, {K::Bosses, K::NotAvailable, K::NotAvailable}, {0, 0, 0},
+         {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto rows = W::planRows(c.types, c.current, 10);
+        ASSERT_EQ(rows.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(rows[size_t(k)].kind, c.kinds[k]) << "row " << k;
+            EXPECT_EQ(rows[size_t(k)].entry, c.entries[k]) << "row " << k;
+            EXPECT_EQ(rows[size_t(k)].beforeCurrent, c.before[k]) << "row " << k;
+            EXPECT_EQ(rows[size_t(k)].weekNumber, 10 - c.current + k) << "row " << k;
+        }
+    }
+    EXPECT_TRUE(W::planRows({}, 0, 3).empty()) << "a series without weeks shows no rows";
+}
+
+TEST(WeeklyRows, CompletionTextsAndFills) {
+    EXPECT_EQ(W::completionText(2, 3), "2 / 3");
+    EXPECT_EQ(W::completionText(3, 3, true), "3/3");  // a boss week waiting for its claim
+    const struct {
+        int p, max;
+        float fill;
+    } fills[] = {{0, 3, 0}, {3, 3, 1}, {1, 4, 0.25f}, {2, 0, 0}, {5, -1, 0}};
+    for (const auto& f : fills) EXPECT_FLOAT_EQ(W::fillOf(f.p, f.max), f.fill) << f.p << " of " << f.max;
+}
+
+TEST(BonusWindows, RevealIntervalsAndRunsCap) {
+    const float intervals[] = {0.05f, 0.05f, 0.05f, 0.8f, 0.02f, 0.02f};
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(MenuCanvas_bonus_window::revealIntervalAfter(i), intervals[i]) << i;
+
+    const struct {
+        int koins, multiplier, max, bonus;
+    } runs[] = {{0, 4, 20000, 0}, {100, 4, 20000, 400}, {20000, 4, 20000, 80000}, {50000, 4, 20000, 80000},
+                {-5, 4, 20000, 0}, {1000, 4, 0, 0}};
+    for (const auto& r : runs) EXPECT_EQ(D::runsBonusOf(r.koins, r.multiplier, r.max), r.bonus) << r.koins;
+
+    auto task = [](int progress) {
+        auto t = std::make_shared<TaskBase::Task>();
+        t->progress = progress;
+        return t;
+    };
+    // a taken theme-unlock reward is drawn as done but adds nothing
+    const std::vector<std::shared_ptr<TaskBase::Task>> tasks = {task(-2), task(-555), task(1), task(-2), nullptr};
+    EXPECT_EQ(D::tasksBonusOf(tasks, 3000), 6000);
+    EXPECT_TRUE(D::drawnAsDone(-555));
+    EXPECT_TRUE(D::drawnAsDone(-2));
+    EXPECT_FALSE(D::drawnAsDone(-1));
+}
+
+TEST(WeeklyAndBonusContent, PanelsLoadAndHuntSeriesAreThreeWeeksAtMost) {
+    testsupport::Harness h;
+    const struct {
+        Panel panel;
+        const char* component;
+    } panels[] = {{Panel::MenuCanvas_weekly_missions, "MenuCanvas_weekly_missions"},
+                  {Panel::MenuCanvas_weekly_missions_completed, "MenuCanvas_weekly_missions_completed"},
+                  {Panel::MenuCanvas_weeklybonuses, "MenuCanvas_weeklybonuses"},
+                  {Panel::MenuCanvas_bonus_window, "MenuCanvas_bonus_window"},
+                  {Panel::MenuCanvas_dailytaskscompletedbonus_window, "MenuCanvas_dailytaskscompletedbonus_window"},
+                  {Panel::MenuCanvas_ad_watch, "MenuCanvas_ad_watch"},
+                  {Panel::MenuCanvas_acceptadvertisement, "MenuCanvas_acceptadvertisement"}};
+    for (const auto& p : panels) {
+        const std::string path = "Prefabs/Menu/Menu_Panels/" + std::string(engine::enumName(p.panel));
+        SCOPED_TRACE(path);
+        auto t = engine::Resources::load<engine::GameObject>(path);
+        ASSERT_TRUE(t);
+        EXPECT_TRUE(t->getComponentByTypeName(p.component));
+    }
+    auto list = engine::Resources::load<engine::GameObject>("Prefabs/Menu/Menu_Panels/MenuCanvas_weekly_missions");
+    ASSERT_TRUE(list);
+    auto* weekly = list->getComponent<MenuCanvas_weekly_missions>();
+    ASSERT_TRUE(weekly);
+    for (engine::GameObject* row : {weekly->UI_Event_Holder.get(), weekly->UI_Weekly_FearFactorEvent.get(),
+                                    weekly->UI_Event_Holder_Weekly_Notavailable.get()}) {
+        ASSERT_TRUE(row);
+        SCOPED_TRACE(row->name());
+        auto* holder = row->getComponent<UI_Event_Holder>();
+        ASSERT_TRUE(holder && holder->Vehicle_Event_UI);
+        auto* filler = holder->Vehicle_Event_UI->gameObject()->getComponent<SliderDataFillerEvents>();
+        ASSERT_TRUE(filler);
+        EXPECT_TRUE(filler->Text_completion);
+        EXPECT_TRUE(filler->Text_letters);
+        EXPECT_TRUE(filler->Text_vehicle_name);
+        EXPECT_TRUE(filler->Button_claim_reward);
+        EXPECT_TRUE(filler->Image_frame);
+        EXPECT_TRUE(filler->Slider_playerEvent_Completion);
+    }
+    auto res = engine::Resources::load<engine::GameObject>("Prefabs/ResLoad");
+    ASSERT_TRUE(res && res->getComponent<ResLoad>());
+    const auto& series = res->getComponent<ResLoad>()->WeeklyHuntsProgress;
+    ASSERT_FALSE(series.empty());
+    for (const auto& s : series) {
+        ASSERT_TRUE(s);
+        EXPECT_GE(s->progressTargets.size(), 1u);
+        EXPECT_LE(s->progressTargets.size(), 3u) << "the list shows weeks 0 to 2";
+    }
+}
+
+TEST(WeeklyAndBonusContent, GeneratorReproducesTheCommittedPanels) {
+    const std::string cmd = "python3 " + testsupport::sourceDir() + "/tools/gen_weekly_panels.py --check";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/gen_weekly_panels.py and commit its output";
+}
+
+// ---- sessions on the game's own content ----
+
+class WeeklySession : public ::testing::Test {
+protected:
+    testsupport::Harness h{testsupport::menuSession()};
+    void SetUp() override { ASSERT_TRUE(h.stepUntilRealTime(testsupport::atHomeView)); }
+    UserData& ud() { return *Main::instance->userData; }
+    template <class P>
+    P* open(Panel panel) {
+        GUIPanels::showGUIPanel(panel);
+        h.step(3);
+        return dynamic_cast<P*>(GUIPanels::getInstance(panel));
+    }
+    static SliderDataFillerEvents* rowAt(W* list, int i) {
+        engine::Transform* row = list->grid_selection->getChild(i);
+        auto* holder = row->gameObject()->getComponent<UI_Event_Holder>();
+        return holder->Vehicle_Event_UI->gameObject()->getComponent<SliderDataFillerEvents>();
+    }
+    static std::string textOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : ""; }
+    static bool shown(engine::Component* c) { return c && c->gameObject()->activeSelf(); }
+};
+
+TEST_F(WeeklySession, EachWeekKindAtItsStates) {
+    ud().setInt(IV::WeeklyHuntsProgressAssetIndex, 0);
+    ud().setInt(IV::WeeklyHuntsProgressIndex, 0);
+    ud().setInt(IV::Weeks_Played, 4);
+    ud().setInt(IV::Progress_Weekly_Map_Peace_Collect, 1);
+    auto* list = open<W>(Panel::MenuCanvas_weekly_missions);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->grid_selection->childCount(), 3);
+    EXPECT_EQ(textOf(rowAt(list, 0)->Text_letters), "Week 4");
+    EXPECT_EQ(textOf(rowAt(list, 2)->Text_letters), "Week 6");
+    EXPECT_EQ(textOf(rowAt(list, 0)->Text_completion), "1 / 3");
+    EXPECT_FALSE(shown(rowAt(list, 0)->Button_claim_reward.get()));
+
+    // ready: the claim starts the mine run
+    ud().setInt(IV::Progress_Weekly_Map_Peace_Collect, -1);
+    list->updateUI("update_events");
+    h.step();
+    SliderDataFillerEvents* ready = rowAt(list, 0);
+    EXPECT_EQ(textOf(ready->Text_completion), "3 / 3");
+    EXPECT_TRUE(shown(ready->Button_claim_reward.get()));
+    EXPECT_EQ(textOf(ready->Text_vehicle_name), "Enter the mine");
+    EXPECT_EQ(ready->Button_claim_reward->gameObject()->getComponent<MouseDownMethodCall>()->arg1, "weeklymine");
+
+    // the boss week, claimed; the map week before it is over without its completion mark
+    ud().setInt(IV::WeeklyHuntsProgressIndex, 1);
+    ud().setInt(IV::Defeated_WeeklyBosses, -2);
+    ud().setInt(IV::WeeklyHuntsProgressAssetIndex, 0);
+    list->updateUI("update_events");
+    h.step();
+    EXPECT_EQ(textOf(rowAt(list, 1)->Text_vehicle_name), "Reward run completed");
+    EXPECT_EQ(textOf(rowAt(list, 1)->Text_completion), "2 / 2");
+    EXPECT_EQ(textOf(rowAt(list, 0)->Text_vehicle_name), "The week is over");
+
+    // the gacha week's claim names its own run
+    ud().setInt(IV::WeeklyHuntsProgressIndex, 2);
+    list->updateUI("update_events");
+    h.step();
+    SliderDataFillerEvents* gacha = rowAt(list, 2);
+    EXPECT_EQ(gacha->Button_claim_reward->gameObject()->getComponent<MouseDownMethodCall>()->arg1, "weeklyminedrawgacha");
+    EXPECT_EQ(textOf(gacha->Text_completion), "0 / 3");
+
+    // saved slots outside the series show no rows; a negative week starts the series over
+    ud().setInt(IV::WeeklyHuntsProgressIndex, 7);
+    list->updateUI("update_events");
+    h.step();
+    EXPECT_EQ(list->grid_selection->childCount(), 0);
+    ud().setInt(IV::WeeklyHuntsProgressIndex, -3);
+    ud().setInt(IV::WeeklyHuntsProgressAssetIndex, 9);
+    list->updateUI("update_events");
+    h.step();
+    EXPECT_EQ(ud().getInt(IV::WeeklyHuntsProgressIndex), 0);
+    EXPECT_EQ(ud().getInt(IV::WeeklyHuntsProgressAssetIndex), 0);
+    EXPECT_EQ(list->grid_selection->childCount(), 3);
+}
+
+TEST_F(WeeklySession, LoginBonusTotalsByThemesAndLeagueAndBurstsEachThemeOnce) {
+    ud().setInt(IV::RecordScore, 0);
+    auto* bonus = open<MenuCanvas_bonus_window>(Panel::MenuCanvas_bonus_window);
+    ASSERT_TRUE(bonus);
+    const GeneralConfigsAsset& g = *ResLoad::instance->generalConfigsAsset;
+    int opened = 0;
+    for (Gval::THEME t : MenuCanvas_bonus_window::bonusThemes()) opened += Main::instance->GetThemeProgressDataValue(t) >= 0;
+    const int total = opened * g.MultiplierThemeFearFactor * 1000 + g.DailyLoginBonus + GUIPanelActions::GetLeagueBonus(0);
+    EXPECT_EQ(bonus->claimAmount, total);
+    EXPECT_EQ(bonus->doubledClaimAmount, 2 * total);
+    EXPECT_EQ(bonus->Text_totalbonus->text(), std::to_string(total));
+    EXPECT_GT(ud().getInt(IV::DailyItemRewardType), 0) << "an item of the day is chosen";
+
+    auto& bursts = Main::instance->PlayStateValuesInfo->ShowKoinsBurstThemesList;
+    const size_t after = bursts.size();
+    bonus->updateUI("com_upd_call");
+    bonus->updateUI("com_upd_call");
+    EXPECT_EQ(bursts.size(), after) << "refreshes add no theme again";
+
+    // the top league has no next one
+    ud().setInt(IV::RecordScore, 1000000);
+    bonus->updateUI("com_upd_call");
+    EXPECT_TRUE(bonus->NextLeague->getChild(4)->gameObject()->activeSelf());
+    EXPECT_FALSE(bonus->NextLeague->getChild(0)->gameObject()->activeSelf());
+    EXPECT_EQ(bonus->claimAmount, opened * g.MultiplierThemeFearFactor * 1000 + g.DailyLoginBonus +
+                                      GUIPanelActions::GetLeagueBonus(3));
+
+    // the reveal runs through every part, then the double button pulses
+    h.step(120);
+    EXPECT_EQ(bonus->ScriptsEnabledIndex, int(bonus->ScriptsEnabledInSequence.size()));
+    EXPECT_TRUE(bonus->ScriptsEnabledInSequence.back()->Continuous);
+}
+
+TEST_F(WeeklySession, DailyTasksWindowOffersMoreKoinsWhenNothingIsEarned) {
+    ud().setInt(IV::KoinsCollectedRunsDailyBonus, 0);
+    auto* window = open<D>(Panel::MenuCanvas_dailytaskscompletedbonus_window);
+    ASSERT_TRUE(window);
+    if (window->adRewardAmount == 0) {
+        engine::Transform* ad = window->Press_Button_Gatcha_by_Ad->transform();
+        EXPECT_EQ(ad->getChild(1)->gameObject()->getComponent<engine::Text>()->text(), "GET MORE KOINS!");
+    }
+    ud().setInt(IV::KoinsCollectedRunsDailyBonus, 1000000);
+    window->updateUI("updateinfo");
+    const GeneralConfigsAsset& g = *ResLoad::instance->generalConfigsAsset;
+    EXPECT_GE(window->adRewardAmount, g.MaxKoinsCollectedDailyBonus * g.MultiplierKoinsBonus);
+    EXPECT_EQ(window->Text_bonus->text(), std::to_string(window->adRewardAmount));
+}
+
+TEST_F(WeeklySession, AdPanelOffersItsCloseButtonWhenNoAdComesBack) {
+    auto* wait = open<MenuCanvas_ad_watch>(Panel::MenuCanvas_ad_watch);
+    ASSERT_TRUE(wait);
+    EXPECT_FALSE(wait->ButtonClose->activeSelf());
+    h.step(11 * 60);
+    EXPECT_TRUE(wait->ButtonClose->activeSelf());
+    EXPECT_EQ(wait->Text_Header->text(), "Something went wrong");
+
+    wait->CloseAfterTime = 0.5f;  // as the reward sets it
+    h.step(60);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_ad_watch));
+}
+
+TEST_F(WeeklySession, ConsentDialogAsksOnceThenTheAdIsShown) {
+    ASSERT_TRUE(h.scriptStandIns({{"ads", {{"available", true}, {"reward", false}}}}));
+    ud().setInt(IV::UserAcceptedTargetedAdvertisements, 0);
+    ud().setInt(IV::TargetedAdvertisementConsentDisabled, 0);
+    // the ad handler as the start-up scene's plug-in holder carries it, started on the ads stand-in
+    engine::GameObject* events = engine::GameObject::create("IronSourceEvents");
+    events->setActive(false);
+    ADHandler* ads = engine::GameObject::create("ProjectPlugins")->addComponent<ADHandler>();
+    ads->ironSourceEvents = events;
+    Main::instance->ADHandler = ads;
+    ads->InitIronSource(7);
+    h.step();
+    ASSERT_TRUE(h.stepUntil([ads] { return ads->isAdAvailable(); }, 600));
+    ads->watchAd(ADHandler::AD_TYPE::DAILYTASKSCOMPLETEDREWARD, "dailytaskscompleted", 1234);
+    h.step(2);
+    auto* ask = dynamic_cast<MenuCanvas_acceptadvertisement*>(GUIPanels::getInstance(Panel::MenuCanvas_acceptadvertisement));
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->rewardAd, 1234);
+    EXPECT_EQ(ask->argAd, "dailytaskscompleted");
+    EXPECT_TRUE(h.standInCalls("ads", "showRewardedVideo").empty());
+
+    // unticked: only the consent row draws attention
+    ask->AllPoliciesAcceptedClicked();
+    h.step();
+    EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_acceptadvertisement));
+    EXPECT_EQ(ud().getInt(IV::UserAcceptedTargetedAdvertisements), 0);
+
+    auto* toggle = ask->Advertisement_Holder->gameObject()->getComponentInChildren<engine::Toggle>();
+    ASSERT_TRUE(toggle);
+    toggle->setIsOn(true);
+    EXPECT_TRUE(ask->AcceptedAdvertisementBox);
+    ask->AllPoliciesAcceptedClicked();
+    h.step(2);
+    EXPECT_EQ(ud().getInt(IV::UserAcceptedTargetedAdvertisements), 1);
+    ASSERT_EQ(h.standInCalls("ads", "showRewardedVideo").size(), 1u);
+    ASSERT_TRUE(ads->currentAdToWatch);
+    EXPECT_EQ(ads->currentAdToWatch->RewardValue, 1234);
+}
+
+}  // namespace
