@@ -13,7 +13,12 @@ fail() { echo "quit_on_display_loss: $*"; exit 1; }
 
 # an X server of our own, on the first free display number from 200 (xvfb-run -a starts at 99)
 display=""
+# a lock whose server is gone (ours from an earlier run, killed below) is cleared, not skipped
 for n in $(seq 200 260); do
+  if [ -e "/tmp/.X$n-lock" ]; then
+    lockpid=$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)
+    if [ -n "$lockpid" ] && ! kill -0 "$lockpid" 2>/dev/null; then rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"; fi
+  fi
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
   Xvfb ":$n" -screen 0 1024x1024x24 -nolisten tcp >"$data/xvfb.log" 2>&1 &
   xpid=$!
@@ -41,7 +46,7 @@ if ! grep -q "handed over to the menu" "$log"; then
 fi
 grep -q "running in a window" "$log" || { kill -KILL "$pid" "$xpid" 2>/dev/null; cat "$log"; fail "the game did not open its window"; }
 
-kill -KILL "$xpid"  # the X server dies
+kill -KILL "$xpid"  # the X server dies, leaving its lock and socket behind
 wait "$xpid" 2>/dev/null
 for _ in $(seq 1 300); do
   kill -0 "$pid" 2>/dev/null || break
@@ -62,4 +67,5 @@ DISPLAY="$display" "$bin" --frames 100000 --set GDPRQueryDisabled=true --content
 grep -q "no window could be opened, running headless" "$data/second.log" || { cat "$data/second.log"; fail "the missing display was not said"; }
 grep -q "handed over to the menu" "$data/second.log" || fail "the second start did not reach the menu"
 if grep -q "\[error\] Database\|\[error\] database" "$data/second.log"; then cat "$data/second.log"; fail "database errors in the second start"; fi
+rm -f "/tmp/.X${display#:}-lock" "/tmp/.X11-unix/X${display#:}"
 exit 0
