@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/Resources.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -21,20 +22,25 @@
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/PlayerTasks.h"
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/SliderDataFillerEvents.h"
+#include "game/progression/TaskHandler.h"
 #include "game/run/world/props/ScaleObject.h"
 #include "game/services/ADHandler.h"
+#include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/NotificationIndicator.h"
+#include "game/ui/framework/Treasure_Item.h"
 #include "game/ui/framework/UI_Event_Holder.h"
 #include "game/ui/panels/MenuCanvas_acceptadvertisement.h"
 #include "game/ui/panels/MenuCanvas_ad_watch.h"
 #include "game/ui/panels/MenuCanvas_bonus_window.h"
 #include "game/ui/panels/MenuCanvas_dailytaskscompletedbonus_window.h"
 #include "game/ui/panels/MenuCanvas_weekly_missions.h"
+#include "game/ui/panels/MenuCanvas_weekly_missions_completed.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MenuSession.h"
 #include "tests/support/SceneObjects.h"
@@ -249,6 +255,62 @@ TEST_F(WeeklySession, EachWeekKindAtItsStates) {
     EXPECT_EQ(ud().getInt(IV::WeeklyHuntsProgressIndex), 0);
     EXPECT_EQ(ud().getInt(IV::WeeklyHuntsProgressAssetIndex), 0);
     EXPECT_EQ(list->grid_selection->childCount(), 3);
+}
+
+// The reward scene on the shipped content: the week's reward chest stands on the stage, the panel's
+// animation lights its three dynamites, and closing blows it apart; without a weekly task the scene
+// shows nothing and its close blows nothing up.
+TEST_F(WeeklySession, RewardSceneLightsTheChestAndBlowsItUpOnClosing) {
+    using Scene = MenuCanvas_weekly_missions_completed;
+    TaskHandler* tasks = TaskHandler::instance.get();
+    ASSERT_TRUE(tasks);
+    if (!tasks->weeklyPlayerEventTasks) tasks->weeklyPlayerEventTasks = std::make_shared<PlayerTasks>();
+    tasks->weeklyPlayerEventTasks->tasks.clear();
+    EventHandler::eventReceivedTarget(Loc::ID::button_claim_map_treasure, "", nullptr);
+    h.step(60);
+    auto* empty = dynamic_cast<Scene*>(GUIPanels::getInstance(Panel::MenuCanvas_weekly_missions_completed));
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->rewardInstance);
+    GUIPanels::closePanel(Panel::MenuCanvas_weekly_missions_completed);
+    h.step(60);
+    EXPECT_FALSE(engine::GameObject::find("Menu_effect_explosion(Clone)"));
+    ASSERT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_weekly_missions_completed));
+
+    // the week's hunt carries its reward kind as the week's reply sets it
+    auto hunt = std::make_shared<TaskBase::Task>(TT::COLLECTMAPPEACES, Gval::GLOBALTYPE::Enemy_Explorer, 3, true, false);
+    hunt->targetRewardType = Gval::GLOBALTYPE::Bonus_Koin_Increase_02;
+    tasks->weeklyPlayerEventTasks->tasks = {hunt};
+    EventHandler::eventReceivedTarget(Loc::ID::button_claim_map_treasure, "", nullptr);
+    h.step(2);
+    auto* scene = dynamic_cast<Scene*>(GUIPanels::getInstance(Panel::MenuCanvas_weekly_missions_completed));
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->rewardInstance) << "the reward chest stands on the stage";
+    const engine::Ref<engine::GameObject> chest = scene->rewardInstance->gameObject();
+    EXPECT_EQ(chest->name().rfind("Bonus_Koin_Increase_02", 0), 0u) << chest->name();
+    auto* holder = chest->getComponent<Treasure_Item>();
+    ASSERT_TRUE(holder && holder->dynamitePositionHolder);
+    engine::Transform* points = holder->dynamitePositionHolder.get();
+    ASSERT_EQ(points->childCount(), 3);
+    EXPECT_EQ(points->getChild(0)->childCount(), 0) << "no dynamite before the animation's event";
+    ASSERT_TRUE(h.stepUntil([points] { return points->getChild(0)->childCount() == 1; }, 120));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(points->getChild(i)->childCount(), 1) << "a dynamite on point " << i;
+    EXPECT_TRUE(scene->dynamiteSizzlingSound) << "the fuse burns";
+    const engine::Ref<engine::GameObject> fuse = scene->dynamiteSizzlingSound.get();
+
+    GUIPanels::closePanel(Panel::MenuCanvas_weekly_missions_completed);
+    h.step();
+    EXPECT_FALSE(fuse) << "the fuse sound stops";
+    ASSERT_TRUE(chest);
+    EXPECT_FALSE(chest->transform()->find("Lid")) << "the lid, the lock and the shine go";
+    int freed = 0;
+    for (int i = 0; i < chest->transform()->childCount(); ++i)
+        if (auto* body = chest->transform()->getChild(i)->gameObject()->getComponent<engine::Rigidbody>())
+            freed += !body->isKinematic();
+    EXPECT_GE(freed, 5) << "the sides fly apart";
+    EXPECT_TRUE(engine::GameObject::find("Menu_effect_explosion(Clone)"));
+    EXPECT_TRUE(engine::GameObject::find("Koin_fountain(Clone)"));
+    h.step(150);
+    EXPECT_FALSE(chest) << "the chest's remains go after 2 s";
 }
 
 TEST_F(WeeklySession, LoginBonusTotalsByThemesAndLeagueAndBurstsEachThemeOnce) {
