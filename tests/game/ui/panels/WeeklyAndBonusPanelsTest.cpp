@@ -22,10 +22,13 @@
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/ItemAsset.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/SliderDataFillerEvents.h"
 #include "game/progression/TaskHandler.h"
+#include "game/run/actors/SkillAsset.h"
 #include "game/run/world/props/ScaleObject.h"
 #include "game/services/ADHandler.h"
 #include "game/ui/framework/EventHandler.h"
@@ -33,6 +36,7 @@
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/NotificationIndicator.h"
+#include "game/ui/framework/NotificationItem.h"
 #include "game/ui/framework/Treasure_Item.h"
 #include "game/ui/framework/UI_Event_Holder.h"
 #include "game/ui/panels/MenuCanvas_acceptadvertisement.h"
@@ -41,6 +45,7 @@
 #include "game/ui/panels/MenuCanvas_dailytaskscompletedbonus_window.h"
 #include "game/ui/panels/MenuCanvas_weekly_missions.h"
 #include "game/ui/panels/MenuCanvas_weekly_missions_completed.h"
+#include "game/ui/panels/MenuCanvas_weeklybonuses.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MenuSession.h"
 #include "tests/support/SceneObjects.h"
@@ -311,6 +316,56 @@ TEST_F(WeeklySession, RewardSceneLightsTheChestAndBlowsItUpOnClosing) {
     EXPECT_TRUE(engine::GameObject::find("Koin_fountain(Clone)"));
     h.step(150);
     EXPECT_FALSE(chest) << "the chest's remains go after 2 s";
+}
+
+// The week's totem bonuses on the shipped totems: each is shown with its model and text and claimed
+// in turn; the last claim closes the panel, and as the koin totem was among them the koin icon flies
+// to the counter.
+TEST_F(WeeklySession, TotemBonusesShowTheirModelsInTurnAndTheKoinsFlyAfterTheLast) {
+    PlayStateValues* state = Main::instance->PlayStateValuesInfo.get();
+    ASSERT_TRUE(state);
+    std::shared_ptr<ItemAsset> koins, parts;
+    for (const auto& totem : ResLoad::instance->TotemAssets) {
+        if (!totem || totem->stats.empty() || !totem->stats[0].skillAsset) continue;
+        const Gval::SKILLTYPE kind = totem->stats[0].skillAsset->skillType;
+        if (kind == Gval::SKILLTYPE::EveryWeekGivesExtraKoins) koins = totem;
+        if (kind == Gval::SKILLTYPE::EveryWeekGivesUpgradePartsForVehicles) parts = totem;
+    }
+    ASSERT_TRUE(koins && parts) << "the shipped totems give a weekly koin bonus and a parts bonus";
+    state->AddWeeklyTotemBonusToClaim(koins);
+    state->AddWeeklyTotemBonusToClaim(parts);
+    auto* panel = open<MenuCanvas_weeklybonuses>(Panel::MenuCanvas_weeklybonuses);
+    ASSERT_TRUE(panel);
+    auto modelShown = [panel](const ItemAsset& item) {
+        engine::Transform* holder = panel->TotemHolder.get();
+        const std::string name = "UI_" + std::string(engine::enumName(item.globalType));
+        return holder && holder->childCount() == 1 && holder->getChild(0)->gameObject()->name().rfind(name, 0) == 0;
+    };
+    EXPECT_TRUE(modelShown(*koins));
+    EXPECT_EQ(panel->Text_BonusExplained->text(), MenuCanvas_weeklybonuses::bonusText(*koins));
+    EXPECT_EQ(state->WeeklyBonusRewardsList->size(), 1u);
+
+    EventHandler::eventReceivedTarget(Loc::ID::button_claim_reward, "bonus_totem", nullptr);
+    h.step(2);
+    ASSERT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_weeklybonuses));
+    EXPECT_TRUE(modelShown(*parts)) << "the next bonus replaces the first";
+    EXPECT_TRUE(state->WeeklyBonusRewardsList->empty());
+    EXPECT_TRUE(state->PendinKoinStreakUpdate) << "the koin bonus waits for the closing";
+
+    EventHandler::eventReceivedTarget(Loc::ID::button_claim_reward, "bonus_totem", nullptr);
+    h.step(2);
+    EXPECT_FALSE(state->PendinKoinStreakUpdate);
+    int flying = 0;
+    for (NotificationItem* item : engine::findObjectsOfType<NotificationItem>())
+        flying += item->myNotificationWhenDestroy == NotificationItem::NOTIFICATIONITEMSHOWTYPE::RESOURCEINCREASE_KOINS;
+    EXPECT_EQ(flying, 1) << "the koin icon flies to the counter";
+    h.step(60);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_weeklybonuses));
+
+    // opened with nothing waiting, it goes at once
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_weeklybonuses);
+    h.step(60);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_weeklybonuses));
 }
 
 TEST_F(WeeklySession, LoginBonusTotalsByThemesAndLeagueAndBurstsEachThemeOnce) {
