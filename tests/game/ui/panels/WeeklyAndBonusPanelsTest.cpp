@@ -34,6 +34,7 @@
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/NotificationIndicator.h"
 #include "game/ui/framework/NotificationItem.h"
@@ -466,6 +467,103 @@ TEST_F(WeeklySession, ConsentDialogAsksOnceThenTheAdIsShown) {
     ASSERT_EQ(h.standInCalls("ads", "showRewardedVideo").size(), 1u);
     ASSERT_TRUE(ads->currentAdToWatch);
     EXPECT_EQ(ads->currentAdToWatch->RewardValue, 1234);
+}
+
+// ---- with rewarded ads on the ads stand-in, consent given ----
+
+class WeeklyAdSession : public ::testing::Test {
+protected:
+    static testsupport::Harness::Options adsOn() {
+        testsupport::Harness::Options o = testsupport::menuSession();
+        o.switches.emplace_back("ironSourceAdsEnabled", "true");
+        return o;
+    }
+    testsupport::Harness h{adsOn()};
+    void SetUp() override {
+        ASSERT_TRUE(h.stepUntilRealTime(testsupport::atHomeView));
+        ud().setInt(IV::TutorialGeneralFlags, -1);
+        ud().setInt(IV::RunCount, 2);
+        ASSERT_TRUE(h.scriptStandIns({{"ads", {{"available", true}, {"reward", false}}}}));
+        ud().setInt(IV::UserAcceptedTargetedAdvertisements, 1);
+        Main::instance->ADHandler->InitIronSource(7);
+        h.step(2);
+        Main::instance->ADHandler->update();
+    }
+    UserData& ud() { return *Main::instance->userData; }
+    int koins() { return ud().getInt(IV::Currency); }
+    static std::string pathOf(const engine::Transform* t) {
+        std::string path = t->gameObject()->name();
+        for (t = t->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+        return path;
+    }
+};
+
+// The login bonus window's buttons carry the totals it shows: the doubling pays the doubled total
+// once its ad pays, once, and the ad's panel closes after the reward; the plain claim pays the total.
+TEST_F(WeeklyAdSession, LoginBonusButtonsPayTheShownTotalsAndTheDoubleOnceItsAdPays) {
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_bonus_window);
+    h.step(3);
+    auto* bonus = dynamic_cast<MenuCanvas_bonus_window*>(GUIPanels::getInstance(Panel::MenuCanvas_bonus_window));
+    ASSERT_TRUE(bonus);
+    const int doubled = bonus->doubledClaimAmount;
+    ASSERT_GT(doubled, 0);
+    ASSERT_EQ(bonus->Text_totalbonus_doubled->text(), std::to_string(doubled));
+    const int before = koins();
+    EventHandler::eventReceivedTarget(Loc::ID::button_watch_ad, "doubleloginbonus",
+                                      bonus->Text_totalbonus_doubled->transform()->parent());
+    EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_ad_watch)) << "the ad's waiting panel";
+    h.step(2);
+    EXPECT_EQ(koins(), before) << "nothing before the ad pays";
+    ASSERT_EQ(h.standInCalls("ads", "showRewardedVideo").size(), 1u);
+    Main::instance->ADHandler->userRewardedFromAd("");
+    Main::instance->ADHandler->userRewardedFromAd("");
+    EXPECT_EQ(koins(), before + doubled) << "the doubled total, once";
+    h.step(90);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_bonus_window));
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_ad_watch)) << "the ad panel closes after the reward";
+
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_bonus_window);
+    h.step(3);
+    bonus = dynamic_cast<MenuCanvas_bonus_window*>(GUIPanels::getInstance(Panel::MenuCanvas_bonus_window));
+    ASSERT_TRUE(bonus);
+    const int total = bonus->claimAmount;
+    const int at = koins();
+    EventHandler::eventReceivedTarget(Loc::ID::button_claim_reward, "bonus_dailyloginbonus",
+                                      bonus->Button_claim_reward->transform());
+    EXPECT_EQ(koins(), at + total);
+    h.step(60);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_bonus_window));
+}
+
+// The hub's daily bonus button opens the daily-tasks window; its ad button asks for an ad worth the
+// bonus the window shows, which the ad's reward pays.
+TEST_F(WeeklyAdSession, HubsDailyBonusButtonOpensTheTasksWindowWhoseAdIsWorthTheShownBonus) {
+    ud().setInt(IV::KoinsCollectedRunsDailyBonus, 150);
+    MenuController* hub = MenuController::instance.get();
+    ASSERT_TRUE(hub && hub->Button_dailybonuscollect);
+    hub->Button_dailybonuscollect->setActive(true);
+    h.step();
+    ASSERT_TRUE(h.pressButton(pathOf(hub->Button_dailybonuscollect->transform())));
+    h.step(30);
+    auto* window = dynamic_cast<D*>(GUIPanels::getInstance(Panel::MenuCanvas_dailytaskscompletedbonus_window));
+    ASSERT_TRUE(window) << "the hub's button opens the window";
+    const int shown = window->adRewardAmount;
+    const GeneralConfigsAsset& g = *ResLoad::instance->generalConfigsAsset;
+    EXPECT_GE(shown, 150 * g.MultiplierKoinsBonus);
+    EXPECT_NE(shown, g.MaxKoinsCollectedDailyBonus);
+    EXPECT_EQ(window->Text_bonus->text(), std::to_string(shown));
+
+    // the harness's landscape screen cuts the window's lower part: the ad button is clicked directly
+    auto* ad = window->Press_Button_Gatcha_by_Ad->getComponent<MouseDownMethodCall>();
+    ASSERT_TRUE(ad);
+    ad->onPointerClick();
+    h.step(2);
+    ASSERT_EQ(h.standInCalls("ads", "showRewardedVideo").size(), 1u);
+    ASSERT_TRUE(Main::instance->ADHandler->currentAdToWatch);
+    EXPECT_EQ(Main::instance->ADHandler->currentAdToWatch->RewardValue, shown);
+    const int before = koins();
+    Main::instance->ADHandler->userRewardedFromAd("");
+    EXPECT_EQ(koins(), before + shown);
 }
 
 }  // namespace
