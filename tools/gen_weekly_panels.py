@@ -9,6 +9,8 @@
   and the reward header.
 - MenuCanvas_weekly_missions_completed: the reward scene's captions and close button; its animated
   holder fires the dynamite event half a second in.
+- Prefabs/General/Bonus_Koin_Increase_02: the chest the reward scene puts on the menu stage (the
+  weekly hunt's reward kind), built like the theme steps' treasure chests, with its two materials.
 - MenuCanvas_weeklybonuses: the bonus model's holder, its explanation and the claim button
   ("bonus_totem").
 - MenuCanvas_bonus_window: the item of the day, the base bonus, the theme icons' template, the two
@@ -19,6 +21,9 @@
 - MenuCanvas_ad_watch and MenuCanvas_acceptadvertisement: the ad wait with its hidden close button,
   and the consent dialog with its toggle row and accept button.
 
+The pictures the templates and the panels' code name (the week kinds' frames, the missed week's mark,
+the sparkles) are rows of tools/pictures/weekly.tsv.
+
 With --check nothing is written: the exit code is 1 when a committed file differs from what the
 script would write. Run from anywhere: python3 tools/gen_weekly_panels.py [--check]
 """
@@ -28,7 +33,8 @@ import os
 import sys
 
 from content_files import run
-from ui_nodes import command, image, loc, node, overlay_canvas, rect, stretch, text
+from gen_theme_rewards import chest, hex_colour, material
+from ui_nodes import command, image, loc, node, overlay_canvas, rect, sprite_image, stretch, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -36,12 +42,25 @@ PANELS = "Prefabs/Menu/Menu_Panels/"
 PANEL_ANIMATOR = "Prefabs/Menu/RewardPanelAnimator"
 REWARD_ANIMATOR = "Prefabs/Menu/WeeklyRewardAnimator"
 GRAY_SCALE = "Materials/Menu/UI_GrayScale"
+# pictures of tools/pictures/*.tsv
+SHINE = "GeneralImages/Reward_Chest_Shine_Base"
+ROW_SHINE = "GeneralImages/UI_Event_Shine"
+WEEK_FRAME = "GeneralImages/Icon_Weekly_Hunts"  # a week whose kind brings no picture of its own
+WEEK_MISSED = "GeneralImages/UI_Weekly_Missed"
+BOSSES = "GeneralImages/Icon_Bosses"
+SPARKLE = "GeneralImages/UI_Bonus_Sparkle"
+DAILY_TASK = "GeneralImages/Icon_Daily_Event"
+DONE = "GeneralImages/Mission_All_Completed"
+AD = "GeneralImages/UI_Currency_Ad"
+WEEKLY_REWARD = "Bonus_Koin_Increase_02"  # the reward kind the weekly hunt's task carries
+WEEKLY_REWARD_COLOURS = ("#2f4f9e", "#ffd23a")  # body, trim
 
 SHADE = [0, 0, 0, 0.6]
 WINDOW = [0.12, 0.16, 0.26, 1]
 ROW = [0.2, 0.24, 0.36, 1]
 GREEN = [0.2, 0.7, 0.35, 1]
 BLUE = [0.22, 0.46, 0.86, 1]
+TRACK = [0.08, 0.1, 0.18, 1]  # behind a progress fill
 GOLD = [1, 0.8, 0.2, 1]
 GREY = [0.45, 0.45, 0.5, 1]
 WHITE = [1, 1, 1, 1]
@@ -107,16 +126,17 @@ def week_row(name, prefix, claim_arg, boss=False):
     fill = node("Fill", [stretch(), {"$type": "Image", "color": GOLD, "raycastTarget": False, "type": "Filled",
                                      "fillMethod": "Horizontal", "fillAmount": 0}])
     parts = [
-        node("Image_shine", [rect((0, 0), (1, 1), (0, 0)), image([1, 0.95, 0.6, 0.35])], active=False),
-        node("Image_frame", [rect((0, 0.5), (0, 0.5), (180, 180), (110, 0)), image(WHITE)], [
+        node("Image_shine", [rect((0, 0), (1, 1), (0, 0)), sprite_image(ROW_SHINE, [1, 1, 1, 0.7])], active=False),
+        node("Image_frame", [rect((0, 0.5), (0, 0.5), (180, 180), (110, 0)),
+                             sprite_image(BOSSES if boss else WEEK_FRAME)], [
             node("Fill", [stretch(), {"$type": "Image", "color": [0, 0, 0, 0.4], "raycastTarget": False,
                                       "type": "Filled", "fillMethod": "Vertical", "fillAmount": 0}]),
             node("Text", [stretch(), text("", 32)])]),
-        node("Image_target", [rect((0, 0.5), (0, 0.5), (90, 90), (170, -50)), image(GREEN)], active=False),
+        node("Image_target", [rect((0, 0.5), (0, 0.5), (90, 90), (170, -50)), sprite_image(WEEK_MISSED)], active=False),
         node("Text_letters", [rect((0, 1), (1, 1), (-260, 56), (100, -30)), text("", 40, GOLD, "MiddleLeft")]),
         node("Text_vehicle_name", [rect((0, 1), (1, 1), (-260, 56), (100, -86)), text("", 28, WHITE, "MiddleLeft")]),
         node("Text_description", [rect((0, 0), (1, 0), (-260, 44), (100, 110)), text("", 30, WHITE, "MiddleLeft")]),
-        node("Slider_playerEvent_Completion", [rect((0, 0), (1, 0), (-460, 40), (0, 50)), image(ROW),
+        node("Slider_playerEvent_Completion", [rect((0, 0), (1, 0), (-460, 40), (0, 50)), image(TRACK),
                                                {"$type": "Slider", "minValue": 0, "maxValue": 1, "value": 0,
                                                 "interactable": False}], [fill]),
         node("Text_completion", [rect((0, 0), (1, 0), (-460, 40), (0, 50)), text("", 30)]),
@@ -127,7 +147,7 @@ def week_row(name, prefix, claim_arg, boss=False):
              [node("Text", [stretch(), text("", 36), loc("button_claim_reward")])], active=False),
     ]
     if boss:
-        parts.append(node("Image_boss", [rect((1, 0.5), (1, 0.5), (90, 90), (-260, 0)), image([0.8, 0.2, 0.2, 1])]))
+        parts.append(node("Image_boss", [rect((1, 0.5), (1, 0.5), (90, 90), (-260, 0)), sprite_image(BOSSES)]))
     return node(name, [rect((0, 1), (1, 1), (0, 300)), {"$type": "LayoutElement", "preferredHeight": 300},
                        {"$type": "UI_Event_Holder", "Vehicle_Event_UI": ref(prefix + "/Vehicle_Event_UI", "RectTransform")}],
                 [node("Vehicle_Event_UI", [stretch(), image(ROW), filler], parts)], active=False)
@@ -211,7 +231,7 @@ def weeklybonuses():
               "ObjectToScale": ref(w + "TotemHolder")}
     return panel("MenuCanvas_weeklybonuses", 36, script, [node("Window", window((900, 1200)), [
         node("Text_title", [rect((0, 1), (1, 1), (-60, 120), (0, -90)), text("WEEKLY BONUS", 64)]),
-        node("ShineSprite", [rect((0.5, 0.5), (0.5, 0.5), (600, 600), (0, 150)), image([1, 0.95, 0.6, 0.3])]),
+        node("ShineSprite", [rect((0.5, 0.5), (0.5, 0.5), (600, 600), (0, 150)), sprite_image(SHINE, [1, 1, 1, 0.8])]),
         node("TotemHolder", [rect((0.5, 0.5), (0.5, 0.5), (400, 400), (0, 150)),
                              {"$type": "ScaleObject", "scaleValues": [[0, 0, 0], [1.15, 1.15, 1.15], [1, 1, 1]],
                               "speed": 4, "RemoveScriptAfter": False}]),
@@ -226,7 +246,7 @@ def weeklybonuses():
 def league(name, y, last=False):
     kids = [node("Image_medal", [rect((0, 0.5), (0, 0.5), (110, 110), (80, 0)), image(WHITE)]),
             node("Text_bonus", [rect((0, 0), (1, 1), (-200, 0), (60, 0)), text("", 44)]),
-            node("Decoration_1", [rect((1, 0.5), (1, 0.5), (40, 40), (-40, 0)), image(GOLD)]),
+            node("Decoration_1", [rect((1, 0.5), (1, 0.5), (40, 40), (-40, 0)), sprite_image(SPARKLE)]),
             node("Text_header", [rect((0, 1), (1, 1), (0, 40), (0, 10)), text("", 28)])]
     if last:
         kids.append(node("Text_nonextleague", [stretch(), text("TOP LEAGUE", 40)], active=False))
@@ -265,8 +285,8 @@ def bonus_window():
 
     icon = node("Image_mapiconbonusPrefab", [rect((0.5, 0.5), (0.5, 0.5), (140, 140)), image(WHITE)], [
         node("Text_bonus", [rect((0, 0), (1, 0), (60, 44), (0, -26)), text("", 26, GOLD)]),
-        node("Decoration_1", [rect((1, 1), (1, 1), (30, 30)), image(GOLD)]),
-        node("Decoration_2", [rect((0, 1), (0, 1), (30, 30)), image(GOLD)])], active=False)
+        node("Decoration_1", [rect((1, 1), (1, 1), (30, 30)), sprite_image(SPARKLE)]),
+        node("Decoration_2", [rect((0, 1), (0, 1), (30, 30)), sprite_image(SPARKLE)])], active=False)
     double = node("Button_double", [rect((0.5, 0.5), (0.5, 0.5), (360, 140), (200, -560)), image(BLUE, True),
                                     {"$type": "Button"}, command("button_watch_ad", "doubleloginbonus"),
                                     availability(w + "Button_double")],
@@ -279,10 +299,11 @@ def bonus_window():
         popping(node("Image_reward_item", [rect((0.5, 1), (0.5, 1), (180, 180), (-200, -300)), image(WHITE)],
                      [node("Text_itemcount", [rect((1, 0), (1, 0), (80, 50), (0, 0)), text("x1", 36)])])),
         popping(node("Text_bonusvalue", [rect((0.5, 1), (0.5, 1), (360, 100), (160, -300)), text("", 56, GOLD)])),
-        popping(node("Gridlayout_ThemeOpened", [rect((0.5, 0.5), (0.5, 0.5), (860, 180), (0, 240)),
+        popping(node("Gridlayout_ThemeOpened", [rect((0.5, 0.5), (0.5, 0.5), (860, 180), (0, 250)),
                                                 {"$type": "HorizontalLayoutGroup", "spacing": 20,
-                                                 "childAlignment": "MiddleCenter", "childForceExpandWidth": False}])),
-        node("Text_themebonus", [rect((0.5, 0.5), (0.5, 0.5), (400, 60), (0, 110)), text("", 40)]),
+                                                 "childAlignment": "MiddleCenter", "childForceExpandWidth": False,
+                                                 "childControlWidth": False, "childControlHeight": False}])),
+        node("Text_themebonus", [rect((0.5, 0.5), (0.5, 0.5), (400, 60), (0, 80)), text("", 40)]),
         icon,
         popping(league("CurrentLeague", -20)),
         popping(league("NextLeague", -180, last=True)),
@@ -309,15 +330,16 @@ def daily_tasks_bonus_window():
     ad = node("Press_Button_Gatcha_by_Ad", [rect((0.5, 0.5), (0.5, 0.5), (560, 160), (0, -480)), image(BLUE, True),
                                             {"$type": "Button"}, command("button_watch_ad", "dailytaskscompleted"),
                                             availability(w + "Press_Button_Gatcha_by_Ad")], [
-        node("Image_ad", [rect((0, 0.5), (0, 0.5), (90, 90), (70, 0)), image(WHITE)]),
+        node("Image_ad", [rect((0, 0.5), (0, 0.5), (90, 90), (70, 0)), sprite_image(AD)]),
         node("Text", [rect((0, 0), (1, 1), (-140, 0), (60, 0)), text("WATCH AD TO COLLECT", 44)])])
     return panel("MenuCanvas_dailytaskscompletedbonus_window", 38, script, [node("Window", window((920, 1400)), [
         node("Text_title", [rect((0, 1), (1, 1), (-60, 110), (0, -80)), text("DAILY BONUS", 60)]),
         node("gridLayout", [rect((0.5, 0.5), (0.5, 0.5), (820, 150), (0, 380)),
                             {"$type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "MiddleCenter",
-                             "childForceExpandWidth": False}]),
-        node("Image_dailytaskbonusicon", [rect((0.5, 0.5), (0.5, 0.5), (130, 130)), image(GREEN)],
-             [node("Image_check", [rect((0.5, 0.5), (0.5, 0.5), (70, 70)), image(WHITE)])], active=False),
+                             "childForceExpandWidth": False, "childControlWidth": False,
+                             "childControlHeight": False}]),
+        node("Image_dailytaskbonusicon", [rect((0.5, 0.5), (0.5, 0.5), (130, 130)), sprite_image(DAILY_TASK)],
+             [node("Image_check", [rect((1, 0), (1, 0), (64, 64), (-8, 8)), sprite_image(DONE)])], active=False),
         node("Text_bonuscalctasks", [rect((0.5, 0.5), (0.5, 0.5), (820, 70), (0, 250)), text("", 44)]),
         node("Slider_runs", [rect((0.5, 0.5), (0.5, 0.5), (760, 60), (0, 80)), image(ROW),
                              {"$type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "interactable": False}],
@@ -354,7 +376,9 @@ def accept_advertisement():
                                          "graphic": ref(row + "Toggle_advertisement/Checkmark", "Image")}],
                [node("Checkmark", [rect((0.5, 0.5), (0.5, 0.5), (70, 70)), image(GREEN)])])
     return panel("MenuCanvas_acceptadvertisement", 62, script, [node("Window", window((900, 900)), [
-        label("Text_title", 48, 1, 140, -90, "text_stepbeforeshowadvertisements"),
+        # clear of the close button in the corner
+        node("Text_title", [rect((0, 1), (1, 1), (-260, 140), (0, -90)), text("", 48),
+                            loc("text_stepbeforeshowadvertisements")]),
         node("Advertisement_Holder", [rect((0.5, 0.5), (0.5, 0.5), (800, 220), (0, 60)), image(ROW),
                                       {"$type": "NotificationIndicator", "myNotificationType": 1,
                                        "objects": [ref(w + "Advertisement_Holder", "RectTransform")]}],
@@ -373,6 +397,9 @@ def files():
         t = make()
         out[PANELS + t["name"] + ".json"] = json.dumps(t, indent=2) + "\n"
     out[REWARD_ANIMATOR + ".json"] = json.dumps(reward_animator(), indent=2) + "\n"
+    out["Prefabs/General/" + WEEKLY_REWARD + ".json"] = json.dumps(chest(WEEKLY_REWARD), indent=2) + "\n"
+    for part, colour in zip(("Body", "Trim"), WEEKLY_REWARD_COLOURS):
+        out[f"Materials/Menu/{WEEKLY_REWARD}_{part}.json"] = json.dumps(material(hex_colour(colour)), indent=2) + "\n"
     return out
 
 

@@ -24,6 +24,7 @@
 #include "game/progression/PlayStateValues.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/run/world/props/ScaleObject.h"
+#include "game/ui/framework/ClaimAmount.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
@@ -50,6 +51,14 @@ void switchOn(const engine::Ref<ScaleObject>& scale) {
         s->setEnabled(true);
         s->gameObject()->setActive(true);
     }
+}
+
+// The pressed button carries what its command pays.
+void carry(engine::GameObject* button, int amount) {
+    if (!button) return;
+    auto* carried = button->getComponent<ClaimAmount>();
+    if (!carried) carried = button->addComponent<ClaimAmount>();
+    carried->set(amount);
 }
 
 }  // namespace
@@ -132,6 +141,10 @@ void MenuCanvas_bonus_window::updateUI(const std::string&) {
     doubledClaimAmount = 2 * claimAmount;
     setText(Text_totalbonus.get(), std::to_string(claimAmount));
     setText(Text_totalbonus_doubled.get(), std::to_string(doubledClaimAmount));
+    carry(Button_claim_reward.get(), claimAmount);
+    // the doubled total is written on the double button
+    if (engine::Text* doubled = Text_totalbonus_doubled.get(); doubled && doubled->transform()->parent())
+        carry(doubled->transform()->parent()->gameObject(), doubledClaimAmount);
 }
 
 void MenuCanvas_bonus_window::SetLeagueBonus(engine::Transform* league, int index) {

@@ -19,6 +19,7 @@
 #include "game/playerdata/UserData.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
+#include "game/ui/framework/ClaimAmount.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/TutorialSettings.h"
@@ -110,6 +111,10 @@ void MenuCanvas_dailytaskscompletedbonus_window::updateUI(const std::string& arg
 
     adRewardAmount = tasksBonus + runsBonus;
     setText(Text_bonus, std::to_string(adRewardAmount));
+    // the ad request reads what the window shows from the window
+    auto* carried = gameObject()->getComponent<ClaimAmount>();
+    if (!carried) carried = gameObject()->addComponent<ClaimAmount>();
+    carried->set(adRewardAmount);
     if (adRewardAmount == 0)
         if (engine::GameObject* button = Press_Button_Gatcha_by_Ad.get()) {
             // restart its appearance and offer the koins an ad brings

@@ -59,7 +59,7 @@ void MenuCanvas_weeklybonuses::updateUI(const std::string& arg) {
     if (list && !list->empty()) ShowBonus(list->front());
 }
 
-void MenuCanvas_weeklybonuses::ShowBonus(const std::shared_ptr<ItemAsset>& item) {
+void MenuCanvas_weeklybonuses::ShowBonus(std::shared_ptr<ItemAsset> item) {
     if (!item) return;
     engine::Transform* holder = TotemHolder.get();
     if (holder) {

@@ -46,7 +46,8 @@ public:
     void show() override;
     void updateUI(const std::string& arg) override;
 
-    void ShowBonus(const std::shared_ptr<ItemAsset>& item);
+    // Takes its own share of the item: the item may be the waiting list's entry it removes.
+    void ShowBonus(std::shared_ptr<ItemAsset> item);
     void BonusClaimed();
     void ShowBonusReceivedEffect(const std::shared_ptr<ItemAsset>& item);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/Resources.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -21,20 +22,31 @@
 #include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
+#include "game/progression/ItemAsset.h"
+#include "game/progression/PlayStateValues.h"
+#include "game/progression/PlayerTasks.h"
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/SliderDataFillerEvents.h"
+#include "game/progression/TaskHandler.h"
+#include "game/run/actors/SkillAsset.h"
 #include "game/run/world/props/ScaleObject.h"
 #include "game/services/ADHandler.h"
+#include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanelActions.h"
 #include "game/ui/framework/GUIPanels.h"
+#include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/NotificationIndicator.h"
+#include "game/ui/framework/NotificationItem.h"
+#include "game/ui/framework/Treasure_Item.h"
 #include "game/ui/framework/UI_Event_Holder.h"
 #include "game/ui/panels/MenuCanvas_acceptadvertisement.h"
 #include "game/ui/panels/MenuCanvas_ad_watch.h"
 #include "game/ui/panels/MenuCanvas_bonus_window.h"
 #include "game/ui/panels/MenuCanvas_dailytaskscompletedbonus_window.h"
 #include "game/ui/panels/MenuCanvas_weekly_missions.h"
+#include "game/ui/panels/MenuCanvas_weekly_missions_completed.h"
+#include "game/ui/panels/MenuCanvas_weeklybonuses.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MenuSession.h"
 #include "tests/support/SceneObjects.h"
@@ -251,6 +263,112 @@ TEST_F(WeeklySession, EachWeekKindAtItsStates) {
     EXPECT_EQ(list->grid_selection->childCount(), 3);
 }
 
+// The reward scene on the shipped content: the week's reward chest stands on the stage, the panel's
+// animation lights its three dynamites, and closing blows it apart; without a weekly task the scene
+// shows nothing and its close blows nothing up.
+TEST_F(WeeklySession, RewardSceneLightsTheChestAndBlowsItUpOnClosing) {
+    using Scene = MenuCanvas_weekly_missions_completed;
+    TaskHandler* tasks = TaskHandler::instance.get();
+    ASSERT_TRUE(tasks);
+    if (!tasks->weeklyPlayerEventTasks) tasks->weeklyPlayerEventTasks = std::make_shared<PlayerTasks>();
+    tasks->weeklyPlayerEventTasks->tasks.clear();
+    EventHandler::eventReceivedTarget(Loc::ID::button_claim_map_treasure, "", nullptr);
+    h.step(60);
+    auto* empty = dynamic_cast<Scene*>(GUIPanels::getInstance(Panel::MenuCanvas_weekly_missions_completed));
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->rewardInstance);
+    GUIPanels::closePanel(Panel::MenuCanvas_weekly_missions_completed);
+    h.step(60);
+    EXPECT_FALSE(engine::GameObject::find("Menu_effect_explosion(Clone)"));
+    ASSERT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_weekly_missions_completed));
+
+    // the week's hunt carries its reward kind as the week's reply sets it
+    auto hunt = std::make_shared<TaskBase::Task>(TT::COLLECTMAPPEACES, Gval::GLOBALTYPE::Enemy_Explorer, 3, true, false);
+    hunt->targetRewardType = Gval::GLOBALTYPE::Bonus_Koin_Increase_02;
+    tasks->weeklyPlayerEventTasks->tasks = {hunt};
+    EventHandler::eventReceivedTarget(Loc::ID::button_claim_map_treasure, "", nullptr);
+    h.step(2);
+    auto* scene = dynamic_cast<Scene*>(GUIPanels::getInstance(Panel::MenuCanvas_weekly_missions_completed));
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->rewardInstance) << "the reward chest stands on the stage";
+    const engine::Ref<engine::GameObject> chest = scene->rewardInstance->gameObject();
+    EXPECT_EQ(chest->name().rfind("Bonus_Koin_Increase_02", 0), 0u) << chest->name();
+    auto* holder = chest->getComponent<Treasure_Item>();
+    ASSERT_TRUE(holder && holder->dynamitePositionHolder);
+    engine::Transform* points = holder->dynamitePositionHolder.get();
+    ASSERT_EQ(points->childCount(), 3);
+    EXPECT_EQ(points->getChild(0)->childCount(), 0) << "no dynamite before the animation's event";
+    ASSERT_TRUE(h.stepUntil([points] { return points->getChild(0)->childCount() == 1; }, 120));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(points->getChild(i)->childCount(), 1) << "a dynamite on point " << i;
+    EXPECT_TRUE(scene->dynamiteSizzlingSound) << "the fuse burns";
+    const engine::Ref<engine::GameObject> fuse = scene->dynamiteSizzlingSound.get();
+
+    GUIPanels::closePanel(Panel::MenuCanvas_weekly_missions_completed);
+    h.step();
+    EXPECT_FALSE(fuse) << "the fuse sound stops";
+    ASSERT_TRUE(chest);
+    EXPECT_FALSE(chest->transform()->find("Lid")) << "the lid, the lock and the shine go";
+    int freed = 0;
+    for (int i = 0; i < chest->transform()->childCount(); ++i)
+        if (auto* body = chest->transform()->getChild(i)->gameObject()->getComponent<engine::Rigidbody>())
+            freed += !body->isKinematic();
+    EXPECT_GE(freed, 5) << "the sides fly apart";
+    EXPECT_TRUE(engine::GameObject::find("Menu_effect_explosion(Clone)"));
+    EXPECT_TRUE(engine::GameObject::find("Koin_fountain(Clone)"));
+    h.step(150);
+    EXPECT_FALSE(chest) << "the chest's remains go after 2 s";
+}
+
+// The week's totem bonuses on the shipped totems: each is shown with its model and text and claimed
+// in turn; the last claim closes the panel, and as the koin totem was among them the koin icon flies
+// to the counter.
+TEST_F(WeeklySession, TotemBonusesShowTheirModelsInTurnAndTheKoinsFlyAfterTheLast) {
+    PlayStateValues* state = Main::instance->PlayStateValuesInfo.get();
+    ASSERT_TRUE(state);
+    std::shared_ptr<ItemAsset> koins, parts;
+    for (const auto& totem : ResLoad::instance->TotemAssets) {
+        if (!totem || totem->stats.empty() || !totem->stats[0].skillAsset) continue;
+        const Gval::SKILLTYPE kind = totem->stats[0].skillAsset->skillType;
+        if (kind == Gval::SKILLTYPE::EveryWeekGivesExtraKoins) koins = totem;
+        if (kind == Gval::SKILLTYPE::EveryWeekGivesUpgradePartsForVehicles) parts = totem;
+    }
+    ASSERT_TRUE(koins && parts) << "the shipped totems give a weekly koin bonus and a parts bonus";
+    state->AddWeeklyTotemBonusToClaim(koins);
+    state->AddWeeklyTotemBonusToClaim(parts);
+    auto* panel = open<MenuCanvas_weeklybonuses>(Panel::MenuCanvas_weeklybonuses);
+    ASSERT_TRUE(panel);
+    auto modelShown = [panel](const ItemAsset& item) {
+        engine::Transform* holder = panel->TotemHolder.get();
+        const std::string name = "UI_" + std::string(engine::enumName(item.globalType));
+        return holder && holder->childCount() == 1 && holder->getChild(0)->gameObject()->name().rfind(name, 0) == 0;
+    };
+    EXPECT_TRUE(modelShown(*koins));
+    EXPECT_EQ(panel->Text_BonusExplained->text(), MenuCanvas_weeklybonuses::bonusText(*koins));
+    EXPECT_EQ(state->WeeklyBonusRewardsList->size(), 1u);
+
+    EventHandler::eventReceivedTarget(Loc::ID::button_claim_reward, "bonus_totem", nullptr);
+    h.step(2);
+    ASSERT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_weeklybonuses));
+    EXPECT_TRUE(modelShown(*parts)) << "the next bonus replaces the first";
+    EXPECT_TRUE(state->WeeklyBonusRewardsList->empty());
+    EXPECT_TRUE(state->PendinKoinStreakUpdate) << "the koin bonus waits for the closing";
+
+    EventHandler::eventReceivedTarget(Loc::ID::button_claim_reward, "bonus_totem", nullptr);
+    h.step(2);
+    EXPECT_FALSE(state->PendinKoinStreakUpdate);
+    int flying = 0;
+    for (NotificationItem* item : engine::findObjectsOfType<NotificationItem>())
+        flying += item->myNotificationWhenDestroy == NotificationItem::NOTIFICATIONITEMSHOWTYPE::RESOURCEINCREASE_KOINS;
+    EXPECT_EQ(flying, 1) << "the koin icon flies to the counter";
+    h.step(60);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_weeklybonuses));
+
+    // opened with nothing waiting, it goes at once
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_weeklybonuses);
+    h.step(60);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_weeklybonuses));
+}
+
 TEST_F(WeeklySession, LoginBonusTotalsByThemesAndLeagueAndBurstsEachThemeOnce) {
     ud().setInt(IV::RecordScore, 0);
     auto* bonus = open<MenuCanvas_bonus_window>(Panel::MenuCanvas_bonus_window);
@@ -349,6 +467,103 @@ TEST_F(WeeklySession, ConsentDialogAsksOnceThenTheAdIsShown) {
     ASSERT_EQ(h.standInCalls("ads", "showRewardedVideo").size(), 1u);
     ASSERT_TRUE(ads->currentAdToWatch);
     EXPECT_EQ(ads->currentAdToWatch->RewardValue, 1234);
+}
+
+// ---- with rewarded ads on the ads stand-in, consent given ----
+
+class WeeklyAdSession : public ::testing::Test {
+protected:
+    static testsupport::Harness::Options adsOn() {
+        testsupport::Harness::Options o = testsupport::menuSession();
+        o.switches.emplace_back("ironSourceAdsEnabled", "true");
+        return o;
+    }
+    testsupport::Harness h{adsOn()};
+    void SetUp() override {
+        ASSERT_TRUE(h.stepUntilRealTime(testsupport::atHomeView));
+        ud().setInt(IV::TutorialGeneralFlags, -1);
+        ud().setInt(IV::RunCount, 2);
+        ASSERT_TRUE(h.scriptStandIns({{"ads", {{"available", true}, {"reward", false}}}}));
+        ud().setInt(IV::UserAcceptedTargetedAdvertisements, 1);
+        Main::instance->ADHandler->InitIronSource(7);
+        h.step(2);
+        Main::instance->ADHandler->update();
+    }
+    UserData& ud() { return *Main::instance->userData; }
+    int koins() { return ud().getInt(IV::Currency); }
+    static std::string pathOf(const engine::Transform* t) {
+        std::string path = t->gameObject()->name();
+        for (t = t->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+        return path;
+    }
+};
+
+// The login bonus window's buttons carry the totals it shows: the doubling pays the doubled total
+// once its ad pays, once, and the ad's panel closes after the reward; the plain claim pays the total.
+TEST_F(WeeklyAdSession, LoginBonusButtonsPayTheShownTotalsAndTheDoubleOnceItsAdPays) {
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_bonus_window);
+    h.step(3);
+    auto* bonus = dynamic_cast<MenuCanvas_bonus_window*>(GUIPanels::getInstance(Panel::MenuCanvas_bonus_window));
+    ASSERT_TRUE(bonus);
+    const int doubled = bonus->doubledClaimAmount;
+    ASSERT_GT(doubled, 0);
+    ASSERT_EQ(bonus->Text_totalbonus_doubled->text(), std::to_string(doubled));
+    const int before = koins();
+    EventHandler::eventReceivedTarget(Loc::ID::button_watch_ad, "doubleloginbonus",
+                                      bonus->Text_totalbonus_doubled->transform()->parent());
+    EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_ad_watch)) << "the ad's waiting panel";
+    h.step(2);
+    EXPECT_EQ(koins(), before) << "nothing before the ad pays";
+    ASSERT_EQ(h.standInCalls("ads", "showRewardedVideo").size(), 1u);
+    Main::instance->ADHandler->userRewardedFromAd("");
+    Main::instance->ADHandler->userRewardedFromAd("");
+    EXPECT_EQ(koins(), before + doubled) << "the doubled total, once";
+    h.step(90);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_bonus_window));
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_ad_watch)) << "the ad panel closes after the reward";
+
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_bonus_window);
+    h.step(3);
+    bonus = dynamic_cast<MenuCanvas_bonus_window*>(GUIPanels::getInstance(Panel::MenuCanvas_bonus_window));
+    ASSERT_TRUE(bonus);
+    const int total = bonus->claimAmount;
+    const int at = koins();
+    EventHandler::eventReceivedTarget(Loc::ID::button_claim_reward, "bonus_dailyloginbonus",
+                                      bonus->Button_claim_reward->transform());
+    EXPECT_EQ(koins(), at + total);
+    h.step(60);
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_bonus_window));
+}
+
+// The hub's daily bonus button opens the daily-tasks window; its ad button asks for an ad worth the
+// bonus the window shows, which the ad's reward pays.
+TEST_F(WeeklyAdSession, HubsDailyBonusButtonOpensTheTasksWindowWhoseAdIsWorthTheShownBonus) {
+    ud().setInt(IV::KoinsCollectedRunsDailyBonus, 150);
+    MenuController* hub = MenuController::instance.get();
+    ASSERT_TRUE(hub && hub->Button_dailybonuscollect);
+    hub->Button_dailybonuscollect->setActive(true);
+    h.step();
+    ASSERT_TRUE(h.pressButton(pathOf(hub->Button_dailybonuscollect->transform())));
+    h.step(30);
+    auto* window = dynamic_cast<D*>(GUIPanels::getInstance(Panel::MenuCanvas_dailytaskscompletedbonus_window));
+    ASSERT_TRUE(window) << "the hub's button opens the window";
+    const int shown = window->adRewardAmount;
+    const GeneralConfigsAsset& g = *ResLoad::instance->generalConfigsAsset;
+    EXPECT_GE(shown, 150 * g.MultiplierKoinsBonus);
+    EXPECT_NE(shown, g.MaxKoinsCollectedDailyBonus);
+    EXPECT_EQ(window->Text_bonus->text(), std::to_string(shown));
+
+    // the harness's landscape screen cuts the window's lower part: the ad button is clicked directly
+    auto* ad = window->Press_Button_Gatcha_by_Ad->getComponent<MouseDownMethodCall>();
+    ASSERT_TRUE(ad);
+    ad->onPointerClick();
+    h.step(2);
+    ASSERT_EQ(h.standInCalls("ads", "showRewardedVideo").size(), 1u);
+    ASSERT_TRUE(Main::instance->ADHandler->currentAdToWatch);
+    EXPECT_EQ(Main::instance->ADHandler->currentAdToWatch->RewardValue, shown);
+    const int before = koins();
+    Main::instance->ADHandler->userRewardedFromAd("");
+    EXPECT_EQ(koins(), before + shown);
 }
 
 }  // namespace
