@@ -133,7 +133,7 @@ def opening_effect(rarity):
 
 def glow_effect(name, colour):
     return {"name": name, "layer": "UI", "components": [
-        burst(colour[:3] + (0.4,), 10, 0.3, 1.4, 1.2, loop=True),
+        burst(colour[:3] + (0.3,), 8, 0.2, 0.6, 1.2, loop=True),
         {"$type": "RotateObject", "axis": v(0, 0, 1), "speed": 15, "continuousRotation": True}]}
 
 

@@ -75,7 +75,7 @@ def along_gacha_view(distance, up):
 
 DRAWN_BOX_SPOT = along_gacha_view(7.5, 0.3)
 DRAWN_BOX_ROTATION = (-GACHA_PITCH - 20, 180, 0)  # the camera's turn and a little more, then half round
-REVEAL_SPOT = along_gacha_view(11.0, -0.3)
+REVEAL_SPOT = along_gacha_view(12.5, -0.5)
 REVEAL_ROTATION = (GACHA_PITCH, 0, 0)
 
 

@@ -154,15 +154,19 @@ TEST(MenuStageWindowTest, TheGachaYardADrawnBoxAndTheReveal) {
     engine::Camera* cam = Main::darkenedCamera->getComponent<engine::Camera>();
     const engine::Vector3 p = cam->worldToScreenPoint(drawn->transform()->position());
     h.tap(p.x, p.y);
-    h.step(30);
+    h.step(130);  // the box's pieces and burst are gone
     save(window, h, "menu-gacha-reveal.png");
     auto* panel = dynamic_cast<MenuCanvas_gatcha*>(GUIPanels::getInstance(Panel::MenuCanvas_gatcha));
     ASSERT_TRUE(panel && panel->currentReward);
     RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
     engine::Transform* spot = stage->Vehicle_Position_Gatcha->transform();
-    // a vehicle or a rider stands on the reveal's spot, items around it
-    ASSERT_GT(spot->childCount(), 0) << "the reveal shows the reward's model";
-    EXPECT_GT(pixelsDrawnBy(window, h, spot->gameObject(), 40), 40) << "the reveal's model is drawn";
+    // a vehicle or a rider stands on the reveal's spot; items show in their holder
+    if (panel->currentReward->reward_Vehicle || panel->currentReward->reward_Character) {
+        ASSERT_GT(spot->childCount(), 0) << "the reveal shows the reward's model";
+        EXPECT_GT(pixelsDrawnBy(window, h, spot->gameObject(), 40), 40) << "the reveal's model is drawn";
+    } else if (!panel->currentReward->reward_Items.empty()) {
+        EXPECT_TRUE(panel->ItemInstanceObject && panel->ItemInstanceObject->activeInHierarchy());
+    }
 }
 
 }  // namespace
