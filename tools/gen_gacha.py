@@ -25,7 +25,7 @@ import os
 import sys
 
 from content_files import run
-from gen_menu_stage import GROUND_Y
+from gen_menu_stage import YARD_BOX_SIZE, YARD_FLOOR_Y
 from ui_nodes import WHITE, command, image, node, rect, stretch, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -37,7 +37,7 @@ RARITIES = {
     "EPIC": (0.7, 0.35, 0.9, 1),
     "LEGENDARY": (1.0, 0.75, 0.2, 1),
 }
-BOX_SIZE = 2.0
+BOX_SIZE = YARD_BOX_SIZE
 
 
 def v(*xs):
@@ -59,7 +59,7 @@ def box(rarity):
             {"$type": "Rigidbody", "isKinematic": True, "useGravity": True},
             {"$type": "BoxCollider", "size": v(BOX_SIZE, BOX_SIZE, BOX_SIZE)},
             {"$type": "MysteryBox", "mysteryBoxType": "Mystery_Box_" + rarity, "shadow": {"$ref": "Shadow"},
-             "shadowHeight": round(GROUND_Y + 0.02, 4)},
+             "shadowHeight": round(YARD_FLOOR_Y + 0.02, 4)},
             # turns once the box waits at the screen anchor
             {"$type": "RotateObject", "enabled": False, "axis": v(0, 1, 0), "speed": 40, "continuousRotation": True},
         ],
@@ -133,7 +133,7 @@ def opening_effect(rarity):
 
 def glow_effect(name, colour):
     return {"name": name, "layer": "UI", "components": [
-        burst(colour[:3] + (0.6,), 12, 0.4, 3.0, 1.2, loop=True),
+        burst(colour[:3] + (0.3,), 8, 0.2, 0.6, 1.2, loop=True),
         {"$type": "RotateObject", "axis": v(0, 0, 1), "speed": 15, "continuousRotation": True}]}
 
 
@@ -206,7 +206,8 @@ def gacha_panel():
         node("Holder_VehicleParts", [rect((0.5, 0), (0.5, 0), (700, 260), (0, 640))], [parts_view()], active=False),
         node("PowerTotemBonusHolder", [rect((0.5, 0), (0.5, 0), (500, 70), (0, 540)), image((0.8, 0.5, 0.2, 1))],
              [node("Text", [rect((0, 0), (1, 1)), text("+1 TOTEM BONUS PART", 34, WHITE)])], active=False),
-        node("Button_ClosePanel", [rect((1, 1), (1, 1), (120, 120), (-90, -90)), image((0.85, 0.25, 0.25, 1), True),
+        # under the resource bar
+        node("Button_ClosePanel", [rect((1, 1), (1, 1), (120, 120), (-90, -220)), image((0.85, 0.25, 0.25, 1), True),
                                    command("button_close_panel_and_sender", "9")],
              [node("Text", [rect((0, 0), (1, 1)), text("X", 60, WHITE)])], active=False),
     ])

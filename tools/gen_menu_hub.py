@@ -313,17 +313,24 @@ def hub_template():
              "components": [rect((0.5, 1), (0.5, 1), (420, 110), (0, -800)), image(GOLD, True),
                             command("button_dailybonuscollect")],
              "children": [label("DAILY BONUS", 40, INK)]}
+    # the gacha's draw buttons, low on the screen, under its yard
     press = {"name": "press_buttons",
-             "components": [rect((0.5, 0), (0.5, 0), (1000, 140), (0, 720)),
+             "components": [rect((0.5, 0), (0.5, 0), (1000, 140), (0, 460)),
                             {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/MenuPressButtonsAnimator"}}],
              "children": [
+                 # the draw: a prize token, or the koin price without one; child 0 the box's
+                 # picture, child 1 the text the gacha panel sets
                  {"name": "Press_Button_Gatcha_by_Koins", "active": False,
                   "components": [rect((0.5, 0.5), (0.5, 0.5), (440, 130), (-240, 0)), image(GOLD, True),
-                                 command("button_gacha_view")],
-                  "children": [label("OPEN WITH KOINS", 34, INK)]},
+                                 command("button_open_gatch_box", "use_koins")],
+                  "children": [
+                      {"name": "Icon", "components": [rect((0, 0.5), (0, 0.5), (96, 96), (64, 0)),
+                                                      sprite_image("GeneralImages/Button_Gatcha")]},
+                      {"name": "Text", "components": [rect((0, 0), (1, 1), (-120, 0), (56, 0)),
+                                                      text("OPEN", 34, INK)]}]},
                  {"name": "Press_Button_Gatcha_by_Ad", "active": False,
                   "components": [rect((0.5, 0.5), (0.5, 0.5), (440, 130), (240, 0)), image(GREEN, True),
-                                 command("button_watch_ad"),
+                                 command("button_open_gatch_box", "watch_ad"),
                                  bump_indicator("press_buttons/Press_Button_Gatcha_by_Ad"),
                                  ad_availability("press_buttons/Press_Button_Gatcha_by_Ad")],
                   "children": [label("OPEN WITH AD", 34)]},

@@ -10,10 +10,11 @@
   holder 2; holder 0 at +20, the list running towards -x; the anchor is turned half round, so its
   local -x is the screen's right and a finger moving left brings the next record in from the
   right), the gacha yard (Gatcha_Positions with its claw machine: child 0 the yard, then the claw
-  and the screen spot of a drawn box) and its reveal spot, the reward,
+  and the screen spot of a drawn box, then the pit it lies in, below the lawn in front of the
+  camera) and its reveal spot, the reward,
   mission, boss, shop and achievement anchors, the reward claim spot, the current and upgraded
   rider spots, the home treasure spot and the light beam (child 0 the spotlight). Two cameras are
-  named: "Main Camera_player" and "Main Camera_darkened".
+  named: "Main Camera_player" and "Main Camera_darkened", a child of the first.
 - content/Prefabs/Effects/Glow_Vehicle_Selected.json: the glow under the player's own vehicle or
   rider on the carousel.
 - content/Prefabs/General/Reward_Mission_Shine.json (a turning shine behind a reward) and
@@ -32,6 +33,7 @@ script would write. Run from anywhere: python3 tools/gen_menu_stage.py [--check]
 """
 
 import json
+import math
 import os
 import sys
 
@@ -47,6 +49,34 @@ HOME_SPOT = (HOME_RIDER[0], GROUND_Y, HOME_RIDER[2] + 0.2)
 CAMERA = (0.0, -3.8, 10.5)
 CAROUSEL = (0.0, GROUND_Y, 35.0)  # the middle holder stands 5 in front of it
 HOLDER_SPACING = 10
+LAWN_Y = GROUND_Y - 0.6
+
+# The gacha yard lies in a pit under the showroom: the menu camera turns GACHA_PITCH degrees down
+# for it, and the yard's middle stands where the camera's axis meets the pit's floor. The lawn
+# begins at LAWN_NEAR_Z, past the top of the turned camera's view (so the pit shows through) and
+# short of what the level camera of the other views sees of the ground.
+GACHA_PITCH = 65.0
+VERTICAL_FOV = 60.0
+YARD_FLOOR_Y = -19.22  # a box's shadow lies at -19.2, just over the floor
+# a little up the view from the axis, clear of the draw buttons
+YARD_Z = CAMERA[2] + (CAMERA[1] - YARD_FLOOR_Y) / math.tan(math.radians(GACHA_PITCH)) + 0.5
+YARD_BOX_SIZE = 1.8  # a mystery box's edge
+LAWN_NEAR_Z = 15.5
+# Along the turned camera's axis: the spot where a drawn box waits to be tapped, turned to show
+# the camera the box's side and a little of its top, and the reveal's spot, under the reveal's texts, turned with the camera, so that a vehicle and
+# a rider (2 lower and 2.7 nearer in the spot's own axes) stand before it as before a level camera.
+GACHA_FORWARD = (0.0, -math.sin(math.radians(GACHA_PITCH)), math.cos(math.radians(GACHA_PITCH)))
+GACHA_UP = (0.0, math.cos(math.radians(GACHA_PITCH)), math.sin(math.radians(GACHA_PITCH)))
+
+
+def along_gacha_view(distance, up):
+    return tuple(c + distance * f + up * u for c, f, u in zip(CAMERA, GACHA_FORWARD, GACHA_UP))
+
+
+DRAWN_BOX_SPOT = along_gacha_view(7.5, 0.3)
+DRAWN_BOX_ROTATION = (-GACHA_PITCH - 20, 180, 0)  # the camera's turn and a little more, then half round
+REVEAL_SPOT = along_gacha_view(12.5, -0.5)
+REVEAL_ROTATION = (GACHA_PITCH, 0, 0)
 
 
 def v(*xs):
@@ -75,16 +105,21 @@ def holder_z(x):
 
 
 def yard_poses():
-    """The yard's box poses: a bottom layer of 5 by 3 boxes and a top layer of 3 by 2 on it, each box
-    turned a little; pose 0 (the bottom layer's first) never receives a box."""
+    """The yard's box poses, a round pile that any turn of the yard keeps in the turned camera's view:
+    a bottom layer of a middle box with two rings of six around it and a top layer of three boxes
+    on every other box of the inner ring, each box turned a little; pose 0 (the middle of the bottom layer) never receives a box."""
+    spacing, size = 2.0, YARD_BOX_SIZE
+
+    def ring(radius, count, start):
+        return [(radius * math.cos(math.radians(start + 360 / count * i)),
+                 radius * math.sin(math.radians(start + 360 / count * i))) for i in range(count)]
+    bottom = [(0.0, 0.0)] + ring(spacing, 6, 0) + ring(spacing * math.sqrt(3), 6, 30)
+    top = ring(spacing, 3, 60)  # each on a box of the inner ring, leaving the middle one in sight
     poses = []
-    for layer, (cols, rows, y) in enumerate(((5, 3, 1.0), (3, 2, 3.25))):
-        for r in range(rows):
-            for c in range(cols):
-                x = (c - (cols - 1) / 2) * 2.3
-                z = (r - (rows - 1) / 2) * 2.3
-                yaw = ((c * 37 + r * 53 + layer * 19) % 50) - 25
-                poses.append({"localPos": v(x, y, z), "localRot": v(0, yaw, 0), "mysteryBoxType": "Mystery_Box_COMMON"})
+    for layer, (points, y) in enumerate(((bottom, size / 2), (top, size * 1.5 + 0.02))):
+        for i, (x, z) in enumerate(points):
+            yaw = ((i * 37 + layer * 19) % 30) - 15
+            poses.append({"localPos": v(x, y, z), "localRot": v(0, yaw, 0), "mysteryBoxType": "Mystery_Box_COMMON"})
     return poses
 
 
@@ -100,9 +135,31 @@ def claw_machine():
 
 
 def claw_machine_parts():
-    """The claw high over the yard, and the spot in front of the camera where a drawn box waits."""
-    return [{"$template": "Prefabs/General/Raccoon_Claw", "name": "Raccoon_Claw", "position": v(0, 8, 0)},
-            {"name": "Pos_mysterybox", "position": v(0, CAMERA[1] - GROUND_Y + 0.3, 5.5), "rotation": v(0, 180, 0)}]
+    """The claw high over the yard, a little towards the top of the view so that it hides no box,
+    and the spot in front of the camera where a drawn box waits."""
+    at = (0, YARD_FLOOR_Y, YARD_Z)
+    return [{"$template": "Prefabs/General/Raccoon_Claw", "name": "Raccoon_Claw", "position": v(0, 5, 3)},
+            {"name": "Pos_mysterybox", "position": v(*(p - q for p, q in zip(DRAWN_BOX_SPOT, at))),
+             "rotation": v(*DRAWN_BOX_ROTATION)}]
+
+
+def pit():
+    """The pit the yard lies in: its floor and four walls, whose colliders keep pushed boxes in."""
+    half_x, near, far = 9.0, -9.0, 15.0
+    depth = LAWN_Y - YARD_FLOOR_Y - 0.1  # the tops stay under the lawn that covers the far part
+
+    def part(name, centre, size, mat):
+        n = mesh(name, "Cube", centre, size, mat)
+        n["components"].append({"$type": "BoxCollider"})
+        return n
+    mid = (near + far) / 2
+    return {"name": "Pit", "children": [
+        part("Floor", (0, -0.5, mid), (2 * half_x + 2, 1, far - near + 2), "Materials/Menu/Pit_Floor"),
+        part("Wall_Left", (-half_x - 0.5, depth / 2, mid), (1, depth, far - near), "Materials/Menu/Pit_Wall"),
+        part("Wall_Right", (half_x + 0.5, depth / 2, mid), (1, depth, far - near), "Materials/Menu/Pit_Wall"),
+        part("Wall_Near", (0, depth / 2, near - 0.5), (2 * half_x, depth, 1), "Materials/Menu/Pit_Wall"),
+        part("Wall_Far", (0, depth / 2, far + 0.5), (2 * half_x, depth, 1), "Materials/Menu/Pit_Wall"),
+    ]}
 
 
 def stage():
@@ -114,9 +171,9 @@ def stage():
         {"name": "Treasure_Position_Home", "position": v(*offset(HOME_SPOT, (3.2, 0, 2))), "active": False},
         {"name": "Vehicle_Positions", "position": v(*CAROUSEL), "rotation": v(0, 180, 0), "active": False,
          "children": holders},
-        {"name": "Gatcha_Positions", "position": v(0, GROUND_Y, 12.5), "active": False,
-         "components": [claw_machine()], "children": [yard(), *claw_machine_parts()]},
-        {"name": "Vehicle_Position_Gatcha", "position": v(0, GROUND_Y + 0.5, 14)},
+        {"name": "Gatcha_Positions", "position": v(0, YARD_FLOOR_Y, YARD_Z), "active": False,
+         "components": [claw_machine()], "children": [yard(), *claw_machine_parts(), pit()]},
+        {"name": "Vehicle_Position_Gatcha", "position": v(*REVEAL_SPOT), "rotation": v(*REVEAL_ROTATION)},
         {"name": "Vehicle_Position_Reward", "position": v(*middle), "rotation": v(0, 150, 0)},
         {"name": "Vehicle_Position_Missions", "position": v(*offset(middle, (-2, 1, 0))), "active": False},
         {"name": "Vehicle_Position_Boss", "position": v(*offset(middle, (2, 0, 4))), "active": False},
@@ -145,7 +202,7 @@ def scenery():
     return {"name": "Menu Scenery", "components": [{"$type": "RuntimeStaticBatchingForChildren_Menu"}], "children": [
         {"name": "Sun", "rotation": v(45, -30, 0), "components": [{"$type": "Light", "type": "Directional",
                                                                   "intensity": 0.8}]},
-        mesh("Lawn", "Plane", (0, g - 0.6, 30), (20, 1, 20), "Materials/Menu/Lawn"),
+        mesh("Lawn", "Plane", (0, LAWN_Y, (LAWN_NEAR_Z + 130) / 2), (20, 1, (130 - LAWN_NEAR_Z) / 10), "Materials/Menu/Lawn"),
         mesh("Platform", "Cylinder", (hx, g - 0.3, hz), (5.2, 0.3, 5.2), "Materials/Menu/Platform"),
         mesh("Platform Rim", "Cylinder", (hx, g - 0.4, hz), (5.8, 0.3, 5.8), "Materials/Menu/Rim"),
         mesh("Tree 1", "Cylinder", (-5.5, g + 3.4, 34), (3, 4, 3), "Materials/Run/Deco_WOODS_0"),
@@ -163,10 +220,12 @@ def main_menu():
         {"name": "SceneAudio", "components": [{"$type": "AudioResLoad",
                                                "sceneAudioFiles": {"$asset": "XFiles/SceneAudio/MainMenu"}}]},
         {"name": "Input", "components": [{"$type": "InputHandler", "layerMask": 0}, {"$type": "InputActions"}]},
+        # the darkened camera rides on the menu camera, so that it turns with it: a drawn box waits
+        # and the reveal shows where both look, and a tap's ray from it meets the box
         {"name": "Main Camera_player", "tag": "MainCamera", "position": v(*CAMERA),
-         "components": [{"$type": "Camera", "backgroundColor": v(0.62, 0.8, 0.96, 1)}, stage_component]},
-        {"name": "Main Camera_darkened", "position": v(*CAMERA),
-         "components": [{"$type": "Camera", "depth": 1, "clearFlags": "Depth", "cullingMask": 32}]},
+         "components": [{"$type": "Camera", "backgroundColor": v(0.62, 0.8, 0.96, 1)}, stage_component],
+         "children": [{"name": "Main Camera_darkened",
+                       "components": [{"$type": "Camera", "depth": 1, "clearFlags": "Depth", "cullingMask": 32}]}]},
         {"name": "GUIPanels",
          "#": "the persistent panel holder: the menu canvas with the hub, then every open panel",
          "components": [{"$type": "GUIPanels"}, {"$type": "GUIPanelActions"}],
@@ -398,6 +457,8 @@ def files():
         "Prefabs/Menu/Menu_Panels/MenuCanvas_characters.json": characters_panel(),
         "Materials/Menu/Glow_Selected.json": material((1, 0.92, 0.35, 1), "Unlit/Color"),
         "Materials/Menu/Shine.json": material((1, 0.95, 0.6, 1), "Unlit/Color"),
+        "Materials/Menu/Pit_Floor.json": material((0.62, 0.5, 0.36, 1)),
+        "Materials/Menu/Pit_Wall.json": material((0.47, 0.37, 0.27, 1)),
     }
     return {path: json.dumps(data, indent=1) + "\n" for path, data in out.items()}
 

@@ -324,6 +324,9 @@ void MenuController::ChangeButtonLayoutPressButtons(Gval::GUIPANEL panel, bool s
         break;
     case Panel::MenuCanvas_gatcha:
         showOrHideButtonMenuCanvas(panel, show, 1);
+        // the layout's states carry no curves: the draw buttons come and go with it here
+        for (const auto& b : {Press_Button_Gatcha_by_Koins, Press_Button_Gatcha_by_Ad})
+            if (b) b->setActive(show);
         koins(true);
         break;
     case Panel::MenuCanvas_characters:

@@ -45,7 +45,10 @@ TEST(ServicesContentTest, EveryShippedAdButtonShowsWhetherAnAdIsReady) {
             bool asks = false, shows = false;
             for (const auto& c : o.value("components", nlohmann::json::array())) {
                 const std::string type = c.value("$type", std::string());
-                if (type == "MouseDownMethodCall" && askForAnAd.count(c.value("arg2", std::string()))) asks = true;
+                const std::string command = c.value("arg2", std::string());
+                // the draw command asks for an ad only with "watch_ad"; it pays otherwise
+                const bool paidDraw = command == "button_open_gatch_box" && c.value("arg1", std::string()) != "watch_ad";
+                if (type == "MouseDownMethodCall" && askForAnAd.count(command) && !paidDraw) asks = true;
                 if (type == "ButtonAvailability") shows = true;
             }
             if (!asks) return;

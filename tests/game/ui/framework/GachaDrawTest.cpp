@@ -30,6 +30,7 @@
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/Gatcha_Object.h"
 #include "game/ui/framework/MenuController.h"
+#include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/MysteryBox.h"
 #include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/framework/RigidbodyPositionSaver.h"
@@ -288,6 +289,32 @@ TEST(GachaDrawTest, TheRollByBoxAndAnEmptyYardLaidOutBeforeTheDraw) {
     ASSERT_TRUE(claw->PickUpGatchaBox());
     ASSERT_TRUE(claw->target);
     EXPECT_GT(RigidbodyPositionSaver::onStage()->boxes().size(), 1u);
+}
+
+// The hub's two draw buttons come with the yard and go with a draw: the first pays with a prize
+// token (koins without one), the second asks for the draw ad.
+TEST(GachaDrawTest, TheHubsDrawButtonsShowWithTheYardAndStartADraw) {
+    testsupport::Harness h(session());
+    openGacha(h);
+    MenuController* hub = MenuController::instance.get();
+    ASSERT_TRUE(hub && hub->Press_Button_Gatcha_by_Koins && hub->Press_Button_Gatcha_by_Ad);
+    EXPECT_TRUE(hub->Press_Button_Gatcha_by_Koins->activeInHierarchy());
+    EXPECT_TRUE(hub->Press_Button_Gatcha_by_Ad->activeInHierarchy());
+    ud().setInt(IV::Currency_Mystery_Box, 1);
+    const int koins = ud().getInt(IV::Currency);
+    ASSERT_TRUE(h.pressButton("GUIPanels/MenuCanvas_nodestroy/press_buttons/Press_Button_Gatcha_by_Koins"));
+    Gatcha_Object* claw = Gatcha_Object::onStage();
+    EXPECT_TRUE(claw->drawUnderway()) << "the press draws";
+    EXPECT_EQ(ud().getInt(IV::Currency_Mystery_Box), 0) << "for the prize token";
+    EXPECT_EQ(ud().getInt(IV::Currency), koins);
+    EXPECT_FALSE(hub->Press_Button_Gatcha_by_Koins->activeInHierarchy()) << "the buttons go while it plays";
+    EXPECT_FALSE(hub->Press_Button_Gatcha_by_Ad->activeInHierarchy());
+
+    // the ad button asks for the draw ad (whose reward draws, as the ad draws below show)
+    auto* adCommand = hub->Press_Button_Gatcha_by_Ad->getComponent<MouseDownMethodCall>();
+    ASSERT_TRUE(adCommand);
+    EXPECT_EQ(adCommand->arg2, Loc::ID::button_open_gatch_box);
+    EXPECT_EQ(adCommand->arg1, "watch_ad");
 }
 
 TEST(GachaDrawTest, ANewPlayersForcedFirstDrawAndAdDraws) {

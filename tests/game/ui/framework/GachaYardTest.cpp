@@ -2,7 +2,8 @@
 // from poses, the vehicle box, pose 0 never used), the stored yaw, the countdown's colour and the push, and
 // on the game's own content: the hub's gacha button opening the yard laid out and saved, a drawn
 // box gone after a restart with the vehicle box kept, a new day's yard (also at midnight with the
-// panel open), and every shipped layout laid out within the shipped poses.
+// panel open), every shipped layout laid out within the shipped poses, and the yard, the claw, the
+// drawn box and the reveal where the menu's cameras see them.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@
 #include "engine/app/WallClock.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scene.h"
@@ -348,6 +351,81 @@ TEST(GachaYardTest, ThePushSendsNearBoxesAwayAndSkipsOneAtTheDrawnBoxsPlace) {
     EXPECT_GT(nearBody->velocity().x, 0) << "pushed away from the drawn box";
     const engine::Vector3 p = same->transform()->position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+}
+
+}  // namespace
+
+namespace {
+
+bool inView(engine::Camera* cam, engine::Vector3 world) {
+    const engine::Vector3 p = cam->worldToViewportPoint(world);
+    return p.z > cam->nearClipPlane && p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1;
+}
+
+// The yard lies where the turned menu camera looks, whatever the yard's turn: every corner of a box on
+// every pose and the claw are in view at the phone's shape; the darkened camera (whose ray a tap
+// takes) looks along with it, and the drawn box's waiting spot and the reveal's spot are in view.
+TEST(GachaYardTest, TheTurnedCameraSeesTheWholeYardTheClawTheDrawnBoxAndTheReveal) {
+    testsupport::Harness h(session(""));
+    ASSERT_TRUE(h.stepUntilRealTime(atHome));
+    Main::instance->userData->setInt(IV::TutorialGeneralFlags, -1);
+    openGacha(h);
+    ASSERT_TRUE(Main::playerCamera && Main::darkenedCamera);
+    engine::Camera* player = Main::playerCamera->getComponent<engine::Camera>();
+    engine::Camera* darkened = Main::darkenedCamera->getComponent<engine::Camera>();
+    ASSERT_TRUE(player && darkened);
+    const float phone = 540.0f / 960.0f;
+    player->setAspect(phone);
+    darkened->setAspect(phone);
+    EXPECT_NEAR(Main::playerCamera->transform()->rotation().eulerAngles().x, 65, 0.01f);
+
+    RigidbodyPositionSaver* y = yard();
+    ASSERT_TRUE(y);
+    auto tmpl = engine::Resources::load<engine::GameObject>("Prefabs/General/Mystery_Box_COMMON");
+    ASSERT_TRUE(tmpl);
+    auto* collider = tmpl->getComponent<engine::BoxCollider>();
+    ASSERT_TRUE(collider);
+    const engine::Vector3 half = collider->size() * 0.5f;
+    engine::Transform* root = y->transform();
+    const engine::Quaternion turned = root->rotation();
+    for (float yaw : {0.0f, 30.0f, 45.0f, 90.0f, 135.0f, 200.0f, 290.0f}) {
+        root->setRotation(engine::Quaternion::Euler(0, yaw, 0));
+        for (size_t i = 0; i < y->objectsInfos.size(); ++i) {
+            const auto& pose = y->objectsInfos[i];
+            const engine::Vector3 centre = root->transformPoint(pose.localPos);
+            const engine::Quaternion r = root->rotation() * pose.localRot;
+            for (int c = 0; c < 8; ++c) {
+                const engine::Vector3 corner(c & 1 ? half.x : -half.x, c & 2 ? half.y : -half.y, c & 4 ? half.z : -half.z);
+                EXPECT_TRUE(inView(player, centre + r * corner)) << "pose " << i << " at yaw " << yaw;
+            }
+        }
+    }
+    root->setRotation(turned);
+
+    Gatcha_Object* claw = Gatcha_Object::onStage();
+    ASSERT_TRUE(claw && claw->Raccoon_Claw && claw->Pos_mysterybox);
+    EXPECT_TRUE(inView(player, claw->Raccoon_Claw->transform()->position())) << "the claw";
+    // the darkened camera turns with the menu camera: what it draws and where a tap's ray goes
+    // are where the player looks
+    EXPECT_LT(engine::Vector3::Distance(Main::darkenedCamera->transform()->forward(),
+                                        Main::playerCamera->transform()->forward()), 1e-4f);
+    EXPECT_LT(engine::Vector3::Distance(Main::darkenedCamera->transform()->position(),
+                                        Main::playerCamera->transform()->position()), 1e-4f);
+    engine::Transform* anchor = claw->Pos_mysterybox->transform();
+    for (int c = 0; c < 8; ++c) {
+        // the waiting box turns about its up axis: its corners stay within this box
+        const engine::Vector3 corner(c & 1 ? 1.3f : -1.3f, c & 2 ? half.y : -half.y, c & 4 ? 1.3f : -1.3f);
+        EXPECT_TRUE(inView(darkened, anchor->transformPoint(corner))) << "the drawn box waits in view";
+    }
+    RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
+    ASSERT_TRUE(stage && stage->Vehicle_Position_Gatcha);
+    engine::Transform* reveal = stage->Vehicle_Position_Gatcha->transform();
+    EXPECT_TRUE(inView(darkened, reveal->position())) << "the reveal's spot";
+    EXPECT_TRUE(inView(darkened, reveal->position() + reveal->up() * 2)) << "and the top of a vehicle on it";
+    EXPECT_TRUE(inView(darkened, reveal->position() - reveal->up() * 2 - reveal->forward() * 2.7f))
+        << "and a rider, who stands lower and nearer";
+    player->resetAspect();
+    darkened->resetAspect();
 }
 
 }  // namespace
