@@ -138,6 +138,9 @@ void RotatingObjectPlatform::ChangeModelsInMenu(Gval::GUIPANEL panel) {
             spot->setLocalPosition(engine::Vector3(p.x, p.y, z));
         }
     };
+    // Only the gacha looks down into its yard: any other view turns the camera back, so a view opened straight
+    // from the gacha (the shop, settings, a claim) does not look into the empty pit.
+    if (panel != Panel::MenuCanvas_gatcha) resetCameraRotation();
     switch (panel) {
     case Panel::MenuCanvas_game_targets: showHomeView(); break;
     case Panel::MenuCanvas_vehicles:

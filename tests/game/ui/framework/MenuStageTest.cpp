@@ -575,7 +575,9 @@ TEST_F(MenuStageTest, EachViewSwitchesOnItsOwnAnchors) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(engine::enumName(r.panel));
-        // what an earlier view left on the missions stage goes
+        // each view is entered straight from the gacha's turned camera; what an earlier view left on the missions
+        // stage goes
+        stage->ChangeModelsInMenu(Panel::MenuCanvas_gatcha);
         engine::GameObject::create("Left")->transform()->setParent(stage->Vehicle_Position_Missions->transform(), false);
         stage->ChangeModelsInMenu(r.panel);
         h->step();
@@ -587,7 +589,8 @@ TEST_F(MenuStageTest, EachViewSwitchesOnItsOwnAnchors) {
         if (r.beamZ != 0) {
             EXPECT_FLOAT_EQ(stage->light_beam->transform()->getChild(0)->localPosition().z, r.beamZ);
         }
-        EXPECT_NEAR(stage->transform()->eulerAngles().x, r.cameraPitch, 0.1) << "the stage sits on the menu camera";
+        EXPECT_NEAR(stage->transform()->eulerAngles().x, r.cameraPitch, 0.1)
+            << "the stage sits on the menu camera; only the gacha looks down into its yard";
     }
 }
 
