@@ -316,6 +316,16 @@ TEST_F(ShopSessionTest, FromTheGarageTheListingFocusesALockedSelectedVehicleAndR
     EXPECT_TRUE(child(child(l->grid_selection.get(), other), 0)->getComponent<engine::Image>()->enabled());
     EXPECT_EQ(l->SelectedVehicle->globalType, same[size_t(other)]->globalType);
 
+    // a refresh while it is open lists the same category again and still returns to the garage
+    const int listed = l->grid_selection->transform()->childCount();
+    const int product = l->LinkedItemData->id;
+    GUIPanels::updateAllPanelsData("com_upd_call");
+    h->step();
+    EXPECT_EQ(l->grid_selection->transform()->childCount(), listed);
+    EXPECT_FALSE(l->Text_FullyUpgradedHolder->activeSelf());
+    EXPECT_EQ(l->LinkedItemData->id, product);
+    EXPECT_EQ(l->PanelTypeToOpenAfterClose, Panel::MenuCanvas_vehicles);
+
     closeListing();
     EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_vehicles));
 }
