@@ -9,7 +9,8 @@ Koin packs come first (their ids are the ones the catalogue owner treats as pack
 acquisition lines: one line, two lines and three lines, so that every cell size of the storefront's
 line grid is used. Then one box per vehicle category, common to legendary, whose first acquisition
 is the category's vehicle kind. The store product of an entry is its id's number as decimal text
-("83" for IAP_Item_1); docs/sdk-standins.sample.json prices them.
+("83" for IAP_Item_1); the store stand-in's own listing prices them all, and
+docs/sdk-standins.sample.json all but the legendary box.
 
 With --check nothing is written: the exit code is 1 when a committed file differs from what the
 script would write. Run from anywhere: python3 tools/gen_shop.py [--check]
@@ -84,13 +85,20 @@ def scroll_view(pos, size, horizontal, content):
                 [node("Viewport", [stretch(), {"$type": "RectMask2D"}], [content])])
 
 
+def fitted(name, size, anchor_min, anchor_max):
+    # a text that keeps to its share of the cell, whichever size the line grid gives the cell
+    return node(name, [rect(anchor_min, anchor_max, (-8, 0)),
+                       {**text("", size), "resizeTextForBestFit": True, "resizeTextMinSize": 12,
+                        "resizeTextMaxSize": size}])
+
+
 def acquisition_line():
-    # child 0 image, child 1 icon, child 2 amount, child 3 name
+    # child 0 image, child 1 icon, child 2 amount, child 3 name; laid out in shares of the cell
     return node("AcquisitionItem", [centred((220, 220)), image(LINE)], [
         node("Image", [stretch(), image(WHITE)]),
-        node("Icon", [centred((110, 110), (0, 30)), image(WHITE)]),
-        label("Amount", "", 34, (210, 44), (0, -50)),
-        label("Name", "", 24, (210, 36), (0, -88)),
+        node("Icon", [rect((0.28, 0.5), (0.72, 0.94)), image(WHITE)]),
+        fitted("Amount", 34, (0, 0.3), (1, 0.5)),
+        fitted("Name", 24, (0, 0.02), (1, 0.3)),  # room for a name in two lines
     ], active=False)
 
 
@@ -114,7 +122,7 @@ def shop_row():
         # a purchase makes no payment: the button carries the product id, and a category box's
         # opens the listing of its vehicles
         node("Button_purchase", [centred((240, 100), (330, -60)), image(GREEN, True),
-                                 {"$type": "MouseDownMethodCall"}], [label("Label", "", 36, (230, 90))]),
+                                 {"$type": "MouseDownMethodCall"}], [label("Label", "", 36, (230, 90), text_id="text_buy")]),
         node("Button_purchase_ad", [centred((240, 100), (330, -60)), image(GREEN, True),
                                     command("button_purchase_item_by_ad"), ad_availability(r + "Button_purchase_ad")],
              active=False),
@@ -155,13 +163,14 @@ def purchase_panel():
                                       {"$type": "HorizontalLayoutGroup", "spacing": 16,
                                        "childControlWidth": False, "childForceExpandWidth": False},
                                       {"$type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}])
-    info = node("InfoArea", [centred((900, 420), (0, -420)), image(ROW), {"$type": "NotificationIndicator"}], [
-        label("Text_name", "", 48, (800, 70), (0, 160)),
-        label("Text_category", "", 34, (400, 50), (-200, 100)),
-        node("Image_level", [centred((90, 90), (330, 100)), image(WHITE)]),
-        node("Slots", [centred((300, 50), (200, 40))], [label("Text_slots", "", 34, (120, 50), (90, 0))]),
-        stat_panel("Stat_Bar_Panel_health", (0, -30)),
-        stat_panel("Stat_Bar_Panel_speed", (0, -100)),
+    # below the stage's preview, and the purchase button clear of the menu bar
+    info = node("InfoArea", [centred((900, 340), (0, -420)), image(ROW), {"$type": "NotificationIndicator"}], [
+        label("Text_name", "", 48, (800, 70), (0, 125)),
+        label("Text_category", "", 34, (400, 50), (-200, 70)),
+        node("Image_level", [centred((90, 90), (330, 60)), image(WHITE)]),
+        node("Slots", [centred((300, 50), (200, 0))], [label("Text_slots", "", 34, (120, 50), (90, 0))]),
+        stat_panel("Stat_Bar_Panel_health", (0, -50)),
+        stat_panel("Stat_Bar_Panel_speed", (0, -115)),
     ], active=False)
     fields = {"$type": "MenuCanvas_shop_vehicle_purchase", "panelType": "MenuCanvas_shop_vehicle_purchase",
               "closeButton": {"$ref": "Button_close", "component": "MouseDownMethodCall"},
@@ -181,7 +190,7 @@ def purchase_panel():
         scroll_view((0, 640), (1000, 280), True, content),
         info,
         # a press buys nothing: the game has no purchase flow
-        node("PurchaseButton", [centred((360, 110), (0, -720)), image(GREEN, True)],
+        node("PurchaseButton", [centred((360, 110), (0, -665)), image(GREEN, True)],
              [label("Label", "", 40, (340, 100))], active=False),
         node("Text_FullyUpgradedHolder", [centred((900, 200), (0, 200))], [
             node("Image", [stretch(), image(ROW)]),

@@ -2,7 +2,8 @@
 // The outside services the game talks to, one interface each, served here by their local
 // stand-ins. The stand-ins read their replies from "sdk-standins.json" in the data folder when first
 // reached; tests set the same configuration in code. A malformed configuration is reported with one
-// error line and changes nothing (at start-up the stand-ins then stay unconfigured and never answer).
+// error line and changes nothing (at start-up the stand-ins then stay unconfigured: they never
+// answer, but for the store's own listing).
 // Main thread only.
 
 #include <string>

@@ -1,8 +1,9 @@
 #pragma once
 // Base of the local stand-ins for the outside services. A stand-in answers only from its section of
 // the stand-in configuration (the file sdk-standins.json in the data folder, or what a test sets in
-// code); what nothing configures an answer for, it never answers. It records every call, and hands
-// its callbacks to the main thread for the next frame, never inside the call.
+// code); what nothing configures an answer for, it never answers (the store alone, left unconfigured,
+// answers from a listing of its own). It records every call, and hands its callbacks to the main
+// thread for the next frame, never inside the call.
 
 #include <functional>
 #include <memory>

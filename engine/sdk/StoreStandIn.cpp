@@ -11,6 +11,19 @@ std::string StoreStandIn::validate(const nlohmann::json& section) {
     return c.error();
 }
 
+const nlohmann::json& StoreStandIn::listing() {
+    // the product ids are the shop entries' text ids as numbers: packs 83 to 85, boxes 243 to 246
+    static const nlohmann::json section = {{"prices",
+                                            {{"83", "0,99 \u20ac"},
+                                             {"84", "2,99 \u20ac"},
+                                             {"85", "6,99 \u20ac"},
+                                             {"243", "1,99 \u20ac"},
+                                             {"244", "3,99 \u20ac"},
+                                             {"245", "5,99 \u20ac"},
+                                             {"246", "7,99 \u20ac"}}}};
+    return section;
+}
+
 void StoreStandIn::answerAfter(int frames, std::string id, std::string price, PriceCallback callback) {
     deliver([this, frames, id = std::move(id), price = std::move(price), callback = std::move(callback)]() mutable {
         if (frames > 1) {
@@ -26,9 +39,15 @@ void StoreStandIn::fetchPrices(const std::vector<StoreProduct>& products, PriceC
     for (const auto& p : products) ids.push_back(p.id);
     record("fetchPrices", {{"products", ids}});
     if (!callback) return;
-    const auto& prices = setting("prices");
-    const auto& late = setting("latePrices");
-    const auto& lateFrames = setting("lateFrames");
+    const nlohmann::json& section = config().is_null() ? listing() : config();
+    const auto at = [&section](const char* key) -> const nlohmann::json& {
+        static const nlohmann::json none;
+        auto it = section.find(key);
+        return it == section.end() ? none : *it;
+    };
+    const auto& prices = at("prices");
+    const auto& late = at("latePrices");
+    const auto& lateFrames = at("lateFrames");
     const int delay = lateFrames.is_number_integer() ? lateFrames.get<int>() : 30;
     for (const auto& p : products) {
         if (p.id.empty()) continue;

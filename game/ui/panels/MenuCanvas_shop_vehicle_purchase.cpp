@@ -1,6 +1,7 @@
 #include "game/ui/panels/MenuCanvas_shop_vehicle_purchase.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/content/Resources.h"
 #include "engine/core/EnumNames.h"
@@ -67,6 +68,7 @@ void MenuCanvas_shop_vehicle_purchase::show() {
     // a storefront row's purchase button: the row carries the category's data
     if (linkedItem)
         if (auto* data = linkedItem->gameObject()->getComponentInParent<ItemData>()) LinkedItemData = data;
+    openedFromRow = LinkedItemData != nullptr;
     if (MenuController* hub = MenuController::instance.get()) {
         hub->showOrHideButton(hub->MenuCanvas_resources_nodestroy.get(), Loc::ID::resource_buttons, false, 0);
         hub->showOrHideButton(Loc::ID::menu_buttons, false, 0);
@@ -117,13 +119,18 @@ void MenuCanvas_shop_vehicle_purchase::FillVehiclesToGrid() {
     RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
     const std::shared_ptr<CharacterData> staged = stage ? stage->selectedVehicle : nullptr;
     Gval::GLOBALTYPE category = Gval::GLOBALTYPE::None;
-    if (LinkedItemData) {
+    // a refresh of the garage's listing works the category out from the stage again: its copied
+    // data names the stage's vehicle, not a category, and it returns to the garage
+    if (openedFromRow && LinkedItemData) {
         PanelTypeToOpenAfterClose = Panel::MenuCanvas_shop;
         category = LinkedItemData->GlobalType;
     } else {
-        auto* data = gameObject()->addComponent<ItemData>();
+        auto* data = gameObject()->getComponent<ItemData>();
+        if (!data) data = gameObject()->addComponent<ItemData>();
         LinkedItemData = data;
         PanelTypeToOpenAfterClose = Panel::MenuCanvas_vehicles;
+        data->GlobalType = Gval::GLOBALTYPE::None;
+        data->id2.clear();
         if (staged) {
             data->GlobalType = staged->globalType;
             category = PlayerProgress::ConvertMysteryBoxTypeToVehicleType(categoryOf(*staged));
@@ -179,6 +186,9 @@ void MenuCanvas_shop_vehicle_purchase::FillVehiclesToGrid() {
 
     // the row that opened the listing goes when the storefront rebuilds: keep a copy of its data
     const ItemData* from = LinkedItemData.get();
+    std::vector<engine::GameObject*> previous;  // the copies of earlier refreshes
+    for (engine::Transform* t : transform()->children())
+        if (t->gameObject()->name() == "LinkedItemData") previous.push_back(t->gameObject());
     engine::GameObject* holder = engine::GameObject::create("LinkedItemData");
     holder->transform()->setParent(transform(), false);
     auto* copy = holder->addComponent<ItemData>();
@@ -187,6 +197,7 @@ void MenuCanvas_shop_vehicle_purchase::FillVehiclesToGrid() {
     copy->id2 = from->id2;
     copy->itemAsset = from->itemAsset;
     LinkedItemData = copy;
+    for (engine::GameObject* o : previous) engine::destroy(o);
 }
 
 float MenuCanvas_shop_vehicle_purchase::focusPosition(int index, int rows) {

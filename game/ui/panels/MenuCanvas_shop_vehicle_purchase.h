@@ -42,6 +42,7 @@ public:
     int focusToIndex = 0;
     Gval::GLOBALTYPE selectedVehicle = Gval::GLOBALTYPE::None;
     Gval::GUIPANEL PanelTypeToOpenAfterClose = Gval::GUIPANEL::None;
+    bool openedFromRow = false;  // opened from a storefront row, not from the garage
 
     void show() override;
     // "com_upd_call" lists the category's vehicles again.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 #include "engine/app/Files.h"
@@ -243,4 +244,34 @@ TEST(StandInTest, PushAttributionAndShareAnswerFromTheirSettings) {
     h.step(5);
     EXPECT_EQ(messages.size(), 1u);  // each message once
     EXPECT_EQ(h.standInCalls("share", "share")[0].args["filePath"], shot);
+}
+
+TEST(StandInTest, StoreAnswersFromItsOwnListingUntilASectionReplacesIt) {
+    Harness h;  // no configuration file: a plain start
+    std::map<std::string, std::string> prices;
+    const auto ask = [&] {
+        prices.clear();
+        Sdk::store().fetchPrices({{"83"}, {"246"}, {"999"}, {""}},
+                                 [&](const std::string& id, const std::string& price) { prices[id] = price; });
+    };
+    struct Case {
+        json config;  // null: left as it is
+        std::map<std::string, std::string> answered;
+    };
+    const Case cases[] = {
+        {nullptr, {{"83", "0,99 \u20ac"}, {"246", "7,99 \u20ac"}}},
+        {{{"store", {{"prices", {{"999", "1"}}}}}}, {{"999", "1"}}},
+        {{{"store", json::object()}}, {}},  // a store that knows nothing
+        {{{"ads", {{"available", true}}}}, {{"83", "0,99 \u20ac"}, {"246", "7,99 \u20ac"}}},  // the store left out
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config.dump());
+        if (!c.config.is_null()) {
+            ASSERT_TRUE(h.scriptStandIns(c.config));
+        }
+        ask();
+        EXPECT_TRUE(prices.empty()) << "never inside the call";
+        h.step(40);
+        EXPECT_EQ(prices, c.answered);
+    }
 }

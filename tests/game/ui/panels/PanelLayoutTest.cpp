@@ -21,6 +21,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
@@ -77,6 +78,17 @@ bool inside(const engine::Transform* t, const engine::Transform* root) {
     return false;
 }
 
+// Whether a clipping rectangle above the element hides that point of it (a scroll view's row
+// outside the view takes no press there).
+bool clippedAway(const engine::Component* c, engine::Vector2 point) {
+    for (engine::Transform* t = c->transform()->parent(); t; t = t->parent()) {
+        auto* mask = t->gameObject()->getComponent<engine::RectMask2D>();
+        ScreenRect r;
+        if (mask && mask->enabled() && screenRect(mask, r) && !r.contains(point)) return true;
+    }
+    return false;
+}
+
 // The pressable elements of the panel that something of another canvas covers, each named with
 // what covers it.
 std::vector<std::string> coveredButtons(GUIPanelBase* panel) {
@@ -97,6 +109,7 @@ std::vector<std::string> coveredButtons(GUIPanelBase* panel) {
         ScreenRect r;
         if (!screenRect(button, r)) continue;
         const engine::Vector2 centre((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+        if (clippedAway(button, centre)) continue;  // scrolled out of its view: reached by scrolling
         const int order = drawOrder(button);
         for (engine::Graphic* g : drawn) {
             if (!g->enabled() || inside(g->transform(), panel->transform()) || g->color().a <= 0.01f) continue;

@@ -1,7 +1,8 @@
 // The shop: the catalogue built from its asset with the store's prices and its switches, the
 // storefront's rows by entry kind and price, the line grid's cell sizes, the category colours, the
 // listing's rows by level, its focus and scroll positions, and on the game's own content a session
-// from the hub's shop button through a category box to the listing and back, and from the garage.
+// from the hub's shop button through a category box to the listing and back, and from the garage;
+// started without a stand-in configuration, the store's own listing prices the whole shop.
 
 #include <gtest/gtest.h>
 
@@ -116,13 +117,15 @@ std::string textOf(engine::GameObject* o) { return o->getComponent<engine::Text>
 
 class ShopSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = testsupport::makeTempDir("shop");
+    // The stand-in configuration in the data folder; null: none, a plain start.
+    virtual json standIns() const {
         // the store knows the first two packs and the common and rare boxes, and neither the third
         // pack nor the epic and legendary boxes
-        std::ofstream(dir + "/sdk-standins.json")
-            << json({{"store", {{"prices", {{"83", "0,99"}, {"84", "2,99"}, {"243", "1,99"}, {"244", "3,99"}}}}}})
-                   .dump();
+        return {{"store", {{"prices", {{"83", "0,99"}, {"84", "2,99"}, {"243", "1,99"}, {"244", "3,99"}}}}}};
+    }
+    void SetUp() override {
+        dir = testsupport::makeTempDir("shop");
+        if (const json config = standIns(); !config.is_null()) std::ofstream(dir + "/sdk-standins.json") << config.dump();
         testsupport::Harness::Options o;
         o.boot = true;
         o.dataDir = dir;
@@ -313,6 +316,16 @@ TEST_F(ShopSessionTest, FromTheGarageTheListingFocusesALockedSelectedVehicleAndR
     EXPECT_TRUE(child(child(l->grid_selection.get(), other), 0)->getComponent<engine::Image>()->enabled());
     EXPECT_EQ(l->SelectedVehicle->globalType, same[size_t(other)]->globalType);
 
+    // a refresh while it is open lists the same category again and still returns to the garage
+    const int listed = l->grid_selection->transform()->childCount();
+    const int product = l->LinkedItemData->id;
+    GUIPanels::updateAllPanelsData("com_upd_call");
+    h->step();
+    EXPECT_EQ(l->grid_selection->transform()->childCount(), listed);
+    EXPECT_FALSE(l->Text_FullyUpgradedHolder->activeSelf());
+    EXPECT_EQ(l->LinkedItemData->id, product);
+    EXPECT_EQ(l->PanelTypeToOpenAfterClose, Panel::MenuCanvas_vehicles);
+
     closeListing();
     EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_vehicles));
 }
@@ -339,6 +352,52 @@ TEST_F(ShopSessionTest, ACategoryNoEntryOffersHidesThePurchaseAndTheScrollToTheB
     h->step();
     EXPECT_FALSE(hub->setShopLayoutToBottom);
     EXPECT_EQ(s->SetLayoutToBottomAfterFrames, MenuCanvas_shop::ScrollAfterFrames);
+}
+
+// Started as a player starts the game: no stand-in configuration, the store answers from its listing.
+class ShopPlainStartTest : public ShopSessionTest {
+protected:
+    json standIns() const override { return nullptr; }
+};
+
+TEST_F(ShopPlainStartTest, TheStoreListingPricesEveryEntryAndAnEmptyCategoryShowsItsNotice) {
+    h->step(2);
+    ASSERT_TRUE(h->pressButton("GUIPanels/MenuCanvas_nodestroy/Main_Buttons/Button_Chest"));
+    ASSERT_TRUE(h->stepUntil([this] { return storefront() != nullptr; }, 60));
+    h->step(2);
+    const auto& catalogue = IAPHandler::instance->shopItems;
+    auto shown = rows();
+    ASSERT_EQ(shown.size(), catalogue.size()) << "every pack and box has its price";
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->shopItem.itemID, catalogue[i].itemID) << i;
+        EXPECT_FALSE(shown[i]->Text_price->text().empty()) << i;
+        EXPECT_TRUE(shown[i]->Button_purchase->gameObject()->activeSelf()) << i;
+    }
+
+    // category colours by kind: the four categories in order, anything else the first
+    const auto& colours = ResLoad::instance->generalConfigsAsset->categoryColors;
+    ASSERT_GE(colours.size(), 4u);
+    const std::pair<Kind, size_t> tints[] = {{Kind::Vehicle_COMMON, 0}, {Kind::Vehicle_RARE, 1}, {Kind::Vehicle_EPIC, 2},
+                                             {Kind::Vehicle_LEGENDARY, 3}, {Kind::Koin, 0}, {Kind::None, 0}};
+    for (auto [kind, entry] : tints)
+        EXPECT_TRUE(MenuCanvas_shop::GetVehicleCategoryColor(kind) == colours[entry]) << engine::enumName(kind);
+
+    // a category without vehicle records: the default colour and the fully-upgraded notice
+    std::erase_if(main->currentVehicles, [](const std::shared_ptr<CharacterData>& v) {
+        return v->characterInfoAsset && v->characterInfoAsset->category == Gval::MYSTERYBOXTYPES::Mystery_Box_LEGENDARY;
+    });
+    IAP_Item_Holder* legendary = rows().back();
+    ASSERT_EQ(legendary->shopItem.ShopItemAcquisitions[0].GlobalType, Kind::Vehicle_LEGENDARY);
+    legendary->Button_purchase->onPointerClick();
+    waitForListing();
+    MenuCanvas_shop_vehicle_purchase* l = listing();
+    ASSERT_TRUE(l && l->LinkedItemData);
+    EXPECT_EQ(l->grid_selection->transform()->childCount(), 0);
+    EXPECT_TRUE(l->Text_FullyUpgradedHolder->activeSelf());
+    EXPECT_TRUE(l->CategoryColor == engine::Color::white());
+    EXPECT_TRUE(l->Image_level->color() == engine::Color::white());
+    closeListing();
+    EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_shop));
 }
 
 TEST(ShopContentTest, TheGeneratorReproducesTheCatalogueAndPanels) {
