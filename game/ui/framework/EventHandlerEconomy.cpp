@@ -172,7 +172,15 @@ void claimWeeklyHunt(const std::string& kind) {
     const IV marker = kind == "weeklymine"        ? IV::Progress_Weekly_Map_Peace_Collect
                       : kind == "weeklyminetheme" ? IV::Defeated_WeeklyBosses
                                                   : IV::WeeklyDrawGacha;
-    if (!progress->claimWeeklyStep(marker)) return;
+    // only the week's finished hunt is claimed: the boss week by its count of bosses, the others
+    // by their completed mark
+    bool ready = m->userData->getInt(marker) == int(TaskProgressMarker::COMPLETED_UNCLAIMED);
+    if (marker == IV::Defeated_WeeklyBosses) {
+        const auto week = tasks->GetCurrentActiveWeeklyHunt();
+        ready = !week.tasks.empty() && week.tasks[0] && week.tasks[0]->taskType == Gval::TaskType::DEFEATBOSSES &&
+                tasks->IsWeeklyHuntUnclaimed();
+    }
+    if (!ready || !progress->claimWeeklyStep(marker)) return;
     tasks->SetWeeklyHuntCompleted(m->userData->getInt(IV::WeeklyHuntsProgressIndex));
     if (kind == "weeklymine") {
         if (tasks->weeklyPlayerEventTasks && !tasks->weeklyPlayerEventTasks->tasks.empty() &&
