@@ -490,11 +490,14 @@ void removeItemOrAbility(ID command) {
     const ItemData* data = dialog && dialog->linkedItem ? dialog->linkedItem->gameObject()->getComponent<ItemData>() : nullptr;
     MenuController* h = hub();
     if (!data || !data->itemAsset || !h) return missing(command, "item of the ability dialog");
-    if (h->tempItemAssetHolder) {
-        ItemData* held = h->tempItemAssetHolder->getComponent<ItemData>();
-        if (!held) held = h->tempItemAssetHolder->addComponent<ItemData>();
-        held->itemAsset = data->itemAsset;
+    // the ad's payout takes off what the hub holds; the holder goes with each removal
+    if (!h->tempItemAssetHolder) {
+        h->tempItemAssetHolder = engine::GameObject::create("tempItemAssetHolder");
+        if (h->trash) h->tempItemAssetHolder->transform()->setParent(h->trash->transform(), false);
     }
+    ItemData* held = h->tempItemAssetHolder->getComponent<ItemData>();
+    if (!held) held = h->tempItemAssetHolder->addComponent<ItemData>();
+    held->itemAsset = data->itemAsset;
     if (!h->UpdateCurrency_info_secondary(-1)) return;
     if (adsEnabled()) askForAd(purpose);
     else if (freeItems()) GUIPanelActions::RemoveItemOrAbility(data->itemAsset, purpose, false);
