@@ -596,8 +596,7 @@ void skipMissionTask(engine::Transform* sender) {
     if (!freeItems()) return;
     TaskHandler* tasks = TaskHandler::instance.get();
     if (!tasks) return;
-    tasks->tryUpdateTaskProgress(row->linkedTask->taskType, Gval::GLOBALTYPE::None, row->linkedTask->completionMax);
-    if (!tasks->ThemeBasedTasks || !TaskHandler::areAllTasksCompleted(tasks->ThemeBasedTasks->tasks)) {
+    if (!tasks->skipMissionTask(row->linkedTask)) {
         if (GUIPanelBase* info = GUIPanels::getInstance(Panel::MenuCanvas_themeinfo)) info->updateUI("com_upd_call");
     } else {
         h->showOrHideButton(ID::resource_buttons, false, 0);
