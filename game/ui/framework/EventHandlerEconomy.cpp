@@ -15,7 +15,9 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/AudioLoading.h"
@@ -25,6 +27,7 @@
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
+#include "game/frame/Tools.h"
 #include "game/frame/UpgradeAsset.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/ItemData.h"
@@ -563,6 +566,18 @@ void selectTheme(const std::string& arg) {
 
 // ---- other rows ----
 
+// Where a point of the world shows on the hub's canvas, as the active camera sees it; without
+// that camera or canvas the point itself.
+engine::Vector3 onHubCanvas(const MenuController& h, engine::Vector3 world) {
+    const engine::GameObject* cameraObject = Main::activeCamera.get();
+    const engine::Camera* camera = cameraObject ? cameraObject->getComponent<engine::Camera>() : nullptr;
+    const engine::Canvas* canvas = h.getComponentInParent<engine::Canvas>(true);
+    const auto* rect = canvas ? dynamic_cast<const engine::RectTransform*>(canvas->transform()) : nullptr;
+    if (!camera || !rect) return world;
+    const engine::Vector2 p = Tools::WorldToCanvasPosition(canvas, rect, camera, world);
+    return engine::Vector3(p.x, p.y, 0);
+}
+
 void claimResource(const std::string& arg, engine::Transform* sender) {
     NotificationIndicator* indicator = sender ? sender->gameObject()->getComponent<NotificationIndicator>() : nullptr;
     if (indicator && (arg == "claim_res_c" || arg == "claim_res_upgrade")) {
@@ -574,7 +589,8 @@ void claimResource(const std::string& arg, engine::Transform* sender) {
             }
         }
         if (MenuController* h = hub(); h && h->menuEffects)
-            indicator->createNotificationItems(sender->position(), sender->gameObject(), h->menuEffects->transform(), note);
+            indicator->createNotificationItems(onHubCanvas(*h, sender->position()), sender->gameObject(),
+                                               h->menuEffects->transform(), note);
         note.val1 = 0;
         note.val2 = 0;
     } else if (!indicator && arg != "claim_pvp") {
