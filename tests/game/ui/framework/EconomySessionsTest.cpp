@@ -336,6 +336,65 @@ TEST(EconomySessionsTest, AThemeMissionSkippedByAnAdIsDoneWhenTheAdPays) {
     }
 }
 
+// ---- rewarded-ad requests ----
+
+// The ad button's purposes by switch: with ads each asks for its own ad; with the developer
+// switch the rewards that it covers come at once (the double as its command, the login bonus as
+// its claim) and the others still ask; with neither, the double does nothing and the rest ask.
+TEST(EconomySessionsTest, AdRequestsByPurposeAndSwitch) {
+    struct Row {
+        const char* arg;
+        AD asked;       // NONE: no ad
+        ID raised;      // a command raised at once instead, or loc_none
+    };
+    struct Setting {
+        const char* name;
+        bool ads, freeItems;
+        std::vector<Row> rows;
+    };
+    const Setting settings[] = {
+        {"ads", true, false,
+         {{"double", AD::DOUBLE_KOINS, ID::loc_none},
+          {"retrymine", AD::RETRYMINE, ID::loc_none},
+          {"dailytaskscompleted", AD::DAILYTASKSCOMPLETEDREWARD, ID::loc_none},
+          {"getextrapart", AD::EXTRAPART, ID::loc_none},
+          {"doubleloginbonus", AD::DOUBLELOGINBONUS, ID::loc_none},
+          {"other", AD::NONE, ID::loc_none}}},
+        {"developer switch", false, true,
+         {{"double", AD::NONE, ID::button_double_your_reward},
+          {"retrymine", AD::RETRYMINE, ID::loc_none},
+          {"dailytaskscompleted", AD::NONE, ID::loc_none},
+          {"getextrapart", AD::NONE, ID::loc_none},
+          {"doubleloginbonus", AD::NONE, ID::button_claim_reward}}},
+        {"neither", false, false,
+         {{"double", AD::NONE, ID::loc_none},
+          {"retrymine", AD::RETRYMINE, ID::loc_none},
+          {"dailytaskscompleted", AD::DAILYTASKSCOMPLETEDREWARD, ID::loc_none},
+          {"getextrapart", AD::EXTRAPART, ID::loc_none},
+          {"doubleloginbonus", AD::DOUBLELOGINBONUS, ID::loc_none}}},
+    };
+    for (const Setting& setting : settings) {
+        testsupport::Harness h(session(setting.ads, setting.freeItems));
+        reachHome(h);
+        ASSERT_NO_FATAL_FAILURE(adsReady(h, false));
+        ADHandler* ads = Main::instance->ADHandler.get();
+        for (const Row& r : setting.rows) {
+            SCOPED_TRACE(std::string(setting.name) + ": " + r.arg);
+            const size_t shown = adsShown(h);
+            testsupport::CommandRecorder commands;
+            send(ID::button_watch_ad, r.arg);
+            ASSERT_EQ(adsShown(h), shown + (r.asked != AD::NONE ? 1 : 0));
+            if (r.asked != AD::NONE) {
+                EXPECT_EQ(ads->currentAdToWatch->adType, r.asked);
+            }
+            bool raised = false;
+            for (const auto& c : commands.seen) raised = raised || (c.id == r.raised && c.id != ID::button_watch_ad);
+            EXPECT_EQ(raised, r.raised != ID::loc_none);
+            h.step(5);  // the video closes without its reward
+        }
+    }
+}
+
 // ---- the doubled login bonus ----
 
 // The doubled login bonus while its ad is on the screen: a second press asks for no other and
