@@ -317,19 +317,13 @@ def hub_template():
              "components": [rect((0.5, 0), (0.5, 0), (1000, 140), (0, 720)),
                             {"$type": "Animator", "controller": {"$asset": "Prefabs/Menu/MenuPressButtonsAnimator"}}],
              "children": [
-                 # the draw paid with a prize token, else with koins: child 0 its picture, child 1
-                 # its text, which the gacha sets by the tokens left
                  {"name": "Press_Button_Gatcha_by_Koins", "active": False,
                   "components": [rect((0.5, 0.5), (0.5, 0.5), (440, 130), (-240, 0)), image(GOLD, True),
-                                 command("button_open_gatch_box", "use_koins")],
-                  "children": [
-                      {"name": "Image", "components": [rect((0, 0.5), (0, 0.5), (80, 80), (55, 0)),
-                                                       sprite_image("GeneralImages/CURRENCY_Koin")]},
-                      {"name": "Text", "components": [rect((0, 0), (1, 1), (-100, 0), (45, 0)),
-                                                      text("OPEN WITH KOINS", 34, INK)]}]},
+                                 command("button_gacha_view")],
+                  "children": [label("OPEN WITH KOINS", 34, INK)]},
                  {"name": "Press_Button_Gatcha_by_Ad", "active": False,
                   "components": [rect((0.5, 0.5), (0.5, 0.5), (440, 130), (240, 0)), image(GREEN, True),
-                                 command("button_open_gatch_box", "watch_ad"),
+                                 command("button_watch_ad"),
                                  bump_indicator("press_buttons/Press_Button_Gatcha_by_Ad"),
                                  ad_availability("press_buttons/Press_Button_Gatcha_by_Ad")],
                   "children": [label("OPEN WITH AD", 34)]},

@@ -323,9 +323,6 @@ void MenuController::ChangeButtonLayoutPressButtons(Gval::GUIPANEL panel, bool s
         showOrHideButtonMenuCanvas(panel, show, 2);
         break;
     case Panel::MenuCanvas_gatcha:
-        // the draw buttons: with prize tokens or koins, and with an ad
-        for (const auto& b : {Press_Button_Gatcha_by_Koins, Press_Button_Gatcha_by_Ad})
-            if (b) b->setActive(show);
         showOrHideButtonMenuCanvas(panel, show, 1);
         koins(true);
         break;

@@ -45,11 +45,7 @@ TEST(ServicesContentTest, EveryShippedAdButtonShowsWhetherAnAdIsReady) {
             bool asks = false, shows = false;
             for (const auto& c : o.value("components", nlohmann::json::array())) {
                 const std::string type = c.value("$type", std::string());
-                // a gacha draw asks for an ad only as the ad draw
-                const std::string command = c.value("arg2", std::string());
-                if (type == "MouseDownMethodCall" && askForAnAd.count(command) &&
-                    (command != "button_open_gatch_box" || c.value("arg1", std::string()) == "watch_ad"))
-                    asks = true;
+                if (type == "MouseDownMethodCall" && askForAnAd.count(c.value("arg2", std::string()))) asks = true;
                 if (type == "ButtonAvailability") shows = true;
             }
             if (!asks) return;
