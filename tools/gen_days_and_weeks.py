@@ -31,6 +31,8 @@ from content_files import run  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The hunt weeks in turn: kind, goal, the hunt's icon and the claim's box.
+# The save slot that counts a week's progress, for the kinds whose row reads it from the task.
+HUNT_SLOTS = {"DRAWGACHA": "WeeklyDrawGacha"}
 HUNT_WEEKS = [
     ("COLLECTMAPPEACES", 3, "Enemy_Explorer", "Mystery_Box_RARE", 2),
     ("DEFEATBOSSES", 2, "Boss_WOODS", "Mystery_Box_EPIC", 3),
@@ -66,7 +68,10 @@ def hunt_series():
     assert len(HUNT_WEEKS) <= 3
     steps = []
     for kind, goal, icon, box, mult in HUNT_WEEKS:
-        steps.append({"tasks": [{"taskType": kind, "targetGType": icon, "completionMax": goal}],
+        task = {"taskType": kind, "targetGType": icon, "completionMax": goal}
+        if kind in HUNT_SLOTS:
+            task["userDataType"] = HUNT_SLOTS[kind]
+        steps.append({"tasks": [task],
                       "reward": {"mysteryBoxType": box, "randomCount_KoinValue_Multiplier": mult}})
     return {"$type": "ProgressAsset", "progressTargets": steps}
 

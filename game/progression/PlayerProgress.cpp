@@ -830,6 +830,27 @@ void PlayerProgress::ResetThemeTaskDatas(Gval::THEME theme, const std::vector<st
     }
 }
 
+bool PlayerProgress::completeThemeMission(Gval::THEME theme, TaskBase::Task& task) {
+    const auto missions = GetThemeTasksFromAsset(theme);
+    for (size_t k = 0; k < missions.size() && k < 3; ++k) {
+        if (missions[k].get() != &task) continue;
+        std::optional<IV> s = themeSlot("completeThemeMission", "TaskProgress" + std::to_string(k + 1), theme);
+        if (!s || !data_) return false;
+        data_->setInt(*s, std::max(task.completionMax, data_->getInt(*s)));
+        task.setCurrentProgress(data_->getInt(*s));
+        return true;
+    }
+    return false;
+}
+
+bool PlayerProgress::themeMissionsDone(Gval::THEME theme) const {
+    const auto missions = GetThemeTasksFromAsset(theme);
+    if (missions.empty()) return false;
+    for (size_t k = 0; k < missions.size() && k < 3; ++k)
+        if (missions[k] && GetProgressForThemeTaskFromDatabase(theme, int(k)) < float(missions[k]->completionMax)) return false;
+    return true;
+}
+
 void PlayerProgress::SetNewThemeTasks(Gval::THEME theme) { ResetThemeTaskDatas(theme, GetThemeTasksFromAsset(theme)); }
 
 float PlayerProgress::GetProgressForThemeTaskFromDatabase(Gval::THEME theme, int taskIndex) const {

@@ -150,6 +150,11 @@ public:
     void UpdateThemeBasedTaskValuesDuringGameplay(Gval::THEME theme,
                                                   std::vector<std::shared_ptr<TaskBase::Task>>& tasks) const;
     void SaveThemeBasedTaskValuesToDataBase(Gval::THEME theme, const std::vector<std::shared_ptr<TaskBase::Task>>& tasks);
+    // A mission of the theme's current step done at once (a skip paid for by an ad): its stored
+    // progress reaches its goal. False when the task is none of the step's missions.
+    bool completeThemeMission(Gval::THEME theme, TaskBase::Task& task);
+    // Every mission of the theme's current step has reached its goal in the stored progress.
+    bool themeMissionsDone(Gval::THEME theme) const;
     // Where step `step` of the theme (counted from 0 among the steps whose flow starts with it)
     // stands in the progress table; -1 when there is no such step.
     int themeStepIndex(Gval::THEME theme, int step) const;

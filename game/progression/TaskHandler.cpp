@@ -71,6 +71,19 @@ void TaskHandler::tryUpdateTaskProgress(Gval::TaskType taskType, Gval::GLOBALTYP
     TryUpdateThemeTasksProgress(taskType, targetType, progressAdd);
 }
 
+bool TaskHandler::skipMissionTask(const TaskPtr& task) {
+    if (!task) return false;
+    if (LevelController::instance) {
+        tryUpdateTaskProgress(task->taskType, Gval::GLOBALTYPE::None, task->completionMax);
+        return ThemeBasedTasks && areAllTasksCompleted(ThemeBasedTasks->tasks);
+    }
+    PlayerProgress* progress = PlayerProgress::current();
+    Main* main = Main::instance.get();
+    if (!progress || !main) return false;
+    const Gval::THEME theme = main->GetSelectedTheme();
+    return progress->completeThemeMission(theme, *task) && progress->themeMissionsDone(theme);
+}
+
 void TaskHandler::TryUpdateThemeTasksProgress(Gval::TaskType taskType, Gval::GLOBALTYPE targetType, int progressAdd) {
     if (!GamePlay_ThemeBasedTasksEnabled || !ThemeBasedTasks) return;
     // a mission without a target counts every target

@@ -64,6 +64,10 @@ public:
     // more names the daily task; otherwise every daily task of the kind counts, and a target other
     // than None counts only for tasks with exactly that target.
     void tryUpdateEventProgress(Gval::TaskType taskType, Gval::GLOBALTYPE targetType, int progressAdd, int directIndex);
+    // A theme mission skipped for an ad: in a run it gains its goal as the run's progress would;
+    // in the menu the selected theme's stored progress of that mission does. True when then every
+    // mission of the step is done.
+    bool skipMissionTask(const TaskPtr& task);
     // Progress of one event task; a task holding a marker takes none.
     void UpdateEventProgress(const TaskPtr& task, int progress, bool addProgress);
 

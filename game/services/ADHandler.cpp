@@ -293,9 +293,7 @@ void ADHandler::userRewardedFromAd(const std::string& /*placementName*/) {
             granted = false;
             break;
         }
-        tasks->tryUpdateTaskProgress(task->taskType, Gval::GLOBALTYPE::None, task->completionMax);
-        const bool allDone = tasks->ThemeBasedTasks && TaskHandler::areAllTasksCompleted(tasks->ThemeBasedTasks->tasks);
-        if (!allDone) {
+        if (!tasks->skipMissionTask(task)) {
             if (GUIPanelBase* info = GUIPanels::getInstance(Panel::MenuCanvas_themeinfo)) info->updateUI("com_upd_call");
         } else {
             if (MenuController* hub = MenuController::instance.get()) {

@@ -15,7 +15,9 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/AudioLoading.h"
@@ -25,6 +27,7 @@
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Settings.h"
+#include "game/frame/Tools.h"
 #include "game/frame/UpgradeAsset.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/ItemData.h"
@@ -172,7 +175,15 @@ void claimWeeklyHunt(const std::string& kind) {
     const IV marker = kind == "weeklymine"        ? IV::Progress_Weekly_Map_Peace_Collect
                       : kind == "weeklyminetheme" ? IV::Defeated_WeeklyBosses
                                                   : IV::WeeklyDrawGacha;
-    if (!progress->claimWeeklyStep(marker)) return;
+    // only the week's finished hunt is claimed: the boss week by its count of bosses, the others
+    // by their completed mark
+    bool ready = m->userData->getInt(marker) == int(TaskProgressMarker::COMPLETED_UNCLAIMED);
+    if (marker == IV::Defeated_WeeklyBosses) {
+        const auto week = tasks->GetCurrentActiveWeeklyHunt();
+        ready = !week.tasks.empty() && week.tasks[0] && week.tasks[0]->taskType == Gval::TaskType::DEFEATBOSSES &&
+                tasks->IsWeeklyHuntUnclaimed();
+    }
+    if (!ready || !progress->claimWeeklyStep(marker)) return;
     tasks->SetWeeklyHuntCompleted(m->userData->getInt(IV::WeeklyHuntsProgressIndex));
     if (kind == "weeklymine") {
         if (tasks->weeklyPlayerEventTasks && !tasks->weeklyPlayerEventTasks->tasks.empty() &&
@@ -482,11 +493,14 @@ void removeItemOrAbility(ID command) {
     const ItemData* data = dialog && dialog->linkedItem ? dialog->linkedItem->gameObject()->getComponent<ItemData>() : nullptr;
     MenuController* h = hub();
     if (!data || !data->itemAsset || !h) return missing(command, "item of the ability dialog");
-    if (h->tempItemAssetHolder) {
-        ItemData* held = h->tempItemAssetHolder->getComponent<ItemData>();
-        if (!held) held = h->tempItemAssetHolder->addComponent<ItemData>();
-        held->itemAsset = data->itemAsset;
+    // the ad's payout takes off what the hub holds; the holder goes with each removal
+    if (!h->tempItemAssetHolder) {
+        h->tempItemAssetHolder = engine::GameObject::create("tempItemAssetHolder");
+        if (h->trash) h->tempItemAssetHolder->transform()->setParent(h->trash->transform(), false);
     }
+    ItemData* held = h->tempItemAssetHolder->getComponent<ItemData>();
+    if (!held) held = h->tempItemAssetHolder->addComponent<ItemData>();
+    held->itemAsset = data->itemAsset;
     if (!h->UpdateCurrency_info_secondary(-1)) return;
     if (adsEnabled()) askForAd(purpose);
     else if (freeItems()) GUIPanelActions::RemoveItemOrAbility(data->itemAsset, purpose, false);
@@ -552,6 +566,18 @@ void selectTheme(const std::string& arg) {
 
 // ---- other rows ----
 
+// Where a point of the world shows on the hub's canvas, as the active camera sees it; without
+// that camera or canvas the point itself.
+engine::Vector3 onHubCanvas(const MenuController& h, engine::Vector3 world) {
+    const engine::GameObject* cameraObject = Main::activeCamera.get();
+    const engine::Camera* camera = cameraObject ? cameraObject->getComponent<engine::Camera>() : nullptr;
+    const engine::Canvas* canvas = h.getComponentInParent<engine::Canvas>(true);
+    const auto* rect = canvas ? dynamic_cast<const engine::RectTransform*>(canvas->transform()) : nullptr;
+    if (!camera || !rect) return world;
+    const engine::Vector2 p = Tools::WorldToCanvasPosition(canvas, rect, camera, world);
+    return engine::Vector3(p.x, p.y, 0);
+}
+
 void claimResource(const std::string& arg, engine::Transform* sender) {
     NotificationIndicator* indicator = sender ? sender->gameObject()->getComponent<NotificationIndicator>() : nullptr;
     if (indicator && (arg == "claim_res_c" || arg == "claim_res_upgrade")) {
@@ -563,7 +589,8 @@ void claimResource(const std::string& arg, engine::Transform* sender) {
             }
         }
         if (MenuController* h = hub(); h && h->menuEffects)
-            indicator->createNotificationItems(sender->position(), sender->gameObject(), h->menuEffects->transform(), note);
+            indicator->createNotificationItems(onHubCanvas(*h, sender->position()), sender->gameObject(),
+                                               h->menuEffects->transform(), note);
         note.val1 = 0;
         note.val2 = 0;
     } else if (!indicator && arg != "claim_pvp") {
@@ -585,8 +612,7 @@ void skipMissionTask(engine::Transform* sender) {
     if (!freeItems()) return;
     TaskHandler* tasks = TaskHandler::instance.get();
     if (!tasks) return;
-    tasks->tryUpdateTaskProgress(row->linkedTask->taskType, Gval::GLOBALTYPE::None, row->linkedTask->completionMax);
-    if (!tasks->ThemeBasedTasks || !TaskHandler::areAllTasksCompleted(tasks->ThemeBasedTasks->tasks)) {
+    if (!tasks->skipMissionTask(row->linkedTask)) {
         if (GUIPanelBase* info = GUIPanels::getInstance(Panel::MenuCanvas_themeinfo)) info->updateUI("com_upd_call");
     } else {
         h->showOrHideButton(ID::resource_buttons, false, 0);

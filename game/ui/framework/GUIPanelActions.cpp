@@ -1008,7 +1008,10 @@ void GUIPanelActions::RemoveItemOrAbility(const std::shared_ptr<ItemAsset>& item
             if (auto* garage = dynamic_cast<MenuCanvas_vehicles*>(GUIPanels::getInstance(Panel::MenuCanvas_vehicles)))
                 garage->FillItemsAndSlotsForVehicle(stage->getObjectInstanceOnPlatform(vehicle->globalType), vehicle);
     }
-    if (MenuController* hub = MenuController::instance.get()) hub->tempItemAssetHolder.reset();
+    if (MenuController* hub = MenuController::instance.get()) {
+        if (hub->tempItemAssetHolder) engine::destroy(hub->tempItemAssetHolder.get());
+        hub->tempItemAssetHolder.reset();
+    }
 }
 
 engine::Transform* GUIPanelActions::GetRewardInstance(const std::shared_ptr<RewardsAsset::Reward>& reward,

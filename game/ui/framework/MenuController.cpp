@@ -545,8 +545,10 @@ void MenuController::ShowToolTip(Loc::ID textId, const std::string& text) {
 // ---- flying icons and bursts ----
 
 void MenuController::KoinRewardEffect(const engine::Transform* start, float destroyAfter) {
-    engine::GameObject* from = ResLoad::instantiateEffectCallDestroy(ResLoad::EffectPrefabs::UI_Koin_Reward,
-                                                                      start ? start->position() : engine::Vector3(),
+    // without a start the koins leave from the origin of the hub's canvas, the middle of the screen
+    const engine::Canvas* canvas = getComponentInParent<engine::Canvas>(true);
+    const engine::Vector3 origin = start ? start->position() : canvas ? canvas->transform()->position() : engine::Vector3();
+    engine::GameObject* from = ResLoad::instantiateEffectCallDestroy(ResLoad::EffectPrefabs::UI_Koin_Reward, origin,
                                                                       destroyAfter);
     if (!from) return;
     auto effect = ResLoad::loadEffectPrefab(ResLoad::EffectPrefabs::Particle_CoinsGained_Small);
