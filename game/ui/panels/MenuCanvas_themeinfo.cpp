@@ -27,6 +27,7 @@
 #include "game/run/world/props/RotateObject.h"
 #include "game/ui/framework/FearMeter.h"
 #include "game/ui/framework/GUIPanelActions.h"
+#include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/NotificationIndicator.h"
@@ -419,6 +420,11 @@ void MenuCanvas_themeinfo::closing() {
         clearAnchor(stage->Vehicle_Position_Missions);
         clearAnchor(stage->Vehicle_Position_Boss);
     }
+}
+
+bool MenuCanvas_themeinfo::backKeyPressed() {
+    EventHandler::eventReceived(Loc::ID::button_menu, "");
+    return true;
 }
 
 void MenuCanvas_themeinfo::destroyed() { GUIPanels::updateAllPanelsData("com_upd_call"); }

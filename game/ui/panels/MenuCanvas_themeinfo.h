@@ -45,6 +45,8 @@ public:
     // "com_upd_call" rebuilds the page; other words are ignored.
     void updateUI(const std::string& arg) override;
     void update() override;
+    // The back key goes back to the home view, as the menu's home button does.
+    bool backKeyPressed() override;
 
     // Two entries for a boss: the theme its defeat opens, and the koins it gives; the description
     // shows text.

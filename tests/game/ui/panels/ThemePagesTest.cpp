@@ -12,6 +12,7 @@
 
 #include "engine/app/WallClock.h"
 #include "engine/content/Resources.h"
+#include "engine/input/KeyCode.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -301,6 +302,34 @@ TEST_F(ThemePagesTest, MoreAchievementsThanPositionsListAllButBuildOnlyWhatFits)
     infos = saved;
     EXPECT_EQ(rows, positions + 2);
     EXPECT_EQ(models, positions);
+}
+
+// The back key leaves the theme page and the achievements for the home view, as the home button
+// does; only there does it ask whether to quit.
+TEST_F(ThemePagesTest, TheBackKeyGoesBackToTheHomeViewBeforeAskingToQuit) {
+    const auto backFrom = [this](Loc::ID open, Panel view) {
+        EventHandler::eventReceived(open, "");
+        h->step(5);
+        ASSERT_TRUE(GUIPanels::isPanelActive(view)) << int(view);
+        h->pressKey(engine::KeyCode::Escape);
+        h->step(5);
+        EXPECT_FALSE(GUIPanels::isPanelActive(view)) << int(view);
+        EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets)) << int(view);
+        EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_confirm_quit)) << int(view);
+    };
+    backFrom(Loc::ID::button_achievements, Panel::MenuCanvas_achievements);
+    backFrom(Loc::ID::button_missions_view, Panel::MenuCanvas_themeinfo);
+    // from the totem on the theme page too
+    EventHandler::eventReceived(Loc::ID::button_missions_view, "");
+    h->step(5);
+    backFrom(Loc::ID::button_achievements, Panel::MenuCanvas_achievements);
+    EXPECT_FALSE(RotatingObjectPlatform::instance->Object_Positions_Achievement->activeSelf() &&
+                 RotatingObjectPlatform::instance->Object_Positions_Achievement->transform()->childCount() > 0)
+        << "the totems go with the view";
+
+    h->pressKey(engine::KeyCode::Escape);
+    h->step(2);
+    EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_confirm_quit));
 }
 
 // Every template loads with its panel; each shipped achievement has a row to fill, a totem slot,
