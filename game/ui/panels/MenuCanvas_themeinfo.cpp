@@ -289,16 +289,25 @@ void MenuCanvas_themeinfo::fillTreasure(Gval::THEME theme) {
             TreasureNotAvailableUserDataType = slot;
             if (grid_selection) grid_selection->gameObject()->setActive(false);
             setDescription(Loc::ID::text_newmissionsareavailabletomorrow);
+            // a page rebuilt in place after its treasure was opened neither offers it again nor shows it
+            setActive(Button_ExplodeForReward.get(), false);
+            clearTreasureModel();
         }
         return;
     }
     // every step done: the description keeps its authored text, at the top
     setActive(Button_ExplodeForReward.get(), false);
+    clearTreasureModel();
     if (Description) {
         Description->setActive(true);
         if (engine::Text* t = textOf(childOf(Description.get(), 0))) t->setAlignment(engine::TextAnchor::UpperCenter);
     }
     if (gridlayout_Treasures) gridlayout_Treasures->gameObject()->setActive(false);
+}
+
+void MenuCanvas_themeinfo::clearTreasureModel() {
+    if (RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get()) clearAnchor(stage->Vehicle_Position_Missions);
+    treasureModel_ = {};
 }
 
 void MenuCanvas_themeinfo::showTreasureModel(Gval::Treasure_Types treasure) {

@@ -75,6 +75,7 @@ private:
     void makeBossModel(Gval::THEME theme, const CharacterInfoAsset& boss, Gval::GLOBALTYPE kind);
     void fillTreasure(Gval::THEME theme);
     void showTreasureModel(Gval::Treasure_Types treasure);
+    void clearTreasureModel();
     void listMissions(Gval::THEME theme, int stepIndex);
     void fillTotem(Gval::THEME theme);
     void setBubbleText(Loc::ID id);
