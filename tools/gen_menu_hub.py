@@ -83,6 +83,9 @@ HOME_BUTTONS = [
 
 THEMES = ["WOODS", "CITY", "PARK", "WASTELAND", "MINE", "FILMSET"]
 
+# The split view's background covers this much of the screen from the bottom (of 1920).
+SPLIT_HEIGHT = 880
+
 # Layout states per animator: one layer per group.
 HUB_LAYERS = [["menu_buttons"]]
 RESOURCE_LAYERS = [["resource_buttons"]]
@@ -299,6 +302,13 @@ def hub_template():
             o["children"] = children
         return o
 
+    def lower(name, colour, children=None):
+        o = {"name": name, "active": False, "components": [rect((0, 0), (1, 0), (0, SPLIT_HEIGHT), (0, SPLIT_HEIGHT / 2)),
+                                                          image(colour)]}
+        if children:
+            o["children"] = children
+        return o
+
     home = {"name": "Home_Buttons", "components": [stretch()],
             "children": [side_button(*b) for b in HOME_BUTTONS]}
     vehicle = {"name": "Button_select_Vehicle", "active": False,
@@ -351,10 +361,11 @@ def hub_template():
         {"name": "Canvas_Vehicles_camera_overlay",
          "components": [stretch(), {"$type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 5}]},
         plain("Image_background", [0.52, 0.78, 0.95, 1]),
-        plain("Image_background_splitview", WHITE, children=[
+        # the split view: the stage above, the view's own background over the lower part
+        lower("Image_background_splitview", WHITE, children=[
             {"name": "Tint", "components": [stretch(), image(CLEAR)]}]),
-        plain("Image_background_splitview_shine", [1, 1, 1, 0.2]),
-        plain("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
+        lower("Image_background_splitview_shine", [1, 1, 1, 0.2]),
+        lower("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
         darkening_canvas(),
         map_icon_holder(), *map_markers(),
         home, vehicle, buddy, daily, press, events,

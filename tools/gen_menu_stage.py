@@ -175,8 +175,13 @@ def stage():
          "components": [claw_machine()], "children": [yard(), *claw_machine_parts(), pit()]},
         {"name": "Vehicle_Position_Gatcha", "position": v(*REVEAL_SPOT), "rotation": v(*REVEAL_ROTATION)},
         {"name": "Vehicle_Position_Reward", "position": v(*middle), "rotation": v(0, 150, 0)},
-        {"name": "Vehicle_Position_Missions", "position": v(*offset(middle, (-2, 1, 0))), "active": False},
-        {"name": "Vehicle_Position_Boss", "position": v(*offset(middle, (2, 0, 4))), "active": False},
+        # the theme page's treasure, up and to the left; once its missions are done the page moves
+        # it by (4.2, -5.18, -18.79) to the middle, near the camera
+        {"name": "Vehicle_Position_Missions", "position": v(*offset(middle, (-4.2, 8.58, 10.29))), "active": False},
+        # the theme page's boss: the broken one lies here, facing the camera; a mended one is moved
+        # by (0, 4.8, -40) in its own frame, far behind it
+        {"name": "Vehicle_Position_Boss", "position": v(*offset(middle, (2.5, 2.9, -2))), "rotation": v(0, 180, 0),
+         "active": False},
         {"name": "Vehicle_Positions_ShopVehiclesPurchase", "position": v(*middle), "rotation": v(0, 150, 0),
          "active": False},
         {"name": "Object_Positions_Achievement", "position": v(*offset(middle, (0, 1, 0))), "active": False},

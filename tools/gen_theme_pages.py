@@ -26,7 +26,7 @@ import os
 import sys
 
 from content_files import run
-from ui_nodes import WHITE, command, image, loc, node, rect, stretch, text
+from ui_nodes import WHITE, command, image, loc, node, rect, sprite_image, stretch, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -45,10 +45,18 @@ ORANGE = [1, 0.55, 0.1, 1]
 CLEAR = [1, 1, 1, 0]
 GREY = [0.4, 0.4, 0.45, 1]
 
-# stage positions: the set is scaled down, positions stand this far apart in its own units
-POSITION_STEP = 30
-POSITION_SCALE = 0.1
+# stage positions: the set is scaled down, positions stand this far apart in its own units and
+# this high over the stage's holder, so that the totems stand in a row over the list
+POSITION_STEP = 3.2
+POSITION_HEIGHT = 8.0
+POSITION_SCALE = 0.7
 POSITIONS = len(TOTEM_THEMES)
+# the screen lifts each platform by 11.35 and scales it by 1.25: its disc is drawn that far below,
+# so that the disc's top is the totem's foot (a totem's lowest piece reaches 1 below its origin)
+PLATFORM_LIFT = 11.35
+PLATFORM_SCALE = 1.25
+PLATFORM_DISC = (2.0, 0.2, 2.0)  # a cylinder is 1 wide and 2 high
+TOTEM_FOOT = -1
 
 
 def scaler():
@@ -112,10 +120,10 @@ def achievement_row():
         node("Image_fill_frame", [rect((0, 0), (1, 0), (-260, 24), (110, 20)), image(INK)]),
         node("Image_fill", [rect((0, 0), (1, 0), (-260, 24), (110, 20)), filled(FILL)]),
         node("Image_rect", [rect((0, 0.5), (0, 0.5), (180, 180), (110, 0)), image(WHITE)]),
-        label("Text_completion", "", 34, (1, 0), (1, 0), (200, 50), (-120, 60)),
-        label("Text_name", "", 32, (0, 0), (1, 1), (-260, -70), (110, 20), WHITE, "UpperCenter"),
+        label("Text_completion", "", 34, (1, 0), (1, 0), (200, 50), (-120, 60), INK),
+        label("Text_name", "", 32, (0, 0), (1, 1), (-260, -70), (110, 20), INK, "UpperCenter"),
         node("Image_completed", [rect((1, 1), (1, 1), (80, 80), (-60, -60)), image(FILL)], active=False),
-        label("Text_completed_name", "", 32, (0, 0), (1, 1), (-260, -40), (110, 0), WHITE, "UpperCenter", active=False),
+        label("Text_completed_name", "", 32, (0, 0), (1, 1), (-260, -40), (110, 0), INK, "UpperCenter", active=False),
     ]}
 
 
@@ -123,7 +131,9 @@ def achievement_row():
 
 def theme_page():
     entry = node("Holder_treasure", [mid((220, 220), (0, 0)), {"$type": "LayoutElement", "preferredHeight": 220}], [
-        node("Image", [rect((0.5, 0.5), (0.5, 0.5), (180, 180), (0, 20)), image(WHITE)]),
+        # the current step's picture once its treasure is there; a waiting step keeps this one
+        node("Image", [rect((0.5, 0.5), (0.5, 0.5), (180, 180), (0, 20)),
+                       sprite_image("GeneralImages/Mission_COLLECTALLTREASURES", GREY)]),
         label("Text_step", "", 30, (0, 0), (1, 0), (0, 50), (0, 10)),
         label("Text_koins", "", 30, (0, 0), (1, 0), (0, 50), (0, -30), ORANGE),
     ], active=False)
@@ -133,7 +143,7 @@ def theme_page():
         node("Image_boss", [rect((0, 0.5), (0, 0.5), (80, 80), (-30, 0)), image(WHITE)]),
         node("Image_FearMeter_Filled", [rect((0, 0), (1, 1), (-70, -14), (30, 0)), filled([0.85, 0.2, 0.2, 1])]),
     ])
-    bubble = node("Boss_Bubble", [rect((0.5, 0.5), (0.5, 0.5), (520, 160), (220, 260)), image(WHITE)], [
+    bubble = node("Boss_Bubble", [rect((0.5, 0.5), (0.5, 0.5), (460, 160), (90, 400)), image(WHITE)], [
         node("Bubble", [stretch()], [
             node("Text", [rect((0, 0), (1, 1), (-40, -30)), text("", 34, INK), loc("loc_none")])])], active=False)
     totem = node("TotemHolder", [rect((1, 0), (1, 0), (200, 420), (-130, 1460)), image(CLEAR, True),
@@ -158,7 +168,7 @@ def theme_page():
         "children": [
             label("Text_theme_name", "", 90, (0, 1), (1, 1), (0, 140), (0, -230)),
             fear,
-            label("Text_fearvalue", "", 36, (0.5, 1), (0.5, 1), (700, 110), (0, -430)),
+            label("Text_fearvalue", "", 36, (0.5, 1), (0.5, 1), (700, 110), (0, -430), INK),
             entry,
             node("gridlayout_Treasures", [rect((0.5, 0.5), (0.5, 0.5), (900, 260), (0, 60)),
                                           {"$type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": "MiddleCenter",
@@ -183,7 +193,8 @@ def achievements_panel():
                                       {"$type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": "UpperCenter",
                                        "childControlHeight": True, "childForceExpandHeight": False},
                                       {"$type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])
-    view = node("Scroll_View", [rect((0.5, 0), (0.5, 0), (1000, 860), (0, 1000)), image(PANEL, True),
+    # the list fills the lower part of the split view; the totems stand over it on the stage
+    view = node("Scroll_View", [rect((0.5, 0), (0.5, 0), (1000, 600), (0, 510)), image(PANEL, True),
                                 {"$type": "ScrollRect", "content": {"$ref": "Scroll_View/Viewport/grid_selection",
                                                                     "component": "RectTransform"},
                                  "viewport": {"$ref": "Scroll_View/Viewport", "component": "RectTransform"},
@@ -237,13 +248,14 @@ def positions():
     xs = [(i - (POSITIONS - 1) / 2) * POSITION_STEP for i in range(POSITIONS)]
     return {"name": "Totem_Positions_Achievement", "scale": v(POSITION_SCALE, POSITION_SCALE, POSITION_SCALE),
             "components": [],
-            "children": [{"name": "Totem_Position_%d" % i, "position": v(x, 0, 0), "components": []}
+            "children": [{"name": "Totem_Position_%d" % i, "position": v(x, POSITION_HEIGHT, 0), "components": []}
                          for i, x in enumerate(xs)]}
 
 
 def platform():
+    disc_y = (TOTEM_FOOT - PLATFORM_LIFT) / PLATFORM_SCALE - PLATFORM_DISC[1]
     return {"name": "Totem_Platform", "components": [],
-            "children": [mesh("Platform", "Cylinder", (0, -1, 0), (12, 1, 12), mat_path("Totem_Platform"))]}
+            "children": [mesh("Platform", "Cylinder", (0, disc_y, 0), PLATFORM_DISC, mat_path("Totem_Platform"))]}
 
 
 def achievements_asset():

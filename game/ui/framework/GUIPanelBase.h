@@ -40,6 +40,9 @@ public:
     virtual void init() {}
     virtual void show() {}
     virtual void updateUI(const std::string& arg) { (void)arg; }
+    // The back key went down while this panel is the top one in the menu; true when the panel
+    // used it (the menu then asks nothing more), false to let the menu ask whether to quit.
+    virtual bool backKeyPressed() { return false; }
 
     // Starts closing (the manager calls it): input off, detached from the holder, closing(), then
     // "hide" or, without an animator, destroyed at once. A second call does nothing.

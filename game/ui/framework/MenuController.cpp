@@ -128,7 +128,16 @@ void MenuController::update() {
     if (Main::instance && Main::instance->highscores) Main::instance->highscores->Update(dt + accumulatedTimeNonMenu);
     accumulatedTimeNonMenu = 0;
     dailyResetStep(dt);
-    if (engine::Input::getKeyDown(engine::KeyCode::Escape)) GUIPanels::showGUIPanel(Panel::MenuCanvas_confirm_quit);
+    if (engine::Input::getKeyDown(engine::KeyCode::Escape)) backKey();
+}
+
+// The top panel may use the back key first (a view that goes back to the home view); otherwise
+// the menu asks whether to quit.
+void MenuController::backKey() {
+    if (engine::Transform* top = GUIPanels::getLastPanel())
+        if (auto* panel = top->gameObject()->getComponent<GUIPanelBase>(); panel && !panel->isClosing && panel->backKeyPressed())
+            return;
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_confirm_quit);
 }
 
 void MenuController::dailyResetStep(float dt) {

@@ -191,6 +191,8 @@ private:
     // The midnight reset: starts when the day ends, sends the requests near its end, then tells
     // the panels.
     void dailyResetStep(float unscaledDeltaTime);
+    // The back key in the menu: the top panel first, else the quit question.
+    void backKey();
     // The menu canvas and the resource bar drawn and taking presses, or not (during a run).
     void setMenuCanvasVisible(bool visible);
     std::vector<engine::Ref<engine::GameObject>> eventRows_;  // the events list's rows, in log order

@@ -20,6 +20,7 @@
 #include "game/progression/AchievementsAsset.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/SliderDataFiller.h"
+#include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/RotatingObjectPlatform.h"
@@ -195,6 +196,11 @@ void MenuCanvas_achievements::closing() {
     }
     if (RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get())
         if (stage->Object_Positions_Achievement) Tools::destroyChildren(stage->Object_Positions_Achievement->transform());
+}
+
+bool MenuCanvas_achievements::backKeyPressed() {
+    EventHandler::eventReceived(Loc::ID::button_menu, "");
+    return true;
 }
 
 void MenuCanvas_achievements::destroyed() { GUIPanels::updateAllPanelsData("com_upd_call"); }

@@ -36,6 +36,8 @@ public:
     // Any word rebuilds the rows.
     void updateUI(const std::string& arg) override;
     void update() override;
+    // The back key goes back to the home view, as the menu's home button does.
+    bool backKeyPressed() override;
 
     void InstantiateModels();
     void FillAchievementDatas();

@@ -27,6 +27,7 @@
 #include "game/run/world/props/RotateObject.h"
 #include "game/ui/framework/FearMeter.h"
 #include "game/ui/framework/GUIPanelActions.h"
+#include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/NotificationIndicator.h"
@@ -288,16 +289,25 @@ void MenuCanvas_themeinfo::fillTreasure(Gval::THEME theme) {
             TreasureNotAvailableUserDataType = slot;
             if (grid_selection) grid_selection->gameObject()->setActive(false);
             setDescription(Loc::ID::text_newmissionsareavailabletomorrow);
+            // a page rebuilt in place after its treasure was opened neither offers it again nor shows it
+            setActive(Button_ExplodeForReward.get(), false);
+            clearTreasureModel();
         }
         return;
     }
     // every step done: the description keeps its authored text, at the top
     setActive(Button_ExplodeForReward.get(), false);
+    clearTreasureModel();
     if (Description) {
         Description->setActive(true);
         if (engine::Text* t = textOf(childOf(Description.get(), 0))) t->setAlignment(engine::TextAnchor::UpperCenter);
     }
     if (gridlayout_Treasures) gridlayout_Treasures->gameObject()->setActive(false);
+}
+
+void MenuCanvas_themeinfo::clearTreasureModel() {
+    if (RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get()) clearAnchor(stage->Vehicle_Position_Missions);
+    treasureModel_ = {};
 }
 
 void MenuCanvas_themeinfo::showTreasureModel(Gval::Treasure_Types treasure) {
@@ -419,6 +429,11 @@ void MenuCanvas_themeinfo::closing() {
         clearAnchor(stage->Vehicle_Position_Missions);
         clearAnchor(stage->Vehicle_Position_Boss);
     }
+}
+
+bool MenuCanvas_themeinfo::backKeyPressed() {
+    EventHandler::eventReceived(Loc::ID::button_menu, "");
+    return true;
 }
 
 void MenuCanvas_themeinfo::destroyed() { GUIPanels::updateAllPanelsData("com_upd_call"); }

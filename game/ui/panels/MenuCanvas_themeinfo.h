@@ -45,6 +45,8 @@ public:
     // "com_upd_call" rebuilds the page; other words are ignored.
     void updateUI(const std::string& arg) override;
     void update() override;
+    // The back key goes back to the home view, as the menu's home button does.
+    bool backKeyPressed() override;
 
     // Two entries for a boss: the theme its defeat opens, and the koins it gives; the description
     // shows text.
@@ -73,6 +75,7 @@ private:
     void makeBossModel(Gval::THEME theme, const CharacterInfoAsset& boss, Gval::GLOBALTYPE kind);
     void fillTreasure(Gval::THEME theme);
     void showTreasureModel(Gval::Treasure_Types treasure);
+    void clearTreasureModel();
     void listMissions(Gval::THEME theme, int stepIndex);
     void fillTotem(Gval::THEME theme);
     void setBubbleText(Loc::ID id);

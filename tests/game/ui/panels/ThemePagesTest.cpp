@@ -11,7 +11,14 @@
 #include <utility>
 
 #include "engine/app/WallClock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/ui/framework/MenuController.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include <algorithm>
 #include "engine/content/Resources.h"
+#include "engine/input/KeyCode.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -192,6 +199,13 @@ TEST_F(ThemePagesTest, ThreeMissionsDoneOfferTheTreasure) {
     ASSERT_FALSE(commands.seen.empty());
     EXPECT_EQ(commands.seen.back().id, Loc::ID::button_claim_reward);
     EXPECT_EQ(commands.seen.back().arg, "thememissions");
+
+    // opened: the page rebuilt in place waits for the next treasure and offers nothing
+    ud().setInt(IV::Progress_THEME_WOODS, 3);
+    ud().setInt(IV::Next_TreasureAvailable_WOODS, now + 3600);
+    refresh(page);
+    EXPECT_FALSE(page->Button_ExplodeForReward->activeSelf());
+    EXPECT_EQ(RotatingObjectPlatform::instance->Vehicle_Position_Missions->transform()->childCount(), 0);
 }
 
 TEST_F(ThemePagesTest, TheBossLiesBrokenWhileRepairingAndStandsOnceBack) {
@@ -301,6 +315,91 @@ TEST_F(ThemePagesTest, MoreAchievementsThanPositionsListAllButBuildOnlyWhatFits)
     infos = saved;
     EXPECT_EQ(rows, positions + 2);
     EXPECT_EQ(models, positions);
+}
+
+// What the views build on the stage shows on the screen, above the split view's lower part that
+// the canvases draw over it: the treasure where its missions are listed and where it waits to be
+// opened, the broken boss, and every totem with its platform.
+TEST_F(ThemePagesTest, StageModelsShowAboveTheSplitView) {
+    engine::Screen::setSize(540, 960);  // a phone held upright, as the menu is laid out
+    struct Restore {
+        ~Restore() { engine::Screen::reset(); }
+    } restore;
+    h->step(1);
+    auto* camera = engine::GameObject::find("Main Camera_player")->getComponent<engine::Camera>();
+    ASSERT_TRUE(camera);
+    const float w = float(engine::Screen::width()), hgt = float(engine::Screen::height());
+    const auto splitTop = [] {
+        engine::Vector3 c[4];
+        MenuController::instance->Image_background_splitview->rectTransform()->getWorldCorners(c);
+        return std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    };
+    const auto onStage = [&](engine::Transform* t, const std::string& what) {
+        ASSERT_TRUE(t) << what;
+        const engine::Vector3 p = camera->worldToScreenPoint(t->position());
+        EXPECT_GT(p.z, camera->nearClipPlane) << what;
+        EXPECT_GT(p.x, 0) << what;
+        EXPECT_LT(p.x, w) << what;
+        EXPECT_GT(p.y, splitTop()) << what;
+        EXPECT_LT(p.y, hgt) << what;
+    };
+    setMissions(false);
+    MenuCanvas_themeinfo* page = openPage();
+    ASSERT_TRUE(page);
+    auto* stage = RotatingObjectPlatform::instance.get();
+    ASSERT_EQ(stage->Vehicle_Position_Missions->transform()->childCount(), 1);
+    onStage(stage->Vehicle_Position_Missions->transform()->getChild(0), "the treasure");
+    setMissions(true);
+    refresh(page);
+    onStage(stage->Vehicle_Position_Missions->transform()->getChild(0), "the treasure to open");
+
+    auto boss = engine::Resources::load<CharacterInfoAsset>("XFiles/Bosses/Boss_WOODS");
+    ASSERT_TRUE(boss);
+    ud().setInt(IV(int(IV::Progress_THEME_WOODS) + int(boss->SpecialThemeBonus) - int(T::WOODS)), 0);
+    ud().setInt(IV::Boss_NextAvailableTime_WOODS, now + 3600);
+    refresh(page);
+    ASSERT_EQ(bossAnchor()->transform()->childCount(), 1);
+    onStage(bossAnchor()->transform()->getChild(0), "the broken boss");
+
+    EventHandler::eventReceived(Loc::ID::button_achievements, "");
+    h->step(2);
+    engine::Transform* set = stage->Object_Positions_Achievement->transform()->getChild(0);
+    for (int i = 0; i < set->childCount(); ++i) {
+        engine::Transform* place = set->getChild(i);
+        ASSERT_GE(place->childCount(), 1);
+        onStage(place, "totem " + std::to_string(i));
+        // the platform's disc lies under the totem's foot, not over it
+        engine::Transform* disc = place->getChild(0)->getChild(0);
+        EXPECT_LT(disc->position().y, place->position().y) << "totem " << i;
+    }
+}
+
+// The back key leaves the theme page and the achievements for the home view, as the home button
+// does; only there does it ask whether to quit.
+TEST_F(ThemePagesTest, TheBackKeyGoesBackToTheHomeViewBeforeAskingToQuit) {
+    const auto backFrom = [this](Loc::ID open, Panel view) {
+        EventHandler::eventReceived(open, "");
+        h->step(5);
+        ASSERT_TRUE(GUIPanels::isPanelActive(view)) << int(view);
+        h->pressKey(engine::KeyCode::Escape);
+        h->step(5);
+        EXPECT_FALSE(GUIPanels::isPanelActive(view)) << int(view);
+        EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets)) << int(view);
+        EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_confirm_quit)) << int(view);
+    };
+    backFrom(Loc::ID::button_achievements, Panel::MenuCanvas_achievements);
+    backFrom(Loc::ID::button_missions_view, Panel::MenuCanvas_themeinfo);
+    // from the totem on the theme page too
+    EventHandler::eventReceived(Loc::ID::button_missions_view, "");
+    h->step(5);
+    backFrom(Loc::ID::button_achievements, Panel::MenuCanvas_achievements);
+    EXPECT_FALSE(RotatingObjectPlatform::instance->Object_Positions_Achievement->activeSelf() &&
+                 RotatingObjectPlatform::instance->Object_Positions_Achievement->transform()->childCount() > 0)
+        << "the totems go with the view";
+
+    h->pressKey(engine::KeyCode::Escape);
+    h->step(2);
+    EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_confirm_quit));
 }
 
 // Every template loads with its panel; each shipped achievement has a row to fill, a totem slot,
