@@ -299,6 +299,13 @@ def hub_template():
             o["children"] = children
         return o
 
+    def backdrop(name, colour, children=None):
+        """A menu background: drawn behind the stage's models and under every canvas, so one left
+        shown covers no button."""
+        o = plain(name, colour, children=children)
+        o["components"].insert(1, {"$type": "Canvas", "backdrop": True})
+        return o
+
     home = {"name": "Home_Buttons", "components": [stretch()],
             "children": [side_button(*b) for b in HOME_BUTTONS]}
     vehicle = {"name": "Button_select_Vehicle", "active": False,
@@ -343,11 +350,13 @@ def hub_template():
     children = [
         {"name": "Canvas_Vehicles_camera_overlay",
          "components": [stretch(), {"$type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 5}]},
-        plain("Image_background", [0.52, 0.78, 0.95, 1]),
-        plain("Image_background_splitview", WHITE, children=[
-            {"name": "Tint", "components": [stretch(), image(CLEAR)]}]),
-        plain("Image_background_splitview_shine", [1, 1, 1, 0.2]),
-        plain("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
+        backdrop("Image_background", [0.52, 0.78, 0.95, 1]),
+        # the split view lets the background below it show through: its picture faint, the
+        # colour it is given fading out downwards
+        backdrop("Image_background_splitview", [1, 1, 1, 0.15], children=[
+            {"name": "Tint", "components": [stretch(), sprite_image("BG/UI_Splitview_Tint", CLEAR)]}]),
+        backdrop("Image_background_splitview_shine", [1, 1, 1, 0.2]),
+        backdrop("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
         darkening_canvas(),
         map_icon_holder(), *map_markers(),
         home, vehicle, buddy, daily, press, events,
