@@ -302,12 +302,18 @@ def hub_template():
             o["children"] = children
         return o
 
+    def backdrop(o):
+        """A menu background: drawn behind the stage's models and under every canvas, so one left
+        shown covers no button."""
+        o["components"].insert(1, {"$type": "Canvas", "backdrop": True})
+        return o
+
     def lower(name, colour, children=None):
         o = {"name": name, "active": False, "components": [rect((0, 0), (1, 0), (0, SPLIT_HEIGHT), (0, SPLIT_HEIGHT / 2)),
                                                           image(colour)]}
         if children:
             o["children"] = children
-        return o
+        return backdrop(o)
 
     home = {"name": "Home_Buttons", "components": [stretch()],
             "children": [side_button(*b) for b in HOME_BUTTONS]}
@@ -360,10 +366,11 @@ def hub_template():
     children = [
         {"name": "Canvas_Vehicles_camera_overlay",
          "components": [stretch(), {"$type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 5}]},
-        plain("Image_background", [0.52, 0.78, 0.95, 1]),
-        # the split view: the stage above, the view's own background over the lower part
-        lower("Image_background_splitview", WHITE, children=[
-            {"name": "Tint", "components": [stretch(), image(CLEAR)]}]),
+        backdrop(plain("Image_background", [0.52, 0.78, 0.95, 1])),
+        # the split view: the stage above, the view's own background over the lower part, its
+        # picture faint and the colour it is given fading out downwards
+        lower("Image_background_splitview", [1, 1, 1, 0.15], children=[
+            {"name": "Tint", "components": [stretch(), sprite_image("BG/UI_Splitview_Tint", CLEAR)]}]),
         lower("Image_background_splitview_shine", [1, 1, 1, 0.2]),
         lower("Image_background_themeviewpanels", [0.1, 0.1, 0.2, 0.6]),
         darkening_canvas(),

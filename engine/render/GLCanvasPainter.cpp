@@ -206,34 +206,88 @@ void imageGeometry(std::vector<Vertex>& out, const Image& img, const Matrix4x4& 
 
 } // namespace
 
-void GLCanvasPainter::paint(int screenWidth, int screenHeight) {
-    UISystem* ui = UISystem::get();
-    if (!ui) return;
+namespace {
+
+bool sortsBelow(const Canvas* a, const Canvas* b) { return a->effectiveSortingOrder() < b->effectiveSortingOrder(); }
+
+// The enabled backdrop canvas on the object, if any.
+Canvas* backdropOn(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled() && canvas->backdrop()) return canvas;
+    return nullptr;
+}
+
+} // namespace
+
+void GLCanvasPainter::begin(int screenWidth, int screenHeight) {
     width_ = screenWidth;
     height_ = screenHeight;
-    std::vector<Canvas*> roots;
-    for (Canvas* c : ui->canvases())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->effectiveSortingOrder() < b->effectiveSortingOrder(); });
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (Canvas* c : roots) paintCanvas(*c);
+}
+
+void GLCanvasPainter::end() {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+}
+
+void GLCanvasPainter::paint(int screenWidth, int screenHeight) {
+    UISystem* ui = UISystem::get();
+    if (!ui) return;
+    std::vector<Canvas*> roots;
+    for (Canvas* c : ui->canvases())
+        if (c->isActiveAndEnabled() && c->isRootCanvas() && !c->backdrop()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), sortsBelow);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    begin(screenWidth, screenHeight);
+    for (Canvas* c : roots) paintCanvas(*c);
+    end();
+}
+
+void GLCanvasPainter::paintBackdrops(int screenWidth, int screenHeight) {
+    UISystem* ui = UISystem::get();
+    if (!ui) return;
+    bool any = false;
+    std::vector<Canvas*> roots;
+    for (Canvas* c : ui->canvases()) {
+        if (!c->isActiveAndEnabled()) continue;
+        any = any || c->backdrop();
+        if (c->isRootCanvas()) roots.push_back(c);
+    }
+    if (!any) return;
+    // in the order the trees draw: by sort order, and within one order as the hierarchy goes
+    std::stable_sort(roots.begin(), roots.end(), sortsBelow);
+    std::vector<Canvas*> backdrops;
+    std::vector<Transform*> open;
+    for (Canvas* root : roots) {
+        open.assign(1, root->transform());
+        while (!open.empty()) {
+            Transform* t = open.back();
+            open.pop_back();
+            if (!t->gameObject()->activeInHierarchy()) continue;
+            if (Canvas* c = backdropOn(t->gameObject())) backdrops.push_back(c);
+            const auto& kids = t->children();
+            for (auto k = kids.rbegin(); k != kids.rend(); ++k) open.push_back(*k);
+        }
+    }
+    std::stable_sort(backdrops.begin(), backdrops.end(), sortsBelow);
+    begin(screenWidth, screenHeight);
+    for (Canvas* c : backdrops) paintCanvas(*c);
+    end();
 }
 
 void GLCanvasPainter::paintCanvas(Canvas& canvas) {
     state_ = GLDevice::DrawState();
     state_.lit = false;
     state_.worldEffects = false;
-    Camera* cam = canvas.renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : canvas.worldCamera();
-    if (!cam && canvas.renderMode() == RenderMode::WorldSpace) cam = Camera::main();
+    // a nested canvas is placed as its root canvas is
+    const Canvas& root = *canvas.rootCanvas();
+    Camera* cam = root.renderMode() == RenderMode::ScreenSpaceOverlay ? nullptr : root.worldCamera();
+    if (!cam && root.renderMode() == RenderMode::WorldSpace) cam = Camera::main();
     if (cam) {
         state_.view = cam->worldToCameraMatrix();
         state_.projection = cam->projectionMatrix();
@@ -245,7 +299,7 @@ void GLCanvasPainter::paintCanvas(Canvas& canvas) {
     viewProjection_ = state_.projection * state_.view;
     Clip none;
     applyClip(none);
-    walk(canvas.transform(), none);
+    walk(canvas.transform(), none, true);
     flush();
 }
 
@@ -273,9 +327,11 @@ void GLCanvasPainter::applyClip(const Clip& c) {
     }
 }
 
-void GLCanvasPainter::walk(Transform* t, Clip clip) {
+void GLCanvasPainter::walk(Transform* t, Clip clip, bool top) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
+    // a backdrop inside the tree was drawn behind the cameras
+    if (!top && backdropOn(go)) return;
     const Mask* mask = nullptr;
     bool clips = false;
     for (auto& comp : go->components()) {

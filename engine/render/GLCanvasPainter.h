@@ -5,6 +5,7 @@
 // current font. A Mask or RectMask2D clips its subtree to its rectangle on screen; a mask whose
 // graphic is hidden clips without drawing it. Canvas groups fade their subtrees.
 // Without a font, each glyph of a text is drawn as a small block, so text still shows where it is.
+// Backdrop canvases are left out of paint and drawn by paintBackdrops, behind the cameras' picture.
 
 #include <unordered_map>
 #include <vector>
@@ -22,7 +23,11 @@ class Transform;
 class GLCanvasPainter {
 public:
     explicit GLCanvasPainter(GLDevice& device) : device_(device) {}
+    // The canvases over the window's picture.
     void paint(int screenWidth, int screenHeight);
+    // The backdrop canvases (root or nested) by sort order, into the bound framebuffer; leaves the
+    // scissor test off and depth writes on.
+    void paintBackdrops(int screenWidth, int screenHeight);
 
 private:
     struct Clip {
@@ -33,8 +38,10 @@ private:
         float u0, v0, u1, v1;
         int generation;
     };
+    void begin(int screenWidth, int screenHeight);
+    void end();
     void paintCanvas(Canvas& canvas);
-    void walk(Transform* t, Clip clip);
+    void walk(Transform* t, Clip clip, bool top = false);
     void drawGraphic(Graphic& g);
     void flush();
     Rect screenRect(Transform* t) const;  // the rectangle's screen bounds in pixels

@@ -166,6 +166,7 @@ void GLRenderBackend::beginFrame() {
     updateWindowTarget();
     device_->resetDrawCalls();
     screenCleared_ = false;
+    backdropsPainted_ = false;
     // The scene-wide values every draw of this frame shares.
     std::vector<GLDevice::Light> lights;
     for (engine::Light* l : engine::Light::all()) {
@@ -220,6 +221,14 @@ void GLRenderBackend::renderCamera(const Camera& camera, const std::vector<Rende
     if (clear) {
         glDepthMask(GL_TRUE);
         glClear(clear);
+    }
+    if (!target && !backdropsPainted_) {
+        // the backdrop canvases lie behind everything the cameras draw into the window
+        canvases_->paintBackdrops(Screen::width(), Screen::height());
+        backdropsPainted_ = true;
+        glViewport(vx, vy, vw, vh);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
     }
 
     GLDevice::DrawState state;
@@ -465,6 +474,11 @@ void GLRenderBackend::endFrame() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         screenCleared_ = true;
+    }
+    if (!backdropsPainted_) {
+        // no camera drew into the window: the backdrops still lie under the other canvases
+        canvases_->paintBackdrops(Screen::width(), Screen::height());
+        backdropsPainted_ = true;
     }
     canvases_->paint(Screen::width(), Screen::height());
     lastDrawCalls_ = device_->drawCalls();

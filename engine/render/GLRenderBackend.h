@@ -2,7 +2,8 @@
 // The window's drawing backend on OpenGL 3.3 core: each camera, in depth order, into its target
 // (the window or a render texture) within its viewport, cleared as its flags say; meshes with
 // their materials, lit by the scene's lights; sprites, particles and trails as camera-facing
-// quads; skinned meshes in their bind pose; then the canvases over everything.
+// quads; skinned meshes in their bind pose; then the canvases over everything. Backdrop canvases
+// go under everything instead: drawn once the first camera that draws into the window cleared it.
 //
 // Opaque draws are grouped by material; small meshes that share a material are moved into world
 // space and drawn together in one call. A static batch is drawn as its combined mesh per
@@ -49,6 +50,7 @@ private:
     int lastDrawCalls_ = 0;
     int frames_ = 0;
     bool screenCleared_ = false;
+    bool backdropsPainted_ = false;
     // The multisampled target the cameras draw the window's picture into, resolved into the
     // window before the canvases; made again when the sample count or the window size changes.
     unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;

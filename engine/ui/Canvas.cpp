@@ -22,6 +22,7 @@ struct CanvasFields {
         t.field("sortingOrder", &Canvas::sortingOrder_);
         t.field("overrideSorting", &Canvas::overrideSorting_);
         t.field("pixelPerfect", &Canvas::pixelPerfect_);
+        t.field("backdrop", &Canvas::backdrop_);
     }
 };
 

@@ -5,6 +5,11 @@
 // A root canvas in a screen-space mode sizes its rect transform to the screen divided by the
 // scale factor and scales it by the scale factor, so one canvas unit is scaleFactor pixels.
 // An overlay canvas spans the screen in world units of pixels (origin bottom left).
+//
+// A backdrop canvas (root or nested) is drawn behind the 3D scene instead of over it: into the
+// window's picture right after the first camera that draws into the window has cleared it, before
+// anything that camera or a later one draws. Its canvas tree leaves it out when it draws over the
+// cameras, so nothing of the tree is covered by it, wherever it sits among its siblings.
 
 #include "engine/core/EnumNames.h"
 #include "engine/render/Camera.h"
@@ -45,6 +50,8 @@ public:
     void setOverrideSorting(bool o) { overrideSorting_ = o; }
     bool pixelPerfect() const { return pixelPerfect_; }
     void setPixelPerfect(bool p) { pixelPerfect_ = p; }
+    bool backdrop() const { return backdrop_; }
+    void setBackdrop(bool b) { backdrop_ = b; }
 
     // No enabled canvas above it.
     bool isRootCanvas() const;
@@ -76,6 +83,7 @@ private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     bool pixelPerfect_ = false;
+    bool backdrop_ = false;
 };
 
 } // namespace engine

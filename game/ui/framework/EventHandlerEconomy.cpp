@@ -457,7 +457,11 @@ void equipItem(const std::string& arg) {
         GUIPanels::showGUIPanel(Panel::MenuCanvas_shop);
         return;
     }
-    if (arg != "equip_item" && arg != "unequip") return;
+    if (arg != "equip_item" && arg != "unequip") {
+        // nothing equips a rider's ability ("equip_ability") or anything else
+        missing(ID::button_equip_item, ("handler for '" + arg + "'").c_str());
+        return;
+    }
     RotatingObjectPlatform* s = stage();
     const std::shared_ptr<CharacterData> vehicle = s ? s->selectedVehicle : nullptr;
     auto* panel = dynamic_cast<MenuCanvas_item_selection*>(GUIPanels::getInstance(Panel::MenuCanvas_item_selection));

@@ -21,6 +21,7 @@
 void MenuCanvas_characters::init() {
     RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
     if (stage) stage->ChangeModelsInMenu(panelType);
+    MenuCanvas_vehicles::showThemeBackdrop();
     MenuCanvas_vehicles::showCameraOverlay();
     if (stage && stage->Vehicle_Position_Gatcha) Tools::destroyChildren(stage->Vehicle_Position_Gatcha->transform());
     updateUI("com_upd_call");
@@ -52,11 +53,9 @@ void MenuCanvas_characters::updateUI(const std::string& arg) {
 }
 
 void MenuCanvas_characters::closing() {
-    if (MenuController* hub = MenuController::instance.get()) {
+    if (MenuController* hub = MenuController::instance.get())
         hub->ChangeButtonLayoutPressButtons(Gval::GUIPANEL::MenuCanvas_characters, false);
-        // the background is white again, and so is the tint's target
-        if (hub->Image_background) hub->Image_background->setColor(engine::Color::white());
-    }
+    MenuCanvas_vehicles::putThemeBackdropAway();
     RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
     if (!stage) return;
     stage->targetLightColor = engine::Color::white();

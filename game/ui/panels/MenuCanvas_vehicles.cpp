@@ -16,7 +16,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/AppState.h"
+#include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
+#include "game/frame/ResLoad.h"
 #include "game/frame/Tools.h"
 #include "game/frame/UpgradeAsset.h"
 #include "game/progression/ItemAsset.h"
@@ -67,10 +69,34 @@ void MenuCanvas_vehicles::showCameraOverlay() {
     }
 }
 
+void MenuCanvas_vehicles::showThemeBackdrop() {
+    MenuController* hub = MenuController::instance.get();
+    if (!hub) return;
+    PlayerProgress* progress = PlayerProgress::current();
+    const Gval::THEME theme = progress && PlayerProgress::currentUserData() ? progress->GetSelectedTheme() : Gval::THEME::NONE;
+    const GeneralConfigsAsset* g = ResLoad::instance ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
+    const bool known = g && int(theme) >= 0 && size_t(theme) < g->themeColors.size();
+    hub->changeBackgroundImage("UI_Darkening_Background");
+    hub->changeBackgroundImage("MISSIONS_BG_" + engine::enumName(theme), true, true,
+                               known ? g->themeColors[size_t(theme)] : engine::Color::white());
+}
+
+void MenuCanvas_vehicles::putThemeBackdropAway() {
+    MenuController* hub = MenuController::instance.get();
+    if (!hub) return;
+    // the background is white again, and so is the tint's target; the next view shows its own
+    if (engine::Image* background = hub->Image_background.get()) {
+        background->setColor(engine::Color::white());
+        background->gameObject()->setActive(false);
+    }
+    if (engine::Image* split = hub->Image_background_splitview.get()) split->gameObject()->setActive(false);
+}
+
 void MenuCanvas_vehicles::show() {
     Main* main = Main::instance.get();
     if (!AppState::playerCamera) AppState::playerCamera = engine::GameObject::find("Main Camera_player");
     if (AppState::playerCamera) AppState::playerCamera->setActive(true);
+    showThemeBackdrop();
     showCameraOverlay();
     RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
     if (!stage) return;
@@ -101,11 +127,8 @@ void MenuCanvas_vehicles::updateUI(const std::string& arg) {
 }
 
 void MenuCanvas_vehicles::closing() {
-    if (MenuController* hub = MenuController::instance.get()) {
-        hub->ChangeButtonLayoutPressButtons(Panel::MenuCanvas_vehicles, false);
-        // the background is white again, and so is the tint's target
-        if (hub->Image_background) hub->Image_background->setColor(engine::Color::white());
-    }
+    if (MenuController* hub = MenuController::instance.get()) hub->ChangeButtonLayoutPressButtons(Panel::MenuCanvas_vehicles, false);
+    putThemeBackdropAway();
     RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
     if (stage) {
         stage->itemRecentlyAdded = Gval::GLOBALTYPE::None;

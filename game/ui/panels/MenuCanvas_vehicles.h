@@ -54,9 +54,13 @@ public:
     // Square cells of the slot grid for that many slots.
     void SetGrigLayoutSize(int slots);
 
-    // The overlay canvas over both carousels, seen by the player camera. The hub's background
-    // pictures stay as they are: they lie on the hub's canvas, over the stage and the panels.
+    // The overlay canvas over both carousels, seen by the player camera.
     static void showCameraOverlay();
+    // Both carousels' backdrop behind the stage: the hub's darkened background (tinted in the
+    // selection's rarity colour by the stage) under the selected theme's split view in its colour.
+    static void showThemeBackdrop();
+    // The backdrop goes as a carousel closes, white again.
+    static void putThemeBackdropAway();
     // The vehicle's ability slot count (before any preview).
     static int abilitySlotCount(const CharacterData& vehicle);
     // The side of a slot cell for that many slots.

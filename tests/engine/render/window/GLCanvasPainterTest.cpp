@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -60,6 +65,55 @@ TEST(GLCanvasPainterFrames, AMaskClipsTheImageBelowIt) {
     EXPECT_TRUE(near(s.at(70, 70), Color32(0, 0, 0, 255)));   // the image goes on, the mask does not
     EXPECT_TRUE(near(s.at(10, 10), Color32(0, 0, 0, 255)));
     EXPECT_TRUE(near(s.at(100, 130), Color32(0, 0, 255, 255)));
+}
+
+TEST(GLCanvasPainterFrames, ABackdropLiesBehindTheCamerasPictureAndUnderItsWholeCanvasTree) {
+    CanvasScene s;
+    ASSERT_NE(s.window, nullptr);
+    const Color oldAmbient = RenderSettings::ambientLight();
+    RenderSettings::setAmbientLight(Color::white());
+    GameObject* box = GameObject::create("box");
+    box->transform()->setPosition(Vector3(0, 0, 4));
+    box->addComponent<MeshFilter>()->setSharedMesh(Mesh::primitive(PrimitiveType::Cube));
+    auto material = std::make_shared<Material>();
+    material->setColor(Color::green());
+    box->addComponent<MeshRenderer>()->setSharedMaterial(material);
+    // a screen-filling picture and a button in one tree; the picture is its last child
+    auto* button = s.add<Image>("button", s.canvas->transform(), Vector2(0, 0), Vector2(20, 20));
+    button->setColor(Color::red());
+    auto* picture = s.add<Image>("picture", s.canvas->transform(), Vector2(0, 0), Vector2(120, 160));
+    picture->setColor(Color::blue());
+    Canvas* nested = picture->gameObject()->addComponent<Canvas>();
+    // a backdrop made later but placed first in the tree: the picture draws over it
+    auto* under = s.add<Image>("under", s.canvas->transform(), Vector2(0, 0), Vector2(120, 160));
+    under->setColor(Color::magenta());
+    under->gameObject()->addComponent<Canvas>()->setBackdrop(true);
+    under->transform()->setAsFirstSibling();
+    // a backdrop of its own sorted above the picture
+    GameObject* corner = GameObject::createWithRectTransform("corner");
+    Canvas* cornerCanvas = corner->addComponent<Canvas>();
+    cornerCanvas->setSortingOrder(5);
+    cornerCanvas->setBackdrop(true);
+    s.add<Image>("square", corner->transform(), Vector2(100, 140), Vector2(20, 20))->setColor(Color::yellow());
+
+    s.draw();
+    const Color32 blue(0, 0, 255, 255);
+    EXPECT_TRUE(near(s.at(60, 80), blue)) << "without the mark the picture covers the box";
+    EXPECT_TRUE(near(s.at(10, 10), blue)) << "and the button before it";
+
+    nested->setBackdrop(true);
+    s.draw();
+    const Color32 middle = s.at(60, 80);
+    EXPECT_TRUE(middle.g > 150 && middle.b < 60) << "the box is drawn over the backdrop";
+    EXPECT_TRUE(near(s.at(10, 10), Color32(255, 0, 0, 255))) << "its tree draws over it too";
+    EXPECT_TRUE(near(s.at(5, 150), blue)) << "it covers the camera's clear colour and the backdrop before it";
+    EXPECT_TRUE(near(s.at(110, 150), Color32(255, 235, 4, 255))) << "backdrops go by sort order";
+
+    picture->gameObject()->setActive(false);
+    under->gameObject()->setActive(false);
+    s.draw();
+    EXPECT_TRUE(near(s.at(5, 150), Color32(0, 0, 0, 255))) << "a hidden backdrop draws nothing";
+    RenderSettings::setAmbientLight(oldAmbient);
 }
 
 TEST(GLCanvasPainterFrames, AFilledImageShowsItsFraction) {

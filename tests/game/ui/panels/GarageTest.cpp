@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Loc.h"
+#include "game/frame/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/UpgradeAsset.h"
@@ -338,6 +339,15 @@ TEST_F(GarageTest, GridColoursAndEquipButtonStatesForItemsAndAbilities) {
     // riders own no ability so far: a rider ability is never offered as equipped
     abilities->selectItem(allAbilities[0], elements[0]->getChild(0)->gameObject());
     EXPECT_EQ(abilities->equipArgument(), "out_of_stock");
+    // and nothing equips one in stock: its equip button only says so
+    setStock(*allAbilities[0], 2);
+    abilities->selectItem(allAbilities[0], elements[0]->getChild(0)->gameObject());
+    ASSERT_EQ(abilities->equipArgument(), "equip_ability");
+    h->clearLogs();
+    ASSERT_TRUE(h->pressButton(pathOf(abilities->Equip_button->transform())));
+    h->step();
+    EXPECT_TRUE(h->logged("no handler for 'equip_ability'"));
+    EXPECT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_ability_selection));
 }
 
 TEST_F(GarageTest, TheAbilityDialogSetsItsRemoveCommandByTheSlotAndClosesForAnyOtherElement) {
@@ -379,11 +389,26 @@ TEST_F(GarageTest, TheAbilityDialogSetsItsRemoveCommandByTheSlotAndClosesForAnyO
     }
 }
 
+// Whether the hub shows the carousels' backdrop: the darkened background under the selected
+// theme's split view in the theme's colour.
+bool showsThemeBackdrop(const MenuController& hub) {
+    engine::Image* full = hub.Image_background.get();
+    engine::Image* split = hub.Image_background_splitview.get();
+    if (!full || !split || !full->gameObject()->activeSelf() || !split->gameObject()->activeSelf()) return false;
+    const Gval::THEME theme = Main::instance->GetSelectedTheme();
+    const engine::Color colour = ResLoad::instance->generalConfigsAsset->themeColors.at(size_t(theme));
+    auto* tint = split->transform()->getChild(0)->gameObject()->getComponent<engine::Image>();
+    return full->sprite() == engine::Resources::load<engine::Sprite>("BG/UI_Darkening_Background") &&
+           split->sprite() == engine::Resources::load<engine::Sprite>("BG/MISSIONS_BG_" + engine::enumName(theme)) &&
+           tint && tint->color() == colour;
+}
+
 TEST_F(GarageTest, ASessionThroughTheGarageItsUpgradeItsItemsTheDemolishOfferAndTheRiders) {
-    // the garage from the hub, its buttons up and the home view's gone
+    // the garage from the hub, its buttons up and the home view's gone, its backdrop shown
     openGarage();
     MenuCanvas_vehicles* g = garage();
     ASSERT_TRUE(g);
+    EXPECT_TRUE(showsThemeBackdrop(*hub));
     EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets));
     EXPECT_FALSE(hub->Button_highscores->activeInHierarchy()) << "the home view's side buttons go";
     EXPECT_FALSE(hub->Missions_Holder->activeInHierarchy());
@@ -574,6 +599,13 @@ TEST_F(GarageTest, ASessionThroughTheGarageItsUpgradeItsItemsTheDemolishOfferAnd
     ASSERT_TRUE(stage->selectedCharacter);
     EXPECT_NE(stage->selectedCharacter->globalType, before) << "another rider is chosen";
     EXPECT_EQ(riders->Text_name->text(), Loc::getString(stage->selectedCharacter->characterInfoAsset->charNameId));
+    EXPECT_TRUE(showsThemeBackdrop(*hub)) << "the garage put it away, the rider carousel shows it again";
+
+    // home again: the backdrop goes with the carousel
+    ASSERT_TRUE(h->pressButton("GUIPanels/MenuCanvas_nodestroy/Main_Buttons/Button_Home"));
+    ASSERT_TRUE(h->stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets); }, 60));
+    EXPECT_FALSE(hub->Image_background->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->Image_background_splitview->gameObject()->activeSelf());
 }
 
 TEST_F(GarageTest, EveryShippedPanelOpensWithTheChildrenItAddresses) {

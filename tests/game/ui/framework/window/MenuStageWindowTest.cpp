@@ -1,8 +1,9 @@
 // The menu stage drawn in a window at the phone size: the home view shows the selected vehicle with
 // its rider on the stand, the garage its carousel with the selected vehicle in the middle over
-// the tinted background, and the gacha its yard in the pit with the claw, a drawn box waiting to be
-// tapped and the reveal of its content. With SKIDLARK_PICTURES=DIR the pictures are written there
-// as PNG (menu-home.png, menu-garage.png, menu-gacha.png, menu-gacha-drawn.png, menu-gacha-reveal.png).
+// the darkened theme backdrop, which goes again with the garage, and the gacha its yard in the pit
+// with the claw, a drawn box waiting to be tapped and the reveal of its content. With
+// SKIDLARK_PICTURES=DIR the pictures are written there as PNG (menu-home.png, menu-garage.png,
+// menu-gacha.png, menu-gacha-drawn.png, menu-gacha-reveal.png).
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,14 @@ TEST(MenuStageWindowTest, TheHomeViewsVehicleAndRiderAndTheGarageCarousel) {
     ASSERT_GT(middle->childCount(), 0);
     EXPECT_GT(pixelsApartFromSky(window, middle->position() + engine::Vector3(0, 1, 0), 12), 20)
         << "the selected vehicle stands in the middle";
+    // above the scenery the darkened theme backdrop stands in for the sky, behind the models
+    const engine::Color sky = Main::playerCamera->getComponent<engine::Camera>()->backgroundColor;
+    EXPECT_GT(difference(window->capture(), 270, 630, sky), 120);
+
+    ASSERT_TRUE(h.pressButton("GUIPanels/MenuCanvas_nodestroy/Main_Buttons/Button_Home"));
+    ASSERT_TRUE(h.stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets); }, 60));
+    h.step(30);
+    EXPECT_LT(difference(window->capture(), 270, 630, sky), 30) << "the backdrop goes with the garage";
 }
 
 TEST(MenuStageWindowTest, TheGachaYardADrawnBoxAndTheReveal) {
