@@ -240,6 +240,34 @@ TEST_F(HighscoreSessionTest, TheServersPlacesAndTheListsSwitchedByTab) {
     EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0);
 }
 
+TEST_F(OnlineMenuTest, ADroppedConnectionShowsTheNoNetworkPanelUntilLoggedInAgain) {
+    boot();
+    reachHomeLoggedIn();
+    Main* main = Main::instance.get();
+    server->setRefuseConnections(true);  // out of reach for a while
+    server->dropConnection();
+    ASSERT_TRUE(h->stepUntilRealTime([] { return !NetworkPacketHandler::isLoggedIn(); }, 20));
+    h->setFrameTime(0.25);
+    ASSERT_TRUE(h->stepUntilRealTime([&] { return bool(main->MenuCanvas_no_network_connection_outsideUI); }, 30))
+        << "ten seconds without a log-in";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    engine::GameObject* panel = main->MenuCanvas_no_network_connection_outsideUI.get();
+    h->step(20);
+    EXPECT_EQ(main->MenuCanvas_no_network_connection_outsideUI.get(), panel)
+        << "it stays while the server is out of reach";
+    EXPECT_FALSE(NetworkPacketHandler::isLoggedIn());
+
+    // the client connects again on its own; the log-in ends the panel and the game runs on (at
+    // the usual frame time: the log-in's replies come in real time)
+    h->setFrameTime(1.0 / 60.0);
+    server->setRefuseConnections(false);
+    ASSERT_TRUE(h->stepUntilRealTime([&] { return !main->MenuCanvas_no_network_connection_outsideUI; }, 60));
+    EXPECT_TRUE(NetworkPacketHandler::isLoggedIn());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(main->disconnectedFromServerPopupActive);
+    EXPECT_GE(server->logins(), 2);
+}
+
 // The settings panel in an offline session: the tabs, the jump sensitivity and the colour modes,
 // stored and applied; then the back key's question quits.
 TEST(SettingsSessionTest, TabsJumpSensitivityAndColourModesThenTheBackKeyQuits) {
