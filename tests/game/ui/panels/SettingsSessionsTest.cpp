@@ -2,7 +2,8 @@
 // panels: a new player names themself after the first run on the game server, the highscore
 // panel lists the server's places and switches its lists by tab, a dropped connection shows the
 // no-network panel until the client is logged in again, and the settings panel stores and applies
-// its values (the colour modes as one group) before the back key's question quits.
+// its values (the colour modes as one group) before the back key's question quits, the share panel
+// shares the run picture, and the tutorial's continue question gives back the time scale it found.
 
 #include <gtest/gtest.h>
 
@@ -399,6 +400,25 @@ TEST(SettingsSessionTest, TheSharePanelSharesTheRunPictureAndThanksUnderEitherNa
         GUIPanels::updateAllPanelsData(c.answer);
         EXPECT_EQ(thanks() - before, c.thanked ? 1 : 0) << c.answer;
     }
+}
+
+// The tutorial's continue question freezes the game while it is open and gives back the time
+// scale it found, not a fixed one.
+TEST(SettingsSessionTest, TheContinueTutorialQuestionFreezesAndRestoresTheTimeScale) {
+    testsupport::Harness h(testsupport::menuSession());
+    engine::Screen::setSize(540, 960);
+    ASSERT_TRUE(h.stepUntilRealTime(testsupport::atHomeView));
+    settleAtHome();
+    engine::Time::setTimeScale(0.5f);
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_continuetutorial);
+    ASSERT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_continuetutorial));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    h.step(10);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    ASSERT_TRUE(h.pressButton(inPanel(Panel::MenuCanvas_continuetutorial, "Window/Button_continue")));
+    ASSERT_TRUE(h.stepUntil([] { return !GUIPanels::isPanelActive(Panel::MenuCanvas_continuetutorial); }, 60));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    engine::Time::setTimeScale(1);
 }
 
 }  // namespace
