@@ -4,7 +4,7 @@
 - "Prefabs/Menu/Menu_Panels/MenuCanvas_settings": the settings dialog with its two tabs. The
   settings tab carries the options block (sound, music and notification toggles, the Facebook and
   Google Play Games log-ins, the maker's links, the achievements button), the jump sensitivity
-  slider, one toggle per colour mode and the version; the share tab shares the store page or
+  slider, the colour modes as one toggle group and the version; the share tab shares the store page or
   invites friends. A button switches the tabs.
 - "MenuCanvas_highscores": the global and friends lists with their tabs, the Facebook log-in shown
   when the friends list needs it, and the wait shown while a list loads.
@@ -40,7 +40,11 @@ GREY = [0.45, 0.45, 0.5, 1]
 GOLD = [1, 0.8, 0.2, 1]
 WHITE = [1, 1, 1, 1]
 
-COLOUR_MODES = 3  # one per world-map texture set
+
+def colour_modes():
+    """One mode per world-map texture of the general configuration, in its order."""
+    with open(os.path.join(CONTENT, "XFiles/Configs/GeneralConfigsAsset.json")) as f:
+        return len(json.load(f)["Texture_Worldmap_Atlas_Textures"])
 
 
 def label(text_id, size):
@@ -95,12 +99,23 @@ def settings_tab():
         return node(name, [rect((0.5, 1), (0.5, 1), (360, 100), (x, y), (0.5, 1)), image(BLUE, True), command(cmd)],
                     [label(text_id, 36)])
 
-    modes = [node("Toggle_mode_%d" % i, [rect((0.5, 0.5), (0.5, 0.5), (200, 100), (-220 + 220 * i, 0)),
-                                         image(ROW, True),
-                                         {"$type": "Toggle", "onValueChanged": {"calls": [
-                                             {"target": ref(""), "component": "MenuCanvas_settings",
-                                              "method": "ChangeColorModeEvent", "argument": i}]}}],
-                  [node("Text", [stretch(), text(str(i + 1), 48)])]) for i in range(COLOUR_MODES)]
+    # The modes are one group: choosing one switches the others off. The first is on in the
+    # template, so the group is whole before the panel sets the stored mode.
+    group = tab + "ToggleGroup_ColorMode/"
+
+    def mode(i):
+        toggle = {"$type": "Toggle", "isOn": i == 0, "group": ref(tab + "ToggleGroup_ColorMode", "ToggleGroup"),
+                  "graphic": ref(group + "Toggle_mode_%d/Image_selected" % i, "Image"),
+                  "onValueChanged": {"calls": [{"target": ref(""), "component": "MenuCanvas_settings",
+                                                "method": "ChangeColorModeEvent", "argument": i}]}}
+        x = 190 * i - 95 * (count - 1)
+        return node("Toggle_mode_%d" % i, [rect((0.5, 0.5), (0.5, 0.5), (170, 100), (x, 0)),
+                                           image(ROW, True), toggle], [
+            node("Image_selected", [rect((0, 0), (1, 1), (-16, -16)), image(GREEN)], active=i == 0),
+            node("Text", [stretch(), text(str(i + 1), 48)])])
+
+    count = colour_modes()
+    modes = [mode(i) for i in range(count)]
     return node("Tab2", [stretch(), {
         "$type": "SettingsOptions",
         "MusicButton": ref(tab + "Button_music"), "SoundButton": ref(tab + "Button_sfx"),
@@ -110,27 +125,28 @@ def settings_tab():
         "googlePlayLoginToggleText": ref(tab + "Button_googleplay/Text", "Text"),
         "eulaURL": "https://www.skidlark.example/terms", "privacyURL": "https://www.skidlark.example/privacy",
         "supportURL": "https://www.skidlark.example/"}], [
-        toggle_row("Button_music", "button_toggle_music", "button_toggle_music", -220),
-        toggle_row("Button_sfx", "button_toggle_sfx", "button_toggle_sfx", -350),
-        toggle_row("Button_notifications", "button_notifications", "button_notifications", -480),
-        node("Button_facebook", [rect((0.5, 1), (0.5, 1), (760, 110), (0, -620), (0.5, 1)), image(BLUE, True),
+        toggle_row("Button_music", "button_toggle_music", "button_toggle_music", -310),
+        toggle_row("Button_sfx", "button_toggle_sfx", "button_toggle_sfx", -440),
+        toggle_row("Button_notifications", "button_notifications", "button_notifications", -570),
+        node("Button_facebook", [rect((0.5, 1), (0.5, 1), (760, 110), (0, -710), (0.5, 1)), image(BLUE, True),
                                  command("button_fb_login")], [label("button_fb_login", 40)]),
-        node("Button_googleplay", [rect((0.5, 1), (0.5, 1), (760, 110), (0, -745), (0.5, 1)), image(GREEN, True),
+        node("Button_googleplay", [rect((0.5, 1), (0.5, 1), (760, 110), (0, -835), (0.5, 1)), image(GREEN, True),
                                    command("button_gameservices"), {"$type": "NotificationIndicator"}],
              [label("button_gameservices", 40)]),
-        node("Button_achievements", [rect((0.5, 1), (0.5, 1), (760, 110), (0, -870), (0.5, 1)), image(GOLD, True),
+        node("Button_achievements", [rect((0.5, 1), (0.5, 1), (760, 110), (0, -960), (0.5, 1)), image(GOLD, True),
                                      command("button_playerachievements")], [label("button_playerachievements", 40)]),
-        node("Text_JumpSensitivity", [rect((0.5, 1), (0.5, 1), (760, 60), (0, -1000), (0.5, 1)), text("", 40)]),
-        node("Slider_JumpSensitivity", [rect((0.5, 1), (0.5, 1), (760, 60), (0, -1070), (0.5, 1)), image(ROW, True),
+        node("Text_JumpSensitivity", [rect((0.5, 1), (0.5, 1), (760, 60), (0, -1090), (0.5, 1)), text("", 40)]),
+        node("Slider_JumpSensitivity", [rect((0.5, 1), (0.5, 1), (760, 60), (0, -1160), (0.5, 1)), image(ROW, True),
                                         {"$type": "Slider", "wholeNumbers": True, "onValueChanged": {"calls": [
                                             {"target": ref(""), "component": "MenuCanvas_settings",
                                              "method": "JumpSensitivityChanged",
                                              "argument": ref("Window/Tab2/Slider_JumpSensitivity", "Slider")}]}}]),
-        node("ToggleGroup_ColorMode", [rect((0.5, 1), (0.5, 1), (760, 100), (0, -1160), (0.5, 1))], modes),
-        link("Button_eula", "button_open_eula", "button_open_eula", -190, -1290),
-        link("Button_privacy", "button_open_privacy", "button_open_privacy", 190, -1290),
-        link("Button_support", "button_open_support", "button_open_support", -190, -1400),
-        link("Button_credits", "button_open_credits", "button_open_credits", 190, -1400),
+        node("ToggleGroup_ColorMode", [rect((0.5, 1), (0.5, 1), (760, 100), (0, -1250), (0.5, 1)),
+                                       {"$type": "ToggleGroup"}], modes),
+        link("Button_eula", "button_open_eula", "button_open_eula", -190, -1380),
+        link("Button_privacy", "button_open_privacy", "button_open_privacy", 190, -1380),
+        link("Button_support", "button_open_support", "button_open_support", -190, -1490),
+        link("Button_credits", "button_open_credits", "button_open_credits", 190, -1490),
     ])
 
 

@@ -157,7 +157,7 @@ void LoopbackGameServer::sendGDPRReply(std::int32_t requestType, std::int32_t st
 }
 
 void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
-    if (!peer.handshakeError.empty()) return;
+    if (!peer.handshakeError.empty() || refuse_) return;
     ++connections_;
     drop_ = false;
     std::int64_t loggedIn = 0;
@@ -266,7 +266,7 @@ void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
                     {
                         std::lock_guard<std::mutex> guard(lock_);
                         id = nextId_++;
-                        nick = "Rider" + std::to_string(id);
+                        nick = options_.nickPrefix + std::to_string(id);
                         accounts_[id] = Account{request.pass, nick, {}, 0, 0};
                     }
                     ++registrations_;
@@ -315,6 +315,22 @@ void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
                     send(announce);
                     configsAnnounced = true;
                     if (options_.maintenanceAfterLogin) sendLoginReply(Action::MaintenanceMode, 0, 0, "");
+                    break;
+                }
+                case Action::TryChangeNick: {
+                    if (loggedIn == 0) {
+                        sendLoginReply(Action::ChangeNickFail, 0, 0, "");
+                        break;
+                    }
+                    bool taken = false;
+                    {
+                        std::lock_guard<std::mutex> guard(lock_);
+                        for (const auto& [id, account] : accounts_)
+                            taken = taken || (id != loggedIn && account.nick == request.pass);
+                        if (!taken) accounts_[loggedIn].nick = request.pass;
+                    }
+                    if (taken) sendLoginReply(Action::RegisterNickInUse, 0, 0, "");
+                    else sendLoginReply(Action::RegisterNickAvailable, 0, 0, request.pass);
                     break;
                 }
                 default: break;
@@ -377,7 +393,7 @@ void LoopbackGameServer::serve(LoopbackTlsServer::Peer& peer) {
                 }
                 std::stable_sort(ranked.begin(), ranked.end(),
                                  [](const auto& a, const auto& b) { return a.second.highscore > b.second.highscore; });
-                for (std::size_t rank = 0; rank < ranked.size() && rank < 10; ++rank) {
+                for (std::size_t rank = 0; rank < ranked.size() && rank < options_.highscoreRows; ++rank) {
                     const auto nick = engine::toUtf16LE(ranked[rank].second.nick);
                     Network::PacketGetHighscores::Highscore entry;
                     entry.userId = ranked[rank].first;

@@ -1,10 +1,11 @@
 #pragma once
 // The game server's side of the protocol for the network tests, on a LoopbackTlsServer: the
-// version exchange, the log-in puzzle and registration, log-in, save data (kept per account and
-// sent back at log-in, whole or in large-packet pieces), the country, client configurations,
-// highscores, pings, privacy requests and the refusals (another network version, maintenance,
-// a wrong password, a log-in from another device). One connection at a time. Its load balancer
-// on UDP announces it, so that a client finds it through discovery alone.
+// version exchange, the log-in puzzle and registration, log-in, nick changes (refused when another
+// account has the nick), save data (kept per account and sent back at log-in, whole or in
+// large-packet pieces), the country, client configurations, highscores, pings, privacy requests
+// and the refusals (another network version, maintenance, a wrong password, a log-in from another
+// device). One connection at a time. Its load balancer on UDP announces it, so that a client finds
+// it through discovery alone.
 
 #include <atomic>
 #include <chrono>
@@ -48,6 +49,8 @@ public:
         // server as the one gateway in this reply format; 0: none.
         int loadBalancerFormat = 3;
         std::int16_t gatewayVersion = 40;  // the network version the load balancer says the server serves
+        std::string nickPrefix = "Rider";  // a registered account's nick: this and its id
+        std::size_t highscoreRows = 10;    // the most entries a highscore reply carries
     };
 
     explicit LoopbackGameServer(Options options, LoopbackTlsServer::Options tls = {});
@@ -83,6 +86,8 @@ public:
     void setMultipleLogins(bool on) { multipleLogins_ = on; }
     // Ends the connection being served (without a close notify), as a network drop does.
     void dropConnection() { drop_ = true; }
+    // While on, every new connection is closed at once, as when the server is out of reach.
+    void setRefuseConnections(bool on) { refuse_ = on; }
     // Privacy requests (packet 30): the frames received, whole; how the next ones are answered
     // (gdprOk: the Ok status of the request's type, gdprSilent: not at all, else this status);
     // and a reply of the test's own, sent on the connection being served as soon as it can.
@@ -105,7 +110,7 @@ private:
     std::int64_t nextId_ = 1000;                // guarded by lock_
     std::atomic<int> registrations_{0}, logins_{0}, connections_{0}, configRequests_{0}, highscoreRequests_{0},
         loginRequests_{0};
-    std::atomic<bool> stopping_{false}, drop_{false}, maintenance_{false}, multipleLogins_{false};
+    std::atomic<bool> stopping_{false}, drop_{false}, maintenance_{false}, multipleLogins_{false}, refuse_{false};
     std::unique_ptr<LoopbackTlsServer> server_;
     std::unique_ptr<LoopbackLoadBalancer> loadBalancer_;
 };

@@ -45,11 +45,14 @@ void MenuCanvas_settings::init() {
     const int sensitivity = ud ? ud->getInt(UserData::IntValues::TouchSensitivityToJump) : 0;
     setText(Text_JumpSensitivity, std::to_string(sensitivity));
     if (engine::Slider* slider = Slider_JumpSensitivity.get()) {
+        // a new range moves the slider's value and reports it: that is no choice of the player's
+        fillingSlider_ = true;
         if (const GeneralConfigsAsset* c = configs()) {
             slider->setMinValue(c->JumpSensitivityMaxMinValues.MinValue);
             slider->setMaxValue(c->JumpSensitivityMaxMinValues.MaxValue);
         }
         slider->setValueWithoutNotify(float(sensitivity));
+        fillingSlider_ = false;
     }
     if (engine::Transform* modes = ToggleGroup_ColorMode.get()) {
         const int mode = ud ? ud->getInt(UserData::IntValues::ColorBlindMode) : 0;
@@ -95,12 +98,18 @@ void MenuCanvas_settings::SwitchPanelTexts() {
 }
 
 void MenuCanvas_settings::JumpSensitivityChanged(engine::Slider* slider) {
-    if (!slider) return;
+    if (!slider || fillingSlider_) return;
     if (Main* m = Main::instance.get()) m->SetTouchSensitivityToJump(int(std::trunc(slider->value())));
     setText(Text_JumpSensitivity, std::to_string(int(slider->value())));
 }
 
 void MenuCanvas_settings::ChangeColorModeEvent(int mode) {
+    // The modes' toggles are one group: choosing one switches off the one that was on, and that
+    // toggle reports its own mode too. Only a mode whose toggle is on is taken.
+    if (engine::Transform* modes = ToggleGroup_ColorMode.get(); modes && mode >= 0 && mode < modes->childCount()) {
+        const auto* toggle = modes->getChild(mode)->gameObject()->getComponent<engine::Toggle>();
+        if (toggle && !toggle->isOn()) return;
+    }
     if (Main* m = Main::instance.get()) m->SetColorBlindMode(mode);
 }
 

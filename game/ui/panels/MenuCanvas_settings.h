@@ -37,6 +37,10 @@ public:
     void SetActiveTabOnStart();
     // The tab switch: the other tab shows, and the switch and the title name the tabs.
     void SwitchPanelTexts();
+    // A colour mode chosen on its toggle (a toggle being switched off is not a choice).
     void ChangeColorModeEvent(int mode);
     void JumpSensitivityChanged(engine::Slider* slider);
+
+private:
+    bool fillingSlider_ = false;  // while init sets the slider's range and the stored value
 };
