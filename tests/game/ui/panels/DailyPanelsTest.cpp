@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,7 @@
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Tools.h"
+#include "game/net/PacketHandler.h"
 #include "game/progression/LoginRewardAsset.h"
 #include "game/progression/PlayStateValues.h"
 #include "game/progression/PlayerTasks.h"
@@ -249,6 +251,33 @@ TEST_F(DailyPanelsSession, ShippedPanelsHaveAViewPerShownKindAndFiveDaysAWeek) {
             EXPECT_EQ(cell->Text_Day->text(), "Day " + std::to_string(day));
         }
     }
+}
+
+// Every day of the shipped calendar has its picture: the prize-token and koin days their own, any
+// other kind the picture of its name.
+TEST_F(DailyPanelsSession, EveryShippedCalendarDayHasItsPicture) {
+    struct Case {
+        G kind;
+        const char* path;
+    } paths[] = {{G::Mystery_Box, "GeneralImages/Button_Gatcha"},
+                 {G::Koin, "GeneralImages/IAP_Item_85"},
+                 {G::Vehicle_EPIC, "GeneralImages/Vehicle_EPIC"},
+                 {G::Item_Jump_Spring_01, "GeneralImages/Item_Jump_Spring_01"}};
+    for (const Case& c : paths) EXPECT_EQ(Holder_LoginInfo::dailyLoginBonusImagePath(c.kind), c.path);
+    for (const auto& week : ResLoad::instance->WeeklyLoginRewardAsset->LoginRewards)
+        for (const auto& day : week.loginRewards) EXPECT_TRUE(Main::GetDailyLoginBonusImage(day.GlobalType)) << engine::enumName(day.GlobalType);
+}
+
+// The events panel starts a stopped analytics service with the player's id.
+TEST_F(DailyPanelsSession, TheEventsPanelStartsTheAnalyticsWithThePlayersId) {
+    engine::Sdk::analytics().stop();
+    ASSERT_FALSE(engine::Sdk::analytics().hasStarted());
+    const int64_t saved = PacketHandler::userId;
+    PacketHandler::userId = 4711;
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_events);
+    EXPECT_TRUE(engine::Sdk::analytics().hasStarted());
+    EXPECT_EQ(engine::Sdk::analytics().userId(), "4711");
+    PacketHandler::userId = saved;
 }
 
 TEST_F(DailyPanelsSession, RowsByKindAndStateWithTheClaimsTheySend) {
