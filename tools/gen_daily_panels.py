@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Writes the daily side's panels and their parts:
 
-- "Prefabs/Menu/Menu_Panels/MenuCanvas_events": the day's events view: the header, the theme of the
-  day, the countdown to midnight, the waiting view and the scroll list (ScrollRect_records >
-  Viewport > grid_selection) with its hidden row template. A row (UI_Event_Holder) holds four views,
-  one per kind of task: the vehicle's bonus runs, the day's letters, the theme or boost task and the
-  treasures. Each view is a SliderDataFillerEvents whose child 0 is its progress bar (a slider with
-  a SliderDataFiller and the fill image as child 0), with the target picture (children: the first
-  treasure icons, or the lock mark), the reward text, the claim button (a button_claim_reward with
-  the view's argument), the claimed shine and the reward header.
+- "Prefabs/Menu/Menu_Panels/MenuCanvas_events": the day's events view, a main view drawn under the
+  hub's canvas on its own background: the header, the theme of the day (hidden until a list names
+  it), the countdown to midnight, the waiting view and the scroll list (ScrollRect_records >
+  Viewport > grid_selection) between the hub's resource bar and main buttons, with its hidden row
+  template. A row (UI_Event_Holder) holds four views, one per kind of task: the vehicle's bonus
+  runs, the day's letters, the theme or boost task and the treasures. Each view is a
+  SliderDataFillerEvents whose child 0 is its progress bar (a slider with a SliderDataFiller and the
+  fill image as child 0), with the target picture (children: the first treasure icons, or the lock
+  mark), the reward text, the claim button (a button_claim_reward with the view's argument), the
+  claimed shine and the reward header. The letters view lays the word out as copies of its hidden
+  letter cell (Text_vehicle_name, whose child is the collected letter) in its frame; only the
+  vehicle view offers the way to the vehicle.
 - "Prefabs/Menu/Menu_Panels/MenuCanvas_firsttimeloginbonus": the login bonus dialog.
 - "Prefabs/Menu/Menu_Panels/MenuCanvas_login_calendar": the login calendar: the hidden week template
   (child 0 a five-column grid, child 1 the week label), the hidden day template (a Holder_LoginInfo
@@ -42,6 +46,8 @@ GOLD = [1, 0.8, 0.2, 1]
 RED = [0.85, 0.25, 0.25, 1]
 WHITE = [1, 1, 1, 1]
 DIM = [0, 0, 0, 0.3]
+CLEAR = [1, 1, 1, 0]
+BACKDROP = [0.08, 0.1, 0.18, 1]
 
 # the views of a row: name, the claim's argument, how many treasure icons the target holds
 VIEWS = [("Vehicle_Event_UI", "", 0), ("Letters_Event_UI", "getpart", 0),
@@ -66,22 +72,33 @@ def label(name, size, box, pos=(0, 0), text_id=None, value="", colour=WHITE, act
     return node(name, comps, active=active)
 
 
-def progress_bar(at):
+def progress_bar(at, active=True):
     fill = node("Image_fill", [stretch(), dict(image(GREEN), type="Filled", fillMethod="Horizontal", fillAmount=0)])
     return node("Slider_playerEvent_Completion", [
-        centred((520, 60), (-60, -50)), image(DIM), {"$type": "Slider", "minValue": 0, "maxValue": 1, "value": 0},
+        centred((500, 52), (-60, -20)), image(DIM), {"$type": "Slider", "minValue": 0, "maxValue": 1, "value": 0},
         {"$type": "SliderDataFiller", "Text_completion": ref(at + "Text_completion", "Text"),
          "Text_name": ref(at + "Text_name", "Text")}], [
         fill,
-        label("Text_completion", 30, (500, 56)),
-        label("Text_name", 26, (500, 40), (0, 48)),
-    ])
+        label("Text_completion", 28, (490, 50)),
+        label("Text_name", 24, (500, 36), (0, 46)),
+    ], active=active)
+
+
+# A row is 1000 x 240: the task's picture on the left, its texts and progress in the middle, the
+# reward and the buttons on the right. A view holds only the parts its kind shows; a picture the
+# panel sets from the task starts without one only where the panel always sets it.
+TARGET_AT = (-405, 0)
+REWARD_X = 365
 
 
 def view(name, arg, icons):
-    target_children = [node("Image_treasure_%d" % i, [centred((48, 48), (-70 + 35 * i, -60)), image(WHITE)],
+    letters = name == "Letters_Event_UI"
+    vehicle = name == "Vehicle_Event_UI"
+    treasures = name == "CollectAllTreasures_UI"
+    # the treasure icons of the day sit along the picture's foot; the vehicle's lock on its corner
+    target_children = [node("Image_treasure_%d" % i, [centred((44, 44), (-60 + 30 * i, -62)), image(WHITE)],
                             active=False) for i in range(icons)]
-    if name == "Vehicle_Event_UI":
+    if vehicle:
         target_children = [node("Image_lock", [centred((60, 60), (50, -50)), sprite_image("GeneralImages/UI_Lock")],
                                 active=False)]
     # references are paths from the template's root
@@ -94,35 +111,55 @@ def view(name, arg, icons):
               "Image_frame": ref(p + "Image_frame", "Image"),
               "Slider_playerEvent_Completion": ref(p + "Slider_playerEvent_Completion", "Slider"),
               "Button_get_vehicle": ref(p + "Button_get_vehicle", "Button"),
-              "Text_letters": ref(p + "Text_letter", "Text"),
               "Text_vehicle_name": ref(p + "Text_vehicle_name", "Text"),
               "Button_claim_reward": ref(p + "Button_claim_reward", "Button"),
               "Image_bg_2": ref(p + "Image_bg_2", "Image"),
               "Image_shine": ref(p + "Image_shine"),
               "Text_Reward_Header": ref(p + "Text_Reward_Header", "Text")}
     claim = command("button_claim_reward", arg) if arg else command("button_claim_reward")
-    frame_comps = [centred((520, 70), (-60, 0)), image(WHITE)]
-    if name == "Letters_Event_UI":
-        frame_comps.append({"$type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "MiddleCenter",
-                            "childForceExpandWidth": False, "childForceExpandHeight": False})
-    slider = progress_bar(p + "Slider_playerEvent_Completion/")
+    if letters:
+        # the word's letters, laid out one by one as copies of the letter cell
+        frame = node("Image_frame", [centred((440, 80), (-50, 40)), image(CLEAR),
+                                     {"$type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": "MiddleCenter",
+                                      "childForceExpandWidth": False, "childForceExpandHeight": False}])
+    elif vehicle:
+        # the vehicle's rarity frame round its picture
+        frame = node("Image_frame", [centred((176, 176), TARGET_AT), dict(image(WHITE), type="Sliced")])
+    else:
+        frame = node("Image_frame", [centred((176, 176), TARGET_AT), image(CLEAR)], active=False)
+    if letters:
+        target = sprite_image("GeneralImages/Mission_COLLECTLETTERS")
+    elif treasures:
+        target = sprite_image("GeneralImages/Mission_COLLECTALLTREASURES")
+    else:
+        target = image(WHITE)
+    if letters:
+        # the letter cell: the letter dim, its copy in gold over it once collected
+        title = node("Text_vehicle_name", [centred((56, 72)), text("", 52, [1, 1, 1, 0.35])], [
+            node("Text_collected", [stretch(), text("", 52, GOLD)])], active=False)
+        description = label("Text_description", 24, (460, 64), (-50, -60))
+    else:
+        title = label("Text_vehicle_name", 30, (500, 44), (-60, 82))
+        description = label("Text_description", 24, (500, 36), (-60, -84))
+    slider = progress_bar(p + "Slider_playerEvent_Completion/", active=not letters)
     return node(name, [stretch(), image(ROW), fields], [
         slider,
         node("Image_shine", [stretch(), sprite_image("GeneralImages/UI_Event_Shine", [1, 1, 1, 0.5])], active=False),
-        node("Image_bg_2", [centred((160, 160), (300, 20)), image(WHITE)]),
-        node("Image_target", [centred((150, 150), (-380, 0)), image(WHITE)], target_children),
-        node("Image_frame", frame_comps),
-        label("Text_vehicle_name", 32, (520, 50), (-60, 60)),
-        node("Text_letter", [centred((48, 64)), text("", 44, [1, 1, 1, 0.35])], [
-            node("Text_collected", [stretch(), text("", 44, GOLD)])], active=False),
-        label("Text_description", 26, (520, 40), (-60, -95)),
-        label("Text_Reward_Header", 26, (200, 36), (330, 70), "text_reward"),
-        label("Text_reward", 40, (200, 50), (330, 25), colour=GOLD),
-        node("Button_get_vehicle", [centred((200, 80), (330, -60)), image(GOLD, True), {"$type": "Button"},
+        # the vehicle the letters give parts for, under the reward (the claim button covers it)
+        node("Image_bg_2", [centred((120, 120), (REWARD_X, -50)), image(WHITE)], active=letters),
+        frame,
+        node("Image_target", [centred((150, 150), TARGET_AT), target], target_children),
+        title,
+        description,
+        label("Text_Reward_Header", 24, (250, 34), (REWARD_X, 88), "text_reward"),
+        label("Text_reward", 36, (250, 50), (REWARD_X, 45), colour=GOLD),
+        node("Button_get_vehicle", [centred((230, 80), (REWARD_X, -65)), image(GOLD, True), {"$type": "Button"},
                                     command("button_get_vehicle_from_events")], [
-            label("Text", 28, (190, 70), text_id="button_get_vehicle_from_events")]),
-        node("Button_claim_reward", [centred((200, 80), (330, -60)), image(GREEN, True), {"$type": "Button"}, claim],
-             [label("Text", 30, (190, 70), text_id="button_claim_reward")], active=False),
+            label("Text", 26, (220, 70), text_id="button_get_vehicle_from_events", colour=[0.1, 0.1, 0.1, 1])],
+             active=vehicle),
+        node("Button_claim_reward", [centred((230, 80), (REWARD_X, -65)), image(GREEN, True), {"$type": "Button"},
+                                     claim],
+             [label("Text", 30, (220, 70), text_id="button_claim_reward")], active=False),
     ])
 
 
@@ -150,22 +187,26 @@ def events_panel():
                                    {"$type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter",
                                     "childControlHeight": True, "childForceExpandHeight": False},
                                    {"$type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])
+    # the list fills the screen between the hub's resource bar (top) and main buttons (bottom)
     scroll = node("ScrollRect_records", [
-        rect((0.5, 0.5), (0.5, 0.5), (1000, 1300), (0, -120)),
+        rect((0.5, 0.5), (0.5, 0.5), (1000, 1320), (0, -80)),
         {"$type": "ScrollRect", "content": ref(w + "ScrollRect_records/Viewport/grid_selection", "RectTransform"),
          "horizontal": False, "vertical": True, "viewport": ref(w + "ScrollRect_records/Viewport", "RectTransform")}], [
-        node("Viewport", [stretch(), image([1, 1, 1, 0.01], True), {"$type": "RectMask2D"}], [grid])])
+        node("Viewport", [stretch(), image(CLEAR, True), {"$type": "RectMask2D"}], [grid])])
+    # the theme of the day shows once a list names it
     window = node("Window", [stretch()], [
-        label("Text_Events", 64, (900, 90), (0, 820)),
-        node("Image_theme", [centred((110, 110), (-420, 700)), image(WHITE)]),
-        label("Text_Theme", 40, (500, 60), (-120, 700)),
-        label("Text_Time", 48, (300, 60), (330, 700)),
+        label("Text_Events", 56, (1000, 80), (0, 760)),
+        node("Image_theme", [centred((100, 100), (-440, 650)), image(WHITE)], active=False),
+        label("Text_Theme", 40, (420, 60), (-160, 650), active=False),
+        label("Text_Time", 48, (300, 60), (340, 650)),
         scroll,
         event_row(),
         node("Image_updating", [centred((700, 200), (0, 0)), image(ROW)], [
             label("Text", 44, (680, 180), text_id="text_updatingpleasewait")], active=False),
     ])
-    return node("MenuCanvas_events", overlay_canvas(20) + [root_fields], [window])
+    # a main view: under the hub's canvas, whose bars stay on top and take their presses
+    return node("MenuCanvas_events", overlay_canvas(8) + [root_fields],
+                [node("Background", [stretch(), image(BACKDROP, True)]), window])
 
 
 def login_bonus_panel():

@@ -294,7 +294,8 @@ bool MenuCanvas_events::fillRow(::UI_Event_Holder& row, const std::shared_ptr<Ta
         if (engine::Image* target = view->Image_target.get())
             for (size_t i = 0; i < icons.size() && int(i) < target->transform()->childCount(); ++i) {
                 engine::GameObject* slot = target->transform()->getChild(int(i))->gameObject();
-                slot->setActive(true);
+                // a theme without a picture for the treasure keeps its slot empty, not a white square
+                slot->setActive(icons[i] != nullptr);
                 if (auto* image = slot->getComponent<engine::Image>()) image->setSprite(icons[i]);
             }
         setText(view->Text_reward, "+1");

@@ -259,6 +259,7 @@ void MenuCanvas_login_calendar::update() {
             pop->SetAwakeValues();
             pop->setEnabled(false);
         }
+        endLocal_ = holder->transform()->localPosition();
         EndClaimPosition = holder->transform()->position();
         holder->transform()->setPosition(target->transform()->position());
         MoveClaimRewardToPosition = true;
@@ -277,6 +278,7 @@ void MenuCanvas_login_calendar::update() {
         StartTargetClaimRewardPosition = {};
     }
     engine::Transform* t = holder->transform();
+    if (engine::Transform* parent = t->parent()) EndClaimPosition = parent->transformPoint(endLocal_);
     t->setPosition(engine::Vector3::MoveTowards(t->position(), EndClaimPosition,
                                                 claimSpeed(engine::Screen::height()) * engine::Time::deltaTime()));
     if (engine::Vector3::Distance(t->position(), EndClaimPosition) < 0.1f) {

@@ -76,4 +76,7 @@ private:
     void offerClaim(::Holder_LoginInfo* cell);
     void showBear(int daysPlayed, int dayOfWeek);
     bool targetSetUp_ = false;  // the claim's move was prepared on its cell
+    // The claim's place in its parent: the panel may still be placed or scaled by its canvas after
+    // the move was prepared, so the end point is taken from here on every frame.
+    engine::Vector3 endLocal_;
 };

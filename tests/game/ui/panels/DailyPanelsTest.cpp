@@ -1,20 +1,25 @@
 // The daily side on the game's own content: the events panel's rows by kind and state with the
 // claim each sends, its countdown and its waiting view; the login bonus dialog's two forms; the
-// login calendar's weeks, marks, messages and claim animation.
+// login calendar's weeks, marks, messages and claim animation; and start-ups day after day with the
+// wall clock set, the stand-in answering each day with new tasks.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/WallClock.h"
 #include "engine/content/Resources.h"
 #include "engine/core/EnumNames.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +30,7 @@
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/frame/Tools.h"
+#include "game/net/PacketHandler.h"
 #include "game/progression/LoginRewardAsset.h"
 #include "game/progression/PlayStateValues.h"
 #include "game/progression/PlayerTasks.h"
@@ -33,6 +39,7 @@
 #include "game/run/actors/CharacterData.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/ClaimAmount.h"
+#include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/Holder_LoginInfo.h"
 #include "game/ui/framework/MenuController.h"
@@ -43,6 +50,7 @@
 #include "game/ui/panels/MenuCanvas_login_calendar.h"
 #include "tests/support/Harness.h"
 #include "tests/support/MenuSession.h"
+#include "tests/support/PanelPath.h"
 
 namespace {
 
@@ -245,6 +253,33 @@ TEST_F(DailyPanelsSession, ShippedPanelsHaveAViewPerShownKindAndFiveDaysAWeek) {
     }
 }
 
+// Every day of the shipped calendar has its picture: the prize-token and koin days their own, any
+// other kind the picture of its name.
+TEST_F(DailyPanelsSession, EveryShippedCalendarDayHasItsPicture) {
+    struct Case {
+        G kind;
+        const char* path;
+    } paths[] = {{G::Mystery_Box, "GeneralImages/Button_Gatcha"},
+                 {G::Koin, "GeneralImages/IAP_Item_85"},
+                 {G::Vehicle_EPIC, "GeneralImages/Vehicle_EPIC"},
+                 {G::Item_Jump_Spring_01, "GeneralImages/Item_Jump_Spring_01"}};
+    for (const Case& c : paths) EXPECT_EQ(Holder_LoginInfo::dailyLoginBonusImagePath(c.kind), c.path);
+    for (const auto& week : ResLoad::instance->WeeklyLoginRewardAsset->LoginRewards)
+        for (const auto& day : week.loginRewards) EXPECT_TRUE(Main::GetDailyLoginBonusImage(day.GlobalType)) << engine::enumName(day.GlobalType);
+}
+
+// The events panel starts a stopped analytics service with the player's id.
+TEST_F(DailyPanelsSession, TheEventsPanelStartsTheAnalyticsWithThePlayersId) {
+    engine::Sdk::analytics().stop();
+    ASSERT_FALSE(engine::Sdk::analytics().hasStarted());
+    const int64_t saved = PacketHandler::userId;
+    PacketHandler::userId = 4711;
+    GUIPanels::showGUIPanel(Panel::MenuCanvas_events);
+    EXPECT_TRUE(engine::Sdk::analytics().hasStarted());
+    EXPECT_EQ(engine::Sdk::analytics().userId(), "4711");
+    PacketHandler::userId = saved;
+}
+
 TEST_F(DailyPanelsSession, RowsByKindAndStateWithTheClaimsTheySend) {
     clearTasks();
     const int perTask = ResLoad::instance->generalConfigsAsset->SnapShotDailyReward;
@@ -444,6 +479,225 @@ TEST_F(DailyPanelsSession, TheNewWeekNoteShowsByNameAndARefreshHidesIt) {
     EXPECT_TRUE(calendar()->NewWeekHolder->activeSelf());
     calendar()->updateUI("logincal_upd_call");
     EXPECT_FALSE(calendar()->NewWeekHolder->activeSelf());
+}
+
+// ---- day after day: start-ups with the wall clock on successive days ----
+
+// The stand-in's replies of a day: the day's task ids are new each day, the week's each week.
+nlohmann::json repliesOf(int day, int week) {
+    auto daily = nlohmann::json::parse(R"({"eventParams": {"responseEngagementName": "days"}, "parameters": {
+        "playerEventTaskType1": "COLLECTLETTERS", "playerEventTargetType1": "SKID",
+        "playerEventRewardType1": "Bonus_Score_Increase_01", "playerEventCompletionMax1": 4,
+        "playerEventTaskType2": "DAILYTHEME", "playerEventTargetType2": "WOODS",
+        "playerEventRewardType2": "Bonus_Koin_Increase_01", "playerEventCompletionMax2": 1,
+        "playerEventTaskType3": "COLLECTBOOSTTYPES", "playerEventTargetType3": "Boost_Magnet",
+        "playerEventRewardType3": "Bonus_Koin_Increase_01", "playerEventCompletionMax3": 2}})");
+    for (int i = 1; i <= 3; ++i) daily["parameters"]["playerEventId" + std::to_string(i)] = 1000 + 10 * day + i;
+    auto weekly = nlohmann::json::parse(R"({"eventParams": {"responseEngagementName": "days"}, "parameters": {
+        "playerEventTaskType1": "COLLECTMAPPEACES", "playerEventTargetType1": "Enemy_Explorer",
+        "playerEventRewardType1": "Koin", "playerEventCompletionMax1": 3}})");
+    weekly["parameters"]["playerEventId1"] = 500 + week;
+    return {{"analytics", {{"engagements", {{"DailyEvent", daily}, {"WeeklyMissions", weekly}}}}}};
+}
+
+class DailyPanelsDays : public ::testing::Test {
+protected:
+    // Monday 2027-03-01 10:00 UTC, local time UTC
+    const std::chrono::system_clock::time_point monday{std::chrono::seconds(1803895200)};
+
+    void SetUp() override { engine::WallClock::setUtcOffset(std::chrono::seconds(0)); }
+    void TearDown() override {
+        engine::WallClock::reset();
+        engine::Screen::reset();
+    }
+
+    // A start-up on day `day` after the first Monday, the stand-in answering with that day's and
+    // that week's replies.
+    std::unique_ptr<testsupport::Harness> startOn(int day, int week) {
+        engine::WallClock::setFixed(monday + std::chrono::hours(24 * day));
+        std::ofstream(data.root() + "/sdk-standins.json") << repliesOf(day, week).dump();
+        auto o = testsupport::menuSession(data.root());
+        o.switches.push_back({"analytics", "true"});
+        auto h = std::make_unique<testsupport::Harness>(o);
+        engine::Screen::setSize(540, 960);  // the phone, as the menu is laid out
+        EXPECT_TRUE(h->stepUntilRealTime(testsupport::atHomeView));
+        h->step(5);
+        return h;
+    }
+    static UserData& ud() { return *Main::instance->userData; }
+    static Calendar* calendar() { return dynamic_cast<Calendar*>(GUIPanels::getInstance(Panel::MenuCanvas_login_calendar)); }
+    static MenuCanvas_events* events() {
+        return dynamic_cast<MenuCanvas_events*>(GUIPanels::getInstance(Panel::MenuCanvas_events));
+    }
+    static Holder_LoginInfo* cell(engine::Transform* block, int i) {
+        return block->getChild(0)->getChild(0)->getChild(i)->gameObject()->getComponent<Holder_LoginInfo>();
+    }
+    static bool press(testsupport::Harness& h, engine::GameObject* button) {
+        return button && h.pressButton(Tools::getFullPath(button).substr(1));
+    }
+    struct Wallet {
+        int koins, boxes;
+        bool operator==(const Wallet&) const = default;
+    };
+    static Wallet wallet() { return {ud().getInt(IV::Currency), ud().getInt(IV::Currency_Mystery_Box)}; }
+
+    // The open calendar offers day n (1 to 5) of the current calendar week: its cell is the claim,
+    // the days before it are done, and none is crossed out early in the week.
+    void expectOffered(int n) {
+        Calendar* cal = calendar();
+        ASSERT_TRUE(cal) << "the new day opens the calendar";
+        const auto& weeks = ResLoad::instance->WeeklyLoginRewardAsset->LoginRewards;
+        const int index = Calendar::weekIndex(std::max(ud().getInt(IV::LoginCalendarWeekNumber), 1) - 1, int(weeks.size()));
+        const auto& week = weeks.at(size_t(index)).loginRewards;
+        EXPECT_TRUE(Main::instance->PlayStateValuesInfo->DailyLoginRewardIsAvailable);
+        EXPECT_EQ(cal->GlobalTypeRewardClaim, week[size_t(n - 1)].GlobalType);
+        EXPECT_EQ(cal->GainAmountRewardClaim, week[size_t(n - 1)].GainAmount);
+        EXPECT_TRUE(cal->ClaimDailyRewardHolder->activeSelf());
+        EXPECT_FALSE(cal->Image_Bear->activeSelf());
+        EXPECT_FALSE(cal->closeButton->enabled()) << "no closing before the claim";
+        for (int i = 0; i < 5; ++i) {
+            Holder_LoginInfo* day = cell(cal->gridLayoutCurrentWeek.get(), i);
+            EXPECT_EQ(day->GlobalType, week[size_t(i)].GlobalType) << i;
+            EXPECT_EQ(bool(day->CrossedOverOrCompletedIcon), i < n) << "done up to today: " << i;
+            EXPECT_EQ(day->Text_Amount->gameObject()->activeSelf(), i >= n) << i;
+        }
+    }
+
+    // Claims the offered day with the calendar's button; the reward panel grants it once it closes.
+    void claimTheDay(testsupport::Harness& h) {
+        Calendar* cal = calendar();
+        ASSERT_TRUE(cal);
+        const Gval::GLOBALTYPE kind = cal->GlobalTypeRewardClaim;
+        const int amount = cal->GainAmountRewardClaim;
+        h.step(120);  // the reward has flown to its place
+        const Wallet before = wallet();
+        const IV stock = engine::enumName(kind).rfind("Item", 0) == 0
+                             ? UserData::findIntSlot(engine::enumName(kind)).value_or(IV::None)
+                             : IV::None;
+        const bool item = stock != IV::None;
+        const int stockBefore = item ? ud().getInt(stock) : 0;
+        const std::string button = testsupport::inPanel(Panel::MenuCanvas_login_calendar, "Window/ClaimDailyRewardHolder/Button_claim_reward");
+        engine::Vector2 at;
+        ASSERT_TRUE(h.buttonScreenPoint(button, at)) << button << " " << at.x << "," << at.y;
+        ASSERT_TRUE(h.pressButton(button));
+        h.step(2);
+        EXPECT_FALSE(Main::instance->PlayStateValuesInfo->DailyLoginRewardIsAvailable);
+        ASSERT_TRUE(GUIPanels::isPanelActive(Panel::MenuCanvas_reward_claim)) << "the reward is presented";
+        EXPECT_FALSE(calendar()) << "the reward panel takes the calendar's place";
+        GUIPanels::closePanel(Panel::MenuCanvas_reward_claim);
+        h.step(60);
+        // koins and prize tokens to the wallet, an item day's items to the stock (the reward panel
+        // shows items in place of the day's koins)
+        Wallet expected = before;
+        if (kind == G::Koin) expected.koins += amount;
+        if (kind == G::Mystery_Box) expected.boxes += amount;
+        if (item) {
+            EXPECT_EQ(ud().getInt(stock), stockBefore + amount) << engine::enumName(kind);
+        }
+        if (kind == G::Koin || kind == G::Mystery_Box || item) {
+            EXPECT_EQ(wallet(), expected) << engine::enumName(kind);
+        }
+        // the day pays once: its claim again is refused
+        EventHandler::eventReceived(Loc::ID::button_claim_reward, "bonus_dailycalendarloginbonus");
+        h.step(2);
+        EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_reward_claim));
+    }
+
+    // The events panel from the hub's button: the day's header and a fresh row for every task.
+    void expectTheDaysEvents(testsupport::Harness& h, int daysPlayed) {
+        ASSERT_TRUE(press(h, MenuController::instance->Events.get()));
+        h.step(1);
+        MenuCanvas_events* panel = events();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->Text_Events->text(), Tools::stringFormat(Loc::getString(Loc::ID::text_daychallenges),
+                                                                  std::vector<std::string>{std::to_string(daysPlayed)}));
+        EXPECT_FALSE(panel->Image_updating->activeSelf());
+        engine::Transform* grid = panel->grid_selection.get();
+        ASSERT_EQ(grid->childCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            auto* row = grid->getChild(i)->gameObject()->getComponent<UI_Event_Holder>();
+            ASSERT_TRUE(row);
+            for (auto* v : {row->Letters_Event_UI.get(), row->Daily_Theme_UI.get(), row->CollectAllTreasures_UI.get()}) {
+                if (!v->gameObject()->activeSelf()) continue;
+                auto* view = v->gameObject()->getComponent<SliderDataFillerEvents>();
+                EXPECT_FALSE(view->Button_claim_reward->gameObject()->activeSelf()) << "a new day's task starts again";
+                EXPECT_FALSE(view->Image_shine->activeSelf());
+            }
+        }
+    }
+
+    testsupport::TempContent data;
+};
+
+// A week of start-ups, one a day: each new day the calendar counts the day, opens on it, pays it
+// once and marks it done; the events list starts again with the day's header; a restart on the
+// same day offers nothing; the sixth day of a week adds no calendar day; a new week shows the
+// next calendar week from its first day.
+TEST_F(DailyPanelsDays, EachNewDayTheCalendarOffersItsDayOnceAndTheEventsStartAgain) {
+    int ud0week = 0;
+    {
+        auto h = startOn(0, 0);
+        // a new player's first start counts the day; the calendar waits for a player past two runs
+        EXPECT_EQ(ud().getInt(IV::Days_Played), 1);
+        EXPECT_EQ(ud().getInt(IV::LoginCalendarDaysPlayed), 1);
+        EXPECT_FALSE(calendar());
+        ud().setInt(IV::TutorialGeneralFlags, -1);
+        ud().setInt(IV::RunCount, 3);
+        ud0week = ud().getInt(IV::LoginCalendarWeekNumber);
+    }
+    const int firstWeek = ud0week;
+    for (int day = 1; day <= 4; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        Wallet claimed{};
+        {
+            auto h = startOn(day, 0);
+            EXPECT_EQ(ud().getInt(IV::Days_Played), day + 1);
+            EXPECT_EQ(ud().getInt(IV::LoginCalendarDaysPlayed), day + 1);
+            EXPECT_EQ(ud().getInt(IV::LoginCalendarWeekNumber), firstWeek) << "the same week";
+            expectOffered(day + 1);
+            claimTheDay(*h);
+            claimed = wallet();
+            expectTheDaysEvents(*h, day + 1);
+            if (day == 1) {
+                // a claim today: tomorrow the task starts again (checked by expectTheDaysEvents)
+                auto& task = TaskHandler::instance->dailyPlayerEventTasks->tasks.at(0);
+                ASSERT_NE(task->userDataType, IV::None);
+                task->progress = -2;
+                ud().setInt(task->userDataType, -2);
+            }
+        }
+        // the same day again: nothing more to claim, nothing counted twice
+        auto h = startOn(day, 0);
+        EXPECT_FALSE(calendar());
+        EXPECT_FALSE(Main::instance->PlayStateValuesInfo->DailyLoginRewardIsAvailable);
+        EXPECT_EQ(ud().getInt(IV::Days_Played), day + 1);
+        EXPECT_EQ(ud().getInt(IV::LoginCalendarDaysPlayed), day + 1);
+        if (day != 1) {  // (day 1's theme task was claimed after the wallet was read)
+            EXPECT_EQ(wallet(), claimed);
+        }
+    }
+    {
+        // Saturday, the week's sixth day: every calendar day is done and the bear says so
+        auto h = startOn(5, 0);
+        EXPECT_EQ(ud().getInt(IV::Days_Played), 6);
+        EXPECT_EQ(ud().getInt(IV::LoginCalendarDaysPlayed), 5);
+        EXPECT_FALSE(calendar());
+        ASSERT_TRUE(press(*h, MenuController::instance->Button_login_calendar.get()));
+        Calendar* cal = calendar();
+        ASSERT_TRUE(cal);
+        EXPECT_TRUE(cal->Image_Bear->activeSelf());
+        EXPECT_EQ(cal->Text_Bear->text(), Loc::getString(Loc::ID::text_goodjobgettingrewards));
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(cell(cal->gridLayoutCurrentWeek.get(), i)->CrossedOverOrCompletedIcon) << i;
+    }
+    {
+        // the next Monday brings a new week: the next calendar week, from its first day
+        auto h = startOn(7, 1);
+        EXPECT_EQ(ud().getInt(IV::LoginCalendarDaysPlayed), 1);
+        EXPECT_EQ(ud().getInt(IV::LoginCalendarWeekNumber), firstWeek + 1);
+        expectOffered(1);
+        EXPECT_TRUE(calendar()->NewWeekHolder->activeSelf()) << "the calendar says the week is new";
+        claimTheDay(*h);
+    }
 }
 
 }  // namespace
