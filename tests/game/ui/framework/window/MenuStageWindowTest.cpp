@@ -15,10 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Loading.h"
 #include "game/frame/Main.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/Gatcha_Object.h"
@@ -28,6 +25,7 @@
 #include "game/ui/panels/MenuCanvas_gatcha.h"
 #include "tests/support/Harness.h"
 #include "tests/support/HiddenWindow.h"
+#include "tests/support/MenuSession.h"
 
 namespace {
 
@@ -84,15 +82,10 @@ void save(engine::Window* window, testsupport::Harness& h, const char* file) {
 }
 
 TEST(MenuStageWindowTest, TheHomeViewsVehicleAndRiderAndTheGarageCarousel) {
-    testsupport::Harness::Options o;
-    o.boot = true;
-    o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
-    testsupport::Harness h(o);
+    testsupport::Harness h(testsupport::menuSession());
     engine::Window* window = testsupport::openHiddenWindow(h, kWidth, kHeight);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(h.stepUntilRealTime(
-        [] { return !Loading::instance && engine::SceneManager::activeScene()->name() == "MainMenu"; }));
-    ASSERT_TRUE(h.stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets); }, 120));
+    ASSERT_TRUE(h.stepUntilRealTime(testsupport::atHomeView));
     h.step(30);
     RotatingObjectPlatform* stage = RotatingObjectPlatform::instance.get();
     ASSERT_TRUE(stage && stage->CharacterModelOnHomeView);
@@ -120,15 +113,10 @@ TEST(MenuStageWindowTest, TheHomeViewsVehicleAndRiderAndTheGarageCarousel) {
 }
 
 TEST(MenuStageWindowTest, TheGachaYardADrawnBoxAndTheReveal) {
-    testsupport::Harness::Options o;
-    o.boot = true;
-    o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
-    testsupport::Harness h(o);
+    testsupport::Harness h(testsupport::menuSession());
     engine::Window* window = testsupport::openHiddenWindow(h, kWidth, kHeight);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(h.stepUntilRealTime(
-        [] { return !Loading::instance && engine::SceneManager::activeScene()->name() == "MainMenu"; }));
-    ASSERT_TRUE(h.stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_game_targets); }, 120));
+    ASSERT_TRUE(h.stepUntilRealTime(testsupport::atHomeView));
     Main::instance->userData->setInt(UserData::IntValues::TutorialGeneralFlags, -1);
     Main::instance->userData->setInt(UserData::IntValues::RunCount, 2);
     ASSERT_TRUE(h.pressButton("GUIPanels/MenuCanvas_nodestroy/Main_Buttons/Button_Gatcha"));

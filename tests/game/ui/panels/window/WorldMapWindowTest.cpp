@@ -17,31 +17,24 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Loading.h"
 #include "game/frame/Main.h"
 #include "game/frame/ResLoad.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "tests/support/Harness.h"
 #include "tests/support/HiddenWindow.h"
+#include "tests/support/MenuSession.h"
 
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
 TEST(WorldMapWindowTest, TheMapAtlasFollowsTheColourModeAndTheWindowTakesTheSampleCount) {
-    testsupport::Harness::Options o;
-    o.boot = true;
-    o.switches = {{"GDPRQueryDisabled", "true"}, {"DisableTutorial_GamePlay", "true"}};
-    testsupport::Harness h(o);
+    testsupport::Harness h(testsupport::menuSession());
     engine::Window* window = testsupport::openHiddenWindow(h, kWidth, kHeight);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(h.stepUntilRealTime(
-        [] { return !Loading::instance && engine::SceneManager::activeScene()->name() == "MainMenu"; }));
-    ASSERT_TRUE(h.stepUntil([] { return GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_game_targets); }, 120));
+    ASSERT_TRUE(h.stepUntilRealTime(testsupport::atHomeView));
     h.step(30);
 
     // the map's material on a board before the menu camera
