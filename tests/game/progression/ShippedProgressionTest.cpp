@@ -184,7 +184,8 @@ TEST_F(ShippedRunTest, AFullMeterCallsTheFirstFightUntilTheNextThemeOpensThenThe
     setProgress(T::WOODS, 0);
     main->userData->setInt(IV::FearFactor_WOODS, main->GetThemeFearFactorMaxValue(T::WOODS));
     main->IncreaseThemeProgressValue(next);
-    ResLoad::instance->generalConfigsAsset->BossAvailableAfterTimeInSeconds = 1;
+    // deadlines count whole seconds: one second may end a moment later, two leave the run at least a second
+    ResLoad::instance->generalConfigsAsset->BossAvailableAfterTimeInSeconds = 2;
     TaskHandler::instance->SetNewNextBossAvailableTime(T::WOODS);
     const int deadline = main->userData->getInt(IV::Boss_NextAvailableTime_WOODS);
     startRun(T::WOODS);
