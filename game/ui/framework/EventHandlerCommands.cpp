@@ -56,12 +56,16 @@ void setActive(const engine::Ref<engine::GameObject>& obj, bool active) {
     if (obj) obj->setActive(active);
 }
 
-// The menu takes touches again (true) or not while a run loads (false).
+// The menu takes touches again (true) or not while a run loads (false). The garage's select button
+// and the rider view's upgrade button are shown by their own views, which know the vehicle or rider
+// on the stand; neither view is open when the menu comes back, so they stay off until one shows them.
 void menuTakesTouches(bool enable) {
     MenuController* h = hub();
     if (!h) return;
-    setActive(h->Button_select_Vehicle, enable);
-    setActive(h->Buttons_Buddy_Upgrade, enable);
+    if (!enable) {
+        setActive(h->Button_select_Vehicle, false);
+        setActive(h->Buttons_Buddy_Upgrade, false);
+    }
     setActive(h->MenuCanvas_resources_nodestroy, enable);
     if (auto* raycaster = h->gameObject()->getComponent<engine::GraphicRaycaster>()) raycaster->setEnabled(enable);
 }

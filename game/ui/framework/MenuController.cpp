@@ -312,12 +312,13 @@ void MenuController::ChangeButtonLayoutPressButtons(Gval::GUIPANEL panel, bool s
         if (show && Koins_Holder) Koins_Holder->setActive(on);
     };
     // The garage's select button and the rider view's upgrade button sit on the hub canvas, not on
-    // their views: they go with their own view's buttons and whenever another view's buttons come.
-    // Showing them stays with the views, which know the vehicle or rider shown.
+    // their views: they go with their own view's buttons and whenever another view's buttons come,
+    // the home view's included (its stand shows the vehicle already chosen). Showing them stays
+    // with the views, which know the vehicle or rider shown.
     auto hideUnless = [&](const engine::Ref<engine::GameObject>& button, bool ownView) {
         if (button && (show ? !ownView : ownView)) button->setActive(false);
     };
-    hideUnless(Button_select_Vehicle, panel == Panel::MenuCanvas_vehicles || panel == Panel::MenuCanvas_game_targets);
+    hideUnless(Button_select_Vehicle, panel == Panel::MenuCanvas_vehicles);
     hideUnless(Buttons_Buddy_Upgrade, panel == Panel::MenuCanvas_characters);
     switch (panel) {
     case Panel::MenuCanvas_game_targets:

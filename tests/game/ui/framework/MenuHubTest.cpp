@@ -38,6 +38,11 @@
 #include "engine/ui/Slider.h"
 #include "tests/game/ui/framework/CommandRecorder.h"
 #include "tests/support/Harness.h"
+#include "tests/support/MenuSession.h"
+#include "game/run/actors/MainCharacterController.h"
+#include "game/run/world/LevelController.h"
+#include "game/ui/framework/EventHandler.h"
+#include "game/ui/framework/TutorialSettings.h"
 
 using IV = UserData::IntValues;
 using Panel = Gval::GUIPANEL;
@@ -425,7 +430,7 @@ TEST_F(MenuHubTest, LayoutTriggersAreNotFiredTwice) {
 }
 
 // The garage's select button and the rider view's upgrade button live on the hub canvas: another
-// view's buttons coming, or their own view's going, takes them off the screen.
+// view's buttons coming (the home view's too), or their own view's going, takes them off the screen.
 TEST_F(MenuHubTest, TheHubsViewButtonsGoWhenAnotherViewCoversTheHub) {
     engine::GameObject* select = hub->Button_select_Vehicle.get();
     engine::GameObject* upgrade = hub->Buttons_Buddy_Upgrade.get();
@@ -435,8 +440,8 @@ TEST_F(MenuHubTest, TheHubsViewButtonsGoWhenAnotherViewCoversTheHub) {
     };
     for (const Row& r : {Row{Panel::MenuCanvas_vehicles, true, true, false},
                          Row{Panel::MenuCanvas_vehicles, false, false, true},
-                         Row{Panel::MenuCanvas_game_targets, true, true, false},
-                         Row{Panel::MenuCanvas_game_targets, false, false, true},
+                         Row{Panel::MenuCanvas_game_targets, true, false, false},
+                         Row{Panel::MenuCanvas_game_targets, false, true, true},
                          Row{Panel::MenuCanvas_characters, true, false, true},
                          Row{Panel::MenuCanvas_characters, false, true, false},
                          Row{Panel::MenuCanvas_gatcha, true, false, false},
@@ -448,6 +453,42 @@ TEST_F(MenuHubTest, TheHubsViewButtonsGoWhenAnotherViewCoversTheHub) {
         EXPECT_EQ(select->activeSelf(), r.selectStays) << int(r.panel) << " " << r.show;
         EXPECT_EQ(upgrade->activeSelf(), r.upgradeStays) << int(r.panel) << " " << r.show;
     }
+}
+
+// The select button is the garage's: the menu taking touches again after a run, or HOME, shows it
+// neither over the run's results nor on the home view, whose stand shows the vehicle already chosen.
+TEST(MenuHubSessionTest, TheHomeViewShowsNoSelectButtonAfterARunOrHome) {
+    testsupport::Harness h(testsupport::menuSession());
+    ASSERT_TRUE(h.stepUntilRealTime(testsupport::atHomeView));
+    const std::string hub = "GUIPanels/MenuCanvas_nodestroy/";
+    engine::Vector2 at;
+    auto selectShown = [&] { return h.buttonScreenPoint(hub + "Button_select_Vehicle", at); };
+    h.step(30);
+    EXPECT_FALSE(selectShown()) << "at start-up";
+
+    ASSERT_TRUE(h.pressButton(hub + "Main_Buttons/Button_Home"));
+    ASSERT_TRUE(h.stepUntil(testsupport::atHomeView, 60));
+    h.step(30);
+    EXPECT_FALSE(selectShown()) << "after HOME";
+
+    TutorialSettings::instance->AllMenututorialsCompleted = true;  // no explanation over the results
+    EventHandler::eventReceived(Loc::ID::button_start, "");
+    ASSERT_TRUE(h.stepUntilRealTime([] { return LevelController::instance && LevelController::instance->runStarted; }));
+    MainCharacterController* vehicle = Gval::mainCharacterController.get();
+    ASSERT_TRUE(vehicle);
+    engine::GameObject* killer = engine::GameObject::create("Killer");
+    killer->transform()->setPosition(vehicle->transform()->position() + engine::Vector3(0, 0, 2));
+    vehicle->killCharacter(vehicle->transform()->position(), killer);
+    ASSERT_TRUE(h.stepUntilRealTime([] {
+        return engine::SceneManager::activeScene()->name() == "MainMenu" &&
+               GUIPanels::isPanelActive(Panel::MenuCanvas_end_score);
+    }));
+    h.step(30);
+    EXPECT_FALSE(selectShown()) << "over the run's results";
+    ASSERT_TRUE(h.pressButton(hub + "Main_Buttons/Button_Home"));
+    ASSERT_TRUE(h.stepUntil(testsupport::atHomeView, 120));
+    h.step(30);
+    EXPECT_FALSE(selectShown()) << "home after a run";
 }
 
 TEST_F(MenuHubTest, TheBottomBarMarksTheViewShown) {

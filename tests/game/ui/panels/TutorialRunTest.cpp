@@ -2,7 +2,8 @@
 // their texts, pointers and paces; a swipe step holds every other command until its swipe, which
 // then steers; a step's countdown ends it while the run is paused; the last zone turns the run into
 // a normal one; its end credits the koins once without results and counts the run. Then a skip from
-// the HUD during a replayed run, and the replay that shows no completed step again.
+// the HUD during a replayed run, and the replay that shows no completed step again; and a tap on the
+// HUD's skip text while a step's explanation shows.
 
 #include <gtest/gtest.h>
 
@@ -198,19 +199,55 @@ TEST_F(TutorialRunTest, ANewPlayersFirstRunTeachesItselfAndEndsAsANormalRun) {
 
 using testsupport::inPanel;
 
+const std::string& skipText() {
+    static const std::string path = inPanel(Panel::MenuCanvas_game_characters, "Text_SkipTutorial");
+    return path;
+}
+// The HUD's skip text is on screen and its delay is over.
+bool skipShown(const testsupport::Harness& h) {
+    engine::Vector2 at;
+    return h.buttonScreenPoint(skipText(), at) && !GUIPanels::getInstance(Panel::MenuCanvas_game_characters)
+                                                        ->transform()->find("Text_SkipTutorial")
+                                                        ->gameObject()->getComponent<Text_SkipTutorial>();
+}
+
+// The step's explanation is a dialog over the HUD: while it shows, the HUD takes no presses. A tap on
+// the skip text during a swipe step is held like any other tap; during a step that waits for nothing
+// the tap ends the step, and the next one on the skip text asks.
+TEST_F(TutorialRunTest, WhileAStepShowsATapOnTheSkipTextGoesToTheStep) {
+    reach(ID::tuto_finger_left);
+    ASSERT_TRUE(h->stepUntil([&] { return skipShown(*h); }, 60 * 20));
+    ASSERT_EQ(currentStep(), ID::tuto_finger_left);
+    ASSERT_TRUE(h->pressButton(skipText()));
+    h->step(3);
+    EXPECT_EQ(currentStep(), ID::tuto_finger_left) << "only its swipe ends it";
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_skip_tutorial));
+    swipe(-1, 0);
+    ASSERT_TRUE(h->stepUntil([] { return currentStep() != ID::tuto_finger_left; }, 10));
+
+    // a damaging hit's encouragement waits for nothing
+    EventHandler::SetNewTutorialEvent(ID::tuto_no_worries, false);
+    reach(ID::tuto_no_worries, 5);
+    ASSERT_TRUE(h->pressButton(skipText()));
+    h->step(2);
+    EXPECT_EQ(currentStep(), ID::loc_none) << "the tap ended the step";
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_tutorial));
+    EXPECT_FALSE(GUIPanels::isPanelActive(Panel::MenuCanvas_skip_tutorial));
+    ASSERT_TRUE(h->pressButton(skipText()));
+    ASSERT_TRUE(h->stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_skip_tutorial); }, 10))
+        << "with the explanation gone the HUD takes the press";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0);
+}
+
 TEST_F(TutorialRunTest, ASkipFromTheHudEndsTheRunAndAReplayShowsOnlyTheStepsNotDone) {
     UserData& ud = *Main::instance->userData;
     reach(ID::tuto_txt_welcome);
     ASSERT_TRUE(h->stepUntil([] { return currentStep() == ID::loc_none; }, 60 * 4)) << "the welcome is done";
 
     // the HUD's skip button shows after a few seconds and asks first; the question freezes the run
-    const std::string skip = inPanel(Panel::MenuCanvas_game_characters, "Text_SkipTutorial");
-    ASSERT_TRUE(h->stepUntil([&] {
-        engine::Vector2 at;
-        return h->buttonScreenPoint(skip, at) && !GUIPanels::getInstance(Panel::MenuCanvas_game_characters)
-                                                       ->transform()->find("Text_SkipTutorial")
-                                                       ->gameObject()->getComponent<Text_SkipTutorial>();
-    }, 60 * 6));
+    const std::string& skip = skipText();
+    ASSERT_TRUE(h->stepUntil([&] { return skipShown(*h); }, 60 * 6));
     ASSERT_EQ(currentStep(), ID::loc_none) << "between two zones";
     ASSERT_TRUE(h->pressButton(skip));
     ASSERT_TRUE(h->stepUntil([] { return GUIPanels::isPanelActive(Panel::MenuCanvas_skip_tutorial); }, 10));
