@@ -2,7 +2,8 @@
 """Writes the vehicles' object templates and what they mount and play:
 
 - content/Prefabs/Vehicles/<kind>.json for every playable vehicle kind of Gval::GLOBALTYPE (the
-  Vehicle_ members that name neither a rarity nor a theme), built from primitives with colours
+  Vehicle_ members that do not name a rarity; a theme's own vehicle, Vehicle_<theme>, is one of
+  them), built from primitives with colours
   that vary by kind, a kinematic body with a trigger box, the eight mounts of extraTransforms,
   wheels that spin, two trails and a jetpack mount;
 - content/Prefabs/General/Item_Positions.json, the item mount: slots 0 to 8 and a last slot for
@@ -55,15 +56,15 @@ def f(v):
 
 
 def playable_vehicles():
-    """Vehicle_ kinds that are vehicles themselves: not Vehicle_<rarity> nor Vehicle_<theme>."""
-    themes = {n for n, _ in enum_members(GVAL, "THEME")}
+    """Vehicle_ kinds that are vehicles themselves: every one but Vehicle_<rarity>, the category
+    names. A theme's vehicle (Vehicle_CITY and the others) is a vehicle the theme's progress unlocks."""
     rarities = {n[len("Mystery_Box_"):] for n, _ in enum_members(GVAL, "MYSTERYBOXTYPES") if n.startswith("Mystery_Box_")}
     out = []
     for name, value in enum_members(GVAL, "GLOBALTYPE"):
         if not name.startswith("Vehicle_"):
             continue
         rest = name[len("Vehicle_"):]
-        if rest in themes or rest in rarities:
+        if rest in rarities:
             continue
         out.append((name, value))
     return out

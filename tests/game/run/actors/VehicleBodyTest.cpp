@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Resources.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Quaternion.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
@@ -21,6 +23,7 @@
 #include "game/frame/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/run/actors/CharacterData.h"
+#include "game/run/actors/CharacterInfoAsset.h"
 #include "game/run/actors/JumpAnimationCurve.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillExecuter.h"
@@ -332,6 +335,23 @@ TEST_F(VehicleBodyTest, EveryVehicleTemplateStartsInARunWithoutAnError) {
     EXPECT_EQ(h->countLogs(engine::LogLevel::Error), 0);
     const std::string cmd = "python3 " + testsupport::sourceDir() + "/tools/gen_vehicles.py --check";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/gen_vehicles.py and commit its output";
+}
+
+// Every vehicle a player can own (the themes' own vehicles among them, the legendary ones) has
+// its template and its icon, so the garage and the shop's listings show it and a run can start it.
+TEST_F(VehicleBodyTest, EveryOwnableVehicleHasItsTemplateAndIcon) {
+    boot();
+    ASSERT_GE(main->currentVehicles.size(), 30u);
+    int legendary = 0;
+    for (const auto& v : main->currentVehicles) {
+        const std::string kind = engine::enumName(v->globalType);
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(engine::Resources::load<GameObject>("Prefabs/Vehicles/" + kind));
+        EXPECT_TRUE(engine::Resources::load<engine::Sprite>("VehicleIcons/" + kind));
+        if (v->characterInfoAsset && v->characterInfoAsset->category == Gval::MYSTERYBOXTYPES::Mystery_Box_LEGENDARY)
+            ++legendary;
+    }
+    EXPECT_GE(legendary, 6) << "the themes' vehicles";
 }
 
 } // namespace
