@@ -393,11 +393,13 @@ def hub_template():
 
 
 def darkening_canvas():
-    """The darkened background behind rewards: its own canvas (drawn through the darkened camera
-    while shown), the background picture that fades in and the shine over it."""
+    """The darkened background behind rewards: its own canvas, drawn in the darkened camera's pass
+    while shown (over the menu camera's scene, under the boxes and reveal that camera draws and
+    under the other canvases), the background picture that fades in and the shine over it. It sorts
+    under every other canvas too, so that it takes no press meant for a panel over it."""
     return {"name": "Canvas_Background_Darkening", "active": False,
-            "components": [stretch(), {"$type": "Canvas", "overrideSorting": True, "sortingOrder": 15},
-                           {"$type": "CameraDarkening"},
+            "components": [stretch(), {"$type": "Canvas", "overrideSorting": True, "sortingOrder": 0,
+                                       "cameraPass": True},
                            {"$type": "Canvas_Background_Darkening",
                             "Image_background_rewards": {"$ref": "Canvas_Background_Darkening/Image_background_rewards",
                                                          "component": "Image"},

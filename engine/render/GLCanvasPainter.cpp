@@ -217,6 +217,45 @@ Canvas* backdropOn(const GameObject* go) {
     return nullptr;
 }
 
+// The enabled camera-pass canvas with a camera on the object, if any.
+Canvas* cameraPassOn(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get());
+            canvas && canvas->enabled() && canvas->cameraPass() && canvas->worldCamera())
+            return canvas;
+    return nullptr;
+}
+
+// The enabled canvases the tree walk leaves out, in the order the trees draw: by sort order, and
+// within one order as the hierarchy goes.
+template <typename Pick>
+std::vector<Canvas*> canvasesOutOfTrees(UISystem& ui, Pick pick) {
+    bool any = false;
+    std::vector<Canvas*> roots;
+    for (Canvas* c : ui.canvases()) {
+        if (!c->isActiveAndEnabled()) continue;
+        any = any || pick(c->gameObject());
+        if (c->isRootCanvas()) roots.push_back(c);
+    }
+    std::vector<Canvas*> picked;
+    if (!any) return picked;
+    std::stable_sort(roots.begin(), roots.end(), sortsBelow);
+    std::vector<Transform*> open;
+    for (Canvas* root : roots) {
+        open.assign(1, root->transform());
+        while (!open.empty()) {
+            Transform* t = open.back();
+            open.pop_back();
+            if (!t->gameObject()->activeInHierarchy()) continue;
+            if (Canvas* c = pick(t->gameObject())) picked.push_back(c);
+            const auto& kids = t->children();
+            for (auto k = kids.rbegin(); k != kids.rend(); ++k) open.push_back(*k);
+        }
+    }
+    std::stable_sort(picked.begin(), picked.end(), sortsBelow);
+    return picked;
+}
+
 } // namespace
 
 void GLCanvasPainter::begin(int screenWidth, int screenHeight) {
@@ -240,7 +279,8 @@ void GLCanvasPainter::paint(int screenWidth, int screenHeight) {
     if (!ui) return;
     std::vector<Canvas*> roots;
     for (Canvas* c : ui->canvases())
-        if (c->isActiveAndEnabled() && c->isRootCanvas() && !c->backdrop()) roots.push_back(c);
+        if (c->isActiveAndEnabled() && c->isRootCanvas() && !c->backdrop() && !cameraPassOn(c->gameObject()))
+            roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), sortsBelow);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     begin(screenWidth, screenHeight);
@@ -251,32 +291,23 @@ void GLCanvasPainter::paint(int screenWidth, int screenHeight) {
 void GLCanvasPainter::paintBackdrops(int screenWidth, int screenHeight) {
     UISystem* ui = UISystem::get();
     if (!ui) return;
-    bool any = false;
-    std::vector<Canvas*> roots;
-    for (Canvas* c : ui->canvases()) {
-        if (!c->isActiveAndEnabled()) continue;
-        any = any || c->backdrop();
-        if (c->isRootCanvas()) roots.push_back(c);
-    }
-    if (!any) return;
-    // in the order the trees draw: by sort order, and within one order as the hierarchy goes
-    std::stable_sort(roots.begin(), roots.end(), sortsBelow);
-    std::vector<Canvas*> backdrops;
-    std::vector<Transform*> open;
-    for (Canvas* root : roots) {
-        open.assign(1, root->transform());
-        while (!open.empty()) {
-            Transform* t = open.back();
-            open.pop_back();
-            if (!t->gameObject()->activeInHierarchy()) continue;
-            if (Canvas* c = backdropOn(t->gameObject())) backdrops.push_back(c);
-            const auto& kids = t->children();
-            for (auto k = kids.rbegin(); k != kids.rend(); ++k) open.push_back(*k);
-        }
-    }
-    std::stable_sort(backdrops.begin(), backdrops.end(), sortsBelow);
+    std::vector<Canvas*> backdrops = canvasesOutOfTrees(*ui, backdropOn);
+    if (backdrops.empty()) return;
     begin(screenWidth, screenHeight);
     for (Canvas* c : backdrops) paintCanvas(*c);
+    end();
+}
+
+void GLCanvasPainter::paintCameraPass(const Camera& camera, int screenWidth, int screenHeight) {
+    UISystem* ui = UISystem::get();
+    if (!ui) return;
+    std::vector<Canvas*> bound = canvasesOutOfTrees(*ui, [&camera](const GameObject* go) -> Canvas* {
+        Canvas* c = cameraPassOn(go);
+        return c && c->worldCamera() == &camera && !c->backdrop() ? c : nullptr;
+    });
+    if (bound.empty()) return;
+    begin(screenWidth, screenHeight);
+    for (Canvas* c : bound) paintCanvas(*c);
     end();
 }
 
@@ -331,7 +362,7 @@ void GLCanvasPainter::walk(Transform* t, Clip clip, bool top) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     // a backdrop inside the tree was drawn behind the cameras
-    if (!top && backdropOn(go)) return;
+    if (!top && (backdropOn(go) || cameraPassOn(go))) return;
     const Mask* mask = nullptr;
     bool clips = false;
     for (auto& comp : go->components()) {

@@ -5,7 +5,8 @@
 // current font. A Mask or RectMask2D clips its subtree to its rectangle on screen; a mask whose
 // graphic is hidden clips without drawing it. Canvas groups fade their subtrees.
 // Without a font, each glyph of a text is drawn as a small block, so text still shows where it is.
-// Backdrop canvases are left out of paint and drawn by paintBackdrops, behind the cameras' picture.
+// Backdrop canvases are left out of paint and drawn by paintBackdrops, behind the cameras' picture;
+// camera-pass canvases are left out too and drawn by paintCameraPass, in their camera's pass.
 
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class Transform;
@@ -28,6 +30,9 @@ public:
     // The backdrop canvases (root or nested) by sort order, into the bound framebuffer; leaves the
     // scissor test off and depth writes on.
     void paintBackdrops(int screenWidth, int screenHeight);
+    // The camera-pass canvases bound to the camera (root or nested) by sort order, into the bound
+    // framebuffer; leaves the scissor test off and depth writes on.
+    void paintCameraPass(const Camera& camera, int screenWidth, int screenHeight);
 
 private:
     struct Clip {

@@ -230,6 +230,13 @@ void GLRenderBackend::renderCamera(const Camera& camera, const std::vector<Rende
         glEnable(GL_SCISSOR_TEST);
         glScissor(vx, vy, vw, vh);
     }
+    if (!target) {
+        // the canvases drawn in this camera's pass cover the earlier cameras' picture, under its own
+        canvases_->paintCameraPass(camera, Screen::width(), Screen::height());
+        glViewport(vx, vy, vw, vh);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
+    }
 
     GLDevice::DrawState state;
     state.view = camera.worldToCameraMatrix();

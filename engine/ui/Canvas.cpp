@@ -23,6 +23,7 @@ struct CanvasFields {
         t.field("overrideSorting", &Canvas::overrideSorting_);
         t.field("pixelPerfect", &Canvas::pixelPerfect_);
         t.field("backdrop", &Canvas::backdrop_);
+        t.field("cameraPass", &Canvas::cameraPass_);
     }
 };
 

@@ -10,6 +10,11 @@
 // window's picture right after the first camera that draws into the window has cleared it, before
 // anything that camera or a later one draws. Its canvas tree leaves it out when it draws over the
 // cameras, so nothing of the tree is covered by it, wherever it sits among its siblings.
+//
+// A camera-pass canvas (root or nested) with its own worldCamera is drawn in that camera's pass
+// into the window: after the camera clears, before anything the camera draws, so it covers what
+// earlier cameras drew and lies under that camera's picture. Its tree leaves it out as it leaves
+// out a backdrop. While its camera draws nothing into the window, it is not drawn.
 
 #include "engine/core/EnumNames.h"
 #include "engine/render/Camera.h"
@@ -52,6 +57,8 @@ public:
     void setPixelPerfect(bool p) { pixelPerfect_ = p; }
     bool backdrop() const { return backdrop_; }
     void setBackdrop(bool b) { backdrop_ = b; }
+    bool cameraPass() const { return cameraPass_; }
+    void setCameraPass(bool b) { cameraPass_ = b; }
 
     // No enabled canvas above it.
     bool isRootCanvas() const;
@@ -84,6 +91,7 @@ private:
     bool overrideSorting_ = false;
     bool pixelPerfect_ = false;
     bool backdrop_ = false;
+    bool cameraPass_ = false;
 };
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The darkened reward background: the hub's darkening canvas drawn through the darkened camera,
+// On the darkened camera: the reward background, the hub's darkening canvas drawn in that camera's pass,
 // fading in behind a reward and out again, after which the canvas and this object hide.
 
 #include <functional>

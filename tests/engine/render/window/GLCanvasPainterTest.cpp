@@ -116,6 +116,55 @@ TEST(GLCanvasPainterFrames, ABackdropLiesBehindTheCamerasPictureAndUnderItsWhole
     RenderSettings::setAmbientLight(oldAmbient);
 }
 
+TEST(GLCanvasPainterFrames, ACameraPassCanvasCoversTheEarlierCamerasAndLiesUnderItsCamerasPicture) {
+    CanvasScene s;
+    ASSERT_NE(s.window, nullptr);
+    const Color oldAmbient = RenderSettings::ambientLight();
+    RenderSettings::setAmbientLight(Color::white());
+    constexpr int kFront = 5;
+    GameObject::find("cam")->getComponent<Camera>()->cullingMask = ~(1 << kFront);
+    GameObject* frontCam = GameObject::create("front camera");
+    Camera* front = frontCam->addComponent<Camera>();
+    front->depth = 1;
+    front->clearFlags = CameraClearFlags::Depth;
+    front->cullingMask = 1 << kFront;
+    auto cube = [](const char* name, Vector3 at, Color colour, int layer) {
+        GameObject* go = GameObject::create(name);
+        go->setLayer(layer);
+        go->transform()->setPosition(at);
+        go->addComponent<MeshFilter>()->setSharedMesh(Mesh::primitive(PrimitiveType::Cube));
+        auto material = std::make_shared<Material>();
+        material->setColor(colour);
+        go->addComponent<MeshRenderer>()->setSharedMaterial(material);
+    };
+    cube("scene", Vector3(0, 0, 4), Color::green(), 0);
+    cube("reward", Vector3(0, 1.2f, 4), Color::red(), kFront);
+    // the dimming picture is nested first in the tree, a button after it
+    auto* dim = s.add<Image>("dim", s.canvas->transform(), Vector2(0, 0), Vector2(120, 160));
+    dim->setColor(Color::blue());
+    Canvas* dimCanvas = dim->gameObject()->addComponent<Canvas>();
+    dimCanvas->setWorldCamera(front);
+    s.add<Image>("button", s.canvas->transform(), Vector2(0, 0), Vector2(20, 20))->setColor(Color::yellow());
+    const Color32 blue(0, 0, 255, 255), red(255, 0, 0, 255), yellow(255, 235, 4, 255);
+
+    s.draw();
+    EXPECT_TRUE(near(s.at(60, 122), blue)) << "without the mark the picture covers both cameras' picture";
+
+    dimCanvas->setCameraPass(true);
+    s.draw();
+    EXPECT_TRUE(near(s.at(60, 80), blue)) << "it covers what the earlier camera drew";
+    EXPECT_TRUE(near(s.at(110, 150), blue)) << "and its clear colour";
+    EXPECT_TRUE(near(s.at(60, 122), red)) << "its own camera draws over it";
+    EXPECT_TRUE(near(s.at(10, 10), yellow)) << "its tree draws over it";
+
+    frontCam->setActive(false);
+    s.draw();
+    const Color32 scene = s.at(60, 80);
+    EXPECT_TRUE(scene.g > 150 && scene.b < 60) << "while its camera draws nothing, it is not drawn";
+    EXPECT_TRUE(near(s.at(10, 10), yellow));
+    RenderSettings::setAmbientLight(oldAmbient);
+}
+
 TEST(GLCanvasPainterFrames, AFilledImageShowsItsFraction) {
     CanvasScene s;
     ASSERT_NE(s.window, nullptr);

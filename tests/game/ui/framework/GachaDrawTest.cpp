@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
@@ -195,6 +196,16 @@ TEST(GachaDrawTest, ADrawDescendsGrabsRisesFliesAndATapOpensTheBox) {
     ASSERT_TRUE(h.stepUntil([&] { return box->transform()->parent() == claw->Pos_mysterybox->transform(); }, 900))
         << "the box flies to the screen spot";
     EXPECT_EQ(box->gameObject()->layer(), Gval::layer_UI);
+    // the scene darkens behind the waiting box: the darkening canvas shows in the darkened camera's
+    // pass, so the box that camera draws stays over it
+    engine::GameObject* darkening = MenuController::instance->Canvas_Background_Darkening.get();
+    ASSERT_TRUE(darkening);
+    EXPECT_TRUE(darkening->activeInHierarchy());
+    EXPECT_TRUE(Main::darkenedCamera->activeInHierarchy());
+    auto* darkeningCanvas = darkening->getComponent<engine::Canvas>();
+    ASSERT_TRUE(darkeningCanvas);
+    EXPECT_TRUE(darkeningCanvas->cameraPass());
+    EXPECT_EQ(darkeningCanvas->worldCamera(), Main::darkenedCamera->getComponent<engine::Camera>());
     ASSERT_TRUE(panel->Text_TapToContinue);
     EXPECT_TRUE(panel->Text_TapToContinue->gameObject()->activeInHierarchy());
     EXPECT_EQ(panel->Text_TapToContinue->text(), "TAP TO OPEN!");
@@ -233,6 +244,11 @@ TEST(GachaDrawTest, ADrawDescendsGrabsRisesFliesAndATapOpensTheBox) {
     EXPECT_FALSE(claw->drawUnderway());
     // the next draw is free to start
     EXPECT_TRUE(claw->PickUpGatchaBox());
+
+    // leaving the gacha lifts the darkening: it fades out, then the canvas and the camera hide
+    GUIPanels::closePanel(Panel::MenuCanvas_gatcha);
+    EXPECT_TRUE(h.stepUntil([&] { return !darkening->activeInHierarchy(); }, 120)) << "the darkening lifts";
+    EXPECT_FALSE(Main::darkenedCamera->activeSelf());
 }
 
 TEST(GachaDrawTest, TheRollByBoxAndAnEmptyYardLaidOutBeforeTheDraw) {

@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GeneralConfigsAsset.h"
@@ -396,6 +400,33 @@ TEST_F(RewardClaimSession, ClosingFliesTheRewardsOutAndHandsOverToTheWeeklyBonus
         bonuses->clear();
         GUIPanels::closePanel(Panel::MenuCanvas_weeklybonuses);
     }
+}
+
+TEST_F(RewardClaimSession, TheClaimDarkensTheMenuWithTheColourBackgroundAndShineUntilItCloses) {
+    MenuController* hub = MenuController::instance.get();
+    engine::GameObject* darkening = hub->Canvas_Background_Darkening.get();
+    ASSERT_TRUE(darkening && Main::darkenedCamera);
+    EXPECT_FALSE(darkening->activeInHierarchy());
+    auto reward = std::make_shared<Reward>();
+    reward->KoinValue = 300;
+    ASSERT_TRUE(claim(reward));
+    h->step(2);
+    EXPECT_TRUE(darkening->activeInHierarchy()) << "the darkening shows";
+    EXPECT_TRUE(Main::darkenedCamera->activeInHierarchy()) << "with the camera whose pass draws it";
+    auto* canvas = darkening->getComponent<engine::Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->worldCamera(), Main::darkenedCamera->getComponent<engine::Camera>());
+    auto* picture = darkening->transform()->find("Image_background_rewards");
+    ASSERT_TRUE(picture);
+    auto* image = picture->gameObject()->getComponent<engine::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    EXPECT_EQ(image->sprite()->name(), "UI_Color_Background");
+    auto* shine = darkening->transform()->find("Image_background_shine");
+    ASSERT_TRUE(shine);
+    EXPECT_TRUE(shine->gameObject()->activeSelf()) << "with the shine";
+    closeClaim();
+    EXPECT_FALSE(darkening->activeInHierarchy()) << "closing lifts it";
+    EXPECT_FALSE(Main::darkenedCamera->activeSelf());
 }
 
 }  // namespace
