@@ -1,6 +1,7 @@
 #include "tests/support/LoopbackGameServer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/Utf16.h"
@@ -20,6 +21,7 @@
 #include "game/net/PacketInfoValue.h"
 #include "game/net/PacketLarge.h"
 #include "game/net/PacketLoginClient.h"
+#include "game/net/ThreadedConnection.h"
 #include "game/net/PacketPing.h"
 #include "game/net/PacketPong.h"
 #include "game/net/PacketSaveDataSkidlark.h"
@@ -88,6 +90,13 @@ void LoopbackGameServer::becomeTheDeployment() {
         if (error) *error = "unknown host";
         return std::vector<engine::IPAddress>{};
     });
+}
+
+bool LoopbackGameServer::connectionThreadsEnded() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Network::ThreadedConnection::receiveThreadsRunning.load() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Network::ThreadedConnection::receiveThreadsRunning.load() == 0;
 }
 
 void LoopbackGameServer::restoreDeployment() {

@@ -69,6 +69,9 @@ public:
     // that answers the server's address for that name. The restore puts the defaults back.
     void becomeTheDeployment();
     static void restoreDeployment();
+    // Waits (up to a minute) until every connection thread of the client has ended: a handshake still under way ends
+    // with its server, and its thread must end before the next test or the process does. False if some still run.
+    static bool connectionThreadsEnded();
     // The load balancer, or none.
     LoopbackLoadBalancer* loadBalancer() { return loadBalancer_.get(); }
 

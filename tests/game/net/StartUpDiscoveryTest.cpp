@@ -6,7 +6,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -15,7 +14,6 @@
 #include "game/frame/Main.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
-#include "game/net/ThreadedConnection.h"
 #include "game/playerdata/Jobs.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackGameServer.h"
@@ -45,10 +43,7 @@ TEST(StartUpDiscoveryTest, NetworkingOnReachesTheLogInAndTheMenuThroughDiscovery
     // a gateway's handshake still under way ends with the server; its thread must end before the
     // process does
     server.reset();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Network::ThreadedConnection::receiveThreadsRunning.load() > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(Network::ThreadedConnection::receiveThreadsRunning.load(), 0);
+    EXPECT_TRUE(testsupport::LoopbackGameServer::connectionThreadsEnded());
     testsupport::LoopbackGameServer::restoreDeployment();
     PacketHandler::resetStaticState();
     NetworkPacketHandler::takeMessages();

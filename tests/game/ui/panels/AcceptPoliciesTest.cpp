@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -252,8 +253,8 @@ TEST(AcceptPoliciesOnlineTest, AFirstStartAgainstTheServerAsksByTheReportedCount
         serverOptions.country = row.country;
         testsupport::LoopbackTlsServer::Options tls;
         tls.lifetime = std::chrono::seconds(60);
-        testsupport::LoopbackGameServer server(serverOptions, tls);
-        server.routeClient();
+        auto server = std::make_unique<testsupport::LoopbackGameServer>(serverOptions, tls);
+        server->routeClient();
         {
             testsupport::Harness h(o);
             ASSERT_TRUE(h.stepUntilRealTime([] { return engine::GameObject::find(kCanvas) != nullptr; }, 30));
@@ -283,7 +284,9 @@ TEST(AcceptPoliciesOnlineTest, AFirstStartAgainstTheServerAsksByTheReportedCount
             EXPECT_EQ(ud.getInt(IV::UserAcceptedTargetedAdvertisements), row.consentPage ? 0 : 1);
             NetworkPacketHandler::disconnect();
         }
-        server.releaseClient();
+        server->releaseClient();
+        server.reset();
+        EXPECT_TRUE(testsupport::LoopbackGameServer::connectionThreadsEnded());
     }
 }
 

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -33,7 +32,6 @@
 #include "game/frame/ResLoad.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
-#include "game/net/ThreadedConnection.h"
 #include "game/playerdata/Jobs.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/GamePlayData.h"
@@ -101,12 +99,7 @@ protected:
     void TearDown() override {
         h.reset();
         server.reset();
-        // a connection still under way ends with the server; its thread must end before the next test
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (Network::ThreadedConnection::receiveThreadsRunning.load() > 0 &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        EXPECT_EQ(Network::ThreadedConnection::receiveThreadsRunning.load(), 0);
+        EXPECT_TRUE(Server::connectionThreadsEnded());
         Server::restoreDeployment();
         PacketHandler::resetStaticState();
         NetworkPacketHandler::takeMessages();
