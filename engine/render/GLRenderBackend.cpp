@@ -222,15 +222,10 @@ void GLRenderBackend::renderCamera(const Camera& camera, const std::vector<Rende
         glDepthMask(GL_TRUE);
         glClear(clear);
     }
-    if (!target && !backdropsPainted_) {
-        // the backdrop canvases lie behind everything the cameras draw into the window
-        canvases_->paintBackdrops(Screen::width(), Screen::height());
-        backdropsPainted_ = true;
-        glViewport(vx, vy, vw, vh);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(vx, vy, vw, vh);
-    }
     if (!target) {
+        // the backdrop canvases lie behind everything the cameras draw into the window
+        if (!backdropsPainted_) canvases_->paintBackdrops(Screen::width(), Screen::height());
+        backdropsPainted_ = true;
         // the canvases drawn in this camera's pass cover the earlier cameras' picture, under its own
         canvases_->paintCameraPass(camera, Screen::width(), Screen::height());
         glViewport(vx, vy, vw, vh);
