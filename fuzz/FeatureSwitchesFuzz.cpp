@@ -11,7 +11,7 @@
 
 #include "engine/content/Resources.h"
 #include "fuzz/ScratchEngine.h"
-#include "game/frame/FeatureOnOff.h"
+#include "game/base/FeatureOnOff.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 """Writes the records of every vehicle, rider, hunter and boss kind, the skills of the items,
 abilities, totems and boosts, the boost assets, and the rider templates with their animator.
 
-The kinds come from Gval::GLOBALTYPE in game/frame/Gval.h by their group word: every Vehicle_
+The kinds come from Gval::GLOBALTYPE in game/base/Gval.h by their group word: every Vehicle_
 member except the four rarity groups (Vehicle_COMMON to Vehicle_LEGENDARY, which name a rarity, not
 a vehicle), every Character_ (a rider) and every Enemy_ (a hunter). The bosses are the kinds the
 theme table places as its boss; the boss variants (Boss_Lumberjack and the like) are the fight's
@@ -280,7 +280,7 @@ def rider_template(kind):
 
 
 def kinds_by_group():
-    kinds = [name for name, _ in enum_members(os.path.join(ROOT, "game", "frame", "Gval.h"), "GLOBALTYPE")]
+    kinds = [name for name, _ in enum_members(os.path.join(ROOT, "game", "base", "Gval.h"), "GLOBALTYPE")]
     vehicles = [k for k in kinds if k.startswith("Vehicle_") and k not in VEHICLE_GROUPS]
     riders = [k for k in kinds if k.startswith("Character_")]
     hunters = [k for k in kinds if k.startswith("Enemy_")]
@@ -301,7 +301,7 @@ GENERATED = ["XFiles/BaseStats", "XFiles/Vehicles", "XFiles/Characters", "XFiles
 
 def files():
     kinds, vehicles, riders, hunters = kinds_by_group()
-    loc_ids = {n for n, _ in enum_members(os.path.join(ROOT, "game", "frame", "Loc.h"), "ID")}
+    loc_ids = {n for n, _ in enum_members(os.path.join(ROOT, "game", "base", "Loc.h"), "ID")}
     out = {}
     for rarity in RARITIES:
         out["XFiles/Upgrades/Upgrade_%s.json" % rarity] = upgrade_table(rarity)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/XFiles/Configs/GlobalTypeInfoAsset.json: one entry per Gval::GLOBALTYPE value.
 
-The kinds are read from game/frame/Gval.h and the text ids from game/frame/Loc.h, so the table
+The kinds are read from game/base/Gval.h and the text ids from game/base/Loc.h, so the table
 follows the enumerations. Values without a member get a neutral entry that names the value by
 number. Run from anywhere: python3 tools/gen_global_type_info.py
 """
@@ -55,8 +55,8 @@ def entry(value, name, loc_ids):
 
 
 def main():
-    kinds = enum_members(os.path.join(ROOT, "game", "frame", "Gval.h"), "GLOBALTYPE")
-    loc_ids = {n for n, _ in enum_members(os.path.join(ROOT, "game", "frame", "Loc.h"), "ID")}
+    kinds = enum_members(os.path.join(ROOT, "game", "base", "Gval.h"), "GLOBALTYPE")
+    loc_ids = {n for n, _ in enum_members(os.path.join(ROOT, "game", "base", "Loc.h"), "ID")}
     count = dict(kinds).get("COUNT")
     if count is None:
         sys.exit("Gval::GLOBALTYPE has no COUNT")

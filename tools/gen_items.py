@@ -2,7 +2,7 @@
 """Writes the item assets the game loads: content/XFiles/Items, Abilities, PowerTotems and
 EventBonuses, one file per kind.
 
-The kinds come from Gval::GLOBALTYPE in game/frame/Gval.h by their prefix (Item_, Ability_,
+The kinds come from Gval::GLOBALTYPE in game/base/Gval.h by their prefix (Item_, Ability_,
 PowerTotem_, Bonus_); a kind's type and stats come from the tables below, and a kind the tables do
 not name stops the script, so a new kind is given its values here first. With --check nothing is
 written: the exit code is 1 when a committed file differs from what this script writes or a
@@ -70,8 +70,8 @@ NAMED = {"PowerTotems"}
 
 
 def outputs():
-    kinds = [name for name, _ in enum_members(os.path.join(ROOT, "game", "frame", "Gval.h"), "GLOBALTYPE")]
-    texts = {name for name, _ in enum_members(os.path.join(ROOT, "game", "frame", "Loc.h"), "ID")}
+    kinds = [name for name, _ in enum_members(os.path.join(ROOT, "game", "base", "Gval.h"), "GLOBALTYPE")]
+    texts = {name for name, _ in enum_members(os.path.join(ROOT, "game", "base", "Loc.h"), "ID")}
     files = {}
     for folder, prefix, item_type, stats in GROUPS:
         for kind in kinds:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/Sounds/Music/<name>.wav: one short music loop per music id.
 
-The ids are read from the MUSICCLIPS enumeration in game/frame/AudioResLoad.h; every member but NONE
+The ids are read from the MUSICCLIPS enumeration in game/base/AudioResLoad.h; every member but NONE
 gets a loop. Each loop is eight bars of a small band (drums of shaped noise and a falling sine, a bass,
 a chord pad, a lead line) synthesised from a table below, 16-bit mono PCM at 22050 Hz. The loop is
 seamless: notes that ring past the end are folded back onto its start. The level stays below the
@@ -21,7 +21,7 @@ from content_files import run  # noqa: E402
 from enum_members import enum_members  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-HEADER = os.path.join(ROOT, "game", "frame", "AudioResLoad.h")
+HEADER = os.path.join(ROOT, "game", "base", "AudioResLoad.h")
 CONTENT = os.path.join(ROOT, "content")
 
 RATE = 22050

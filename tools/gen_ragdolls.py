@@ -174,7 +174,7 @@ def flight_effects():
 
 
 def kinds(prefix):
-    names = [n for n, _ in enum_members(os.path.join(ROOT, "game", "frame", "Gval.h"), "GLOBALTYPE")]
+    names = [n for n, _ in enum_members(os.path.join(ROOT, "game", "base", "Gval.h"), "GLOBALTYPE")]
     return [n for n in names if n.startswith(prefix) and n not in VEHICLE_GROUPS]
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/Sounds/SoundEff/<name>.wav: one short placeholder sound per sound-effect id.
 
-The ids are read from the SOUNDEFFCLIPS enumeration in game/frame/AudioResLoad.h; every member but
+The ids are read from the SOUNDEFFCLIPS enumeration in game/base/AudioResLoad.h; every member but
 default_none gets a file named after it. Each sound lasts less than a fifth of a second, 8-bit mono
 PCM at 22050 Hz, made from the name: a kind of sound picked by words in the name (a click, a blip,
 a rising or falling sweep, a noise burst, a growl), with its pitch and length varied by a hash of
@@ -23,7 +23,7 @@ from content_files import run  # noqa: E402
 from enum_members import enum_members  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-HEADER = os.path.join(ROOT, "game", "frame", "AudioResLoad.h")
+HEADER = os.path.join(ROOT, "game", "base", "AudioResLoad.h")
 CONTENT = os.path.join(ROOT, "content")
 OUTPUT = os.path.join(CONTENT, "Sounds", "SoundEff")
 

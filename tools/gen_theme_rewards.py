@@ -30,7 +30,7 @@ from ui_nodes import command, image, loc, node, overlay_canvas, rect, sprite_ima
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
-GVAL = os.path.join(ROOT, "game", "frame", "Gval.h")
+GVAL = os.path.join(ROOT, "game", "base", "Gval.h")
 
 THEMES = ["WOODS", "CITY", "PARK", "WASTELAND", "FILMSET"]
 PIECES = 5

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/XFiles/translations.tsv: the translation table, one row per Loc::ID value.
 
-The ids are read from game/frame/Loc.h, so the rows follow the enumeration: row 3 + i holds the
+The ids are read from game/base/Loc.h, so the rows follow the enumeration: row 3 + i holds the
 text of value i, and values without a member get a row too (with an empty text) so that the rows
 after them keep their places. The table has one language, English.
 
@@ -26,7 +26,7 @@ import sys
 from enum_members import enum_members
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-HEADER = os.path.join(ROOT, "game", "frame", "Loc.h")
+HEADER = os.path.join(ROOT, "game", "base", "Loc.h")
 OUTPUT = os.path.join(ROOT, "content", "XFiles", "translations.tsv")
 
 LANGUAGES = [("English", "English")]

@@ -31,7 +31,7 @@ from enum_members import enum_members
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
-GVAL = os.path.join(ROOT, "game", "frame", "Gval.h")
+GVAL = os.path.join(ROOT, "game", "base", "Gval.h")
 
 ITEM_FOLDERS = ["Items", "Abilities", "PowerTotems", "EventBonuses"]
 ITEM_COLOURS = {"Items": (0.95, 0.8, 0.2), "Abilities": (0.3, 0.8, 0.95), "PowerTotems": (0.85, 0.4, 0.9),

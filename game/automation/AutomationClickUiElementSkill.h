@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/automation/BaseSkill.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 
 class AutomationClickUiElementSkill : public BaseSkill {
 public:

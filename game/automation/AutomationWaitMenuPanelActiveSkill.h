@@ -3,7 +3,7 @@
 // writes an error line and ends.
 
 #include "game/automation/BaseSkill.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class AutomationWaitMenuPanelActiveSkill : public BaseSkill {
 public:

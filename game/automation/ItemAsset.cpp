@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/automation/SkillGroup.h"
-#include "game/frame/DataUtils.h"
+#include "game/base/DataUtils.h"
 
 using AutomationItemAsset::ItemAsset;
 

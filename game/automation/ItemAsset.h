@@ -8,8 +8,8 @@
 
 #include "engine/content/Asset.h"
 #include "game/automation/LevelableFloat.h"
-#include "game/frame/Gval.h"
-#include "game/frame/Loc.h"
+#include "game/base/Gval.h"
+#include "game/base/Loc.h"
 
 class SkillGroup;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/loop/Routine.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class BaseSkill;
 

@@ -28,15 +28,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "game/frame/AudioLoading.h"
-#include "game/frame/AudioResLoad.h"
-#include "game/frame/FeatureOnOff.h"
-#include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Loc.h"
-#include "game/frame/ProjectTools.h"
-#include "game/frame/ResLoad.h"
-#include "game/frame/Settings.h"
-#include "game/frame/Tools.h"
+#include "game/base/AudioLoading.h"
+#include "game/base/AudioResLoad.h"
+#include "game/base/FeatureOnOff.h"
+#include "game/base/GeneralConfigsAsset.h"
+#include "game/base/Loc.h"
+#include "game/base/ProjectTools.h"
+#include "game/base/ResLoad.h"
+#include "game/base/Settings.h"
+#include "game/base/Tools.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"
@@ -47,8 +47,8 @@
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/actors/CharacterData.h"
-#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/progression/CharacterData.h"
+#include "game/progression/CharacterInfoAsset.h"
 #include "game/run/actors/InputActions.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/ThemeAssetObjects.h"
@@ -118,9 +118,17 @@ int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
 [[maybe_unused]] const bool runRecordHooksInstalled = [] {
     GamePlayData::fearReachesMax = runFearReachesMax;
     GamePlayData::onChange = MenuCanvas_game_characters::recordChanged;
+    HudNotices::listener = MenuCanvas_game_characters::hudNotice;
     GamePlayData::recordScore = storedRecordScore;
     GamePlayData::leagueOf = leagueOf;
     PlayerProgress::provider = [] { return Main::instance ? &Main::instance->progress() : nullptr; };
+    AppState::userDataSource = []() -> UserData* { return Main::instance ? Main::instance->userData.get() : nullptr; };
+    AppState::playStateSource = []() -> PlayStateValues* {
+        return Main::instance ? Main::instance->PlayStateValuesInfo.get() : nullptr;
+    };
+    AppState::runSource = []() -> GamePlayData* {
+        return Main::instance ? Main::instance->GamePlayValues.get() : nullptr;
+    };
     PlayerProgress::vehicleRoster = []() -> const PlayerProgress::Roster* {
         return Main::instance ? &Main::instance->currentVehicles : nullptr;
     };

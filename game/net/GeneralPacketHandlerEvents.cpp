@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/DataUtils.h"
+#include "game/base/DataUtils.h"
 #include "game/net/Deployment.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkEnums.h"

@@ -9,7 +9,7 @@
 #include "engine/net/Digest.h"
 #include "engine/net/IPAddress.h"
 #include "engine/net/UdpSocket.h"
-#include "game/frame/Tools.h"
+#include "game/base/Tools.h"
 #include "game/net/DNSLookup.h"
 #include "game/net/Deployment.h"
 #include "game/net/NetworkClient.h"

@@ -7,9 +7,9 @@
 #include "engine/loop/Time.h"
 #include "engine/net/IPAddress.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/FeatureOnOff.h"
-#include "game/frame/Settings.h"
-#include "game/frame/Tools.h"
+#include "game/base/FeatureOnOff.h"
+#include "game/base/Settings.h"
+#include "game/base/Tools.h"
 #include "game/net/NetworkPacketHandler.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Tools.h"
+#include "game/base/Tools.h"
 #include "game/net/NetworkEnums.h"
 
 #include "game/net/ByteData.h"

@@ -19,7 +19,7 @@
 #include "engine/scene/Ref.h"
 #include "game/net/ByteArray.h"
 #include "game/net/ByteData.h"
-#include "game/frame/DataUtils.h"
+#include "game/base/DataUtils.h"
 #include "game/net/CustomTimeout.h"
 #include "game/net/GatewayList.h"
 #include "game/net/Packet.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/frame/Main.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"

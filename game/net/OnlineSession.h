@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class OnlineSession {
 public:

@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "engine/core/Log.h"
-#include "game/frame/Tools.h"
+#include "game/base/Tools.h"
 #include "game/net/NetworkPacketHandler.h"
 
 namespace Network {

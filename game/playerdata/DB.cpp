@@ -1,6 +1,6 @@
 #include "game/playerdata/DB.h"
 
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/playerdata/Database.h"
 
 void DB::addUpgradePointsForItem(Gval::GLOBALTYPE globalType, int points) {

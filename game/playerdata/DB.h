@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/playerdata/Jobs.h"
 
 class DB {

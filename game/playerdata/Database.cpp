@@ -12,8 +12,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/AppState.h"
-#include "game/frame/Tools.h"
+#include "game/base/AppState.h"
+#include "game/base/Tools.h"
 #include "game/playerdata/LocalSave.h"
 
 namespace {

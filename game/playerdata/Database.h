@@ -22,7 +22,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/loop/Routine.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/playerdata/DatabaseBase.h"
 #include "game/playerdata/Jobs.h"
 

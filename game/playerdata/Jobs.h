@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/playerdata/DatabaseBase.h"
 #include "game/playerdata/UserData.h"
 

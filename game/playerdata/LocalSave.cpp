@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/net/ByteArray.h"
 #include "game/net/ByteData.h"
 #include "game/net/PacketSaveDataSkidlark.h"

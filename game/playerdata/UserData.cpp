@@ -4,11 +4,11 @@
 #include <span>
 #include <limits>
 
-#include "game/frame/FeatureOnOff.h"
-#include "game/frame/GeneralConfigsAsset.h"
+#include "game/base/FeatureOnOff.h"
+#include "game/base/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
-#include "game/frame/ResLoad.h"
-#include "game/frame/Settings.h"
+#include "game/base/ResLoad.h"
+#include "game/base/Settings.h"
 #include "game/net/ByteData.h"
 #include "game/net/PacketSaveDataSkidlark.h"
 #include "game/ui/framework/TutorialAsset.h"

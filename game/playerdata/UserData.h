@@ -17,7 +17,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/net/ByteArray.h"
 
 namespace Network {

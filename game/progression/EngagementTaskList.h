@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/progression/TaskBase.h"
 
 class EngagementTaskList {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/TypeRegistry.h"
-#include "game/run/actors/SkillAsset.h"
+#include "game/progression/SkillAsset.h"
 
 ENGINE_REGISTER_AS(ItemAsset::ItemStat, "ItemAsset::ItemStat") {
     t.field("statType", &ItemAsset::ItemStat::statType);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
-#include "game/frame/Gval.h"
-#include "game/frame/Loc.h"
+#include "game/base/Gval.h"
+#include "game/base/Loc.h"
 #include "game/playerdata/Jobs.h"
 
 namespace engine {

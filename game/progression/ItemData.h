@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class ItemAsset;
 

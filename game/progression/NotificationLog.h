@@ -11,7 +11,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class ItemAsset;
 

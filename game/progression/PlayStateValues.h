@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class ItemAsset;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 
 class PlayerAchievements : public engine::Asset {
 public:

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/GamePlayData.h"
 #include "game/progression/RewardsAsset.h"

@@ -4,11 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/GeneralConfigsAsset.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/PlayerProgress.h"
-#include "game/run/actors/CharacterData.h"
+#include "game/progression/CharacterData.h"
 
 ENGINE_REGISTER_AS(RewardsAsset::RewardInfo, "RewardsAsset::RewardInfo") {
     using R = RewardsAsset::RewardInfo;

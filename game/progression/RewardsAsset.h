@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
-#include "game/frame/Gval.h"
-#include "game/frame/RangedInt.h"
+#include "game/base/Gval.h"
+#include "game/base/RangedInt.h"
 
 class CharacterData;
 class ItemAsset;

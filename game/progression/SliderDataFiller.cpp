@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Loc.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/Loc.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/ItemAsset.h"
-#include "game/run/actors/SkillAsset.h"
+#include "game/progression/SkillAsset.h"
 
 namespace {
 

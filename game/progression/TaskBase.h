@@ -7,8 +7,8 @@
 
 #include "engine/content/Asset.h"
 #include "engine/core/EnumNames.h"
-#include "game/frame/Gval.h"
-#include "game/frame/Loc.h"
+#include "game/base/Gval.h"
+#include "game/base/Loc.h"
 #include "game/playerdata/UserData.h"
 
 class ItemAsset;

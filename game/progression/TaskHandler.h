@@ -12,7 +12,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/sdk/GameServices.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskBase.h"

@@ -1,6 +1,6 @@
 #include "game/progression/TaskProgressSave.h"
 
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/net/PacketHandler.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/PlayerProgress.h"

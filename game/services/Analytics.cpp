@@ -7,14 +7,14 @@
 #include "engine/app/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
-#include "game/frame/AppState.h"
-#include "game/frame/FeatureOnOff.h"
+#include "game/base/AppState.h"
+#include "game/base/FeatureOnOff.h"
 #include "game/frame/Main.h"
-#include "game/frame/RenderTimeCollector.h"
-#include "game/frame/Settings.h"
+#include "game/base/RenderTimeCollector.h"
+#include "game/base/Settings.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/actors/CharacterData.h"
+#include "game/progression/CharacterData.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/content/Resources.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/FeatureOnOff.h"
-#include "game/frame/Settings.h"
+#include "game/base/FeatureOnOff.h"
+#include "game/base/Settings.h"
 #include "game/services/ADHandler.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 

@@ -1,7 +1,7 @@
 #include "game/services/Highscores.h"
 
-#include "game/frame/FeatureOnOff.h"
-#include "game/frame/Settings.h"
+#include "game/base/FeatureOnOff.h"
+#include "game/base/Settings.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/services/SocialMediaFacebook.h"
 #include "game/services/SocialMediaManager.h"

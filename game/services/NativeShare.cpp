@@ -7,7 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/progression/GamePlayData.h"
 #include "game/services/Highscores.h"
 #include "game/services/SocialMediaManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/loop/Routine.h"
-#include "game/frame/PersistentSingleton.h"
+#include "game/base/PersistentSingleton.h"
 
 class NativeShare : public PersistentSingleton<NativeShare> {
 public:

@@ -1,9 +1,9 @@
 #include "game/services/SocialBase.h"
 
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/AppState.h"
-#include "game/frame/FeatureOnOff.h"
-#include "game/frame/Settings.h"
+#include "game/base/AppState.h"
+#include "game/base/FeatureOnOff.h"
+#include "game/base/Settings.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
 #include "game/net/PacketSomeLogin.h"

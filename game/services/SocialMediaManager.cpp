@@ -7,7 +7,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/frame/Main.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"

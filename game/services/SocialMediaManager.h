@@ -12,7 +12,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class SocialBase;
 class SocialMediaFacebook;

@@ -9,7 +9,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/actors/CharacterBase.h"
 
 namespace engine {

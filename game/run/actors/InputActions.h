@@ -10,7 +10,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/actors/ObjectDragList.h"
 
 class InputActions : public engine::Behaviour {

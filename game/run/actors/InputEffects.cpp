@@ -3,7 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/GeneralValues.h"
+#include "game/base/GeneralValues.h"
 
 void InputEffects::updateRadiousEffect(engine::Vector3 target, float radius) {
     if (engine::GameObject* ring = InputEffectAreaRadiusComp.get()) ring->setActive(true);

@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/GeneralConfigsAsset.h"
+#include "game/base/ResLoad.h"
 #include "game/run/actors/MainCharacterController.h"
 
 // The arc advances after the follow body and before the vehicle reads it in the same step.

@@ -6,7 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 ENGINE_REGISTER(JumpPoint) {
     t.base<engine::Behaviour>();

@@ -17,14 +17,14 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/AppState.h"
-#include "game/frame/GeneralConfigsAsset.h"
+#include "game/base/AppState.h"
+#include "game/base/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/actors/CharacterData.h"
-#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/progression/CharacterData.h"
+#include "game/progression/CharacterInfoAsset.h"
 #include "game/run/actors/JumpAnimationCurve.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
@@ -32,11 +32,11 @@
 #include "game/run/actors/SkillActivation.h"
 #include "game/run/actors/SkillExecuter.h"
 #include "game/run/enemies/ForwardDestroyer.h"
+#include "game/run/world/HudNotice.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/VehicleItem.h"
 #include "game/run/world/props/RotateObject.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -204,7 +204,7 @@ void MainCharacterController::onFirstEnabled() {
             run->buddiesOnRideList[0]->gameObject()->getComponent<SecondaryCharacterController>();
 
     reportHealth(health, maxHealth);
-    if (MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr) hud->ShowStartBonuses();
+    HudNotices::post(HudNotice::StartBonuses);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/MainCharacterController.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class ObjectGlobalInfo : public engine::Behaviour {
 public:

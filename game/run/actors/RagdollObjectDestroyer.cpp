@@ -3,7 +3,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/world/obstacles/Blocker.h"
 #include "game/run/world/obstacles/Blocker_Child.h"
 

@@ -4,7 +4,7 @@
 // and turns into a ragdoll when the vehicle crashes.
 
 #include "engine/scene/Ref.h"
-#include "game/frame/AudioResLoad.h"
+#include "game/base/AudioResLoad.h"
 #include "game/run/actors/CharacterBase.h"
 
 namespace engine {

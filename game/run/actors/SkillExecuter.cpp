@@ -9,10 +9,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/AppState.h"
-#include "game/frame/AudioLoading.h"
-#include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/AppState.h"
+#include "game/base/AudioLoading.h"
+#include "game/base/GeneralConfigsAsset.h"
+#include "game/base/ResLoad.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/GamePlayData.h"
 #include "game/progression/ItemAsset.h"
@@ -21,15 +21,15 @@
 #include "game/run/actors/JetPackController.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
-#include "game/run/actors/SkillAsset.h"
+#include "game/progression/SkillAsset.h"
 #include "game/run/enemies/BalloonEnemyGenerator.h"
 #include "game/run/enemies/ProjectileController.h"
+#include "game/run/world/HudNotice.h"
 #include "game/run/world/CurveAsset.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/VehicleItem.h"
 #include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/world/road/CustomChunkSpawner.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(SkillExecuter) {
     t.base<engine::Behaviour>();
@@ -377,7 +377,7 @@ engine::Routine SkillExecuter::Boost_Underground_Skill(std::shared_ptr<SkillActi
     if (engine::Camera* c = runViewCamera()) c->backgroundColor = backgroundColor;
     if (CurveAsset* c = runCurve()) c->_FogColor = fogColor;
     if (MainCharacterController* v = vehicle()) v->CheckTerrainHeight();
-    if (MenuCanvas_game_characters* hud = run() ? run()->MenuCanvas_game_charactersScript.get() : nullptr) hud->FlashBrighness();
+    HudNotices::post(HudNotice::FlashBrightness);
 
     clearBlockersAroundVehicle();
     int waitForFrames = 12;

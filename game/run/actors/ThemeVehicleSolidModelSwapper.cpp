@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/VehicleDestruction.h"
 #include "game/run/world/props/RotateObject.h"

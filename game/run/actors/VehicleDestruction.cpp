@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/run/actors/CharacterData.h"
+#include "game/progression/CharacterData.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/LevelController.h"
 

@@ -3,7 +3,7 @@
 // in the vehicle's trail list too, and goes.
 
 #include "engine/scene/Behaviour.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 
 class VehicleTrail : public engine::Behaviour {
 public:

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/actors/EnemyController.h"
 
 ENGINE_REGISTER(AIBehaviour) { t.base<engine::Behaviour>(); }

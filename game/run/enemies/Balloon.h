@@ -3,7 +3,7 @@
 // vehicle one health when it flies into it.
 
 #include "engine/scene/Behaviour.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 namespace engine {
 class Collider;

@@ -15,7 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/progression/PlayerProgress.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/playerdata/UserData.h"
 #include "game/run/actors/JumpAnimationCurve.h"
 #include "game/run/actors/JumpPoint.h"

@@ -16,7 +16,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/AudioResLoad.h"
+#include "game/base/AudioResLoad.h"
 
 namespace engine {
 class Animator;

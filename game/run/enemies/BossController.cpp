@@ -17,7 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/progression/ItemAsset.h"
-#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/progression/CharacterInfoAsset.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/enemies/BossBaseBehaviour.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 
 class BossDialogHandler : public engine::Behaviour {
 public:

@@ -8,8 +8,8 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/Gval.h"
+#include "game/base/ResLoad.h"
 #include "game/run/actors/SkillExecuter.h"
 
 namespace engine {

@@ -15,8 +15,8 @@
 #include "engine/loop/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Gval.h"
+#include "game/base/GeneralConfigsAsset.h"
+#include "game/base/Gval.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 
 namespace engine {

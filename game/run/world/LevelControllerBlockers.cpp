@@ -6,7 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/world/obstacles/Blocker.h"
 #include "game/run/world/obstacles/Blocker_Child.h"
 #include "game/run/world/LevelController.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 
 class PreloadedGameResourcesAsset : public engine::Asset {
 public:

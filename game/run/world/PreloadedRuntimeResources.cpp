@@ -9,7 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/GlobalTypeInfoAsset.h"
+#include "game/base/GlobalTypeInfoAsset.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/LevelController.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 
 class ShaderCollection : public engine::Asset {
 public:

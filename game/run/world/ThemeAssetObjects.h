@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class ThemeAssetObjects : public engine::Asset {
 public:

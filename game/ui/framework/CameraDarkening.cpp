@@ -5,7 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/ui/framework/Canvas_Background_Darkening.h"
 #include "game/ui/framework/MenuController.h"
 

@@ -9,8 +9,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/progression/ItemAsset.h"
-#include "game/run/actors/CharacterData.h"
-#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/progression/CharacterData.h"
+#include "game/progression/CharacterInfoAsset.h"
 
 namespace {
 

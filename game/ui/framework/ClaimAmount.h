@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/scene/Behaviour.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 namespace engine {
 class Transform;

@@ -4,9 +4,9 @@
 #include <charconv>
 
 #include "engine/loop/Time.h"
-#include "game/frame/GeneralConfigsAsset.h"
+#include "game/base/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"

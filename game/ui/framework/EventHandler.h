@@ -12,7 +12,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "game/ui/framework/TutorialSettings.h"
 

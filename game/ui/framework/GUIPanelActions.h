@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/core/Vector3.h"
-#include "game/frame/UpgradeAsset.h"
+#include "game/base/UpgradeAsset.h"
 #include "game/progression/RewardsAsset.h"
 #include "game/services/ADHandler.h"
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/actors/MainCharacterController.h"
 
 ENGINE_REGISTER(Game_Effect_SplitKoins) {

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/progression/LoginRewardAsset.h"
 
 namespace engine {

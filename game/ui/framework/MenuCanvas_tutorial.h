@@ -5,7 +5,7 @@
 // once its close delay is over.
 
 #include "engine/scene/Ref.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {

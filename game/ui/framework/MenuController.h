@@ -12,9 +12,9 @@
 #include "engine/core/Color.h"
 #include "engine/loop/Routine.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
-#include "game/frame/Loc.h"
-#include "game/frame/PersistentSingleton.h"
+#include "game/base/Gval.h"
+#include "game/base/Loc.h"
+#include "game/base/PersistentSingleton.h"
 #include "game/progression/NotificationLog.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/ProjectTools.h"
+#include "game/base/ProjectTools.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"
 #include "game/ui/framework/GUIPanels.h"

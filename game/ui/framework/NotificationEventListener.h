@@ -9,7 +9,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 
 class MouseDownMethodCall;
 

@@ -7,7 +7,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/playerdata/UserData.h"
 #include "game/run/world/LevelController.h"
 #include "game/ui/framework/MenuController.h"

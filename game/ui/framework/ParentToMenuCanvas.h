@@ -3,7 +3,7 @@
 // first child of that open panel, keeping its local placement.
 
 #include "engine/scene/Behaviour.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class ParentToMenuCanvas : public engine::Behaviour {
 public:

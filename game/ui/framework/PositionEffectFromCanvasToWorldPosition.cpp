@@ -5,8 +5,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/AppState.h"
-#include "game/frame/Tools.h"
+#include "game/base/AppState.h"
+#include "game/base/Tools.h"
 #include "game/ui/framework/MenuController.h"
 
 void PositionEffectFromCanvasToWorldPosition::awake() { myTransform = transform(); }

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
-#include "game/frame/LocalizationUIElement.h"
+#include "game/base/LocalizationUIElement.h"
 
 void ProtoDev_Info::awake() {
     instance = this;

@@ -21,8 +21,8 @@
 #include "engine/loop/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/Gval.h"
+#include "game/base/ResLoad.h"
 
 namespace engine {
 class GameObject;

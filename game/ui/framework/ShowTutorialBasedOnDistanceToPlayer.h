@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/scene/Behaviour.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 #include "game/playerdata/UserData.h"
 
 class ShowTutorialBasedOnDistanceToPlayer : public engine::Behaviour {

@@ -3,7 +3,7 @@
 // (when it has one) is sent with an empty argument.
 
 #include "engine/anim/StateMachineBehaviour.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 
 class StateEnterDone : public engine::StateMachineBehaviour {
 public:

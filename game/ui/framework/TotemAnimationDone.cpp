@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
 

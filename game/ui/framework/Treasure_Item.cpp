@@ -7,8 +7,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/ProjectTools.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ProjectTools.h"
+#include "game/base/ResLoad.h"
 
 int Treasure_Item::setDynamites(engine::GameObject* treasure, int count, bool lightUp) {
     if (!treasure) return 0;

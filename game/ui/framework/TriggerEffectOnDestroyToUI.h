@@ -4,7 +4,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 
 class TriggerEffectOnDestroyToUI : public engine::Behaviour {
 public:

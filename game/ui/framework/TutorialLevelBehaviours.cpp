@@ -9,7 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/props/EnableIndicationArrowObject.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/TutorialAsset.h"

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 
 namespace engine {
 class Collider;

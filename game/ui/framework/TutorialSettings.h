@@ -8,8 +8,8 @@
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
-#include "game/frame/Loc.h"
+#include "game/base/Gval.h"
+#include "game/base/Loc.h"
 
 namespace engine {
 class Component;

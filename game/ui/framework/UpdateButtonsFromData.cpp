@@ -3,8 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/GeneralConfigsAsset.h"
+#include "game/base/ResLoad.h"
 
 void UpdateButtonsFromData::start() { UpdateValues(""); }
 

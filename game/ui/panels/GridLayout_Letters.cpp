@@ -7,7 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "game/frame/Tools.h"
+#include "game/base/Tools.h"
 #include "game/progression/TaskHandler.h"
 #include "game/ui/framework/GUIPanelActions.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 
 void IAPHandler::awake() { instance = this; }
 

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/ui/panels/ShopAsset.h"
 
 class IAPHandler : public engine::Behaviour {

@@ -10,7 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/loop/Routine.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {

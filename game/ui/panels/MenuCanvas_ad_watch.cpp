@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 #include "game/services/ADHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 

@@ -21,21 +21,21 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/AppState.h"
-#include "game/frame/AudioLoading.h"
-#include "game/frame/AudioResLoad.h"
-#include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Loc.h"
-#include "game/frame/LocalizationUIElement.h"
+#include "game/base/AppState.h"
+#include "game/base/AudioLoading.h"
+#include "game/base/AudioResLoad.h"
+#include "game/base/GeneralConfigsAsset.h"
+#include "game/base/Loc.h"
+#include "game/base/LocalizationUIElement.h"
 #include "game/frame/Main.h"
-#include "game/frame/ResLoad.h"
-#include "game/frame/Tools.h"
+#include "game/base/ResLoad.h"
+#include "game/base/Tools.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/actors/CharacterData.h"
-#include "game/run/actors/SkillAsset.h"
+#include "game/progression/CharacterData.h"
+#include "game/progression/SkillAsset.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/ui/framework/EventHandler.h"
@@ -332,6 +332,16 @@ void MenuCanvas_game_characters::UpdateHealthIndicator(float value, float) {
     if (engine::Image* bar = Image_healthbar.get()) bar->setFillAmount(healthBarFill);
     if (GamePlayScalingIndication* icon = GamePlayScalingIndicationScript_Icon.get()) icon->triggerEffect(true);
     if (GamePlayScalingIndication* bar = GamePlayScalingIndicationScript_Bar.get()) bar->triggerEffect(false);
+}
+
+void MenuCanvas_game_characters::hudNotice(HudNotice notice, const HudNoticeArgs& /*args*/) {
+    LevelController* run = LevelController::instance.get();
+    MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr;
+    if (!hud) return;
+    switch (notice) {
+    case HudNotice::StartBonuses: hud->ShowStartBonuses(); break;
+    case HudNotice::FlashBrightness: hud->FlashBrighness(); break;
+    }
 }
 
 void MenuCanvas_game_characters::recordChanged(const GamePlayData& record, GamePlayData::Change what) {

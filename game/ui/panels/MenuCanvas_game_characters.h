@@ -11,8 +11,9 @@
 #include "engine/core/Vector3.h"
 #include "engine/loop/Routine.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/progression/GamePlayData.h"
+#include "game/run/world/HudNotice.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {
@@ -90,6 +91,8 @@ public:
     void SetStartBonuses();
     // One row per start bonus above 0.
     void ShowStartBonuses();
+    // Takes the run's notices (see HudNotice.h) to the run's display, when it has one.
+    static void hudNotice(HudNotice notice, const HudNoticeArgs& args);
     // The health bar: fill = value / 5; both bumps run.
     void UpdateHealthIndicator(float value, float maxValue);
     // The run record's watcher: shows what the run's objects changed (the counters, the letters,

@@ -8,7 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/progression/RewardsAsset.h"
 #include "game/ui/framework/GUIPanelBase.h"
 

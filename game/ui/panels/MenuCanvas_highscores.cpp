@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/frame/Main.h"
 #include "game/playerdata/UserData.h"
 #include "game/services/Highscores.h"

@@ -10,8 +10,8 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
-#include "game/frame/Loc.h"
+#include "game/base/Gval.h"
+#include "game/base/Loc.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {

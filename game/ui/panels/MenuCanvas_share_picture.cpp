@@ -5,7 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/progression/GamePlayData.h"
 #include "game/ui/framework/MenuController.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/progression/GamePlayData.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"

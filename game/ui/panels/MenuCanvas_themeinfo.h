@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
-#include "game/frame/Loc.h"
+#include "game/base/Gval.h"
+#include "game/base/Loc.h"
 #include "game/playerdata/UserData.h"
 #include "game/ui/framework/GUIPanelBase.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/loop/Routine.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Tools.h"
+#include "game/base/Tools.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/ItemData.h"
 #include "game/progression/PlayerProgress.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/Loc.h"
+#include "game/base/Loc.h"
 #include "game/ui/framework/GUIPanelBase.h"
 
 namespace engine {

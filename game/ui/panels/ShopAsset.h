@@ -7,8 +7,8 @@
 
 #include "engine/content/Asset.h"
 #include "engine/sdk/StoreService.h"
-#include "game/frame/Gval.h"
-#include "game/frame/Loc.h"
+#include "game/base/Gval.h"
+#include "game/base/Loc.h"
 
 class ShopAsset : public engine::Asset {
 public:

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Tools.h"
+#include "game/base/Tools.h"
 
 void WaitingPanel::CallWaitingDialog(int id) {
     StandaloneCanvas_UserDataInfo* canvas = StandaloneCanvas_UserDataInfoScript.get();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/frame/DataUtils.h"
+#include "game/base/DataUtils.h"
 
 TEST(DataUtilsTest, IntToStringWritesSignAndDigits) {
     const std::pair<int, const char*> cases[] = {

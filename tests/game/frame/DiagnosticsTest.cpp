@@ -14,11 +14,11 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/frame/Log.h"
-#include "game/frame/PerfCounter.h"
-#include "game/frame/RenderTimeCollector.h"
-#include "game/frame/RunningSpeed.h"
-#include "game/frame/ScreenCapture.h"
+#include "game/base/Log.h"
+#include "game/base/PerfCounter.h"
+#include "game/base/RenderTimeCollector.h"
+#include "game/base/RunningSpeed.h"
+#include "game/base/ScreenCapture.h"
 #include "tests/support/Harness.h"
 
 using testsupport::Harness;

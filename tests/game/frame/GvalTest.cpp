@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/LayerMask.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "tests/support/Harness.h"
 
 using engine::enumName;

@@ -10,11 +10,11 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/frame/FeatureOnOff.h"
-#include "game/frame/Loc.h"
-#include "game/frame/LocalizationUIElement.h"
-#include "game/frame/Settings.h"
-#include "game/frame/Tools.h"
+#include "game/base/FeatureOnOff.h"
+#include "game/base/Loc.h"
+#include "game/base/LocalizationUIElement.h"
+#include "game/base/Settings.h"
+#include "game/base/Tools.h"
 #include "tests/support/Harness.h"
 
 using engine::GameObject;

@@ -18,7 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/run/world/cameras/Camera_GameMode.h"
 #include "tests/game/run/world/RunFixture.h"
 #include "tests/support/Harness.h"

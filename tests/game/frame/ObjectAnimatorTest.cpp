@@ -13,7 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/ObjectAnimator.h"
+#include "game/base/ObjectAnimator.h"
 #include "tests/support/Harness.h"
 
 using engine::Vector3;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/FieldCodec.h"
-#include "game/frame/RangedFloat.h"
-#include "game/frame/RangedInt.h"
+#include "game/base/RangedFloat.h"
+#include "game/base/RangedInt.h"
 #include "tests/support/Harness.h"
 
 TEST(RangedTest, RangeReadsAndWritesTheSpan) {

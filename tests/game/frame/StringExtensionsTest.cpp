@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/Vector3.h"
-#include "game/frame/StringBuilderExtensions.h"
-#include "game/frame/StringRef.h"
-#include "game/frame/Vector3Extensions.h"
-#include "game/frame/stringExtensions.h"
+#include "game/base/StringBuilderExtensions.h"
+#include "game/base/StringRef.h"
+#include "game/base/Vector3Extensions.h"
+#include "game/base/stringExtensions.h"
 
 TEST(StringExtensionsTest, CountAndContain) {
     EXPECT_EQ(stringExtensions::CountMatch("a@b@c", u'@'), 2);

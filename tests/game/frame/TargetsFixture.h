@@ -8,9 +8,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/GlobalTypeInfoAsset.h"
-#include "game/frame/ResLoad.h"
-#include "game/frame/Tools.h"
+#include "game/base/GlobalTypeInfoAsset.h"
+#include "game/base/ResLoad.h"
+#include "game/base/Tools.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "tests/support/Harness.h"
 

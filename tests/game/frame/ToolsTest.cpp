@@ -32,7 +32,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/frame/Tools.h"
+#include "game/base/Tools.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/game/frame/TargetsFixture.h"
 #include "tests/support/Harness.h"

@@ -12,7 +12,7 @@
 #include "engine/net/IPAddress.h"
 #include "engine/net/Resolver.h"
 #include "engine/scene/GameObject.h"
-#include "game/frame/DataUtils.h"
+#include "game/base/DataUtils.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"

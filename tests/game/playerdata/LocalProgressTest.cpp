@@ -18,7 +18,7 @@
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/actors/CharacterData.h"
+#include "game/progression/CharacterData.h"
 #include "game/run/world/LevelController.h"
 #include "tests/support/Harness.h"
 

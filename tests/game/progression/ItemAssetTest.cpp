@@ -4,7 +4,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "game/frame/Main.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "tests/support/Harness.h"
 

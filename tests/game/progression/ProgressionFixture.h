@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
-#include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/ResLoad.h"
-#include "game/frame/UpgradeAsset.h"
+#include "game/base/GeneralConfigsAsset.h"
+#include "game/base/ResLoad.h"
+#include "game/base/UpgradeAsset.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/PlayerProgress.h"
-#include "game/run/actors/CharacterData.h"
+#include "game/progression/CharacterData.h"
 #include "tests/support/Harness.h"
 
 namespace progressiontest {

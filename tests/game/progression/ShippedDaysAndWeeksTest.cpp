@@ -10,7 +10,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/EnumNames.h"
 #include "game/frame/Main.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/EngagementTaskList.h"
 #include "game/progression/LoginRewardAsset.h"
 #include "game/progression/PlayerTasks.h"

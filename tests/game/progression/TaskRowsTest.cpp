@@ -12,14 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Loc.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/Loc.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/SliderDataFiller.h"
 #include "game/progression/SliderDataFillerEvents.h"
 #include "game/progression/TaskBase.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/actors/SkillAsset.h"
+#include "game/progression/SkillAsset.h"
 #include "tests/support/Harness.h"
 
 namespace {

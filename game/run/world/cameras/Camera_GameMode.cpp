@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/road/ChunkScript.h"
 #include "game/run/world/CurveAsset.h"

@@ -10,8 +10,8 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/Gval.h"
+#include "game/base/GeneralConfigsAsset.h"
+#include "game/base/Gval.h"
 
 namespace engine {
 class AudioSource;

@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/CircleGizmo.h"
-#include "game/frame/ResLoad.h"
+#include "game/run/world/debug/CircleGizmo.h"
+#include "game/base/ResLoad.h"
 #include "game/run/world/debug/MeshGizmo.h"
 
 using engine::Vector3;

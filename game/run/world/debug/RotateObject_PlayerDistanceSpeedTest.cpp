@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/props/MoveRigidBody.h"
 #include "game/run/world/props/RotateObject.h"

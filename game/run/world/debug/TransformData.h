@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Vector3.h"
-#include "game/frame/QuaternionData.h"
+#include "game/base/QuaternionData.h"
 
 namespace engine {
 class Transform;

@@ -4,7 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/actors/MainCharacterController.h"
 
 ENGINE_REGISTER(Blocker_RiseFromBelow) {

@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/progression/PlayerProgress.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 
 ENGINE_REGISTER(Boost_Underground_Chest) {
     t.base<engine::Behaviour>();

@@ -6,7 +6,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 class ChunkKoinStreak : public engine::Behaviour {
 public:

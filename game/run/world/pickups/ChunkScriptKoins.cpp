@@ -11,7 +11,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/pickups/ChunkKoinStreak.h"
 #include "game/run/world/road/ChunkScript.h"

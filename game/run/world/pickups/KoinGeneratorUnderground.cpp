@@ -16,7 +16,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/MainCharacterController.h"

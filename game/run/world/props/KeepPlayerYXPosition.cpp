@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 ENGINE_REGISTER(KeepPlayerYXPosition) { t.base<engine::Behaviour>(); }
 

@@ -13,9 +13,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/AudioLoading.h"
-#include "game/frame/GeneralConfigsAsset.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/AudioLoading.h"
+#include "game/base/GeneralConfigsAsset.h"
+#include "game/base/ResLoad.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/LevelController.h"
 

@@ -4,7 +4,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/run/world/LevelController.h"
 
 ENGINE_REGISTER(PingPongRotation) {

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/AppState.h"
+#include "game/base/AppState.h"
 #include "game/progression/PlayStateValues.h"
 
 ENGINE_REGISTER(RotateObjectRigidbody) {

@@ -6,7 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 
 namespace supportfollowing {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/GeneralConfigsAsset.h"
+#include "game/base/GeneralConfigsAsset.h"
 #include "game/progression/PlayerProgress.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/run/world/road/RuntimeStaticBatchingForChildren_Terrain.h"
 #include "game/run/world/road/TerrainChunkObjectsAndPositions.h"
 

@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/actors/MainCharacterController.h"
 
 ENGINE_REGISTER(HideTerrainBasedOnPlayerDistance) { t.base<engine::Behaviour>(); }

@@ -21,7 +21,7 @@
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/RagdollController.h"
 #include "game/run/actors/SecondaryCharacterController.h"
-#include "game/run/actors/SkillAsset.h"
+#include "game/progression/SkillAsset.h"
 #include "game/run/enemies/FlyingAnimationCurveRagdoll.h"
 #include "game/run/enemies/FlyingRagdollChecker.h"
 #include "game/ui/panels/GamePlayScalingIndication.h"

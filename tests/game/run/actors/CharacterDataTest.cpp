@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/frame/Main.h"
 #include "game/progression/ItemAsset.h"
-#include "game/run/actors/CharacterData.h"
-#include "game/frame/UpgradeAsset.h"
+#include "game/progression/CharacterData.h"
+#include "game/base/UpgradeAsset.h"
 #include "tests/support/Harness.h"
 
 using Kind = Gval::GLOBALTYPE;

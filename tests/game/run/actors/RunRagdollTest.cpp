@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/LayerMask.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/actors/RagdollController.h"
 #include "game/run/actors/RagdollObjectDestroyer.h"

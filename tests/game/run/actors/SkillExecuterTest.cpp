@@ -13,10 +13,10 @@
 #include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/run/actors/SkillActivation.h"
-#include "game/run/actors/SkillAsset.h"
+#include "game/progression/SkillAsset.h"
 #include "game/run/actors/SkillExecuter.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 

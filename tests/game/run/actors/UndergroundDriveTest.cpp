@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Resources.h"
-#include "game/run/actors/SkillAsset.h"
+#include "game/progression/SkillAsset.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/progression/ItemAsset.h"
 #include "game/run/actors/InputHandler.h"
 #include "game/run/actors/SkillActivation.h"
-#include "game/run/actors/SkillAsset.h"
+#include "game/progression/SkillAsset.h"
 #include "game/run/actors/VehicleDestruction.h"
 #include "game/run/world/obstacles/Blocker.h"
 #include "game/run/world/obstacles/Blocker_Child.h"

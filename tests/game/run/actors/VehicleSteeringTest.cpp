@@ -10,7 +10,7 @@
 #include "game/run/actors/JumpAnimationCurve.h"
 #include "game/run/actors/JumpPoint.h"
 #include "game/run/actors/SkillActivation.h"
-#include "game/run/actors/SkillAsset.h"
+#include "game/progression/SkillAsset.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "engine/scene/Transform.h"
 #include "game/progression/ItemAsset.h"
 #include "game/run/actors/CharacterBase.h"
-#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/progression/CharacterInfoAsset.h"
 #include "game/run/actors/JumpAnimationCurve.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/enemies/BossBehaviour_BossWoods.h"

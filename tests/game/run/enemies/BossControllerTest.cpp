@@ -25,7 +25,7 @@
 #include "game/frame/Main.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/ItemAsset.h"
-#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/progression/CharacterInfoAsset.h"
 #include "game/run/actors/EnemyController.h"
 #include "game/run/actors/JumpAnimationCurve.h"
 #include "game/run/actors/JumpPoint.h"

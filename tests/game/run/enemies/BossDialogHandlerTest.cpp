@@ -10,8 +10,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
-#include "game/frame/Loc.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/Loc.h"
+#include "game/base/ResLoad.h"
 #include "game/run/enemies/BossDialogHandler.h"
 #include "tests/support/Harness.h"
 

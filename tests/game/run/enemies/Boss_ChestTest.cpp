@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/run/enemies/Boss_Chest.h"
 #include "game/run/world/pickups/Collectable_BossLoot.h"
 #include "game/run/world/props/RotateObject.h"

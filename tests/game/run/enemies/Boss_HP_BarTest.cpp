@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/run/enemies/Boss_HP_Bar.h"
 #include "tests/support/Harness.h"
 

@@ -15,7 +15,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/Main.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/TaskBase.h"
 #include "game/progression/TaskHandler.h"

@@ -25,7 +25,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/LayerMask.h"
-#include "game/frame/AudioResLoad.h"
+#include "game/base/AudioResLoad.h"
 #include "game/progression/TaskBase.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"

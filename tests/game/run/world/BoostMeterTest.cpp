@@ -14,7 +14,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskBase.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Instantiate.h"
-#include "game/frame/Settings.h"
+#include "game/base/Settings.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/road/Chunk_Terrain_Objects_Randomizer.h"
 #include "game/run/world/road/LevelTemplate.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/enemies/BossController.h"

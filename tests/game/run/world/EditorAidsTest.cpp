@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/CircleGizmo.h"
+#include "game/run/world/debug/CircleGizmo.h"
 #include "game/run/world/debug/GizmosHelper.h"
 #include "game/run/world/debug/MeshBoundsGizmo.h"
 #include "game/run/world/debug/MeshGizmo.h"

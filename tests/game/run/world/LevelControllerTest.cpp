@@ -7,10 +7,10 @@
 
 #include "engine/render/Shader.h"
 #include "engine/ui/Graphic.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/cameras/Camera_GameMode.h"
-#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/progression/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/SecondaryCharacterController.h"
 #include "game/run/world/CurveAsset.h"

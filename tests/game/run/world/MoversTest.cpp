@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/frame/Main.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/props/KeepLocalScale.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/audio/AudioSource.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/props/MoveRigidBody.h"
 #include "tests/game/run/world/RunFixture.h"

@@ -15,7 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "game/frame/AudioResLoad.h"
+#include "game/base/AudioResLoad.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/enemies/Boss_Chest.h"
 #include "game/run/world/pickups/Collectable_BossLoot.h"

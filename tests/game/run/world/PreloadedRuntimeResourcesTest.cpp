@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/scene/Instantiate.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/road/Chunk_Terrain_Objects_Randomizer.h"
 #include "game/run/world/PreloadedRuntimeResources.h"

@@ -17,7 +17,7 @@
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
 #include "game/run/world/cameras/Camera_GameMode.h"
-#include "game/run/actors/CharacterData.h"
+#include "game/progression/CharacterData.h"
 #include "game/run/actors/CharacterBase.h"
 #include "game/run/world/road/ChunkScript.h"
 #include "game/run/world/LevelController.h"

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/actors/CharacterInfoAsset.h"
+#include "game/progression/CharacterInfoAsset.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "tests/game/run/world/RunFixture.h"

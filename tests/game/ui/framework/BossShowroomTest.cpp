@@ -13,7 +13,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/run/enemies/BossBehaviour_Boss_FILMSET.h"
 #include "game/run/enemies/BossController.h"
 #include "game/run/world/props/RotateObject.h"

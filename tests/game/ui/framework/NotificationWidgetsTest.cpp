@@ -28,7 +28,7 @@
 #include "game/ui/framework/FearMeter.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/ui/framework/FlyingGamePlayKoin.h"
 #include "game/ui/panels/GamePlayScalingIndication.h"
 #include "game/ui/framework/MouseDownMethodCall.h"

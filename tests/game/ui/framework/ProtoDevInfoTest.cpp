@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/LocalizationUIElement.h"
+#include "game/base/LocalizationUIElement.h"
 #include "game/ui/framework/ProtoDev_Info.h"
 #include "tests/support/Harness.h"
 

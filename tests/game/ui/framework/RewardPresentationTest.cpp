@@ -10,7 +10,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/run/actors/CharacterData.h"
+#include "game/progression/CharacterData.h"
 #include "game/ui/framework/ExtraPartOffer.h"
 #include "game/ui/framework/RewardGlow.h"
 #include "tests/support/Harness.h"

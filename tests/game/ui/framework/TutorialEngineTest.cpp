@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/frame/GeneralConfigsAsset.h"
+#include "game/base/GeneralConfigsAsset.h"
 #include "game/frame/Main.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/ui/framework/MenuCanvas_tutorial.h"

@@ -20,7 +20,7 @@
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/frame/LocalizationUIElement.h"
+#include "game/base/LocalizationUIElement.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/PacketHandler.h"
 #include "game/progression/TaskHandler.h"

@@ -23,7 +23,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
-#include "game/frame/ResLoad.h"
+#include "game/base/ResLoad.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/PlayerAchievements.h"

@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Slider.h"
-#include "game/frame/Gval.h"
+#include "game/base/Gval.h"
 #include "game/frame/Loading.h"
 #include "game/frame/Main.h"
 #include "game/net/PacketHandler.h"

@@ -9,7 +9,7 @@
 #include "game/frame/Main.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/actors/CharacterData.h"
+#include "game/progression/CharacterData.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/panels/MenuCanvas_events.h"

@@ -1,8 +1,0 @@
-#include "game/frame/AnimatorEnumAsset.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER(AnimatorEnumAsset) {
-    t.base<engine::Asset>();
-    t.field("value", &AnimatorEnumAsset::value);
-}

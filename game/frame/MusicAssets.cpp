@@ -1,8 +1,0 @@
-#include "game/frame/MusicAssets.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER(MusicAssets) {
-    t.base<engine::Asset>();
-    t.field("musicClips", &MusicAssets::musicClips);
-}

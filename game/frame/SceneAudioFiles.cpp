@@ -1,8 +1,0 @@
-#include "game/frame/SceneAudioFiles.h"
-
-#include "engine/scene/TypeRegistry.h"
-
-ENGINE_REGISTER(SceneAudioFiles) {
-    t.base<engine::Asset>();
-    t.field("sceneAudioClips", &SceneAudioFiles::sceneAudioClips);
-}

@@ -1,7 +1,0 @@
-#include "game/frame/StringBuilderExtensions.h"
-
-std::string StringBuilderExtensions::ToStringAndClear(std::string& me) {
-    std::string text = me;
-    me.clear();
-    return text;
-}
