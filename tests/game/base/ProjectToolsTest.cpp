@@ -25,7 +25,7 @@
 #include "game/run/actors/EnemyController.h"
 #include "game/run/world/LevelController.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
-#include "tests/game/frame/TargetsFixture.h"
+#include "tests/game/base/TargetsFixture.h"
 #include "tests/support/Harness.h"
 
 using engine::GameObject;

@@ -34,7 +34,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/base/Tools.h"
 #include "tests/engine/ui/UiFixture.h"
-#include "tests/game/frame/TargetsFixture.h"
+#include "tests/game/base/TargetsFixture.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Probe.h"
 
