@@ -17,6 +17,7 @@ class GameObject;
 namespace Jobs {
 struct AccountData;
 }
+class CharacterData;
 class DummyEventSystem;
 class GamePlayData;
 class PlayStateValues;
@@ -48,4 +49,24 @@ struct AppState {
     static inline UserData* (*userDataSource)() = nullptr;
     static inline PlayStateValues* (*playStateSource)() = nullptr;
     static inline GamePlayData* (*runSource)() = nullptr;
+
+    // The frame controller's run switches and its chosen vehicle (they stay its members), or null
+    // while there is no frame controller: the vehicle jumps on a swipe up (the first run's tutorial
+    // holds that back until its jump zone); every gesture counts (the tutorial asks for one at a
+    // time); the hits a buddy on the ride takes; the vehicle the next run is driven with.
+    static bool* jumpByInput() { return jumpByInputSource ? jumpByInputSource() : nullptr; }
+    static bool* allowAllMovementInputs() { return allowAllMovementInputsSource ? allowAllMovementInputsSource() : nullptr; }
+    static int* buddyHitCount() { return buddyHitCountSource ? buddyHitCountSource() : nullptr; }
+    static std::shared_ptr<CharacterData>* selectedVehicle() { return selectedVehicleSource ? selectedVehicleSource() : nullptr; }
+    static inline bool* (*jumpByInputSource)() = nullptr;
+    static inline bool* (*allowAllMovementInputsSource)() = nullptr;
+    static inline int* (*buddyHitCountSource)() = nullptr;
+    static inline std::shared_ptr<CharacterData>* (*selectedVehicleSource)() = nullptr;
+
+    // The frame controller's slow motion: the clock eases down to value at speed and comes back
+    // after duration seconds. Nothing happens while there is no frame controller.
+    static void slowDownTime(float value, float speed, float duration) {
+        if (slowDownTimeHook) slowDownTimeHook(value, speed, duration);
+    }
+    static inline void (*slowDownTimeHook)(float value, float speed, float duration) = nullptr;
 };

@@ -138,6 +138,17 @@ int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
     RotatingObjectPlatform::chosenRecord = [](bool rider) {
         return Main::instance ? (rider ? Main::instance->selectedCharacter : Main::instance->selectedVehicle) : nullptr;
     };
+    AppState::jumpByInputSource = []() -> bool* { return Main::instance ? &Main::instance->jumpByInput : nullptr; };
+    AppState::allowAllMovementInputsSource = []() -> bool* {
+        return Main::instance ? &Main::instance->AllowAllMovementInputs : nullptr;
+    };
+    AppState::buddyHitCountSource = []() -> int* { return Main::instance ? &Main::instance->buddy_hit_count : nullptr; };
+    AppState::selectedVehicleSource = []() -> std::shared_ptr<CharacterData>* {
+        return Main::instance ? &Main::instance->selectedVehicle : nullptr;
+    };
+    AppState::slowDownTimeHook = [](float value, float speed, float duration) {
+        if (Main::instance) Main::instance->slowDownTime(value, speed, duration);
+    };
     return true;
 }();
 }  // namespace

@@ -9,8 +9,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/base/AppState.h"
 #include "game/base/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
 #include "game/base/ResLoad.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/run/actors/InputHandler.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/ui/framework/EventHandler.h"
@@ -88,9 +88,9 @@ void InputActions::DetermineSwipeInputResult(TouchInfo* touch, TouchPhase) {
             movePoint = hit.point;
     }
 
-    Main* m = Main::instance.get();
+    const PlayStateValues* state = AppState::playState();
     const float height = float(engine::Screen::height());
-    const float s = std::max(m ? m->PlayStateValuesInfo->ToucheSensitivityToJump : 4.0f, MinJumpSensitivity);
+    const float s = std::max(state ? state->ToucheSensitivityToJump : 4.0f, MinJumpSensitivity);
     const float rUp = h->ThreshHoldPullUpFingerToJumpValue / (height * s / JumpDivisor);
     const float rLeft = -h->ThreshHoldSwipeLeftValue / (height * s / SideDivisor);
     const float rRight = h->ThreshHoldSwipeRightValue / (height * s / SideDivisor);
@@ -100,7 +100,7 @@ void InputActions::DetermineSwipeInputResult(TouchInfo* touch, TouchPhase) {
 
     // While the first-run tutorial locks the movements only the swipe its step asks for counts;
     // any other leaves the totals for the next report.
-    if (m && !m->AllowAllMovementInputs) {
+    if (const bool* allowAll = AppState::allowAllMovementInputs(); allowAll && !*allowAll) {
         Loc::ID wanted = Loc::ID::tuto_finger_up;
         if (gesture == MM::HeadDown) wanted = Loc::ID::tuto_finger_down;
         if (gesture == MM::Left) wanted = Loc::ID::tuto_finger_left;

@@ -19,8 +19,8 @@
 #include "game/base/AppState.h"
 #include "game/base/AudioLoading.h"
 #include "game/base/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
 #include "game/base/ResLoad.h"
+#include "game/progression/GamePlayData.h"
 #include "game/progression/ItemAsset.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/CharacterInfoAsset.h"
@@ -298,7 +298,8 @@ void MainCharacterController::controlCharacter(Mode mode, engine::Vector3 movePo
     }
     if (gameEnded()) return;
 
-    const bool jumpByInput = Main::instance && Main::instance->jumpByInput;
+    const bool* jumpSwitch = AppState::jumpByInput();
+    const bool jumpByInput = jumpSwitch && *jumpSwitch;
     if (mode == Mode::Jump && !moveFlagCheck(Mode::Jump) && jumpByInput) {
         if (moveFlagCheck(Mode::JetPack)) return;
         startJump(distance, jumpHeight);

@@ -19,9 +19,9 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/base/AppState.h"
 #include "game/base/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
 #include "game/base/ResLoad.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/CharacterInfoAsset.h"
@@ -154,7 +154,7 @@ void MainCharacterController::onFirstEnabled() {
     trailIsAvailable = cutoff_particleffects && !trailParticleSystems.empty() && trailParticleSystems[0];
 
     LevelController* run = LevelController::instance.get();
-    Main* main = Main::instance.get();
+    PlayerProgress* progress = PlayerProgress::current();
     if (inGame()) {
         // the landing puff rides along just ahead of the vehicle
         std::shared_ptr<GameObject> landing;
@@ -170,10 +170,10 @@ void MainCharacterController::onFirstEnabled() {
 
         // each equipped ability item in stock shows its model and runs its skill; one unit is
         // used whether or not the model can run it
-        if (main && myData && myData->inventory) {
+        if (progress && myData && myData->inventory) {
             const auto items = myData->inventory->equippedItems;
             for (const auto& item : items) {
-                if (!item || item->itemType != Gval::ITEMTYPE::ABILITY || main->GetItemCount(item->globalType) <= 0)
+                if (!item || item->itemType != Gval::ITEMTYPE::ABILITY || progress->GetItemCount(item->globalType) <= 0)
                     continue;
                 GameObject* model = equipItemModel(item->globalType, false);
                 auto activation = std::make_shared<SkillActivation>(
@@ -185,17 +185,18 @@ void MainCharacterController::onFirstEnabled() {
                         if (MainCharacterController* v = self.get()) v->item_skillCallBackDel(t);
                     });
                 }
-                main->RemoveAmountOfItemsInStock(item->globalType, 1);
+                progress->RemoveAmountOfItemsInStock(item->globalType, 1);
             }
         }
 
         // a locked vehicle without bonus runs finishes this run; the next one starts on the fan box
-        if (main && myData && !myData->isUnlocked()) {
+        std::shared_ptr<CharacterData>* chosen = AppState::selectedVehicle();
+        if (chosen && myData && !myData->isUnlocked()) {
             const TaskHandler* tasks = TaskHandler::instance.get();
             const Gval::BONUSRUNSTATUS status =
                 tasks ? tasks->GetBonusRunStatus(myData->globalType) : Gval::BONUSRUNSTATUS::NONE;
             if (status != Gval::BONUSRUNSTATUS::BONUSRUNSLEFT)
-                if (auto fanBox = ResLoad::getVehicleData(Gval::GLOBALTYPE::Vehicle_FanBox)) main->selectedVehicle = fanBox;
+                if (auto fanBox = ResLoad::getVehicleData(Gval::GLOBALTYPE::Vehicle_FanBox)) *chosen = fanBox;
         }
     }
 

@@ -17,8 +17,8 @@
 #include "game/base/AppState.h"
 #include "game/base/AudioLoading.h"
 #include "game/base/Gval.h"
-#include "game/frame/Main.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
@@ -50,8 +50,8 @@ LevelController* run() { return LevelController::instance.get(); }
 const int kDriveOnSeat = engine::Animator::stringToHash("drive_f");
 
 bool bossRun() {
-    Main* m = Main::instance.get();
-    return m && m->PlayStateValuesInfo && m->PlayStateValuesInfo->GamePlayType == Gval::GAMEPLAYTYPE::BOSS;
+    const PlayStateValues* state = AppState::playState();
+    return state && state->GamePlayType == Gval::GAMEPLAYTYPE::BOSS;
 }
 
 engine::Collider* vehicleBox() {
@@ -82,7 +82,7 @@ GameObject* mount(const CharacterBase& c, size_t index) {
 void SecondaryCharacterController::awake() {
     if (!anim) anim = getComponentInChildren<engine::Animator>();
     setCommonAwakeSettings(Gval::GLOBALTYPE_FLAG::Player);
-    if (Main* m = Main::instance.get()) objectHitValue = m->buddy_hit_count;
+    if (const int* hits = AppState::buddyHitCount()) objectHitValue = *hits;
     LevelController* r = run();
     ObjectGlobalInfo* info = getComponent<ObjectGlobalInfo>();
     if (r && info) r->buddiesOnRideList.push_back(info);

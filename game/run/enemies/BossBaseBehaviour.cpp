@@ -27,9 +27,8 @@
 #include "game/run/enemies/Boss_HP_Bar.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
+#include "game/run/world/HudNotice.h"
 #include "game/run/world/props/RotateObject.h"
-#include "game/ui/framework/ShowTutorialBasedOnDistanceToPlayer.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(BossBaseBehaviour) {
     using B = BossBaseBehaviour;
@@ -101,8 +100,7 @@ void BossBaseBehaviour::awake() {
     if (run)
         if (auto* dialog = getComponent<BossDialogHandler>()) {
             std::string line;
-            if (dialog->GetDialog(line))
-                if (MenuCanvas_game_characters* hud = run->MenuCanvas_game_charactersScript.get()) hud->ShowBossBubble(line);
+            if (dialog->GetDialog(line)) HudNotices::post(HudNotice::BossLine, {.text = line});
         }
     if (UserData* ud = userData()) ud->setInt(UserData::IntValues::BossTryouts, ud->getInt(UserData::IntValues::BossTryouts) + 1);
     // the controller may have been enabled before this behaviour woke
@@ -135,10 +133,11 @@ engine::GameObject* BossBaseBehaviour::CreateAndReleaseEnemyRagdoll(bool, bool, 
 
     // the first hanging hunters explain the throw when the player comes near
     if (UserData* ud = userData(); ud && ud->getInt(UserData::IntValues::Tuto_Boss_Throw_Enemies) == 0) {
-        auto* hint = ragdoll->addComponent<ShowTutorialBasedOnDistanceToPlayer>();
-        hint->UserDataValue = UserData::IntValues::Tuto_Boss_Throw_Enemies;
-        hint->DistanceToPlayer = 60;
-        hint->TutorialId = Loc::ID::Tuto_ExplainBoss_Throw_Enemies;
+        TutorialHint hint;
+        hint.UserDataValue = UserData::IntValues::Tuto_Boss_Throw_Enemies;
+        hint.DistanceToPlayer = 60;
+        hint.TutorialId = Loc::ID::Tuto_ExplainBoss_Throw_Enemies;
+        if (attachTutorialHint) attachTutorialHint(ragdoll, hint);
         if (auto highlight = ResLoad::loadPrefab("General/Gameplay_HighlightObject")) {
             engine::GameObject* h =
                 engine::instantiate(highlight, t->position(), engine::Quaternion::Euler(90, 0, 0));

@@ -17,6 +17,9 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/base/AudioResLoad.h"
+#include "game/base/Gval.h"
+#include "game/base/Loc.h"
+#include "game/playerdata/UserData.h"
 
 namespace engine {
 class Animator;
@@ -125,6 +128,21 @@ public:
     // Latches: each end runs once per fight, whatever contacts arrive after it.
     bool PhaseOneEnded = false;
     bool Defeated = false;
+
+    // ---- what the fight has the menu do (set by the menu's side; nothing happens without it) ----
+    // A tutorial hint on a road object: it opens TutorialId once the player comes within
+    // DistanceToPlayer, and sets the player's UserDataValue slot to 1.
+    struct TutorialHint {
+        Loc::ID TutorialId{};
+        UserData::IntValues UserDataValue{};
+        float DistanceToPlayer = 0;
+    };
+    static inline void (*attachTutorialHint)(engine::GameObject* object, const TutorialHint& hint) = nullptr;
+    // The first defeat has opened theme: its page opens the next time the home view does, and the
+    // menu button has news.
+    static inline void (*themeOpened)(Gval::THEME theme) = nullptr;
+    // The menu button has news (a boss hunt's goal is reached).
+    static inline void (*menuNews)() = nullptr;
 
 protected:
     // ---- the skeleton the themes' bosses share ----

@@ -9,15 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/AppState.h"
 #include "game/base/AudioLoading.h"
-#include "game/frame/Main.h"
 #include "game/base/ResLoad.h"
+#include "game/progression/PlayStateValues.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterBase.h"
 #include "game/progression/CharacterInfoAsset.h"
@@ -26,26 +26,18 @@
 #include "game/run/enemies/BossController.h"
 #include "game/run/enemies/BossDialogHandler.h"
 #include "game/run/enemies/BossMenuRagdollEffects.h"
+#include "game/run/world/HudNotice.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/pickups/Collebtable_Koin.h"
 #include "game/run/world/road/ChunkScript.h"
 #include "game/services/Analytics.h"
-#include "game/ui/framework/GUIPanels.h"
-#include "game/ui/framework/MenuController.h"
-#include "game/ui/framework/NotificationEventDispatcher.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 namespace {
 
 using engine::Vector3;
 
-Main* mainInstance() { return Main::instance.get(); }
 UserData* userData() { return AppState::userData(); }
-
-MenuCanvas_game_characters* hud() {
-    return dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters));
-}
 
 // The controller of the boss: the one linked when the boss was created, else the one beside it.
 BossController* controllerOf(const BossBaseBehaviour& boss) {
@@ -69,8 +61,7 @@ void BossBaseBehaviour::PreventBlockerSpawningWhenBossDead() {
                 if (ChunkScript* chunk = c->gameObject()->getComponent<ChunkScript>())
                     if (c->position().z - vehicleZ < 150) chunk->PreventAllSpawnings();
     }
-    if (Main* m = mainInstance(); m && m->PlayStateValuesInfo)
-        m->PlayStateValuesInfo->GamePlayType = Gval::GAMEPLAYTYPE::NORMAL;
+    if (PlayStateValues* state = AppState::playState()) state->GamePlayType = Gval::GAMEPLAYTYPE::NORMAL;
 }
 
 void BossBaseBehaviour::PhaseOneIsOverBossDefaultSettings() {
@@ -86,7 +77,7 @@ void BossBaseBehaviour::PhaseOneIsOverBossDefaultSettings() {
     LevelController* run = LevelController::instance.get();
     if (run) run->UpdateBoostValue(0, true);
     PreventBlockerSpawningWhenBossDead();
-    if (Main* m = mainInstance()) m->slowDownTime(0.05f, 15, 2);
+    AppState::slowDownTime(0.05f, 15, 2);
 
     // the shots still on the road go with the vehicle
     for (engine::Ref<engine::GameObject>& shot : LastFiredProjectiles) {
@@ -96,8 +87,7 @@ void BossBaseBehaviour::PhaseOneIsOverBossDefaultSettings() {
 
     if (auto* dialog = getComponent<BossDialogHandler>()) {
         std::string line;
-        if (dialog->GetDialog(line))
-            if (MenuCanvas_game_characters* h = hud()) h->ShowBossBubble(line);
+        if (dialog->GetDialog(line)) HudNotices::post(HudNotice::BossLine, {.text = line});
     }
     CreatePhaseOneRagdoll();
 }
@@ -168,7 +158,7 @@ void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects()
     if (Defeated) return;
     Defeated = true;
 
-    Main* m = mainInstance();
+    PlayerProgress* progress = PlayerProgress::current();
     UserData* ud = userData();
     LevelController* run = LevelController::instance.get();
     TaskHandler* tasks = TaskHandler::instance.get();
@@ -176,26 +166,24 @@ void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects()
     using IV = UserData::IntValues;
 
     // the first defeat opens the theme this boss guards
-    if (kind && m && ud && m->GetThemeProgressDataValue(kind->SpecialThemeBonus) < 0) {
+    if (kind && progress && ud && progress->GetThemeProgressDataValue(kind->SpecialThemeBonus) < 0) {
         const Gval::THEME theme = kind->SpecialThemeBonus;
-        m->IncreaseThemeProgressValue(theme);
+        // a locked theme opens at step 0: no mission vehicle comes with it
+        progress->IncreaseThemeProgressValue(theme);
 
         Analytics::SessionStatisticsProgress spare;
-        Analytics::SessionStatisticsProgress& progress =
+        Analytics::SessionStatisticsProgress& report =
             Analytics::Analytics_SessionStatisticsProgress ? *Analytics::Analytics_SessionStatisticsProgress : spare;
-        progress.themeUnlocked = engine::enumName(theme);
-        progress.runcount_progress = ud->getInt(IV::RunCount);
-        progress.bossTryouts = ud->getInt(IV::BossTryouts);
-        Analytics::sendProgressAnalytics(progress);
-        progress = Analytics::SessionStatisticsProgress{};
+        report.themeUnlocked = engine::enumName(theme);
+        report.runcount_progress = ud->getInt(IV::RunCount);
+        report.bossTryouts = ud->getInt(IV::BossTryouts);
+        Analytics::sendProgressAnalytics(report);
+        report = Analytics::SessionStatisticsProgress{};
         ud->setInt(IV::BossTryouts, 0);
 
-        if (m->PlayStateValuesInfo) m->PlayStateValuesInfo->NewThemeOpened = theme;
-        if (MenuCanvas_game_characters* h = hud())
-            h->ShowEventCompleted(engine::Resources::load<engine::Sprite>("BG/map_" + engine::enumName(theme)));
-        if (MenuController* menu = MenuController::instance.get())
-            menu->OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL::MenuCanvas_themeinfo);
-        NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, "");
+        if (PlayStateValues* state = AppState::playState()) state->NewThemeOpened = theme;
+        HudNotices::post(HudNotice::ThemeOpened, {.text = engine::enumName(theme)});
+        if (themeOpened) themeOpened(theme);
         // the rest of the run is built in the new theme
         if (run) run->DynamiCallyChangeLevelGraphicsToDifferentTheme(theme);
     }
@@ -206,7 +194,7 @@ void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects()
     const TaskBase::Task* huntTask = !hunt.tasks.empty() ? hunt.tasks[0].get() : nullptr;
     const bool bossHunt = huntTask && huntTask->taskType == Gval::TaskType::DEFEATBOSSES;
     if (bossHunt && kind) tasks->SetBossDefeated(kind->myType);
-    if (tasks && m && ud) tasks->SetNewNextBossAvailableTime(m->GetSelectedTheme());
+    if (tasks && progress && ud) tasks->SetNewNextBossAvailableTime(progress->GetSelectedTheme());
 
     // the character falls and leaves the loot; the boss object goes at the end of the frame
     engine::Transform* character = BossCharacter.get();
@@ -223,14 +211,13 @@ void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects()
         PreloadedRuntimeResources::instantiateRunEffect(ResLoad::EffectPrefabs::Game_effect_hit_01, p, 1);
     if (AudioLoading* audio = AudioLoading::instance.get())
         audio->playAudioInSpot(at, AudioResLoad::SOUNDEFFCLIPS::game_hit_human, 1, false);
-    if (m) m->slowDownTime(0.05f, 15, 3);
+    AppState::slowDownTime(0.05f, 15, 3);
 
     // the hunt's goal reached and not yet claimed: the menu button shows it
     if (bossHunt && ud) {
         const int goal = huntTask->completionMax;
         const int beaten = std::min(std::max(tasks->GetBossDefeatedCount(), 0), goal);
-        if (beaten >= goal && ud->getInt(IV::Defeated_WeeklyBosses) != -2)
-            NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, "");
+        if (beaten >= goal && ud->getInt(IV::Defeated_WeeklyBosses) != -2 && menuNews) menuNews();
     }
     if (tasks) tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_defeataboss, 100);
 }

@@ -26,9 +26,9 @@
 #include "game/run/enemies/BossController.h"
 #include "game/run/enemies/BossDialogHandler.h"
 #include "game/run/enemies/BossFiringPattern.h"
+#include "game/run/world/HudNotice.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/props/RotateObject.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 namespace {
 
@@ -37,6 +37,13 @@ constexpr float kShotLifetime = 5;
 constexpr float kLaneTolerance = 0.1f;     // how close an x must be to a lane to count as on it
 
 bool onLane(float x, float lane) { return std::fabs(x - lane) < kLaneTolerance; }
+
+// The run's display is up (its handle names a live object); a hit's line waits for it.
+bool runDisplayUp(const LevelController* run) {
+    if (!run) return false;
+    const auto& hud = run->MenuCanvas_game_charactersScript;
+    return engine::Object::fromHandle(hud.rawIndex(), hud.rawGeneration()) != nullptr;
+}
 
 void playSound(const engine::Vector3& at, AudioResLoad::SOUNDEFFCLIPS sound, float volume) {
     if (AudioLoading* audio = AudioLoading::instance.get()) audio->playAudioInSpot(at, sound, volume, false);
@@ -164,10 +171,9 @@ void BossBaseBehaviour::TakeDamageShared(AudioResLoad::SOUNDEFFCLIPS sound, floa
     setTrigger(CharacterAnimator, "takehit");
     if (BossInternalState != BOSSINTERNALSTATE::PHASE_ONE) return;
     BossDialogHandler* dialog = gameObject()->getComponent<BossDialogHandler>();
-    LevelController* run = LevelController::instance.get();
-    MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr;
     std::string line;
-    if (dialog && hud && dialog->GetDialog(line)) hud->ShowBossBubble(line);
+    if (dialog && runDisplayUp(LevelController::instance.get()) && dialog->GetDialog(line))
+        HudNotices::post(HudNotice::BossLine, {.text = line});
 }
 
 void BossBaseBehaviour::TakeDamageShared(AudioResLoad::SOUNDEFFCLIPS first, float firstVolume,

@@ -12,6 +12,8 @@ class GameObject;
 enum class HudNotice {
     StartBonuses,     // the run's start bonuses are shown
     FlashBrightness,  // the screen flashes (a boost's blast)
+    BossLine,         // a boss says text in its bubble
+    ThemeOpened,      // a boss's defeat opened the theme named text (its map is shown)
 };
 
 // What a notice carries, where it needs more than its kind.

@@ -34,6 +34,7 @@
 #include "game/progression/NotificationLog.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/CharacterData.h"
+#include "game/run/enemies/BossBaseBehaviour.h"
 #include "game/run/world/CurveAsset.h"
 #include "game/services/ADHandler.h"
 #include "game/services/Analytics.h"
@@ -895,3 +896,21 @@ void MenuController::loadMysteryBoxesOnGatcha(int layoutIndex, Gval::MYSTERYBOXT
     ud->setInt(IV::MysteryBoxYardRotation, 1);
     ud->setInt(IV::MysteryBoxVehicle_Index, vehicleIndex);
 }
+
+// ---- what a boss fight has the menu do ----
+
+namespace {
+
+void menuButtonNews() { NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, ""); }
+
+[[maybe_unused]] const bool bossHooksInstalled = [] {
+    BossBaseBehaviour::themeOpened = [](Gval::THEME) {
+        if (MenuController* menu = MenuController::instance.get())
+            menu->OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL::MenuCanvas_themeinfo);
+        menuButtonNews();
+    };
+    BossBaseBehaviour::menuNews = menuButtonNews;
+    return true;
+}();
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/base/Gval.h"
 #include "game/progression/PlayerProgress.h"
+#include "game/run/enemies/BossBaseBehaviour.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuCanvas_tutorial.h"
@@ -39,6 +40,17 @@ ENGINE_REGISTER(ShowTutorialBasedOnDistanceToPlayer) {
 }
 
 namespace {
+
+// A boss's hanging hunters explain the throw through this hint.
+[[maybe_unused]] const bool bossHintInstalled = [] {
+    BossBaseBehaviour::attachTutorialHint = [](engine::GameObject* object, const BossBaseBehaviour::TutorialHint& settings) {
+        auto* hint = object->addComponent<ShowTutorialBasedOnDistanceToPlayer>();
+        hint->UserDataValue = settings.UserDataValue;
+        hint->DistanceToPlayer = settings.DistanceToPlayer;
+        hint->TutorialId = settings.TutorialId;
+    };
+    return true;
+}();
 
 void setHeight(engine::Transform* t, float y) {
     engine::Vector3 p = t->position();

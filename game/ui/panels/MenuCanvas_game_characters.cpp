@@ -334,13 +334,17 @@ void MenuCanvas_game_characters::UpdateHealthIndicator(float value, float) {
     if (GamePlayScalingIndication* bar = GamePlayScalingIndicationScript_Bar.get()) bar->triggerEffect(false);
 }
 
-void MenuCanvas_game_characters::hudNotice(HudNotice notice, const HudNoticeArgs& /*args*/) {
+void MenuCanvas_game_characters::hudNotice(HudNotice notice, const HudNoticeArgs& args) {
     LevelController* run = LevelController::instance.get();
     MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr;
     if (!hud) return;
     switch (notice) {
     case HudNotice::StartBonuses: hud->ShowStartBonuses(); break;
     case HudNotice::FlashBrightness: hud->FlashBrighness(); break;
+    case HudNotice::BossLine: hud->ShowBossBubble(args.text); break;
+    case HudNotice::ThemeOpened:
+        hud->ShowEventCompleted(engine::Resources::load<engine::Sprite>("BG/map_" + args.text));
+        break;
     }
 }
 
