@@ -328,12 +328,9 @@ void Scheduler::recycleGraveyard() {
 }
 
 void Scheduler::clear() {
-    for (auto& [id, s] : live_) {
-        if (s->handle && !s->head().ownerGone) --s->owner->routineCount_;
-        if (s->handle) s->handle.destroy();
-        s->handle = {};
-        s->finished = true;
-    }
+    // Ending a frame runs the destructors of its locals, which may destroy objects or call back
+    // in here: the lists are emptied and the owners' counts settled before any frame ends.
+    auto live = std::move(live_);
     live_.clear();
     ordered_.clear();
     ready_.clear();
@@ -341,6 +338,15 @@ void Scheduler::clear() {
     fixedWaiters_.clear();
     endWaiters_.clear();
     deadInOrdered_ = 0;
+    for (auto& [id, s] : live)
+        if (s->handle && !s->head().ownerGone) --s->owner->routineCount_;
+    for (auto& [id, s] : live) {
+        s->finished = true;
+        if (Routine::Handle h = s->handle) {
+            s->handle = {};
+            h.destroy();
+        }
+    }
 }
 
 } // namespace engine
