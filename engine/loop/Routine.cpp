@@ -16,9 +16,12 @@ namespace {
 // Size classes of 64 bytes up to 4 KiB; larger frames go to the heap. Main thread only.
 constexpr size_t kClass = 64;
 constexpr size_t kClasses = 64;
+struct alignas(kClass) Line {
+    std::byte bytes[kClass];
+};
 struct FramePool {
     std::vector<void*> free[kClasses];
-    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::vector<std::unique_ptr<Line[]>> blocks;
     ~FramePool() = default;
     void* take(size_t size) {
         size_t c = (size + kClass - 1) / kClass;
@@ -26,8 +29,8 @@ struct FramePool {
         auto& list = free[c];
         if (list.empty()) {
             const size_t each = c * kClass, count = 64;
-            blocks.push_back(std::make_unique<std::byte[]>(each * count));
-            std::byte* base = blocks.back().get();
+            blocks.push_back(std::make_unique<Line[]>(c * count));
+            std::byte* base = blocks.back()[0].bytes;
             for (size_t i = count; i-- > 0;) list.push_back(base + i * each);
         }
         void* p = list.back();
@@ -78,8 +81,8 @@ void RoutineHandle::await_suspend(Routine::Handle parent) const {
 void WaitAwaiter::await_suspend(Routine::Handle h) {
     RoutineState* s = h.promise().state;
     assert(s);
-    s->wait = kind;
-    s->queuedFrame = Time::frameCount();
+    h.promise().head.wait = kind;
+    h.promise().head.queuedFrame = Time::frameCount();
     s->queuedFixedStep = Time::state().fixedStepCount;
     switch (kind) {
     case WaitKind::Seconds: s->until = Time::timeAsDouble() + amount; break;
@@ -98,10 +101,9 @@ WaitAwaiter waitWhile(std::function<bool()> pred) {
 bool AsyncAwaiter::await_ready() const noexcept { return !op || op->isDone(); }
 
 void AsyncAwaiter::await_suspend(Routine::Handle h) {
-    RoutineState* s = h.promise().state;
-    s->wait = WaitKind::Async;
-    s->op = op;
-    s->queuedFrame = Time::frameCount();
+    h.promise().head.wait = WaitKind::Async;
+    h.promise().head.queuedFrame = Time::frameCount();
+    h.promise().state->op = op;
 }
 
 AsyncAwaiter waitFor(std::shared_ptr<AsyncOperation> op) { return AsyncAwaiter{std::move(op)}; }

@@ -28,20 +28,43 @@ namespace engine {
 
 class AsyncOperation;
 struct RoutineState;
-struct RoutineWait;
+
+enum class WaitKind : uint8_t {
+    None,
+    NextFrame,
+    Seconds,
+    Realtime,
+    Until,
+    FixedUpdate,
+    EndOfFrame,
+    Child,
+    Async,
+};
+
+// The head of a routine's frame: what it waits for and how it stands. It lies in the frame's
+// first cache line, next to the resume pointer, so the frame scan reads it and resumes the
+// routine without touching anything else, and the commonest wait writes it inline.
+struct RoutineWait {
+    WaitKind wait = WaitKind::None;
+    bool running = false;
+    bool stopRequested = false;
+    bool ownerGone = false;  // the owning behaviour was destroyed
+    int queuedFrame = 0;
+};
 
 class Routine {
 public:
     struct promise_type {
+        RoutineWait head;  // first: the frame scan reads it for every routine
         RoutineState* state = nullptr;
-        RoutineWait* waits = nullptr;  // the same record, seen as its wait
         std::exception_ptr exception;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { exception = std::current_exception(); }
-        // Frames come from a pool so the scheduler's scans stay in few cache lines.
+        // Frames come from a pool, each aligned to a cache line, so the frame scan walks dense
+        // memory and finds a frame's head in its first line.
         static void* operator new(std::size_t size);
         static void operator delete(void* p, std::size_t size) noexcept;
     };
@@ -90,28 +113,6 @@ private:
 };
 
 // ---- awaitables ----
-enum class WaitKind : uint8_t {
-    None,
-    NextFrame,
-    Seconds,
-    Realtime,
-    Until,
-    FixedUpdate,
-    EndOfFrame,
-    Child,
-    Async,
-};
-
-// The head of a routine's record: what it waits for and how it stands. The frame scan reads it
-// for every routine, and the commonest wait writes it inline.
-struct RoutineWait {
-    WaitKind wait = WaitKind::None;
-    bool running = false;
-    bool finished = false;
-    bool stopRequested = false;
-    int queuedFrame = 0;
-};
-
 struct WaitAwaiter {
     WaitKind kind;
     double amount = 0;
@@ -125,9 +126,9 @@ struct WaitAwaiter {
 struct NextFrameAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        RoutineWait* w = h.promise().waits;
-        w->wait = WaitKind::NextFrame;
-        w->queuedFrame = Time::state().frameCount;
+        RoutineWait& w = h.promise().head;
+        w.wait = WaitKind::NextFrame;
+        w.queuedFrame = Time::state().frameCount;
     }
     void await_resume() const noexcept {}
 };

@@ -19,23 +19,22 @@ Scheduler::~Scheduler() { clear(); }
 
 Scheduler& Scheduler::current() { return Engine::instance().scheduler(); }
 
-bool Scheduler::ownerAlive(const RoutineState* s) const {
-    return Object::fromHandle(s->ownerIndex, s->ownerGeneration) == s->owner;
+void Scheduler::registerState(RoutineState* s, Routine::Handle h, Behaviour* owner, bool ownerGone) {
+    s->handle = h;
+    s->id = nextId_++;
+    s->owner = owner;
+    h.promise().state = s;
+    h.promise().head.ownerGone = ownerGone;
+    if (!ownerGone) ++owner->routineCount_;
+    live_[s->id] = s;
+    s->orderIndex = ordered_.size();
+    ordered_.push_back(&h.promise());
 }
 
 uint64_t Scheduler::start(Routine::Handle h, Behaviour* owner, std::string name) {
     RoutineState* s = newState();
-    s->handle = h;
-    s->id = nextId_++;
     s->name = std::move(name);
-    s->owner = owner;
-    s->ownerIndex = owner->handleIndex();
-    s->ownerGeneration = owner->handleGeneration();
-    h.promise().state = s;
-    h.promise().waits = s;
-    live_[s->id] = s;
-    s->orderIndex = ordered_.size();
-    ordered_.push_back(s);
+    registerState(s, h, owner, false);
     uint64_t id = s->id;
     size_t marker = ready_.size();
     push(s);
@@ -45,18 +44,9 @@ uint64_t Scheduler::start(Routine::Handle h, Behaviour* owner, std::string name)
 
 void Scheduler::startChild(Routine::Handle child, RoutineState* parent) {
     RoutineState* s = newState();
-    s->handle = child;
-    s->id = nextId_++;
     s->name = parent->name;
-    s->owner = parent->owner;
-    s->ownerIndex = parent->ownerIndex;
-    s->ownerGeneration = parent->ownerGeneration;
-    child.promise().state = s;
-    child.promise().waits = s;
-    live_[s->id] = s;
-    s->orderIndex = ordered_.size();
-    ordered_.push_back(s);
-    parent->wait = WaitKind::Child;
+    registerState(s, child, parent->owner, parent->head().ownerGone);
+    parent->head().wait = WaitKind::Child;
     parent->child = s;
     s->waiters.push_back(parent);
     // the drive loop that is resuming the parent runs the child as soon as the parent suspends
@@ -65,9 +55,9 @@ void Scheduler::startChild(Routine::Handle child, RoutineState* parent) {
 
 void Scheduler::waitOn(RoutineState* waiter, uint64_t targetId) {
     auto it = live_.find(targetId);
-    waiter->wait = WaitKind::Child;
+    waiter->head().wait = WaitKind::Child;
     if (it == live_.end() || it->second->finished) {
-        waiter->wait = WaitKind::None;
+        waiter->head().wait = WaitKind::None;
         push(waiter);
         return;
     }
@@ -83,45 +73,46 @@ void Scheduler::drive(size_t marker) {
         RoutineState* s = ready_.back();
         ready_.pop_back();
         if (s->finished) continue;
-        if (s->stopRequested || !ownerAlive(s)) {
+        RoutineWait& w = s->head();
+        if (w.stopRequested || w.ownerGone) {
             finish(s);
             continue;
         }
-        s->wait = WaitKind::None;
-        s->running = true;
+        w.wait = WaitKind::None;
+        w.running = true;
         s->handle.resume();
-        s->running = false;
-        if (s->handle.done() || s->stopRequested) finish(s);
+        w.running = false;
+        if (s->handle.done() || w.stopRequested) finish(s);
     }
     --driving_;
 }
 
-// Inline in the frame scan, where it runs once for every waiting routine.
-[[gnu::always_inline]] inline void Scheduler::resumeOne(RoutineState* s) {
-    if (s->stopRequested || !ownerAlive(s)) {
-        ++driving_;
+void Scheduler::resumeOne(RoutineState* s) {
+    ++driving_;
+    RoutineWait& w = s->head();
+    if (w.stopRequested || w.ownerGone) {
         finish(s);
-        --driving_;
     } else {
-        s->wait = WaitKind::None;
-        s->running = true;
-        ++driving_;
+        w.wait = WaitKind::None;
+        w.running = true;
         s->handle.resume();
-        s->running = false;
-        if (s->handle.done() || s->stopRequested) finish(s);
-        --driving_;
+        w.running = false;
+        if (s->handle.done() || w.stopRequested) finish(s);
     }
+    --driving_;
     if (!ready_.empty()) drive(0);
 }
 
 void Scheduler::finish(RoutineState* s) {
     if (s->finished) return;
-    if (s->running) {
+    RoutineWait& head = s->head();
+    if (head.running) {
         // it is on the stack: it ends when it next suspends
-        s->stopRequested = true;
+        head.stopRequested = true;
         return;
     }
     s->finished = true;
+    const bool ownerGone = head.ownerGone;
     if (s->handle.done() && s->handle.promise().exception) {
         std::string what;
         try {
@@ -132,18 +123,23 @@ void Scheduler::finish(RoutineState* s) {
             what = "unknown exception";
         }
         std::string owner = "?";
-        if (ownerAlive(s)) {
+        if (!ownerGone) {
             const TypeInfo* ti = s->owner->typeInfo();
             owner = "'" + s->owner->gameObject()->name() + "' (" + (ti ? ti->name : typeid(*s->owner).name()) + ")";
         }
         Log::error("routine '" + s->name + "' of " + owner + " threw: " + what);
     }
     // a stopped routine takes the child it awaits with it
-    if (s->wait == WaitKind::Child && s->child && !s->child->finished) {
+    if (head.wait == WaitKind::Child && s->child && !s->child->finished) {
         RoutineState* c = s->child;
         auto& w = c->waiters;
         w.erase(std::remove(w.begin(), w.end(), s), w.end());
         if (w.empty() && c->owner == s->owner && c->name == s->name) requestStop(c);
+    }
+    if (!ownerGone) --s->owner->routineCount_;
+    if (s->orderIndex < ordered_.size() && ordered_[s->orderIndex] == &s->handle.promise()) {
+        ordered_[s->orderIndex] = nullptr;
+        ++deadInOrdered_;
     }
     s->child = nullptr;
     s->predicate = nullptr;
@@ -152,16 +148,11 @@ void Scheduler::finish(RoutineState* s) {
     s->handle = {};
     auto waiters = std::move(s->waiters);
     s->waiters.clear();
-    uint64_t id = s->id;
-    if (s->orderIndex < ordered_.size() && ordered_[s->orderIndex] == s) {
-        ordered_[s->orderIndex] = nullptr;
-        ++deadInOrdered_;
-    }
-    live_.erase(id);
+    live_.erase(s->id);
     for (RoutineState* w : waiters) {
         if (w->finished) continue;
         w->child = nullptr;
-        w->wait = WaitKind::None;
+        w->head().wait = WaitKind::None;
         push(w);
     }
     // the record may still be on the ready list: park it until the list is drained
@@ -175,8 +166,8 @@ void Scheduler::finish(RoutineState* s) {
 
 void Scheduler::requestStop(RoutineState* s) {
     if (s->finished) return;
-    if (s->running) {
-        s->stopRequested = true;
+    if (s->head().running) {
+        s->head().stopRequested = true;
         return;
     }
     finish(s);
@@ -191,49 +182,39 @@ void Scheduler::stop(uint64_t id) {
 // routines to stop are collected by id and looked up again one at a time.
 void Scheduler::stopNamed(Behaviour* owner, std::string_view name) {
     std::vector<uint64_t> hits;
-    for (RoutineState* s : ordered_)
-        if (s && !s->finished && s->owner == owner && s->name == name && ownerAlive(s)) hits.push_back(s->id);
+    for (Routine::promise_type* p : ordered_)
+        if (p && !p->head.ownerGone && p->state->owner == owner && p->state->name == name) hits.push_back(p->state->id);
     for (uint64_t id : hits) stop(id);
 }
 
 void Scheduler::stopAll(Behaviour* owner) {
+    if (!owner->routineCount_) return;
     std::vector<uint64_t> hits;
-    for (RoutineState* s : ordered_)
-        if (s && !s->finished && s->owner == owner) hits.push_back(s->id);
+    for (Routine::promise_type* p : ordered_)
+        if (p && p->state->owner == owner) hits.push_back(p->state->id);
     for (uint64_t id : hits) stop(id);
+}
+
+void Scheduler::ownerGone(const Behaviour* owner) {
+    for (Routine::promise_type* p : ordered_)
+        if (p && p->state->owner == owner) p->head.ownerGone = true;
 }
 
 bool Scheduler::running(uint64_t id) const {
     auto it = live_.find(id);
-    return it != live_.end() && !it->second->finished && !it->second->stopRequested;
+    return it != live_.end() && !it->second->finished && !it->second->head().stopRequested;
 }
 
 bool Scheduler::runningNamed(const Behaviour* owner, std::string_view name) const {
-    for (RoutineState* s : ordered_)
-        if (s && !s->finished && !s->stopRequested && s->owner == owner && s->name == name) return true;
+    for (Routine::promise_type* p : ordered_)
+        if (p && !p->head.stopRequested && p->state->owner == owner && p->state->name == name) return true;
     return false;
 }
 
-template <class Pred>
-void Scheduler::resumeWhere(Pred ready) {
-    const size_t n = ordered_.size();
-    RoutineState* const* list = ordered_.data();
-    for (size_t i = 0; i < n; ++i) {
-        // states and frames lie apart: fetch ahead of the scan
-        if (i + 16 < n && list[i + 16]) __builtin_prefetch(list[i + 16]);
-        if (i + 8 < n && list[i + 8] && list[i + 8]->handle) __builtin_prefetch(list[i + 8]->handle.address());
-        RoutineState* s = list[i];
-        if (!s || s->running || s->finished || !ready(s)) continue;
-        resumeOne(s);
-        list = ordered_.data();  // routines started meanwhile may have grown the list
-    }
-    recycleGraveyard();
-    compact();
-}
-
 void Scheduler::noteWait(RoutineState* s) {
-    if (s->wait == WaitKind::FixedUpdate) fixedWaiters_.push_back(s->id);
-    else if (s->wait == WaitKind::EndOfFrame) endWaiters_.push_back(s->id);
+    const WaitKind kind = s->head().wait;
+    if (kind == WaitKind::FixedUpdate) fixedWaiters_.push_back(s->id);
+    else if (kind == WaitKind::EndOfFrame) endWaiters_.push_back(s->id);
 }
 
 void Scheduler::resumeListed(std::vector<uint64_t>& list, WaitKind kind, uint64_t fixedStep) {
@@ -245,7 +226,7 @@ void Scheduler::resumeListed(std::vector<uint64_t>& list, WaitKind kind, uint64_
         auto it = live_.find(id);
         if (it == live_.end()) continue;
         RoutineState* s = it->second;
-        if (s->finished || s->running || s->wait != kind) continue;
+        if (s->finished || s->head().running || s->head().wait != kind) continue;
         if (kind == WaitKind::FixedUpdate && s->queuedFixedStep >= fixedStep) {
             list.push_back(id);
             continue;
@@ -257,30 +238,64 @@ void Scheduler::resumeListed(std::vector<uint64_t>& list, WaitKind kind, uint64_
 
 void Scheduler::resumeFixed(uint64_t fixedStep) { resumeListed(fixedWaiters_, WaitKind::FixedUpdate, fixedStep); }
 
+bool Scheduler::dueOther(size_t index, double t, double rt) {
+    Routine::promise_type* p = ordered_[index];
+    RoutineState* s = p->state;
+    switch (p->head.wait) {
+    case WaitKind::Seconds: return t + 1e-9 >= s->until;
+    case WaitKind::Realtime: return rt + 1e-9 >= s->until;
+    case WaitKind::Until: {
+        // The condition is game code: what it stops or starts is handled as from outside the
+        // scheduler. It is held here while it runs, as it may end its own routine.
+        std::function<bool()> condition = std::move(s->predicate);
+        bool done = false;
+        --driving_;
+        try {
+            done = !condition || condition();
+        } catch (...) {
+            done = true;
+        }
+        ++driving_;
+        if (ordered_[index] != p) return false;  // it ended the routine
+        if (!done) s->predicate = std::move(condition);
+        return done;
+    }
+    case WaitKind::Async: return !s->op || s->op->isDone();
+    default: return false;
+    }
+}
+
+// The frame scan: every routine in start order, those due resumed at once. The commonest case,
+// a routine waiting one frame, reads only its frame's first line.
 void Scheduler::resumeFrame() {
-    int frame = Time::frameCount();
-    double t = Time::timeAsDouble();
-    double rt = Time::realtimeSinceStartupAsDouble();
-    resumeWhere([&](RoutineState* s) {
-        if (s->queuedFrame >= frame) return false;
-        if (s->wait == WaitKind::NextFrame) return true;  // the commonest, ahead of the others
-        switch (s->wait) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return t + 1e-9 >= s->until;
-        case WaitKind::Realtime: return rt + 1e-9 >= s->until;
-        case WaitKind::Until: {
-            bool done = false;
-            try {
-                done = !s->predicate || s->predicate();
-            } catch (...) {
-                done = true;
-            }
-            return done;
+    const int frame = Time::frameCount();
+    const double t = Time::timeAsDouble();
+    const double rt = Time::realtimeSinceStartupAsDouble();
+    const size_t n = ordered_.size();  // routines started during the scan wait for the next one
+    ++driving_;
+    for (size_t i = 0; i < n; ++i) {
+        Routine::promise_type* const* list = ordered_.data();
+        if (i + 8 < n) __builtin_prefetch(list[i + 8]);
+        Routine::promise_type* p = list[i];
+        if (!p) continue;
+        RoutineWait& w = p->head;
+        if (w.queuedFrame >= frame || w.running) continue;
+        if (w.wait != WaitKind::NextFrame && !dueOther(i, t, rt)) continue;
+        if (w.stopRequested || w.ownerGone) {
+            finish(p->state);
+        } else {
+            w.wait = WaitKind::None;
+            w.running = true;
+            const auto h = Routine::Handle::from_promise(*p);
+            h.resume();
+            w.running = false;
+            if (h.done() || w.stopRequested) finish(p->state);
         }
-        case WaitKind::Async: return !s->op || s->op->isDone();
-        default: return false;
-        }
-    });
+        if (!ready_.empty()) drive(0);
+    }
+    --driving_;
+    recycleGraveyard();
+    compact();
 }
 
 void Scheduler::resumeEndOfFrame() { resumeListed(endWaiters_, WaitKind::EndOfFrame, 0); }
@@ -288,7 +303,7 @@ void Scheduler::resumeEndOfFrame() { resumeListed(endWaiters_, WaitKind::EndOfFr
 void Scheduler::compact() {
     if (deadInOrdered_ < 64 || deadInOrdered_ * 2 < ordered_.size()) return;
     ordered_.erase(std::remove(ordered_.begin(), ordered_.end(), nullptr), ordered_.end());
-    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->orderIndex = i;
+    for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->state->orderIndex = i;
     deadInOrdered_ = 0;
 }
 
@@ -313,11 +328,9 @@ void Scheduler::recycleGraveyard() {
 }
 
 void Scheduler::clear() {
-    for (auto& [id, s] : live_) {
-        if (s->handle) s->handle.destroy();
-        s->handle = {};
-        s->finished = true;
-    }
+    // Ending a frame runs the destructors of its locals, which may destroy objects or call back
+    // in here: the lists are emptied and the owners' counts settled before any frame ends.
+    auto live = std::move(live_);
     live_.clear();
     ordered_.clear();
     ready_.clear();
@@ -325,6 +338,15 @@ void Scheduler::clear() {
     fixedWaiters_.clear();
     endWaiters_.clear();
     deadInOrdered_ = 0;
+    for (auto& [id, s] : live)
+        if (s->handle && !s->head().ownerGone) --s->owner->routineCount_;
+    for (auto& [id, s] : live) {
+        s->finished = true;
+        if (Routine::Handle h = s->handle) {
+            s->handle = {};
+            h.destroy();
+        }
+    }
 }
 
 } // namespace engine

@@ -16,20 +16,23 @@ namespace engine {
 
 class Behaviour;
 
-// the wait fields first: the frame phases scan them for every waiting routine
-struct alignas(64) RoutineState : RoutineWait {
+// What the scheduler keeps of a routine besides the head of its frame; it outlives the frame
+// until the ready list no longer names it.
+struct RoutineState {
+    Routine::Handle handle;
+    bool finished = false;
     double until = 0;
     uint64_t queuedFixedStep = 0;
-    Routine::Handle handle;
     uint64_t id = 0;
     Behaviour* owner = nullptr;
-    uint32_t ownerIndex = 0, ownerGeneration = 0;
     size_t orderIndex = 0;                   // position in the start-order list
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> op;
     RoutineState* child = nullptr;           // the child this routine awaits (WaitKind::Child)
     std::vector<RoutineState*> waiters;      // routines that await this one
     std::string name;
+    // The head of the frame; only while the routine has not finished.
+    RoutineWait& head() const { return handle.promise().head; }
 };
 
 class Scheduler {
@@ -57,6 +60,8 @@ public:
     void resumeEndOfFrame();
     // A routine began waiting for the fixed step or the end of the frame.
     void noteWait(RoutineState* s);
+    // The owner of some routines is being destroyed: they end when next looked at.
+    void ownerGone(const Behaviour* owner);
 
     // Ends every routine (engine shutdown).
     void clear();
@@ -70,25 +75,28 @@ private:
     void resumeOne(RoutineState* s);
     void finish(RoutineState* s);
     void requestStop(RoutineState* s);
-    bool ownerAlive(const RoutineState* s) const;
     void compact();
-    template <class Pred>
-    void resumeWhere(Pred ready);
+    void registerState(RoutineState* s, Routine::Handle h, Behaviour* owner, bool ownerGone);
+    // Whether the routine at that place in the start order, which waits for anything but the
+    // next frame, is due (and still there).
+    bool dueOther(size_t index, double t, double rt);
 
     uint64_t nextId_ = 1;
-    std::vector<RoutineState*> ordered_;  // start order; finished entries are null
+    // The frames' promises in start order; finished entries are null. The frame scan walks it
+    // and reaches each routine's head without a detour through its state.
+    std::vector<Routine::promise_type*> ordered_;
     size_t deadInOrdered_ = 0;
     std::unordered_map<uint64_t, RoutineState*> live_;
     std::vector<RoutineState*> ready_;
     std::vector<uint64_t> fixedWaiters_, endWaiters_;  // ids, in the order they began waiting
     void resumeListed(std::vector<uint64_t>& list, WaitKind kind, uint64_t fixedStep);
     std::vector<RoutineState*> graveyard_;  // finished, still possibly on the ready list
-    // states come from blocks so the phase scans walk dense memory
+    // states come from blocks: starting a routine allocates nothing once they are warm
     std::vector<std::unique_ptr<RoutineState[]>> blocks_;
     std::vector<RoutineState*> freeStates_;
     RoutineState* newState();
     void recycleGraveyard();
-    int driving_ = 0;  // nesting depth of drive()
+    int driving_ = 0;  // above 0 while the scheduler resumes routines (drive(), the frame scan)
 };
 
 } // namespace engine

@@ -12,7 +12,11 @@ namespace engine {
 ENGINE_REGISTER(Behaviour) { t.base<Component>(); }
 
 Behaviour::Behaviour() : seq_(ObjectLifecycle::nextSequence()) { addKindTag(kKindTag); }
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+    // routines that outlive their owner (started during its destruction, or an owner freed
+    // without being destroyed first) end when the scheduler next looks at them
+    if (routineCount_ && Engine::exists()) Engine::instance().scheduler().ownerGone(this);
+}
 
 // The empty base versions mark themselves idle so the loop stops calling them.
 void Behaviour::fixedUpdate() {

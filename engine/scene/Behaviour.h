@@ -57,7 +57,9 @@ private:
     friend class ObjectLifecycle;
     friend class BehaviourLists;
     friend class GameObject;
+    friend class Scheduler;
     bool started_ = false;
+    uint32_t routineCount_ = 0;  // routines alive that this behaviour owns (kept by the scheduler)
     int order_ = 0;
     uint64_t seq_ = 0;
     // Callbacks found to be the base's empty versions: the loop stops calling them.

@@ -77,6 +77,38 @@ public:
 
 Runner* makeRunner(const char* name = "runner") { return GameObject::create(name)->addComponent<Runner>(); }
 
+// Starts a routine while it is being destroyed: the routine outlives its owner. What it logs goes
+// to a list outside the behaviour, which is freed by then.
+std::vector<std::string> g_lateLog;
+RoutineHandle g_late;
+class LateStarter : public Behaviour {
+public:
+    Routine late() {
+        g_lateLog.push_back("late>");
+        co_await nextFrame();
+        g_lateLog.push_back("late<");
+    }
+    void onDestroy() override { g_late = startRoutine(late()); }
+};
+
+// A routine whose wait asks whether to stop the routines named in it.
+class Stopper : public Behaviour {
+public:
+    std::vector<std::string> log;
+    Routine stopsWhileAsked(std::string victim) {
+        WaitAwaiter asked = waitUntil([this, victim] {
+            stopRoutine(victim);
+            return true;
+        });
+        co_await asked;
+        log.push_back("woke");
+    }
+    Routine frames() {
+        co_await nextFrame();
+        log.push_back("frame");
+    }
+};
+
 } // namespace
 
 TEST(RoutineTest, RunsAtOnceToTheFirstSuspensionThenAfterUpdate) {
@@ -194,4 +226,37 @@ TEST(RoutineTest, StoppingEveryRoutineOfAnOwnerWhoseRoutineAwaitsAChild) {
         destroyImmediate(r->gameObject());
         h.step();
     }
+}
+
+TEST(RoutineTest, ARoutineThatOutlivesItsOwnerEndsWithoutRunningOn) {
+    Harness h;
+    h.step();
+    g_lateLog.clear();
+    const size_t before = h.engine().scheduler().count();
+    auto* b = GameObject::create("late")->addComponent<LateStarter>();
+    RoutineHandle alive = makeRunner()->startRoutine(makeRunner()->frames(100));
+    destroyImmediate(b->gameObject());
+    ASSERT_EQ(g_lateLog, (std::vector<std::string>{"late>"}));
+    h.step(2);
+    EXPECT_EQ(g_lateLog, (std::vector<std::string>{"late>"}));
+    EXPECT_FALSE(g_late.running());
+    EXPECT_TRUE(alive.running());
+    EXPECT_EQ(h.engine().scheduler().count(), before + 1);
+}
+
+// A wait's condition may stop its own routine or one after it in the same frame: neither resumes.
+TEST(RoutineTest, AWaitConditionThatStopsRoutinesEndsThemBeforeTheyResume) {
+    Harness h;
+    auto* s = GameObject::create("stopper")->addComponent<Stopper>();
+    h.step();
+    RoutineHandle self = s->startRoutine("self", s->stopsWhileAsked("self"));
+    RoutineHandle asker = s->startRoutine("asker", s->stopsWhileAsked("later"));
+    RoutineHandle later = s->startRoutine("later", s->frames());
+    RoutineHandle kept = s->startRoutine(s->frames());
+    h.step(2);
+    EXPECT_FALSE(self.running());
+    EXPECT_FALSE(asker.running());
+    EXPECT_FALSE(later.running());
+    EXPECT_FALSE(kept.running());
+    EXPECT_EQ(s->log, (std::vector<std::string>{"woke", "frame"}));
 }
