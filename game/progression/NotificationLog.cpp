@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
-#include "game/ui/framework/MenuController.h"
 
 NotificationLog::NotificationLog()
     : randomNames{"Mika", "Aino", "Otso", "Lumi", "Veikko", "Helmi", "Eero",
@@ -17,7 +16,7 @@ void NotificationLog::removeNotificationFromList(const Notification& notificatio
     if (it != listNotifications.end()) listNotifications.erase(it);
     activeNotification.reset();
     // the hub's events list drops the notice's rows
-    if (MenuController* hub = MenuController::instance.get()) hub->UI_RemoveNotificationFromList(notification);
+    if (removeFromHubList) removeFromHubList(notification);
 }
 
 std::string NotificationLog::TEST_getRandomName() const {

@@ -58,6 +58,9 @@ public:
     // Removes the first entry with the notification's id, forgets the notice being shown and
     // drops its rows from the hub's events list.
     void removeNotificationFromList(const Notification& notification);
+    // The menu hub drops the notice's rows from its events list; installed by the hub's side
+    // (nothing is dropped while none is installed).
+    static inline void (*removeFromHubList)(const Notification& notification) = nullptr;
 
     // ---- test notices: built, never added ----
     std::string TEST_getRandomName() const;

@@ -14,13 +14,7 @@
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 #include "game/progression/SkillAsset.h"
-#include "game/run/world/LevelController.h"
-#include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/services/Analytics.h"
-#include "game/ui/framework/GUIPanels.h"
-#include "game/ui/framework/MenuController.h"
-#include "game/ui/framework/NotificationEventDispatcher.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER_AS(TaskBase::Task, "TaskBase::Task") {
     using T = TaskBase::Task;
@@ -40,24 +34,6 @@ ENGINE_REGISTER(TaskBase) {
     t.base<engine::Asset>();
 }
 
-namespace {
-
-MenuCanvas_game_characters* hud() {
-    return dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters));
-}
-
-void queueHomeViewPanel(Gval::GUIPANEL panel) {
-    if (MenuController* m = MenuController::instance.get()) m->OpenThisGUIPanelNextTimePlayerGoesToHomeView(panel);
-}
-
-std::shared_ptr<engine::Sprite> preloadedSprite(ResLoad::PreloadedGameResourceId id) {
-    LevelController* run = LevelController::instance.get();
-    PreloadedRuntimeResources* preloaded = run ? run->PreloadedRuntimeResourcesScript.get() : nullptr;
-    return preloaded ? preloaded->GetPreloadedSprite(id) : nullptr;
-}
-
-} // namespace
-
 void TaskBase::Task::setCurrentProgress(int value) { progress = std::min(value, completionMax); }
 
 void TaskBase::Task::addToCurrentProgress(int progressToAdd) {
@@ -72,14 +48,14 @@ void TaskBase::Task::setCompleted(int taskIndex) {
     TaskHandler* handler = TaskHandler::instance.get();
     if (!handler || !handler->ThemeBasedTasks) return;
     const auto& tasks = handler->ThemeBasedTasks->tasks;
-    MenuCanvas_game_characters* h = hud();
-    // the last of the theme's missions: its own toast first, the single one after it
+    const TaskHudHooks& hud = TaskHandler::hudHooks;
+    // the last of the theme's missions: the all-missions toast first, its own after it
     if (TaskHandler::areAllTasksCompleted(tasks)) {
-        if (h) h->ShowAllMissionsCompleted();
-        queueHomeViewPanel(Gval::GUIPANEL::MenuCanvas_themeinfo);
+        if (hud.allMissionsCompleted) hud.allMissionsCompleted();
+        TaskHandler::queueHomeViewPanel(Gval::GUIPANEL::MenuCanvas_themeinfo);
     }
-    if (h && taskIndex >= 0 && size_t(taskIndex) < tasks.size() && tasks[size_t(taskIndex)])
-        h->ShowMissionComplete(tasks[size_t(taskIndex)]->taskType);
+    if (hud.missionCompleted && taskIndex >= 0 && size_t(taskIndex) < tasks.size() && tasks[size_t(taskIndex)])
+        hud.missionCompleted(tasks[size_t(taskIndex)]->taskType);
 }
 
 void TaskBase::Task::SetEventCompletedAndUnclaimed() {
@@ -99,7 +75,7 @@ void TaskBase::Task::SetEventCompletedAndUnclaimed() {
         break;
     }
     case Gval::TaskType::COLLECTMAPPEACES:
-        picture = preloadedSprite(ResLoad::PreloadedGameResourceId::map_MINE);
+        picture = TaskHandler::runSprite(ResLoad::PreloadedGameResourceId::map_MINE);
         panel = Gval::GUIPANEL::MenuCanvas_weekly_missions;
         break;
     case Gval::TaskType::COLLECTBOOSTTYPES:
@@ -108,12 +84,12 @@ void TaskBase::Task::SetEventCompletedAndUnclaimed() {
     default: break;
     }
     // the daily theme task shows no toast
-    if (taskType != Gval::TaskType::DAILYTHEME)
-        if (MenuCanvas_game_characters* h = hud()) h->ShowEventCompleted(picture);
-    queueHomeViewPanel(panel);
+    if (taskType != Gval::TaskType::DAILYTHEME && TaskHandler::hudHooks.eventCompleted)
+        TaskHandler::hudHooks.eventCompleted(picture);
+    TaskHandler::queueHomeViewPanel(panel);
 
     // the hub's menu button gets its badge, and the progress report goes out
-    NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, "");
+    if (TaskHandler::menuHooks.badgeMenuButton) TaskHandler::menuHooks.badgeMenuButton();
     Analytics::SessionStatisticsProgress spare;
     Analytics::sendProgressAnalytics(Analytics::Analytics_SessionStatisticsProgress
                                          ? *Analytics::Analytics_SessionStatisticsProgress

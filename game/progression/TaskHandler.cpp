@@ -16,7 +16,6 @@
 #include "engine/sdk/Sdk.h"
 #include "game/base/AppState.h"
 #include "game/base/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
 #include "game/base/ResLoad.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
@@ -26,19 +25,11 @@
 #include "game/progression/LoginRewardAsset.h"
 #include "game/progression/PlayerAchievements.h"
 #include "game/progression/CharacterData.h"
-#include "game/run/actors/MainCharacterController.h"
-#include "game/run/actors/ObjectGlobalInfo.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/progression/SkillAsset.h"
-#include "game/run/world/LevelController.h"
-#include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/services/Analytics.h"
 #include "game/services/SocialMediaGooglePlay.h"
 #include "game/services/SocialMediaManager.h"
-#include "game/ui/framework/GUIPanelBase.h"
-#include "game/ui/framework/GUIPanels.h"
-#include "game/ui/framework/MenuController.h"
-#include "game/ui/panels/IAPHandler.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 void TaskHandler::awake() {
     for (auto* list : {&playerTasks, &dailyPlayerEventTasks, &weeklyPlayerEventTasks, &ThemeBasedTasks})
@@ -59,11 +50,7 @@ void TaskHandler::update() {
 // theme missions
 
 void TaskHandler::tryUpdateTaskProgress(Gval::TaskType taskType, Gval::GLOBALTYPE targetType, int progressAdd) {
-    LevelController* run = LevelController::instance.get();
-    if (!run || !run->AddProgressToThemeMissions) return;
-    MainCharacterController* vehicle = Gval::mainCharacterController.get();
-    ObjectGlobalInfo* info = vehicle ? vehicle->myObjectGlobalInfo.get() : nullptr;
-    if (info && info->killed) return;
+    if (!runHooks.addsToThemeMissions || !runHooks.addsToThemeMissions()) return;
     // in a run the mine has no theme missions
     if (AppState::gameState == Gval::GAMESTATE::Game && AppState::userData() &&
         AppState::userData()->getInt(UserData::IntValues::Selected_THEME) == int(Gval::THEME::MINE))
@@ -73,14 +60,13 @@ void TaskHandler::tryUpdateTaskProgress(Gval::TaskType taskType, Gval::GLOBALTYP
 
 bool TaskHandler::skipMissionTask(const TaskPtr& task) {
     if (!task) return false;
-    if (LevelController::instance) {
+    if (runGoingOn()) {
         tryUpdateTaskProgress(task->taskType, Gval::GLOBALTYPE::None, task->completionMax);
         return ThemeBasedTasks && areAllTasksCompleted(ThemeBasedTasks->tasks);
     }
     PlayerProgress* progress = PlayerProgress::current();
-    Main* main = Main::instance.get();
-    if (!progress || !main) return false;
-    const Gval::THEME theme = main->GetSelectedTheme();
+    if (!progress) return false;
+    const Gval::THEME theme = progress->GetSelectedTheme();
     return progress->completeThemeMission(theme, *task) && progress->themeMissionsDone(theme);
 }
 
@@ -110,24 +96,19 @@ void TaskHandler::UpdateThemeTasksProgress(int taskIndex, int progress, bool add
 
 void TaskHandler::tryUpdateEventProgress(Gval::TaskType taskType, Gval::GLOBALTYPE targetType, int progressAdd,
                                          int directIndex) {
-    Main* main = Main::instance.get();
-    if (main && main->GetSelectedTheme() == Gval::THEME::MINE) return;
+    if (PlayerProgress* progress = PlayerProgress::current(); progress && progress->GetSelectedTheme() == Gval::THEME::MINE)
+        return;
 
     if (taskType == Gval::TaskType::COLLECTMAPPEACES) {
         if (!weeklyPlayerEventTasks || weeklyPlayerEventTasks->tasks.empty()) return;
         TaskPtr hunt = weeklyPlayerEventTasks->tasks[0];
         if (!hunt || hunt->progress < 0) return;
         UpdateEventProgress(hunt, progressAdd, true);
-        if (main && main->userData) main->userData->setInt(UserData::IntValues::Progress_Weekly_Map_Peace_Collect, hunt->progress);
+        if (UserData* ud = AppState::userData()) ud->setInt(UserData::IntValues::Progress_Weekly_Map_Peace_Collect, hunt->progress);
         // every piece shows the hunt's toast, the last one after its completion toast
-        if (auto* hud = dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters))) {
-            LevelController* run = LevelController::instance.get();
-            PreloadedRuntimeResources* preloaded = run ? run->PreloadedRuntimeResourcesScript.get() : nullptr;
-            hud->ShowEventCompleted(preloaded ? preloaded->GetPreloadedSprite(ResLoad::PreloadedGameResourceId::Icon_Weekly_Hunts)
-                                              : nullptr);
-        }
+        if (hudHooks.eventCompleted) hudHooks.eventCompleted(runSprite(ResLoad::PreloadedGameResourceId::Icon_Weekly_Hunts));
         // every piece moves the hunt enemy on to its next theme and time
-        MenuController::SetNextWeeklyAvailableAndTheme();
+        if (PlayerProgress* progress = PlayerProgress::current()) progress->SetNextWeeklyAvailableAndTheme();
         SetNewNextWeeklyHuntAvailableTime();
         return;
     }
@@ -270,9 +251,8 @@ UserData* currentUserData() { return AppState::userData(); }
 const GeneralConfigsAsset* generalConfigs() {
     return ResLoad::instance ? ResLoad::instance->generalConfigsAsset.get() : nullptr;
 }
-void tellPanel(Gval::GUIPANEL panel, const std::string& word) {
-    if (!GUIPanels::instance) return;
-    if (GUIPanelBase* p = GUIPanels::getInstance(panel)) p->updateUI(word);
+void offerInShop(Gval::GLOBALTYPE kind) {
+    if (TaskHandler::menuHooks.offerDailyEventShopItem) TaskHandler::menuHooks.offerDailyEventShopItem(kind, "-1");
 }
 
 const IV kDailySlots[] = {IV::Daily_PlayerEvent_01, IV::Daily_PlayerEvent_02, IV::Daily_PlayerEvent_03};
@@ -312,8 +292,7 @@ void TaskHandler::EngagementHandlerWeeklyMissions(const nlohmann::json& answer) 
         if (const GeneralConfigsAsset* g = generalConfigs()) ud->setInt(IV::WeeklyHuntEnemy_Available_Theme, int(g->DefaultTheme));
         ud->setInt(IV::WeeklyHuntEnemy_Available, 0);
     }
-    if (MenuController* menu = MenuController::instance.get())
-        if (menu->Image_explorer) menu->Image_explorer->setActive(false);
+    if (menuHooks.huntEnemyWithdrawn) menuHooks.huntEnemyWithdrawn();
 }
 
 void TaskHandler::EngagementHandlerDailyEvents(const nlohmann::json& answer) {
@@ -332,9 +311,9 @@ void TaskHandler::EngagementHandlerDailyEvents(const nlohmann::json& answer) {
 // the new day
 
 void TaskHandler::SetDailyTasks() {
-    Main* main = Main::instance.get();
+    PlayerProgress* progress = PlayerProgress::current();
     UserData* ud = currentUserData();
-    if (!main || !ud) return;
+    if (!progress || !ud) return;
     if (!dailyPlayerEventTasks) dailyPlayerEventTasks = std::make_shared<PlayerTasks>();
     auto& daily = dailyPlayerEventTasks->tasks;
     const int replacedKind = ud->getInt(IV::AllTreasuresCollectedReplacedDailyEventId);
@@ -358,80 +337,65 @@ void TaskHandler::SetDailyTasks() {
         } else {
             task->progress = 0;  // kept for the session only
         }
-        if (task->targetGType != Gval::GLOBALTYPE::None) IAPHandler::TryAddDailyEventShopItem(task->targetGType, "-1");
+        if (task->targetGType != Gval::GLOBALTYPE::None) offerInShop(task->targetGType);
     }
     if (replacedIndex >= 0) ReplaceDailyEventWithCollectAllTreasuresDailyEvent(replacedIndex, false);
 
     if (newDay) {
-        if (main->ReturnTreasuresAvailableCount() < 1) {
+        std::vector<std::shared_ptr<engine::Sprite>> icons;
+        if (progress->ReturnTreasuresAvailableCount(&icons, false) < 1) {
             ud->setInt(IV::AllTreasuresCollectedReplacedDailyEventId, -1);
         } else {
             ReplaceDailyEventWithCollectAllTreasuresDailyEvent(engine::Random::range(0, int(daily.size())), true);
         }
-        Gval::THEME theme = main->GetThemeProgressDataValue(DailyDDNAReceivedTheme) >= 0 ? DailyDDNAReceivedTheme
-                                                                                          : main->GetLastUnlockedTheme();
+        Gval::THEME theme = progress->GetThemeProgressDataValue(DailyDDNAReceivedTheme) >= 0
+                                ? DailyDDNAReceivedTheme
+                                : progress->GetLastUnlockedTheme();
         if (theme == Gval::THEME::NONE) theme = Gval::THEME::WOODS;
         DailyRewardTheme = theme;
         TrySetBossImmediatelyAvailable(DailyRewardTheme);
         ud->setInt(IV::DailyTheme, int(DailyRewardTheme));
-        main->AddDaysPlayed();
+        progress->AddDaysPlayed();
         const int calendarDays = ud->getInt(IV::LoginCalendarDaysPlayed);
         ud->setInt(IV::LoginCalendarDaysPlayed, std::clamp(calendarDays + 1, 0, 5));
         // the calendar opens for a day it counted: the 6th and 7th day of a week add none and pay
         // nothing again
         if (ud->getInt(IV::RunCount) > 2 && calendarDays < 5) OfferLoginCalendar();
         NewWeekStarted = false;
-        main->SetVehicleForFreeUpradePart();
+        progress->SetVehicleForFreeUpradePart();
         ud->setInt(IV::Reset_Gacha_Yard, 1);
     } else {
         DailyRewardTheme = Gval::THEME(ud->getInt(IV::DailyTheme));
     }
 
     if (ud->getInt(IV::Days_Played) < 1) ud->setInt(IV::Days_Played, 1);
-    if (GUIPanels::instance && GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_events))
-        tellPanel(Gval::GUIPANEL::MenuCanvas_events, "update_events");
+    updateShownPanel(Gval::GUIPANEL::MenuCanvas_events, "update_events");
     PacketHandler::DDNAResponseReceived = true;
 }
 
 void TaskHandler::OfferLoginCalendar() {
-    using P = Gval::GUIPANEL;
-    Main* main = Main::instance.get();
-    if (!main) return;
-    MenuController* menu = MenuController::instance.get();
-    auto queue = [menu] {
-        if (menu) menu->OpenThisGUIPanelNextTimePlayerGoesToHomeView(P::MenuCanvas_login_calendar);
-    };
+    if (!PlayerProgress::current()) return;
+    PlayStateValues* play = AppState::playState();
     if (AppState::gameState == Gval::GAMESTATE::MainMenu) {
-        if (main->PlayStateValuesInfo) main->PlayStateValuesInfo->DailyLoginRewardIsAvailable = true;
-        if (GUIPanels::isPanelActive(P::MenuCanvas_reward_claim)) {
-            queue();
-            return;
-        }
-        if (GUIPanels::isPanelActive(P::MenuCanvas_login_calendar)) tellPanel(P::MenuCanvas_login_calendar, "logincal_upd_call");
-        else GUIPanels::showGUIPanel(P::MenuCanvas_login_calendar);
-        // the calendar says when this day opened a new week
-        if (GUIPanelBase* calendar = GUIPanels::getInstance(P::MenuCanvas_login_calendar)) {
-            engine::MethodArg started;
-            started.kind = engine::MethodArg::Kind::Bool;
-            started.boolValue = NewWeekStarted;
-            engine::callMethod(*calendar->gameObject(), "ShowNewWeek", started);
-        }
+        if (play) play->DailyLoginRewardIsAvailable = true;
+        if (menuHooks.showLoginCalendar) menuHooks.showLoginCalendar(NewWeekStarted);
     } else if (AppState::gameState == Gval::GAMESTATE::LoadingScreen || AppState::gameState == Gval::GAMESTATE::Game) {
-        if (main->PlayStateValuesInfo) main->PlayStateValuesInfo->DailyLoginRewardIsAvailable = true;
-        queue();
+        if (play) play->DailyLoginRewardIsAvailable = true;
+        queueHomeViewPanel(Gval::GUIPANEL::MenuCanvas_login_calendar);
     }
 }
 
 void TaskHandler::ReplaceDailyEventWithCollectAllTreasuresDailyEvent(int index, bool reset) {
-    Main* main = Main::instance.get();
+    PlayerProgress* progress = PlayerProgress::current();
     UserData* ud = currentUserData();
-    if (!main || !ud || !dailyPlayerEventTasks || index < 0 || size_t(index) >= dailyPlayerEventTasks->tasks.size()) return;
+    if (!progress || !ud || !dailyPlayerEventTasks || index < 0 || size_t(index) >= dailyPlayerEventTasks->tasks.size()) return;
     const TaskPtr& task = dailyPlayerEventTasks->tasks[size_t(index)];
     if (!task) return;
     if (reset) {
         if (ud->getInt(IV::RunCount) == 0)
             ud->setInt(IV::Next_TreasureAvailable_WOODS, DeadlineAfter(0));
-        const int count = main->ReturnTreasuresAvailableCount(true);
+        std::vector<std::shared_ptr<engine::Sprite>> icons;
+        const int count = progress->ReturnTreasuresAvailableCount(&icons, true);
         ud->setInt(IV::AllTreasuresCollectedReplacedDailyEventId, int(task->taskType));
         ud->setInt(IV::AllTreasuresCollectedDailyEventMaxValue, count);
     }
@@ -479,12 +443,12 @@ void TaskHandler::SetWeeklyMissions() {
                 hunt->completed = true;
             }
             if (pastFirstRuns) {
-                MenuController::SetNextWeeklyAvailableAndTheme();
+                if (PlayerProgress* progress = PlayerProgress::current()) progress->SetNextWeeklyAvailableAndTheme();
                 SetNewNextWeeklyHuntAvailableTime();
             }
             ud->setInt(IV::Defeated_WeeklyBosses, 0);
             CheckTotemBonuses();
-            if (Main* main = Main::instance.get()) main->AddWeeksPlayed();
+            if (PlayerProgress* progress = PlayerProgress::current()) progress->AddWeeksPlayed();
             ud->setInt(IV::LoginCalendarDaysPlayed, 0);
             // the calendar week: 1, 2 ... the last, then 0 (shown as the first), then 1 again
             const int week = ud->getInt(IV::LoginCalendarWeekNumber);
@@ -496,12 +460,8 @@ void TaskHandler::SetWeeklyMissions() {
         hunt->targetRewardType = Gval::GLOBALTYPE::Bonus_Koin_Increase_02;
     }
     if (ud->getInt(IV::Weeks_Played) < 1) ud->setInt(IV::Weeks_Played, 1);
-    if (GUIPanels::instance) {
-        if (GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_weekly_missions))
-            tellPanel(Gval::GUIPANEL::MenuCanvas_weekly_missions, "update_events");
-        if (GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_game_targets))
-            tellPanel(Gval::GUIPANEL::MenuCanvas_game_targets, "com_upd_missions");
-    }
+    updateShownPanel(Gval::GUIPANEL::MenuCanvas_weekly_missions, "update_events");
+    updateShownPanel(Gval::GUIPANEL::MenuCanvas_game_targets, "com_upd_missions");
 }
 
 void TaskHandler::UpdateWeeklyProgressIndex() {
@@ -552,32 +512,35 @@ bool TaskHandler::IsWeeklyHuntCompleted(int indexOnAsset) const {
 }
 
 void TaskHandler::CheckTotemBonuses() {
-    Main* main = Main::instance.get();
+    PlayerProgress* progress = PlayerProgress::current();
     UserData* ud = currentUserData();
-    if (!main || !ud) return;
-    if (ResLoad::instance && main->PlayStateValuesInfo) {
+    if (!progress || !ud) return;
+    PlayStateValues* play = AppState::playState();
+    if (ResLoad::instance && play) {
         for (const auto& totem : ResLoad::instance->TotemAssets) {
             if (!totem || totem->stats.empty() || !totem->stats[0].skillAsset) continue;
             const Gval::SKILLTYPE kind = totem->stats[0].skillAsset->skillType;
             if (kind != Gval::SKILLTYPE::EveryWeekGivesExtraKoins && kind != Gval::SKILLTYPE::EveryWeekGivesUpgradePartsForVehicles)
                 continue;
-            if (main->GetSpecificTotemProgress(totem->globalType) >= 5) main->PlayStateValuesInfo->AddWeeklyTotemBonusToClaim(totem);
+            if (progress->GetSpecificTotemProgress(totem->globalType) >= 5) play->AddWeeklyTotemBonusToClaim(totem);
         }
     }
     ud->setInt(IV::PowerTotem_FILMSET_SkillUseCount, 0);
 }
 
 void TaskHandler::GiveWeeklyTotemBonusesImmediately() {
-    Main* main = Main::instance.get();
-    if (!main || !main->PlayStateValuesInfo || !main->PlayStateValuesInfo->WeeklyBonusRewardsList) return;
-    for (const auto& totem : *main->PlayStateValuesInfo->WeeklyBonusRewardsList) {
+    PlayerProgress* progress = PlayerProgress::current();
+    PlayStateValues* play = AppState::playState();
+    if (!progress || !play || !play->WeeklyBonusRewardsList) return;
+    for (const auto& totem : *play->WeeklyBonusRewardsList) {
         if (!totem || totem->stats.empty() || !totem->stats[0].skillAsset) continue;
         const SkillAsset& skill = *totem->stats[0].skillAsset;
         if (skill.skillType == Gval::SKILLTYPE::EveryWeekGivesUpgradePartsForVehicles) {
-            for (const auto& vehicle : main->currentVehicles)
-                if (vehicle && PlayerProgress::canTakeUpgradeParts(*vehicle)) vehicle->addVehicleUpgradePoints(1);
+            if (const PlayerProgress::Roster* vehicles = PlayerProgress::vehicles())
+                for (const auto& vehicle : *vehicles)
+                    if (vehicle && PlayerProgress::canTakeUpgradeParts(*vehicle)) vehicle->addVehicleUpgradePoints(1);
         } else if (skill.skillType == Gval::SKILLTYPE::EveryWeekGivesExtraKoins) {
-            main->addCurrency(int(skill.effectDamage));
+            progress->changeKoins(int(skill.effectDamage));
         }
     }
 }
@@ -617,15 +580,17 @@ void TaskHandler::SetNewNextTreasureAvailableTime(Gval::THEME theme) {
 }
 
 void TaskHandler::TrySetBossImmediatelyAvailable(Gval::THEME theme) {
-    Main* main = Main::instance.get();
+    const PlayerProgress* progress = PlayerProgress::current();
     UserData* ud = currentUserData();
-    if (!main || !ud || main->ThemesUnlockedCount() < 3 || !main->BossDefeatedAndAvailableOnThemeByRandom(theme)) return;
+    if (!progress || !ud || progress->ThemesUnlockedCount() < 3 || !progress->BossDefeatedAndAvailableOnThemeByRandom(theme))
+        return;
     if (std::optional<UserData::IntValues> slot = themeSlot("Boss_NextAvailableTime_", theme)) ud->setInt(*slot, DeadlineAfter(0));
 }
 
 ProgressAsset::ProgressTargetsAndRewards TaskHandler::GetCurrentActiveWeeklyHunt() const {
-    if (!Main::instance || !Main::instance->userData || !ResLoad::instance) return {};
-    const UserData& ud = *Main::instance->userData;
+    const UserData* data = currentUserData();
+    if (!data || !ResLoad::instance) return {};
+    const UserData& ud = *data;
     const int series = ud.getInt(UserData::IntValues::WeeklyHuntsProgressAssetIndex);
     const int step = ud.getInt(UserData::IntValues::WeeklyHuntsProgressIndex);
     const auto& hunts = ResLoad::instance->WeeklyHuntsProgress;
@@ -644,9 +609,9 @@ ENGINE_REGISTER(TaskHandler) {
 }
 
 void TaskHandler::UpdateTravelDistanceAchievement(int value) {
-    Main* main = Main::instance.get();
-    if (!main || !main->userData) return;
-    const int total = main->userData->modifyInt(UserData::IntValues::TravelDistance, value);
+    UserData* ud = AppState::userData();
+    if (!ud) return;
+    const int total = ud->modifyInt(UserData::IntValues::TravelDistance, value);
     // whole percent of a million units, no more than complete
     TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_runmillionmeters, double(std::min(total / 10000, 100)));
 }
@@ -709,7 +674,7 @@ void TaskHandler::TESTING_setNewDailyTasks() {
         task->targetRewardType = f.reward;
         daily.push_back(task);
         if (ud) ud->setInt(f.slot, 0);
-        if (f.target != GT::None) IAPHandler::TryAddDailyEventShopItem(f.target, "-1");
+        if (f.target != GT::None) offerInShop(f.target);
     }
 }
 

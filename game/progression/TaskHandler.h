@@ -13,9 +13,47 @@
 #include "engine/sdk/GameServices.h"
 #include "engine/scene/Ref.h"
 #include "game/base/Loc.h"
+#include "game/base/ResLoad.h"
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskBase.h"
+
+namespace engine {
+class Sprite;
+}
+
+// What the tasks ask of the run and tell the HUD and the menu. The run's side, the HUD and the menu
+// install these once; the tasks call them where they need the run or change what a view shows, at
+// that moment. One not installed (a headless test without that part): no run is going on, and no
+// one is told.
+struct TaskRunHooks {
+    bool (*running)() = nullptr;  // a run is going on
+    // The run adds to the theme's missions and its vehicle is not knocked out.
+    bool (*addsToThemeMissions)() = nullptr;
+    // The run's preloaded image of the id, or none.
+    std::shared_ptr<engine::Sprite> (*preloadedSprite)(ResLoad::PreloadedGameResourceId id) = nullptr;
+};
+// The run's HUD panel that is up shows a toast.
+struct TaskHudHooks {
+    void (*allMissionsCompleted)() = nullptr;
+    void (*missionCompleted)(Gval::TaskType kind) = nullptr;
+    void (*eventCompleted)(const std::shared_ptr<engine::Sprite>& picture) = nullptr;
+};
+struct TaskMenuHooks {
+    // The panel opens the next time the player goes to the home view.
+    void (*queueHomeViewPanel)(Gval::GUIPANEL panel) = nullptr;
+    // A panel that is up takes the word (its list changed).
+    void (*updateShownPanel)(Gval::GUIPANEL panel, const std::string& word) = nullptr;
+    // The hub's menu button gets its badge.
+    void (*badgeMenuButton)() = nullptr;
+    // No weekly hunt this time: the hunt enemy's picture leaves the home view.
+    void (*huntEnemyWithdrawn)() = nullptr;
+    // The login calendar in the menu: shown (or told of the new day), or queued behind a reward
+    // being claimed; newWeekStarted tells it that the day opened a new week.
+    void (*showLoginCalendar)(bool newWeekStarted) = nullptr;
+    // The shop offers a daily event's target kind at the price ("-1": none).
+    void (*offerDailyEventShopItem)(Gval::GLOBALTYPE kind, const std::string& price) = nullptr;
+};
 
 class TaskHandler : public engine::Behaviour {
 public:
@@ -48,6 +86,21 @@ public:
     bool NewWeekStarted = false;
     // The player's achievements as the platform last gave them; empty until they are loaded.
     std::vector<std::shared_ptr<PlayerAchievementInfo>> PlayerAchievementsList;
+
+    // The installed hooks, and the calls through them.
+    static inline TaskRunHooks runHooks;
+    static inline TaskHudHooks hudHooks;
+    static inline TaskMenuHooks menuHooks;
+    static bool runGoingOn() { return runHooks.running && runHooks.running(); }
+    static std::shared_ptr<engine::Sprite> runSprite(ResLoad::PreloadedGameResourceId id) {
+        return runHooks.preloadedSprite ? runHooks.preloadedSprite(id) : nullptr;
+    }
+    static void queueHomeViewPanel(Gval::GUIPANEL panel) {
+        if (menuHooks.queueHomeViewPanel) menuHooks.queueHomeViewPanel(panel);
+    }
+    static void updateShownPanel(Gval::GUIPANEL panel, const std::string& word) {
+        if (menuHooks.updateShownPanel) menuHooks.updateShownPanel(panel, word);
+    }
 
     void awake() override;
     void update() override;

@@ -32,6 +32,7 @@
 #include "game/progression/CharacterData.h"
 #include "game/progression/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
+#include "game/run/actors/ObjectGlobalInfo.h"
 #include "game/run/actors/SecondaryCharacterController.h"
 #include "game/run/actors/SkillActivation.h"
 #include "game/progression/SkillAsset.h"
@@ -115,6 +116,26 @@ bool playableTheme(Gval::THEME t) { return t != Gval::THEME::NONE && t != Gval::
 
 ChunkScript* chunkOf(engine::Transform* t) { return t ? t->gameObject()->getComponent<ChunkScript>() : nullptr; }
 
+} // namespace
+
+// What the tasks ask of the run.
+namespace {
+[[maybe_unused]] const bool taskHooksInstalled = [] {
+    TaskHandler::runHooks.running = [] { return bool(LevelController::instance); };
+    TaskHandler::runHooks.addsToThemeMissions = [] {
+        LevelController* run = LevelController::instance.get();
+        if (!run || !run->AddProgressToThemeMissions) return false;
+        MainCharacterController* vehicle = Gval::mainCharacterController.get();
+        const ObjectGlobalInfo* info = vehicle ? vehicle->myObjectGlobalInfo.get() : nullptr;
+        return !(info && info->killed);
+    };
+    TaskHandler::runHooks.preloadedSprite = [](ResLoad::PreloadedGameResourceId id) -> std::shared_ptr<engine::Sprite> {
+        LevelController* run = LevelController::instance.get();
+        PreloadedRuntimeResources* preloaded = run ? run->PreloadedRuntimeResourcesScript.get() : nullptr;
+        return preloaded ? preloaded->GetPreloadedSprite(id) : nullptr;
+    };
+    return true;
+}();
 } // namespace
 
 LevelController::LevelController() { TerrainChunkRotationList.reserve(4); }

@@ -35,6 +35,7 @@
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/CharacterData.h"
 #include "game/run/enemies/BossBaseBehaviour.h"
+#include "game/progression/TaskHandler.h"
 #include "game/run/world/CurveAsset.h"
 #include "game/services/ADHandler.h"
 #include "game/services/Analytics.h"
@@ -48,6 +49,7 @@
 #include "game/ui/framework/ProtoDev_Info.h"
 #include "game/ui/framework/RigidbodyPositionSaver.h"
 #include "game/ui/framework/RotatingObjectPlatform.h"
+#include "game/ui/panels/IAPHandler.h"
 #include "game/ui/panels/MenuCanvas_gatcha.h"
 
 using IV = UserData::IntValues;
@@ -759,6 +761,49 @@ void MenuController::ShowAndResetSavedViewOpening() {
     OpenThisGUIPanelIfHomeViewIsOpened = SecondaryOpenThisGUIPanelIfHomeViewIsOpened;
     SecondaryOpenThisGUIPanelIfHomeViewIsOpened = Panel::None;
 }
+
+// ---- what the tasks and the notification log tell the menu ----
+
+namespace {
+void queueHomeViewPanel(Gval::GUIPANEL panel) {
+    if (MenuController* menu = MenuController::instance.get()) menu->OpenThisGUIPanelNextTimePlayerGoesToHomeView(panel);
+}
+void updateShownPanel(Gval::GUIPANEL panel, const std::string& word) {
+    if (GUIPanelBase* shown = GUIPanels::getInstance(panel)) shown->updateUI(word);
+}
+// Behind a reward being claimed the calendar waits for the home view; otherwise it is shown, or
+// told of the new day when it is up already, and says whether the day opened a new week.
+void showLoginCalendar(bool newWeekStarted) {
+    if (GUIPanels::isPanelActive(Panel::MenuCanvas_reward_claim)) {
+        queueHomeViewPanel(Panel::MenuCanvas_login_calendar);
+        return;
+    }
+    if (GUIPanels::isPanelActive(Panel::MenuCanvas_login_calendar)) updateShownPanel(Panel::MenuCanvas_login_calendar, "logincal_upd_call");
+    else GUIPanels::showGUIPanel(Panel::MenuCanvas_login_calendar);
+    if (GUIPanelBase* calendar = GUIPanels::getInstance(Panel::MenuCanvas_login_calendar)) {
+        engine::MethodArg started;
+        started.kind = engine::MethodArg::Kind::Bool;
+        started.boolValue = newWeekStarted;
+        engine::callMethod(*calendar->gameObject(), "ShowNewWeek", started);
+    }
+}
+[[maybe_unused]] const bool taskHooksInstalled = [] {
+    TaskMenuHooks& hooks = TaskHandler::menuHooks;
+    hooks.queueHomeViewPanel = queueHomeViewPanel;
+    hooks.updateShownPanel = updateShownPanel;
+    hooks.badgeMenuButton = [] { NotificationEventDispatcher::AddEventToNotificationEventList(Loc::ID::button_menu, nullptr, ""); };
+    hooks.huntEnemyWithdrawn = [] {
+        if (MenuController* menu = MenuController::instance.get())
+            if (menu->Image_explorer) menu->Image_explorer->setActive(false);
+    };
+    hooks.showLoginCalendar = showLoginCalendar;
+    hooks.offerDailyEventShopItem = IAPHandler::TryAddDailyEventShopItem;
+    NotificationLog::removeFromHubList = [](const NotificationLog::Notification& notification) {
+        if (MenuController* hub = MenuController::instance.get()) hub->UI_RemoveNotificationFromList(notification);
+    };
+    return true;
+}();
+}  // namespace
 
 // ---- sorting ----
 

@@ -334,6 +334,25 @@ void MenuCanvas_game_characters::UpdateHealthIndicator(float value, float) {
     if (GamePlayScalingIndication* bar = GamePlayScalingIndicationScript_Bar.get()) bar->triggerEffect(false);
 }
 
+// The tasks' toasts go to the HUD panel that is up, in a run or not.
+namespace {
+MenuCanvas_game_characters* shownHud() {
+    return dynamic_cast<MenuCanvas_game_characters*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters));
+}
+[[maybe_unused]] const bool taskToastsInstalled = [] {
+    TaskHandler::hudHooks.allMissionsCompleted = [] {
+        if (MenuCanvas_game_characters* hud = shownHud()) hud->ShowAllMissionsCompleted();
+    };
+    TaskHandler::hudHooks.missionCompleted = [](Gval::TaskType kind) {
+        if (MenuCanvas_game_characters* hud = shownHud()) hud->ShowMissionComplete(kind);
+    };
+    TaskHandler::hudHooks.eventCompleted = [](const std::shared_ptr<engine::Sprite>& picture) {
+        if (MenuCanvas_game_characters* hud = shownHud()) hud->ShowEventCompleted(picture);
+    };
+    return true;
+}();
+}  // namespace
+
 void MenuCanvas_game_characters::hudNotice(HudNotice notice, const HudNoticeArgs& args) {
     LevelController* run = LevelController::instance.get();
     MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr;

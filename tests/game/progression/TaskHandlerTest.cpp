@@ -22,6 +22,7 @@
 #include "game/progression/CharacterInfoAsset.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
+#include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/services/Analytics.h"
 #include "game/services/SocialMediaGooglePlay.h"
 #include "game/services/SocialMediaManager.h"
@@ -29,6 +30,7 @@
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/NotificationEventDispatcher.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
+#include "tests/game/progression/EngagementReplies.h"
 #include "tests/game/run/world/RunFixture.h"
 
 using GT = Gval::GLOBALTYPE;
@@ -324,6 +326,52 @@ TEST_F(TaskHandlerTest, MapPiecesCountOnTheWeeklyHuntWithAToastEach) {
     handler().tryUpdateEventProgress(TT::COLLECTMAPPEACES, GT::None, 1, -1);
     EXPECT_EQ(main->userData->getInt(IV::Progress_Weekly_Map_Peace_Collect), -2);
     EXPECT_TRUE(hud()->toasts.empty());
+}
+
+// The tasks reach the run, the HUD and the menu through hooks those sides install: each is
+// installed, and the run's answers and the menu's panels follow the tasks.
+TEST_F(TaskHandlerTest, TheRunTheHudAndTheMenuHearTheTasks) {
+    inRun(Gval::THEME::CITY);
+    const TaskRunHooks& run_ = TaskHandler::runHooks;
+    const TaskHudHooks& hud_ = TaskHandler::hudHooks;
+    const TaskMenuHooks& menu = TaskHandler::menuHooks;
+    EXPECT_TRUE(run_.running && run_.addsToThemeMissions && run_.preloadedSprite);
+    EXPECT_TRUE(hud_.allMissionsCompleted && hud_.missionCompleted && hud_.eventCompleted);
+    EXPECT_TRUE(menu.queueHomeViewPanel && menu.updateShownPanel && menu.badgeMenuButton && menu.huntEnemyWithdrawn &&
+                menu.showLoginCalendar && menu.offerDailyEventShopItem);
+    EXPECT_TRUE(NotificationLog::removeFromHubList);
+
+    // a map piece's toast shows the run's preloaded picture of the weekly hunt
+    PreloadedRuntimeResources* preloaded = run->PreloadedRuntimeResourcesScript.get();
+    ASSERT_TRUE(preloaded);
+    const auto picture = preloaded->GetPreloadedSprite(ResLoad::PreloadedGameResourceId::Icon_Weekly_Hunts);
+    ASSERT_TRUE(picture);
+    handler().weeklyPlayerEventTasks->tasks = {task(TT::COLLECTMAPPEACES, GT::Enemy_Explorer, 3)};
+    handler().tryUpdateEventProgress(TT::COLLECTMAPPEACES, GT::None, 1, -1);
+    ASSERT_EQ(hud()->toasts.size(), 1u);
+    EXPECT_EQ(hud()->toasts[0].picture, picture);
+
+    // a mission skipped in a run counts on the run's list, not on the stored progress
+    auto skipped = task(TT::DESTROYOBJECTS, GT::None, 4);
+    handler().ThemeBasedTasks->tasks = {skipped};
+    EXPECT_TRUE(handler().skipMissionTask(skipped));
+    EXPECT_EQ(skipped->progress, 4);
+
+    // in the menu: an unreadable weekly reply takes the hunt enemy's picture off the home view
+    Main::gameState = Gval::GAMESTATE::MainMenu;
+    MenuController::instance->Image_explorer = engine::GameObject::create("Explorer");
+    handler().EngagementHandlerWeeklyMissions(progressiontest::engagementReply({{"COLLECTMAPPEACES", "None", "Koin", 2.5, 7}}));
+    EXPECT_FALSE(MenuController::instance->Image_explorer->activeSelf());
+
+    // a new day past the first runs shows the login calendar
+    GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_login_calendar);
+    h->step();
+    main->userData->setInt(IV::LoginCalendarDaysPlayed, 0);
+    auto today = task(TT::COLLECTKOINS, GT::None, 5);
+    today->taskid = main->userData->getInt(IV::Daily_PlayerEvent_01_ID) + 1;
+    handler().dailyPlayerEventTasks->tasks = {today};
+    handler().SetDailyTasks();
+    EXPECT_TRUE(GUIPanels::isPanelActive(Gval::GUIPANEL::MenuCanvas_login_calendar));
 }
 
 TEST_F(TaskHandlerTest, ListQuestions) {
