@@ -12,7 +12,8 @@
 //
 // Worst frames are given twice: in wall time, which a shared machine's other work inflates, and in
 // the main thread's processor time. With SKIDLARK_RUNBENCH_SLOW set, every frame over 1.5 ms of
-// processor time is listed (its place on the road, whether a boss is out, its allocations).
+// processor time (or over the microseconds it gives, from 10 on) is listed (its place on the road,
+// whether a boss is out, its allocations).
 //
 // Argument: the theme. With SKIDLARK_BENCH_BRIEF set (as scripts/test runs every bench once), a
 // run covers 4 km with the boss at 1 km, so a bench that crashes or never ends shows at once.
@@ -135,6 +136,8 @@ public:
         const int defeatsBefore = main->GamePlayValues ? main->GamePlayValues->bosses_knockedout : 0;
         bool bossCalled = false, bossSeen = false;
         float reached = from;
+        const char* slow = std::getenv("SKIDLARK_RUNBENCH_SLOW");
+        const double slowFrameUs = !slow ? 0 : std::atof(slow) >= 10 ? std::atof(slow) : 1500;
         g_counting = true;
         for (long f = 0; f < 200000 && runRef && vehicleRef && !dead() && z() < from + length; ++f) {
             if (!bossCalled && z() > from + bossAfter) {
@@ -152,9 +155,9 @@ public:
             }
             const size_t before = record.us.size();
             h->step();
-            if (std::getenv("SKIDLARK_RUNBENCH_SLOW"))
+            if (slowFrameUs > 0)
                 for (size_t i = before; i < record.us.size(); ++i)
-                    if (record.cpuUs[i] > 1500)
+                    if (record.cpuUs[i] > slowFrameUs)
                         std::fprintf(stderr, "slow frame %zu: %.0f us (processor %.0f us) at z %.0f, boss %d, %ld allocations\n", i,
                                      record.us[i], record.cpuUs[i], double(z()), int(bool(record.boss[i])), record.allocations[i]);
             if (!runRef || !vehicleRef) break;

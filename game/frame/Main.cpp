@@ -51,7 +51,7 @@
 #include "game/progression/CharacterInfoAsset.h"
 #include "game/run/actors/InputActions.h"
 #include "game/run/world/LevelController.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/services/Analytics.h"
 #include "game/services/Highscores.h"
 #include "game/services/SocialMediaGooglePlay.h"
@@ -134,6 +134,9 @@ int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
     };
     PlayerProgress::characterRoster = []() -> const PlayerProgress::Roster* {
         return Main::instance ? &Main::instance->currentCharacters : nullptr;
+    };
+    PlayerProgress::vehicleRosterByKind = []() -> const PlayerProgress::RosterByKind* {
+        return Main::instance ? &Main::instance->dictVehicles : nullptr;
     };
     RotatingObjectPlatform::chosenRecord = [](bool rider) {
         return Main::instance ? (rider ? Main::instance->selectedCharacter : Main::instance->selectedVehicle) : nullptr;
@@ -454,12 +457,7 @@ void Main::addCurrency(int amount) { progress().changeKoins(amount); }
 
 Gval::THEME Main::GetSelectedTheme() { return progress().GetSelectedTheme(); }
 
-std::vector<LevelTemplate::THEMEFLOW> Main::setCorrectTheme() {
-    LevelTemplate::THEMEFLOW flow;
-    flow.theme = GetSelectedTheme();
-    flow.count = 555;
-    return {flow};
-}
+std::vector<LevelTemplate::THEMEFLOW> Main::setCorrectTheme() { return progress().setCorrectTheme(); }
 
 int Main::GetPlayerLevel() const { return progress().GetPlayerLevel(); }
 

@@ -31,7 +31,7 @@
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedGameResourcesAsset.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/ui/panels/ShopAsset.h"
 
 using engine::enumName;

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "game/base/AppState.h"
-#include "game/frame/Main.h"
 #include "game/base/UpgradeAsset.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"
-#include "game/run/actors/EnemyController.h"
-#include "game/run/actors/MainCharacterController.h"
 
 namespace {
 UserData* userData() { return AppState::userData(); }
@@ -40,8 +38,9 @@ float CharacterData::getBaseStatFlatValue(Gval::STATTYPE stat) const {
 }
 
 void CharacterData::increaseVehicleLevelByOne(uint8_t pointsToRemove) {
-    if (!serverData || !Main::instance || !Main::instance->userData) return;
-    AppState::userData()->setVehicleLevel(serverData, plusOne(serverData->value), pointsToRemove);
+    UserData* ud = userData();
+    if (!serverData || !ud) return;
+    ud->setVehicleLevel(serverData, plusOne(serverData->value), pointsToRemove);
     characterLevel = serverData->value;
 }
 
@@ -75,7 +74,8 @@ void CharacterData::UpgradeToMaxLevel() {
 
 namespace {
 bool isVehicleRecord(const CharacterData& data) {
-    return Main::instance && Main::instance->dictVehicles.count(data.globalType) != 0;
+    const PlayerProgress::RosterByKind* vehicles = PlayerProgress::vehiclesByKind();
+    return vehicles && vehicles->count(data.globalType) != 0;
 }
 std::shared_ptr<ItemAsset> baseItem(const CharacterData& data) {
     if (!data.inventory || data.inventory->equippedItems.empty()) return nullptr;
@@ -84,8 +84,9 @@ std::shared_ptr<ItemAsset> baseItem(const CharacterData& data) {
 // The share of vehicles unlocked, as the all-vehicles achievement's progress.
 void reportVehicleUnlocks() {
     TaskHandler* tasks = TaskHandler::instance.get();
-    const auto& vehicles = Main::instance->currentVehicles;
-    if (!tasks || vehicles.empty()) return;
+    const PlayerProgress::Roster* roster = PlayerProgress::vehicles();
+    if (!tasks || !roster || roster->empty()) return;
+    const auto& vehicles = *roster;
     const auto unlocked = std::count_if(vehicles.begin(), vehicles.end(), [](const auto& v) { return v && v->isUnlocked(); });
     tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_unlockallvehicles,
                                                               100.0 * double(unlocked) / double(vehicles.size()));
@@ -93,9 +94,10 @@ void reportVehicleUnlocks() {
 }  // namespace
 
 void CharacterData::setUnlocked(const std::shared_ptr<CharacterData>& data) {
-    if (!data || !Main::instance || !Main::instance->userData) return;
+    UserData* record = userData();
+    if (!data || !record) return;
     if (auto item = baseItem(*data)) item->databaseValues = std::make_shared<Jobs::ItemStats>(item->globalType, 1, 0);
-    UserData& ud = *Main::instance->userData;
+    UserData& ud = *record;
     if (isVehicleRecord(*data)) {
         data->serverData = ud.addVehicleLevel(data->globalType, 1);
         data->setCharacterLevel(1);
@@ -106,8 +108,9 @@ void CharacterData::setUnlocked(const std::shared_ptr<CharacterData>& data) {
 }
 
 void CharacterData::setLocked(const std::shared_ptr<CharacterData>& data) {
-    if (!data || !isVehicleRecord(*data) || !Main::instance || !Main::instance->userData) return;
+    UserData* ud = userData();
+    if (!data || !isVehicleRecord(*data) || !ud) return;
     if (auto item = baseItem(*data)) item->databaseValues.reset();
-    AppState::userData()->resetVehicleLevel(data->globalType, 0);
+    ud->resetVehicleLevel(data->globalType, 0);
     data->serverData.reset();
 }

@@ -9,6 +9,7 @@
 // objects call it through PlayerProgress::current(). Main thread only.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/progression/GamePlayData.h"
 #include "game/progression/RewardsAsset.h"
 #include "game/progression/TaskBase.h"
+#include "game/progression/ThemeFlow.h"
 
 namespace engine {
 class Sprite;
@@ -43,8 +45,12 @@ public:
     using Roster = std::vector<std::shared_ptr<CharacterData>>;
     static inline const Roster* (*vehicleRoster)() = nullptr;
     static inline const Roster* (*characterRoster)() = nullptr;
+    // The frame controller's vehicles by kind (installed with the provider), or null.
+    using RosterByKind = std::map<Gval::GLOBALTYPE, std::shared_ptr<CharacterData>>;
+    static inline const RosterByKind* (*vehicleRosterByKind)() = nullptr;
     static const Roster* vehicles() { return vehicleRoster ? vehicleRoster() : nullptr; }
     static const Roster* characters() { return characterRoster ? characterRoster() : nullptr; }
+    static const RosterByKind* vehiclesByKind() { return vehicleRosterByKind ? vehicleRosterByKind() : nullptr; }
 
     // A vehicle that can still take upgrade parts: unlocked, its level below its number of upgrade
     // steps and its points short of what the remaining steps ask.
@@ -138,6 +144,8 @@ public:
     // ---- theme progress and missions ----
     // The theme the player has selected (a forced theme of the feature switches wins and is stored).
     Gval::THEME GetSelectedTheme();
+    // The run's theme flow: the selected theme, for as many chunks as a run lays.
+    std::vector<ThemeFlow> setCorrectTheme();
     // The theme's progress slot; negative while locked; 555 for a value that is no playable theme.
     int GetThemeProgressDataValue(Gval::THEME theme) const;
     // One step further for the theme: its progress slot gains 1 while it holds 5 or less (a locked

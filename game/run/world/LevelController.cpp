@@ -41,7 +41,7 @@
 #include "game/run/enemies/BossController.h"
 #include "game/run/world/CurveAsset.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/world/road/ChunkScript.h"
 #include "game/run/world/road/Chunk_Terrain_Objects_Randomizer.h"

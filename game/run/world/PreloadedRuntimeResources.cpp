@@ -14,7 +14,7 @@
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedGameResourcesAsset.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/ui/framework/MenuController.h"
 
 ENGINE_REGISTER(PreloadedRuntimeResources) { t.base<engine::Behaviour>(); }

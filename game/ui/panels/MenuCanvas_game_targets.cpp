@@ -18,7 +18,7 @@
 #include "game/playerdata/UserData.h"
 #include "game/progression/TaskHandler.h"
 #include "game/progression/CharacterData.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/FearMeter.h"
 #include "game/ui/framework/GUIPanels.h"

@@ -23,7 +23,7 @@
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/SliderDataFiller.h"
 #include "game/progression/CharacterInfoAsset.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/run/world/props/RotateObject.h"
 #include "game/ui/framework/FearMeter.h"
 #include "game/ui/framework/GUIPanelActions.h"

@@ -25,7 +25,7 @@
 #include "game/progression/RewardsAsset.h"
 #include "game/progression/TaskHandler.h"
 #include "game/progression/CharacterInfoAsset.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/ui/framework/EventHandler.h"
 #include "tests/game/run/world/RunFixture.h"
 #include "tests/support/Harness.h"

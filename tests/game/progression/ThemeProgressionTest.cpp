@@ -23,7 +23,7 @@
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/TaskHandler.h"
 #include "game/progression/CharacterData.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "tests/game/progression/ProgressionFixture.h"
 #include "tests/support/Harness.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 
 ENGINE_REGISTER_AS(LevelTemplate::THEMEFLOW, "LevelTemplate::THEMEFLOW") {
     t.field("theme", &LevelTemplate::THEMEFLOW::theme);
@@ -19,7 +19,8 @@ ENGINE_REGISTER(LevelTemplate) {
 }
 
 void LevelTemplate::awake() {
-    if (!testing_override_progress_themeFlowSetting && Main::instance) themeFlow = Main::instance->setCorrectTheme();
+    if (PlayerProgress* progress = PlayerProgress::current(); progress && !testing_override_progress_themeFlowSetting)
+        themeFlow = progress->setCorrectTheme();
     setOriginalThemeFlowCountLeftValues();
 }
 

@@ -12,7 +12,7 @@
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/road/RuntimeStaticBatchingForChildren.h"
 #include "game/run/world/road/RuntimeStaticBatchingForChildren_Terrain.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "tests/game/run/world/RunFixture.h"
 
 using GT = Gval::GLOBALTYPE;

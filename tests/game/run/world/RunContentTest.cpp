@@ -16,7 +16,7 @@
 #include "game/base/GeneralConfigsAsset.h"
 #include "game/base/ResLoad.h"
 #include "game/run/world/road/ChunkScript.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "tests/support/Harness.h"
 
 using Blocker = Gval::BLOCKERTYPE;

@@ -22,7 +22,7 @@
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 #include "game/progression/CharacterData.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/CharacterStatList.h"
 #include "game/ui/framework/EventHandler.h"
