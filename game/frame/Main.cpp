@@ -68,6 +68,7 @@
 #include "game/ui/framework/TutorialSettings.h"
 #include "game/ui/panels/MenuCanvas_dailytaskscompletedbonus_window.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
+#include "game/ui/panels/MenuCanvas_login_calendar.h"
 
 using IV = UserData::IntValues;
 
@@ -724,9 +725,7 @@ std::shared_ptr<engine::Sprite> Main::GetDailyLoginBonusImage(Gval::GLOBALTYPE g
 }
 
 bool Main::ShowShineOnLoginCalendarIcon(Gval::GLOBALTYPE globalType) {
-    using G = Gval::GLOBALTYPE;
-    return globalType == G::Vehicle_COMMON || globalType == G::Vehicle_RARE || globalType == G::Vehicle_EPIC ||
-           globalType == G::Vehicle_LEGENDARY;
+    return MenuCanvas_login_calendar::ShowShineOnLoginCalendarIcon(globalType);
 }
 
 std::shared_ptr<ItemAsset> Main::GetTotemAsset(Gval::GLOBALTYPE type) const { return progress().GetTotemAsset(type); }

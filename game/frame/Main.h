@@ -216,7 +216,7 @@ public:
     static int GetDailyBonusRunsValue();
     // The login calendar's picture of a reward kind.
     static std::shared_ptr<engine::Sprite> GetDailyLoginBonusImage(Gval::GLOBALTYPE globalType);
-    // Vehicle days shine on the login calendar.
+    // Vehicle days shine on the login calendar (the calendar's own rule).
     static bool ShowShineOnLoginCalendarIcon(Gval::GLOBALTYPE globalType);
     // How many of WOODS, CITY, PARK, WASTELAND and FILMSET are open (progress 0 or more).
     int ThemesUnlockedCount() const;
