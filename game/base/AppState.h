@@ -18,8 +18,11 @@ namespace Jobs {
 struct AccountData;
 }
 class CharacterData;
+class ADHandler;
 class DummyEventSystem;
 class GamePlayData;
+class Highscores;
+class OnlineSession;
 class PlayStateValues;
 class UserData;
 
@@ -44,6 +47,10 @@ struct AppState {
     static UserData* userData() { return userDataSource ? userDataSource() : nullptr; }
     static PlayStateValues* playState() { return playStateSource ? playStateSource() : nullptr; }
     static GamePlayData* run() { return runSource ? runSource() : nullptr; }
+    // The frame controller's online session, ad handler and highscore lists, or null.
+    static OnlineSession* session() { return sessionSource ? sessionSource() : nullptr; }
+    static ADHandler* adHandler() { return adHandlerSource ? adHandlerSource() : nullptr; }
+    static Highscores* highscores() { return highscoresSource ? highscoresSource() : nullptr; }
 
     // Where the records are found; the frame controller fills these in.
     static inline UserData* (*userDataSource)() = nullptr;
@@ -69,4 +76,7 @@ struct AppState {
         if (slowDownTimeHook) slowDownTimeHook(value, speed, duration);
     }
     static inline void (*slowDownTimeHook)(float value, float speed, float duration) = nullptr;
+    static inline OnlineSession* (*sessionSource)() = nullptr;
+    static inline ADHandler* (*adHandlerSource)() = nullptr;
+    static inline Highscores* (*highscoresSource)() = nullptr;
 };

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/anim/Animator.h"
@@ -369,6 +371,14 @@ std::string Tools::addNumberSpacing(std::string_view number) {
     }
     std::reverse(out.begin(), out.end());
     return u8(out);
+}
+
+bool Tools::AreColorsEqual(const engine::Color& a, const engine::Color& b) {
+    const auto near = [](float x, float y) {
+        const float tiny = 8 * std::numeric_limits<float>::denorm_min();
+        return std::fabs(x - y) < std::max(1e-6f * std::max(std::fabs(x), std::fabs(y)), tiny);
+    };
+    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && near(a.a, b.a);
 }
 
 std::string Tools::returnColorHexValue(const engine::Color& textColor) {

@@ -245,6 +245,9 @@ public:
     static engine::Vector2 GetWorldBoundsZ(const engine::Mesh* mesh, const engine::Transform* meshTransform);
     // An editor-view circle; there is no editor view here, so it draws nothing.
     static void debugDrawCircle(engine::Vector3 center, float radius, float duration);
+    // Each channel equal within a millionth of the larger magnitude, or within eight times the
+    // smallest positive subnormal float near zero.
+    static bool AreColorsEqual(const engine::Color& a, const engine::Color& b);
 
     // ---- bit flags (32-bit ints) ----
     // Every bit of flag is set in val.

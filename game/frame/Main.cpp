@@ -37,6 +37,7 @@
 #include "game/base/ResLoad.h"
 #include "game/base/Settings.h"
 #include "game/base/Tools.h"
+#include "game/frame/Loading.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"
@@ -55,6 +56,7 @@
 #include "game/services/Analytics.h"
 #include "game/services/Highscores.h"
 #include "game/services/SocialMediaGooglePlay.h"
+#include "game/services/SocialBase.h"
 #include "game/services/SocialMediaManager.h"
 #include "game/ui/framework/EventHandler.h"
 #include "game/ui/framework/GUIPanelActions.h"
@@ -66,6 +68,7 @@
 #include "game/ui/framework/TutorialSettings.h"
 #include "game/ui/panels/MenuCanvas_dailytaskscompletedbonus_window.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
+#include "game/ui/panels/MenuCanvas_login_calendar.h"
 
 using IV = UserData::IntValues;
 
@@ -114,6 +117,22 @@ int storedRecordScore() {
     return Main::instance && Main::instance->userData ? Main::instance->userData->getInt(IV::RecordScore) : 0;
 }
 int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
+// A new player's record: the default theme opened and the tutorial steps a first play skips marked done.
+bool firstPlayOpenings(UserData& record) {
+    if (!Main::instance || Main::instance->userData.get() != &record) return false;
+    if (const GeneralConfigsAsset* g = generalConfigs()) {
+        Main::instance->IncreaseThemeProgressValue(g->DefaultTheme);
+    } else {
+        engine::Log::error("UserData::FirstPlayDataResets: no general configuration; no default theme opened");
+    }
+    if (TutorialSettings::instance && !TutorialSettings::instance->tutorialAssets.empty() &&
+        TutorialSettings::instance->tutorialAssets[0]) {
+        for (const auto& step : TutorialSettings::instance->tutorialAssets[0]->myTutorialEvents) {
+            if (step.CompletedOnFirstPlay) TutorialSettings::SetTutorialCompleted(step.tuto_id);
+        }
+    }
+    return true;
+}
 
 [[maybe_unused]] const bool runRecordHooksInstalled = [] {
     GamePlayData::fearReachesMax = runFearReachesMax;
@@ -152,6 +171,11 @@ int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
     AppState::slowDownTimeHook = [](float value, float speed, float duration) {
         if (Main::instance) Main::instance->slowDownTime(value, speed, duration);
     };
+    UserData::firstPlayOpenings = firstPlayOpenings;
+    AppState::sessionSource = []() -> OnlineSession* { return Main::instance ? Main::instance->session.get() : nullptr; };
+    AppState::adHandlerSource = []() -> ADHandler* { return Main::instance ? Main::instance->ADHandler.get() : nullptr; };
+    AppState::highscoresSource = []() -> Highscores* { return Main::instance ? Main::instance->highscores.get() : nullptr; };
+    SocialBase::reloadApplication = Loading::doApplicationReload;
     return true;
 }();
 }  // namespace
@@ -207,6 +231,7 @@ void Main::awake() {
 }
 
 void Main::onDestroy() {
+    skipTaskTemporaryHolder.reset();
     if (sceneLoadedHandler_ >= 0) engine::SceneManager::removeSceneLoaded(sceneLoadedHandler_);
     sceneLoadedHandler_ = -1;
 }
@@ -463,38 +488,13 @@ int Main::GetPlayerLevel() const { return progress().GetPlayerLevel(); }
 
 int Main::GetPlayerLevelProgressAndRewardIndex(int maxIndex) { return progress().GetPlayerLevelProgressAndRewardIndex(maxIndex); }
 
-void Main::SetTouchSensitivityToJump(int value) {
-    const GeneralConfigsAsset* g = generalConfigs();
-    if (!g) return;
-    const RangedFloat& r = g->JumpSensitivityMaxMinValues;
-    if (float(value) < r.MinValue) value = engine::toInt(r.MinValue);
-    if (float(value) > r.MaxValue) value = engine::toInt(r.MaxValue);
-    userData->setInt(IV::TouchSensitivityToJump, value);
-    PlayStateValuesInfo->ToucheSensitivityToJump = float(engine::toInt(r.MaxValue) - value);
-}
+void Main::SetTouchSensitivityToJump(int value) { progress().SetTouchSensitivityToJump(value); }
 
-void Main::SetColorBlindMode(int value, bool resetValue) {
-    const GeneralConfigsAsset* g = generalConfigs();
-    int n = g ? int(g->Texture_Worldmap_Atlas_Textures.size()) : 0;
-    value = std::clamp(value, 0, std::max(0, n - 1));
-    if (value == userData->getInt(IV::ColorBlindMode) && !resetValue) return;
-    userData->setInt(IV::ColorBlindMode, value);
-    if (!g || n == 0) return;
-    for (const auto& m : g->Texture_Worldmap_Atlas_Materials)
-        if (m) m->setMainTexture(g->Texture_Worldmap_Atlas_Textures[size_t(value)]);
-}
+void Main::SetColorBlindMode(int value, bool resetValue) { progress().SetColorBlindMode(value, resetValue); }
 
-void Main::AcceptedAdvertisement() {
-    if (userData) userData->setInt(IV::UserAcceptedTargetedAdvertisements, 1);
-}
+void Main::AcceptedAdvertisement() { progress().AcceptedAdvertisement(); }
 
-bool Main::AreColorsEqual(const engine::Color& a, const engine::Color& b) {
-    const auto near = [](float x, float y) {
-        const float tiny = 8 * std::numeric_limits<float>::denorm_min();
-        return std::fabs(x - y) < std::max(1e-6f * std::max(std::fabs(x), std::fabs(y)), tiny);
-    };
-    return near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && near(a.a, b.a);
-}
+bool Main::AreColorsEqual(const engine::Color& a, const engine::Color& b) { return Tools::AreColorsEqual(a, b); }
 
 void Main::Forced_things_at_start() {
     const FeatureOnOff* f = features();
@@ -734,9 +734,7 @@ std::shared_ptr<engine::Sprite> Main::GetDailyLoginBonusImage(Gval::GLOBALTYPE g
 }
 
 bool Main::ShowShineOnLoginCalendarIcon(Gval::GLOBALTYPE globalType) {
-    using G = Gval::GLOBALTYPE;
-    return globalType == G::Vehicle_COMMON || globalType == G::Vehicle_RARE || globalType == G::Vehicle_EPIC ||
-           globalType == G::Vehicle_LEGENDARY;
+    return MenuCanvas_login_calendar::ShowShineOnLoginCalendarIcon(globalType);
 }
 
 std::shared_ptr<ItemAsset> Main::GetTotemAsset(Gval::GLOBALTYPE type) const { return progress().GetTotemAsset(type); }

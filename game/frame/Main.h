@@ -26,6 +26,7 @@
 #include "game/progression/RewardsAsset.h"
 #include "game/progression/TaskBase.h"
 #include "game/run/world/road/LevelTemplate.h"
+#include "game/services/ADHandler.h"
 
 namespace engine {
 class GameObject;
@@ -88,7 +89,8 @@ public:
     CharacterList currentEnemies;
     std::shared_ptr<CharacterData> selectedVehicle, selectedCharacter;
     std::shared_ptr<CharacterData> vehicleJustUnlocked, characterJustUnlocked;
-    std::shared_ptr<TaskBase::Task> skipTaskTemporaryHolder;  // the task whose skip an ad pays for
+    // the task whose skip an ad pays for (kept by the ad handler)
+    static inline std::shared_ptr<TaskBase::Task>& skipTaskTemporaryHolder = ::ADHandler::skipTaskTemporaryHolder;
     std::vector<std::shared_ptr<engine::GameObject>> allLevelBlocks;  // authored level-block templates
 
     // ---- flags and values ----
@@ -169,8 +171,7 @@ public:
     void SetColorBlindMode(int value) { SetColorBlindMode(value, false); }
     // The player accepted targeted advertising.
     void AcceptedAdvertisement();
-    // Each channel equal within a millionth of the larger magnitude, or within eight times the
-    // smallest positive subnormal float near zero.
+    // Tools::AreColorsEqual.
     static bool AreColorsEqual(const engine::Color& a, const engine::Color& b);
     void Forced_things_at_start();
     void LoadSavedLanguage();
@@ -215,7 +216,7 @@ public:
     static int GetDailyBonusRunsValue();
     // The login calendar's picture of a reward kind.
     static std::shared_ptr<engine::Sprite> GetDailyLoginBonusImage(Gval::GLOBALTYPE globalType);
-    // Vehicle days shine on the login calendar.
+    // Vehicle days shine on the login calendar (the calendar's own rule).
     static bool ShowShineOnLoginCalendarIcon(Gval::GLOBALTYPE globalType);
     // How many of WOODS, CITY, PARK, WASTELAND and FILMSET are open (progress 0 or more).
     int ThemesUnlockedCount() const;

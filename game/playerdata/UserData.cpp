@@ -5,14 +5,9 @@
 #include <limits>
 
 #include "game/base/FeatureOnOff.h"
-#include "game/base/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
-#include "game/base/ResLoad.h"
 #include "game/base/Settings.h"
 #include "game/net/ByteData.h"
 #include "game/net/PacketSaveDataSkidlark.h"
-#include "game/ui/framework/TutorialAsset.h"
-#include "game/ui/framework/TutorialSettings.h"
 
 namespace {
 
@@ -597,20 +592,8 @@ void UserData::FirstPlayDataResets() {
                            IntValues::Progress_THEME_WOODS, IntValues::Progress_THEME_CITY}) {
         setInt(slot, -1);
     }
-    if (!Main::instance || Main::instance->userData.get() != this) {
+    if (!firstPlayOpenings || !firstPlayOpenings(*this)) {
         engine::Log::error("UserData::FirstPlayDataResets: this is not the frame controller's record; the default "
                            "theme and the first-play tutorial steps are left as they are");
-        return;
-    }
-    if (ResLoad::instance && ResLoad::instance->generalConfigsAsset) {
-        Main::instance->IncreaseThemeProgressValue(ResLoad::instance->generalConfigsAsset->DefaultTheme);
-    } else {
-        engine::Log::error("UserData::FirstPlayDataResets: no general configuration; no default theme opened");
-    }
-    if (TutorialSettings::instance && !TutorialSettings::instance->tutorialAssets.empty() &&
-        TutorialSettings::instance->tutorialAssets[0]) {
-        for (const auto& step : TutorialSettings::instance->tutorialAssets[0]->myTutorialEvents) {
-            if (step.CompletedOnFirstPlay) TutorialSettings::SetTutorialCompleted(step.tuto_id);
-        }
     }
 }

@@ -396,8 +396,11 @@ public:
     void loadFromSaveDataPacket(const Network::PacketSaveDataSkidlark& packet);
     // A new player: every theme locked, then the default theme opened and the tutorial steps marked
     // done that a first play skips. Counts its changes, so the result is sent at the next flush. The
-    // last two steps go through the frame controller and act on its record.
+    // last two steps are done by firstPlayOpenings and act on the frame controller's record only.
     void FirstPlayDataResets();
+    // Installed by the frame controller: opens the default theme and marks the tutorial steps a first
+    // play skips, when `record` is its own record (then true); false for any other record.
+    static inline bool (*firstPlayOpenings)(UserData& record) = nullptr;
 
 private:
     static bool isIntSlot(IntValues slot) { return int(slot) >= 1 && int(slot) < int(IntValues::MAX); }

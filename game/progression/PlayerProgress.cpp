@@ -10,16 +10,19 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "game/base/FeatureOnOff.h"
 #include "game/base/GeneralConfigsAsset.h"
 #include "game/base/ResLoad.h"
 #include "game/base/Settings.h"
 #include "game/base/ThemeAssetObjects.h"
+#include "game/base/AppState.h"
 #include "game/base/UpgradeAsset.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/playerdata/DB.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/TaskHandler.h"
@@ -497,6 +500,34 @@ int PlayerProgress::GetPlayerLevelProgressAndRewardIndex(int maxIndex) {
     int index = maxIndex > 5 ? engine::Random::range(5, maxIndex) : std::max(0, std::min(5, maxIndex));
     data_->setInt(IV::MissionIndex, index);
     return index;
+}
+
+// ---- the player's settings ----
+
+void PlayerProgress::SetTouchSensitivityToJump(int value) {
+    const GeneralConfigsAsset* g = generalConfigs();
+    if (!g || !data_) return;
+    const RangedFloat& r = g->JumpSensitivityMaxMinValues;
+    if (float(value) < r.MinValue) value = engine::toInt(r.MinValue);
+    if (float(value) > r.MaxValue) value = engine::toInt(r.MaxValue);
+    data_->setInt(IV::TouchSensitivityToJump, value);
+    if (PlayStateValues* play = AppState::playState()) play->ToucheSensitivityToJump = float(engine::toInt(r.MaxValue) - value);
+}
+
+void PlayerProgress::SetColorBlindMode(int value, bool resetValue) {
+    if (!data_) return;
+    const GeneralConfigsAsset* g = generalConfigs();
+    int n = g ? int(g->Texture_Worldmap_Atlas_Textures.size()) : 0;
+    value = std::clamp(value, 0, std::max(0, n - 1));
+    if (value == data_->getInt(IV::ColorBlindMode) && !resetValue) return;
+    data_->setInt(IV::ColorBlindMode, value);
+    if (!g || n == 0) return;
+    for (const auto& m : g->Texture_Worldmap_Atlas_Materials)
+        if (m) m->setMainTexture(g->Texture_Worldmap_Atlas_Textures[size_t(value)]);
+}
+
+void PlayerProgress::AcceptedAdvertisement() {
+    if (data_) data_->setInt(IV::UserAcceptedTargetedAdvertisements, 1);
 }
 
 bool PlayerProgress::raiseRecordScore(int value) {

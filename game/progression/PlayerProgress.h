@@ -253,6 +253,16 @@ public:
     // MaxThemes to WOODS), the first open one that is not the mine; after 10 tries the last tried.
     void SetNextWeeklyAvailableAndTheme();
 
+    // ---- the player's settings ----
+    // The jump's touch sensitivity, held within the configured bounds: stored, and the play state's
+    // sensitivity set from it. Nothing without the general configuration.
+    void SetTouchSensitivityToJump(int value);
+    // The colour-blind mode, held within the world-map atlas textures, is stored and the atlas
+    // materials take its texture; the stored mode again changes nothing unless resetValue.
+    void SetColorBlindMode(int value, bool resetValue);
+    // The player accepted targeted advertising.
+    void AcceptedAdvertisement();
+
     // ---- settling a run ----
     // Where a run ends: on the results panel (koins with the boss loot, lifetime statistics and
     // their achievements), or at the tutorial's end (koins and the daily bonus's koin count).

@@ -10,7 +10,6 @@
 #include "game/base/AppState.h"
 #include "game/base/FeatureOnOff.h"
 #include "game/base/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
 #include "game/base/ResLoad.h"
 #include "game/base/Settings.h"
 #include "game/net/OnlineSession.h"
@@ -45,7 +44,7 @@ bool freeItems() {
     const FeatureOnOff* f = features();
     return f && f->development_phase_free_items;
 }
-OnlineSession* session() { return Main::instance ? Main::instance->session.get() : nullptr; }
+OnlineSession* session() { return AppState::session(); }
 Analytics::SessionStatistics* counters() { return Analytics::Analytics_Session.get(); }
 
 // The counter a granted purpose raises, or none.
@@ -71,7 +70,7 @@ void count(ADHandler::AD_TYPE type) {
 }
 }  // namespace
 
-ADHandler* ADHandler::current() { return Main::instance ? Main::instance->ADHandler.get() : nullptr; }
+ADHandler* ADHandler::current() { return AppState::adHandler(); }
 
 void ADHandler::InitIronSource(int64_t userId) {
     engine::AdsService& ads = engine::Sdk::ads();
@@ -270,7 +269,6 @@ void ADHandler::flyKoinsFrom(engine::Transform* start) {
 void ADHandler::userRewardedFromAd(const std::string& /*placementName*/) {
     if (!currentAdToWatch) return;
     const AdToWatch& ad = *currentAdToWatch;
-    Main* m = Main::instance.get();
     bool granted = true;
     switch (ad.adType) {
     case AD_TYPE::OPEN_GACHA_BOX:
@@ -288,7 +286,7 @@ void ADHandler::userRewardedFromAd(const std::string& /*placementName*/) {
         break;
     case AD_TYPE::SKIP_MISSION_TASK: {
         TaskHandler* tasks = TaskHandler::instance.get();
-        const std::shared_ptr<TaskBase::Task> task = m ? m->skipTaskTemporaryHolder : nullptr;
+        const std::shared_ptr<TaskBase::Task> task = skipTaskTemporaryHolder;
         if (!tasks || !task) {
             granted = false;
             break;
@@ -312,7 +310,7 @@ void ADHandler::userRewardedFromAd(const std::string& /*placementName*/) {
             end->RetryLevel();
         break;
     case AD_TYPE::DAILYTASKSCOMPLETEDREWARD:
-        if (m) m->addCurrency(ad.RewardValue);
+        if (PlayerProgress* progress = PlayerProgress::current()) progress->changeKoins(ad.RewardValue);
         flyKoinsFrom(nullptr);
         break;
     case AD_TYPE::EXTRAPART:
@@ -354,7 +352,7 @@ void ADHandler::userRewardedFromAdTesting(AD_TYPE adType) {
             koins = g ? g->MaxKoinsCollectedDailyBonus : GeneralConfigsAsset().MaxKoinsCollectedDailyBonus;
         }
         count(adType);
-        if (Main* m = Main::instance.get()) m->addCurrency(koins);
+        if (PlayerProgress* progress = PlayerProgress::current()) progress->changeKoins(koins);
         flyKoinsFrom(from);
         GUIPanels::showGUIPanel(Panel::MenuCanvas_ad_watch);
         break;

@@ -6,6 +6,7 @@
 // grants that purpose's reward when the service says the player earned it.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "game/progression/TaskBase.h"
 
 class ADHandler : public engine::Behaviour {
 public:
@@ -50,6 +52,9 @@ public:
     bool _ironSourceInitDone = false;    // the service was started
     float checkAdsAvailableInterval = 0; // seconds to the next availability poll
     std::optional<AdToWatch> currentAdToWatch;  // replaced at the next show, kept after the reward
+    // The task whose skip the next mission-skip ad pays for (set by the skip command); the frame
+    // controller names it as its own. Cleared when the frame controller goes.
+    static inline std::shared_ptr<TaskBase::Task> skipTaskTemporaryHolder;
 
     // authored settings
     std::string appKey = "b3a91c40";                       // the service's application key

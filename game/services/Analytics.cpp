@@ -9,12 +9,13 @@
 #include "engine/sdk/Sdk.h"
 #include "game/base/AppState.h"
 #include "game/base/FeatureOnOff.h"
-#include "game/frame/Main.h"
 #include "game/base/RenderTimeCollector.h"
 #include "game/base/Settings.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/TaskHandler.h"
 #include "game/progression/CharacterData.h"
+#include "game/progression/PlayStateValues.h"
+#include "game/progression/PlayerProgress.h"
 
 namespace {
 
@@ -167,10 +168,10 @@ void Analytics::sendSessionEndAnalytics(const SessionStatistics& r) {
     engine::AnalyticsService& service = engine::Sdk::analytics();
     if (!service.hasStarted()) return;
     const UserData* ud = userData();
-    const Main* m = Main::instance.get();
-    auto unlocked = [](const Main::CharacterList& list) {
+    auto unlocked = [](const PlayerProgress::Roster* list) {
         int n = 0;
-        for (const auto& c : list) n += c && c->isUnlocked() ? 1 : 0;
+        if (list)
+            for (const auto& c : *list) n += c && c->isUnlocked() ? 1 : 0;
         return n;
     };
     nlohmann::ordered_json p = nlohmann::ordered_json::object();
@@ -194,8 +195,8 @@ void Analytics::sendSessionEndAnalytics(const SessionStatistics& r) {
     p["ad_EXTRAPART_count"] = r.ad_EXTRAPART_count;
     p["ad_DOUBLELOGINBONUS_count"] = r.ad_DOUBLELOGINBONUS_count;
     p["playerLevel"] = ud ? ud->getInt(UserData::IntValues::PlayerLevel) : 0;
-    p["unlocked_vehicles"] = m ? unlocked(m->currentVehicles) : 0;
-    p["unlocked_characters"] = m ? unlocked(m->currentCharacters) : 0;
+    p["unlocked_vehicles"] = unlocked(PlayerProgress::vehicles());
+    p["unlocked_characters"] = unlocked(PlayerProgress::characters());
     p["unlocked_items_count"] = r.unlocked_items_count;
     p["ads_not_available_count"] = r.ads_not_available_count;
     p["item_inserted"] = r.equip_item;

@@ -44,6 +44,9 @@ public:
     void authenticate(std::function<void()> callback = {});
     void callbackPingReceived(int64_t ticks) { waitingForPing = ticks; }
 
+    // Reloads the game in place (with the account now selected); installed by the frame controller.
+    static inline void (*reloadApplication)() = nullptr;
+
 protected:
     // Forgets the packet layer's in-flight social log-in when it is this network's.
     void forgetInFlightLogin();

@@ -3,7 +3,6 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
-#include "game/frame/Loading.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketSomeLogin.h"
 #include "game/playerdata/Jobs.h"
@@ -206,7 +205,7 @@ void SocialMediaFacebook::accountPasswordReset(const Network::PacketSomeLogin& r
         Analytics::accountInfo(facebookKnown(), googleKnown(), true);
         _applicationReloaded = true;
         runAccount(account);
-        Loading::doApplicationReload();
+        if (reloadApplication) reloadApplication();
         return;
     }
     runAccount(account);

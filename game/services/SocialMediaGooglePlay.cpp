@@ -4,7 +4,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
 #include "game/base/FeatureOnOff.h"
-#include "game/frame/Loading.h"
 #include "game/base/Settings.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
@@ -170,7 +169,7 @@ void SocialMediaGooglePlay::accountPasswordReset(const Network::PacketSomeLogin&
         if (myAccount->databaseId != 0 && myAccount->databaseId != reply.newAccRowid) logOut();
         _applicationReloaded = true;
         runAccount(account);
-        Loading::doApplicationReload();
+        if (reloadApplication) reloadApplication();
         return;
     }
     runAccount(account);

@@ -8,7 +8,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/sdk/Sdk.h"
 #include "game/base/AppState.h"
-#include "game/frame/Main.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"
 #include "game/net/PacketSomeLogin.h"
@@ -26,7 +25,7 @@ int64_t utcTicksNow() {
 }  // namespace
 
 void SocialMediaManager::setIgnoreApplicationPause(bool enable, Gval::IgnoreApplicationPauseReason reason) {
-    if (Main::instance && Main::instance->session) Main::instance->session->ignoreApplicationPause(enable, reason);
+    if (OnlineSession* session = AppState::session()) session->ignoreApplicationPause(enable, reason);
 }
 
 engine::Routine SocialMediaManager::waitServerConnectionAlive(engine::Ref<SocialBase> network, float maxTimeSeconds,

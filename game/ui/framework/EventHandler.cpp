@@ -5,7 +5,6 @@
 
 #include "engine/loop/Time.h"
 #include "game/base/GeneralConfigsAsset.h"
-#include "game/frame/Main.h"
 #include "game/base/ResLoad.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -92,7 +91,7 @@ bool EventHandler::CheckTutorialEvent(Loc::ID id) {
         const int at = getTutorialIndexOnAssetArray(done.tutorial_personal_id);
         if (at >= 0) currentTutorialAsset->myTutorialEvents[size_t(at)].completed = true;
     }
-    if (Main::instance) TutorialTimeScaleChange(TutorialSettings::TimeScaleSlowDown::NORMAL);
+    TutorialTimeScaleChange(TutorialSettings::TimeScaleSlowDown::NORMAL);
     currentTutorialEvent = TutorialAsset::TutorialEvent();
     if (done.triggerEventOnDone != Loc::ID::loc_none) SetNewTutorialEvent(done.triggerEventOnDone, true);
     else GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_tutorial);

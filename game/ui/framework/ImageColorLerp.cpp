@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
-#include "game/frame/Main.h"
+#include "game/base/Tools.h"
 
 void ImageColorLerp::awake() {
     if (!ImageComponent) ImageComponent = gameObject()->getComponent<engine::Image>();
@@ -15,7 +15,7 @@ void ImageColorLerp::update() {
     engine::Image* image = ImageComponent.get();
     if (!lerpColor || !image) return;
     image->setColor(engine::Color::Lerp(image->color(), EndColor, engine::Time::deltaTime() * 5));
-    if (Main::AreColorsEqual(image->color(), EndColor)) lerpColor = false;
+    if (Tools::AreColorsEqual(image->color(), EndColor)) lerpColor = false;
 }
 
 ENGINE_REGISTER(ImageColorLerp) {

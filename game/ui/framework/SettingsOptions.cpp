@@ -5,10 +5,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "game/base/AppState.h"
 #include "game/base/AudioLoading.h"
 #include "game/base/Loc.h"
 #include "game/base/LocalizationUIElement.h"
-#include "game/frame/Main.h"
 #include "game/playerdata/UserData.h"
 #include "game/services/Analytics.h"
 #include "game/services/SocialMediaFacebook.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* volumeParameter = "Volume";
 
-UserData* userData() { return Main::instance && Main::instance->userData ? Main::instance->userData.get() : nullptr; }
+UserData* userData() { return AppState::userData(); }
 
 engine::AudioMixer* musicMixer() { return AudioLoading::instance ? AudioLoading::instance->musicMixer.get() : nullptr; }
 engine::AudioMixer* sfxMixer() { return AudioLoading::instance ? AudioLoading::instance->sfxMixer.get() : nullptr; }

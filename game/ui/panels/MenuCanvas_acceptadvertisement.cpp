@@ -10,7 +10,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
+#include "game/services/ADHandler.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/NotificationIndicator.h"
 
@@ -58,7 +59,7 @@ void MenuCanvas_acceptadvertisement::AllPoliciesAcceptedClicked() {
     const std::string arg = argAd;
     const int reward = rewardAd;
     GUIPanels::closePanel(panelType);
-    if (Main* main = Main::instance.get()) main->AcceptedAdvertisement();
+    if (PlayerProgress* progress = PlayerProgress::current()) progress->AcceptedAdvertisement();
     if (ADHandler* ads = ADHandler::current()) ads->watchAd(type, arg, reward);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/base/AppState.h"
-#include "game/frame/Main.h"
 #include "game/playerdata/UserData.h"
 #include "game/services/Highscores.h"
 #include "game/ui/framework/GUIPanelActions.h"
@@ -18,8 +17,7 @@ using Panel = Gval::GUIPANEL;
 }  // namespace
 
 Highscores* MenuCanvas_highscores::lists() {
-    Main* m = Main::instance.get();
-    return m ? m->highscores.get() : nullptr;
+    return AppState::highscores();
 }
 
 void MenuCanvas_highscores::start() {

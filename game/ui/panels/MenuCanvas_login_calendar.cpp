@@ -15,7 +15,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Main.h"
+#include "game/base/AppState.h"
 #include "game/base/ResLoad.h"
 #include "game/base/Tools.h"
 #include "game/progression/LoginRewardAsset.h"
@@ -57,10 +57,7 @@ std::string formatted(Loc::ID id, int value) {
     return Tools::stringFormat(Loc::getString(id), std::span<const std::string>(&arg, 1));
 }
 
-PlayStateValues* playState() {
-    Main* m = Main::instance.get();
-    return m ? m->PlayStateValuesInfo.get() : nullptr;
-}
+PlayStateValues* playState() { return AppState::playState(); }
 
 const LoginRewardAsset* calendar() {
     ResLoad* res = ResLoad::instance.get();
@@ -101,6 +98,12 @@ MenuCanvas_login_calendar::BearMessage MenuCanvas_login_calendar::bearMessage(in
 
 float MenuCanvas_login_calendar::claimSpeed(int screenHeight) {
     return std::clamp(float(screenHeight) / 10.f * 14.f, 400.f, 1500.f);
+}
+
+bool MenuCanvas_login_calendar::ShowShineOnLoginCalendarIcon(Gval::GLOBALTYPE globalType) {
+    using G = Gval::GLOBALTYPE;
+    return globalType == G::Vehicle_COMMON || globalType == G::Vehicle_RARE || globalType == G::Vehicle_EPIC ||
+           globalType == G::Vehicle_LEGENDARY;
 }
 
 void MenuCanvas_login_calendar::init() { updateUI("logincal_upd_call"); }
@@ -187,7 +190,7 @@ void MenuCanvas_login_calendar::buildWeek(int block, int shown, int weekLabel, i
             } else if (cell->Text_Amount) {
                 cell->Text_Amount->gameObject()->setActive(true);
             }
-            if (Main::ShowShineOnLoginCalendarIcon(cell->GlobalType)) {
+            if (ShowShineOnLoginCalendarIcon(cell->GlobalType)) {
                 if (engine::GameObject* shine = markOver(icon, ShineSprite, t)) {
                     shine->transform()->setSiblingIndex(0);
                     shine->transform()->setLocalScale(engine::Vector3(1.5f, 1.5f, 1.5f));

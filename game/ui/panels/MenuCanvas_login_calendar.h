@@ -65,6 +65,8 @@ public:
     static BearMessage bearMessage(int daysPlayed, int dayOfWeek);
     // Units per second the claimed reward flies at, for a screen height.
     static float claimSpeed(int screenHeight);
+    // Vehicle days shine on the calendar.
+    static bool ShowShineOnLoginCalendarIcon(Gval::GLOBALTYPE globalType);
 
 protected:
     void closing() override;

@@ -12,11 +12,11 @@
 #include "game/base/AppState.h"
 #include "game/base/GeneralConfigsAsset.h"
 #include "game/base/Loc.h"
-#include "game/frame/Main.h"
 #include "game/base/ResLoad.h"
 #include "game/ui/framework/SettingsOptions.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/PlayStateValues.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/NotificationIndicator.h"
@@ -99,7 +99,8 @@ void MenuCanvas_settings::SwitchPanelTexts() {
 
 void MenuCanvas_settings::JumpSensitivityChanged(engine::Slider* slider) {
     if (!slider || fillingSlider_) return;
-    if (Main* m = Main::instance.get()) m->SetTouchSensitivityToJump(int(std::trunc(slider->value())));
+    if (PlayerProgress* progress = PlayerProgress::current())
+        progress->SetTouchSensitivityToJump(int(std::trunc(slider->value())));
     setText(Text_JumpSensitivity, std::to_string(int(slider->value())));
 }
 
@@ -110,7 +111,7 @@ void MenuCanvas_settings::ChangeColorModeEvent(int mode) {
         const auto* toggle = modes->getChild(mode)->gameObject()->getComponent<engine::Toggle>();
         if (toggle && !toggle->isOn()) return;
     }
-    if (Main* m = Main::instance.get()) m->SetColorBlindMode(mode);
+    if (PlayerProgress* progress = PlayerProgress::current()) progress->SetColorBlindMode(mode, false);
 }
 
 void MenuCanvas_settings::updateUI(const std::string&) {}

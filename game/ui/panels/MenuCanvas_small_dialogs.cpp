@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
-#include "game/frame/Main.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
+#include "game/ui/framework/TutorialSettings.h"
 
 // ---- the lost-connection notice ----
 
@@ -45,12 +45,12 @@ ENGINE_REGISTER(MenuCanvas_no_network_connection) {
 
 void MenuCanvas_continuetutorial::init() {
     currentTimeScale = engine::Time::timeScale();
-    if (Main* m = Main::instance.get()) m->setTimeScale(this, 0);
+    TutorialSettings::setTimeScale(this, 0);
     updateUI("com_upd_call");
 }
 
 void MenuCanvas_continuetutorial::closing() {
-    if (Main* m = Main::instance.get()) m->setTimeScale(this, currentTimeScale);
+    TutorialSettings::setTimeScale(this, currentTimeScale);
 }
 
 ENGINE_REGISTER(MenuCanvas_continuetutorial) {

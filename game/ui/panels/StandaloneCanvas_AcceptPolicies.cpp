@@ -19,11 +19,11 @@
 #include "game/frame/Loading.h"
 #include "game/base/Loc.h"
 #include "game/base/LocalizationUIElement.h"
-#include "game/frame/Main.h"
 #include "game/ui/framework/SettingsOptions.h"
 #include "game/base/Tools.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/ui/framework/NotificationIndicator.h"
 
 namespace {
@@ -162,7 +162,7 @@ void StandaloneCanvas_AcceptPolicies::AgeGateContinuePressed() {
     }
     if (ud) {
         if (european) ud->setInt(UserData::IntValues::TargetedAdvertisementConsentDisabled, 1);
-        else if (Main* m = Main::instance.get()) m->AcceptedAdvertisement();
+        else if (PlayerProgress* progress = PlayerProgress::current()) progress->AcceptedAdvertisement();
     }
     finish();
 }
