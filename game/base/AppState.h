@@ -6,6 +6,7 @@
 // controller.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
@@ -17,6 +18,7 @@ class GameObject;
 namespace Jobs {
 struct AccountData;
 }
+class CharacterData;
 class DummyEventSystem;
 class GamePlayData;
 class PlayStateValues;
@@ -48,4 +50,23 @@ struct AppState {
     static inline UserData* (*userDataSource)() = nullptr;
     static inline PlayStateValues* (*playStateSource)() = nullptr;
     static inline GamePlayData* (*runSource)() = nullptr;
+
+    // A fresh record for the run that starts, in place of the last one; null without a frame
+    // controller.
+    static GamePlayData* beginRun() { return runStarter ? runStarter() : nullptr; }
+    // The vehicle and the rider chosen for the next run, or null.
+    static std::shared_ptr<CharacterData> selectedVehicle() { return selectedVehicleSource ? selectedVehicleSource() : nullptr; }
+    static std::shared_ptr<CharacterData> selectedCharacter() {
+        return selectedCharacterSource ? selectedCharacterSource() : nullptr;
+    }
+    // The authored road templates (the frame controller's), or null without a frame controller.
+    static const std::vector<std::shared_ptr<engine::GameObject>>* levelBlocks() {
+        return levelBlocksSource ? levelBlocksSource() : nullptr;
+    }
+
+    // Filled in by the frame controller too.
+    static inline GamePlayData* (*runStarter)() = nullptr;
+    static inline std::shared_ptr<CharacterData> (*selectedVehicleSource)() = nullptr;
+    static inline std::shared_ptr<CharacterData> (*selectedCharacterSource)() = nullptr;
+    static inline const std::vector<std::shared_ptr<engine::GameObject>>* (*levelBlocksSource)() = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "game/frame/Main.h"
+#include "game/progression/PlayerProgress.h"
 
 ENGINE_REGISTER_AS(LevelTemplate::THEMEFLOW, "LevelTemplate::THEMEFLOW") {
     t.field("theme", &LevelTemplate::THEMEFLOW::theme);
@@ -19,8 +19,16 @@ ENGINE_REGISTER(LevelTemplate) {
 }
 
 void LevelTemplate::awake() {
-    if (!testing_override_progress_themeFlowSetting && Main::instance) themeFlow = Main::instance->setCorrectTheme();
+    if (!testing_override_progress_themeFlowSetting)
+        if (PlayerProgress* progress = PlayerProgress::current()) themeFlow = selectedThemeFlow(progress->GetSelectedTheme());
     setOriginalThemeFlowCountLeftValues();
+}
+
+std::vector<LevelTemplate::THEMEFLOW> LevelTemplate::selectedThemeFlow(Gval::THEME selected) {
+    THEMEFLOW flow;
+    flow.theme = selected;
+    flow.count = 555;
+    return {flow};
 }
 
 void LevelTemplate::setOriginalThemeFlowCountLeftValues() {

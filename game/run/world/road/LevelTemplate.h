@@ -29,6 +29,8 @@ public:
 
     // Takes the run's flow (unless the authored one is kept) and starts its first pass.
     void awake() override;
+    // The run's flow for the selected theme: that theme, 555 chunks a pass.
+    static std::vector<THEMEFLOW> selectedThemeFlow(Gval::THEME selected);
     // Every entry's countLeft back to its count.
     void setOriginalThemeFlowCountLeftValues();
     // Adds every kind of blockersInfoList to the dictionary, with no object yet.
