@@ -15,6 +15,7 @@
 #include "game/base/GeneralConfigsAsset.h"
 #include "game/base/ResLoad.h"
 #include "game/base/Settings.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/base/UpgradeAsset.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/playerdata/DB.h"
@@ -24,7 +25,6 @@
 #include "game/progression/TaskHandler.h"
 #include "game/progression/CharacterData.h"
 #include "game/progression/CharacterInfoAsset.h"
-#include "game/run/world/ThemeAssetObjects.h"
 #include "game/services/Analytics.h"
 
 using IV = UserData::IntValues;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "game/base/ThemeFlow.h"
 #include "game/progression/RewardsAsset.h"
 #include "game/progression/TaskBase.h"
-#include "game/run/world/road/LevelTemplate.h"
 
 class ProgressAsset : public engine::Asset {
 public:
@@ -15,7 +15,7 @@ public:
     struct ProgressTargetsAndRewards {
         std::vector<std::shared_ptr<TaskBase::Task>> tasks;  // shared with the run's theme missions
         // The step's theme flow; its first entry names the theme the step belongs to.
-        std::vector<LevelTemplate::THEMEFLOW> themeFlow;
+        std::vector<ThemeFlowEntry> themeFlow;
         RewardsAsset::RewardInfo reward;
     };
 

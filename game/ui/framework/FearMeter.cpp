@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/base/ResLoad.h"
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 
 float FearMeter::fill() const {
     const engine::Image* image = Image_FearMeter_Filled.get();

@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/base/Gval.h"
+#include "game/base/ThemeFlow.h"
 
 namespace engine {
 class GameObject;
@@ -15,11 +16,7 @@ class GameObject;
 
 class LevelTemplate : public engine::Behaviour {
 public:
-    struct THEMEFLOW {
-        Gval::THEME theme = Gval::THEME::NONE;
-        int count = 0;      // chunks of this theme per pass
-        int countLeft = 0;  // chunks left in the current pass
-    };
+    using THEMEFLOW = ThemeFlowEntry;
 
     std::vector<THEMEFLOW> themeFlow;
     bool rotateThemeFlow = true;

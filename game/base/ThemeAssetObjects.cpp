@@ -1,4 +1,4 @@
-#include "game/run/world/ThemeAssetObjects.h"
+#include "game/base/ThemeAssetObjects.h"
 
 #include "engine/scene/TypeRegistry.h"
 
