@@ -6,6 +6,7 @@
 // controller.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Vector3.h"
 #include "engine/scene/Ref.h"
@@ -17,8 +18,8 @@ class GameObject;
 namespace Jobs {
 struct AccountData;
 }
-class CharacterData;
 class ADHandler;
+class CharacterData;
 class DummyEventSystem;
 class GamePlayData;
 class Highscores;
@@ -42,41 +43,54 @@ struct AppState {
     static inline bool WaitingDDNARequest = false;
     static inline std::shared_ptr<Jobs::AccountData> account;
 
-    // The frame controller's records, or null while there is no frame controller (or no record yet).
-    // The owner of the player's progress is PlayerProgress::current().
-    static UserData* userData() { return userDataSource ? userDataSource() : nullptr; }
-    static PlayStateValues* playState() { return playStateSource ? playStateSource() : nullptr; }
-    static GamePlayData* run() { return runSource ? runSource() : nullptr; }
-    // The frame controller's online session, ad handler and highscore lists, or null.
-    static OnlineSession* session() { return sessionSource ? sessionSource() : nullptr; }
-    static ADHandler* adHandler() { return adHandlerSource ? adHandlerSource() : nullptr; }
-    static Highscores* highscores() { return highscoresSource ? highscoresSource() : nullptr; }
+    // What stays the frame controller's own, reached through the sources it fills in; each is null
+    // (or nothing happens) while there is no frame controller.
 
-    // Where the records are found; the frame controller fills these in.
+    // Its records. The owner of the player's progress is PlayerProgress::current().
+    static UserData* userData() { return from(userDataSource); }
+    static PlayStateValues* playState() { return from(playStateSource); }
+    static GamePlayData* run() { return from(runSource); }
+    // A fresh record for the run that starts, in place of the last one.
+    static GamePlayData* beginRun() { return from(runStarter); }
+    // Its online session, ad handler and highscore lists.
+    static OnlineSession* session() { return from(sessionSource); }
+    static ADHandler* adHandler() { return from(adHandlerSource); }
+    static Highscores* highscores() { return from(highscoresSource); }
+    // The vehicle and the rider chosen for the next run (the slot, to change the vehicle).
+    static std::shared_ptr<CharacterData>* selectedVehicleSlot() { return from(selectedVehicleSource); }
+    static std::shared_ptr<CharacterData> selectedVehicle() {
+        std::shared_ptr<CharacterData>* slot = selectedVehicleSlot();
+        return slot ? *slot : nullptr;
+    }
+    static std::shared_ptr<CharacterData> selectedCharacter() {
+        return selectedCharacterSource ? selectedCharacterSource() : nullptr;
+    }
+    // The authored road templates.
+    static const std::vector<std::shared_ptr<engine::GameObject>>* levelBlocks() { return from(levelBlocksSource); }
+    // Its run switches: the vehicle jumps on a swipe up (the first run's tutorial holds that back
+    // until its jump zone); every gesture counts (the tutorial asks for one at a time); the hits a
+    // buddy on the ride takes.
+    static bool* jumpByInput() { return from(jumpByInputSource); }
+    static bool* allowAllMovementInputs() { return from(allowAllMovementInputsSource); }
+    static int* buddyHitCount() { return from(buddyHitCountSource); }
+
     static inline UserData* (*userDataSource)() = nullptr;
     static inline PlayStateValues* (*playStateSource)() = nullptr;
     static inline GamePlayData* (*runSource)() = nullptr;
-
-    // The frame controller's run switches and its chosen vehicle (they stay its members), or null
-    // while there is no frame controller: the vehicle jumps on a swipe up (the first run's tutorial
-    // holds that back until its jump zone); every gesture counts (the tutorial asks for one at a
-    // time); the hits a buddy on the ride takes; the vehicle the next run is driven with.
-    static bool* jumpByInput() { return jumpByInputSource ? jumpByInputSource() : nullptr; }
-    static bool* allowAllMovementInputs() { return allowAllMovementInputsSource ? allowAllMovementInputsSource() : nullptr; }
-    static int* buddyHitCount() { return buddyHitCountSource ? buddyHitCountSource() : nullptr; }
-    static std::shared_ptr<CharacterData>* selectedVehicle() { return selectedVehicleSource ? selectedVehicleSource() : nullptr; }
-    static inline bool* (*jumpByInputSource)() = nullptr;
-    static inline bool* (*allowAllMovementInputsSource)() = nullptr;
-    static inline int* (*buddyHitCountSource)() = nullptr;
-    static inline std::shared_ptr<CharacterData>* (*selectedVehicleSource)() = nullptr;
-
-    // The frame controller's slow motion: the clock eases down to value at speed and comes back
-    // after duration seconds. Nothing happens while there is no frame controller.
-    static void slowDownTime(float value, float speed, float duration) {
-        if (slowDownTimeHook) slowDownTimeHook(value, speed, duration);
-    }
-    static inline void (*slowDownTimeHook)(float value, float speed, float duration) = nullptr;
+    static inline GamePlayData* (*runStarter)() = nullptr;
     static inline OnlineSession* (*sessionSource)() = nullptr;
     static inline ADHandler* (*adHandlerSource)() = nullptr;
     static inline Highscores* (*highscoresSource)() = nullptr;
+    static inline std::shared_ptr<CharacterData>* (*selectedVehicleSource)() = nullptr;
+    static inline std::shared_ptr<CharacterData> (*selectedCharacterSource)() = nullptr;
+    static inline const std::vector<std::shared_ptr<engine::GameObject>>* (*levelBlocksSource)() = nullptr;
+    static inline bool* (*jumpByInputSource)() = nullptr;
+    static inline bool* (*allowAllMovementInputsSource)() = nullptr;
+    static inline int* (*buddyHitCountSource)() = nullptr;
+
+private:
+    template <class T>
+    static T* from(T* (*source)()) {
+        return source ? source() : nullptr;
+    }
 };

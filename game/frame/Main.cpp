@@ -36,6 +36,7 @@
 #include "game/base/ProjectTools.h"
 #include "game/base/ResLoad.h"
 #include "game/base/Settings.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/base/Tools.h"
 #include "game/frame/Loading.h"
 #include "game/net/NetworkClient.h"
@@ -66,6 +67,7 @@
 #include "game/ui/framework/RotatingObjectPlatform.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "game/ui/framework/TutorialSettings.h"
+#include "game/ui/panels/MenuCanvas_continue.h"
 #include "game/ui/panels/MenuCanvas_dailytaskscompletedbonus_window.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
 #include "game/ui/panels/MenuCanvas_login_calendar.h"
@@ -168,14 +170,26 @@ bool firstPlayOpenings(UserData& record) {
     AppState::selectedVehicleSource = []() -> std::shared_ptr<CharacterData>* {
         return Main::instance ? &Main::instance->selectedVehicle : nullptr;
     };
-    AppState::slowDownTimeHook = [](float value, float speed, float duration) {
-        if (Main::instance) Main::instance->slowDownTime(value, speed, duration);
-    };
     UserData::firstPlayOpenings = firstPlayOpenings;
     AppState::sessionSource = []() -> OnlineSession* { return Main::instance ? Main::instance->session.get() : nullptr; };
     AppState::adHandlerSource = []() -> ADHandler* { return Main::instance ? Main::instance->ADHandler.get() : nullptr; };
     AppState::highscoresSource = []() -> Highscores* { return Main::instance ? Main::instance->highscores.get() : nullptr; };
     SocialBase::reloadApplication = Loading::doApplicationReload;
+    AppState::runStarter = []() -> GamePlayData* {
+        if (!Main::instance) return nullptr;
+        Main::instance->GamePlayValues = std::make_shared<GamePlayData>();
+        return Main::instance->GamePlayValues.get();
+    };
+    AppState::selectedCharacterSource = []() -> std::shared_ptr<CharacterData> {
+        return Main::instance ? Main::instance->selectedCharacter : nullptr;
+    };
+    AppState::levelBlocksSource = []() -> const std::vector<std::shared_ptr<engine::GameObject>>* {
+        return Main::instance ? &Main::instance->allLevelBlocks : nullptr;
+    };
+    LevelController::decideAntiAliasing = [] {
+        if (Main::instance) Main::instance->SetAntialising(false, false);
+    };
+    LevelController::pictureStarts = MenuCanvas_continue::pictureStarts;
     return true;
 }();
 }  // namespace
@@ -197,6 +211,7 @@ PlayerProgress& Main::progress() const {
 // ---- lifecycle ----
 
 void Main::awake() {
+    GameClock::reset();
     ZeroVector = engine::Vector3(0, 0, 0);
     UpVector = engine::Vector3(0, 1, 0);
     DownVector = engine::Vector3(0, -1, 0);
@@ -261,29 +276,13 @@ void Main::setGameState(Gval::GAMESTATE s) {
     if (InputActions::instance) InputActions::instance->gameStateChanged();
 }
 
-void Main::setTimeScale(engine::Component*, float value) { engine::Time::setTimeScale(value); }
+void Main::setTimeScale(engine::Component* caller, float value) { GameClock::setTimeScale(caller, value); }
 
-void Main::slowDownTime(float value, float speed, float duration) {
-    slowTimeValue = value;
-    slowDownSpeed = speed;
-    slowTimeDuration = duration;
-    fixedTimeValue = 0.001f;
-    slowTime = true;
-}
+void Main::slowDownTime(float value, float speed, float duration) { GameClock::slowDownTime(value, speed, duration); }
 
 void Main::update() {
     // 1. slow motion
-    if (slowTime) {
-        slowTimeDuration -= engine::Time::unscaledDeltaTime();
-        float dt = engine::Time::deltaTime();
-        engine::Time::setTimeScale(engine::Mathf::Lerp(engine::Time::timeScale(), slowTimeValue, dt * slowDownSpeed * 0.5f));
-        engine::Time::setFixedDeltaTime(engine::Mathf::Lerp(engine::Time::fixedDeltaTime(), fixedTimeValue, dt * slowDownSpeed));
-        if (std::fabs(engine::Time::timeScale() - slowTimeValue) < 0.1f && slowTimeDuration < 0) {
-            engine::Time::setTimeScale(1);
-            engine::Time::setFixedDeltaTime(0.02f);
-            slowTime = false;
-        }
-    }
+    GameClock::step();
 
     // 2. the shared shader clock
     float t = customTime + engine::Time::deltaTime();

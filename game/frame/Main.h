@@ -16,6 +16,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/base/AppState.h"
+#include "game/base/GameClock.h"
 #include "game/base/Gval.h"
 #include "game/base/Loc.h"
 #include "game/playerdata/UserData.h"
@@ -109,11 +110,12 @@ public:
     bool disconnectedFromServer = false;
     bool disconnectedFromServerPopupActive = false;
     float disconnectedFromServerTime = 0;
-    bool slowTime = false;
-    float slowTimeValue = 1;
-    float slowTimeDuration = 0;
-    float fixedTimeValue = 0.02f;
-    float slowDownSpeed = 50;
+    // the slow motion (kept in GameClock, which the run's code uses itself)
+    static inline bool& slowTime = GameClock::slowTime;
+    static inline float& slowTimeValue = GameClock::slowTimeValue;
+    static inline float& slowTimeDuration = GameClock::slowTimeDuration;
+    static inline float& fixedTimeValue = GameClock::fixedTimeValue;
+    static inline float& slowDownSpeed = GameClock::slowDownSpeed;
     bool loadingLevel = false;
     engine::Ref<::ADHandler> ADHandler;
     engine::Ref<::AppsflyerInit> AppsFlyerInit;

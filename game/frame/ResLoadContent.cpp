@@ -18,6 +18,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/base/GeneralConfigsAsset.h"
 #include "game/base/GlobalTypeInfoAsset.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/frame/Main.h"
 #include "game/progression/AchievementsAsset.h"
 #include "game/progression/ItemAsset.h"
@@ -31,7 +32,6 @@
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedGameResourcesAsset.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
-#include "game/base/ThemeAssetObjects.h"
 #include "game/ui/panels/ShopAsset.h"
 
 using engine::enumName;

@@ -190,7 +190,7 @@ void MainCharacterController::onFirstEnabled() {
         }
 
         // a locked vehicle without bonus runs finishes this run; the next one starts on the fan box
-        std::shared_ptr<CharacterData>* chosen = AppState::selectedVehicle();
+        std::shared_ptr<CharacterData>* chosen = AppState::selectedVehicleSlot();
         if (chosen && myData && !myData->isUnlocked()) {
             const TaskHandler* tasks = TaskHandler::instance.get();
             const Gval::BONUSRUNSTATUS status =

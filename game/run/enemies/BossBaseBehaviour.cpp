@@ -100,7 +100,7 @@ void BossBaseBehaviour::awake() {
     if (run)
         if (auto* dialog = getComponent<BossDialogHandler>()) {
             std::string line;
-            if (dialog->GetDialog(line)) HudNotices::post(HudNotice::BossLine, {.text = line});
+            if (dialog->GetDialog(line)) HudNotices::post(HudNotice::BossBubble, {.text = line});
         }
     if (UserData* ud = userData()) ud->setInt(UserData::IntValues::BossTryouts, ud->getInt(UserData::IntValues::BossTryouts) + 1);
     // the controller may have been enabled before this behaviour woke

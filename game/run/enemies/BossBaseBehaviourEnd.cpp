@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/AppState.h"
+#include "game/base/GameClock.h"
 #include "game/base/AudioLoading.h"
 #include "game/base/ResLoad.h"
 #include "game/progression/PlayStateValues.h"
@@ -77,7 +78,7 @@ void BossBaseBehaviour::PhaseOneIsOverBossDefaultSettings() {
     LevelController* run = LevelController::instance.get();
     if (run) run->UpdateBoostValue(0, true);
     PreventBlockerSpawningWhenBossDead();
-    AppState::slowDownTime(0.05f, 15, 2);
+    GameClock::slowDownTime(0.05f, 15, 2);
 
     // the shots still on the road go with the vehicle
     for (engine::Ref<engine::GameObject>& shot : LastFiredProjectiles) {
@@ -87,7 +88,7 @@ void BossBaseBehaviour::PhaseOneIsOverBossDefaultSettings() {
 
     if (auto* dialog = getComponent<BossDialogHandler>()) {
         std::string line;
-        if (dialog->GetDialog(line)) HudNotices::post(HudNotice::BossLine, {.text = line});
+        if (dialog->GetDialog(line)) HudNotices::post(HudNotice::BossBubble, {.text = line});
     }
     CreatePhaseOneRagdoll();
 }
@@ -211,7 +212,7 @@ void BossBaseBehaviour::BossIsDefeatedUpdateDataAndCreateEndRagdollWithEffects()
         PreloadedRuntimeResources::instantiateRunEffect(ResLoad::EffectPrefabs::Game_effect_hit_01, p, 1);
     if (AudioLoading* audio = AudioLoading::instance.get())
         audio->playAudioInSpot(at, AudioResLoad::SOUNDEFFCLIPS::game_hit_human, 1, false);
-    AppState::slowDownTime(0.05f, 15, 3);
+    GameClock::slowDownTime(0.05f, 15, 3);
 
     // the hunt's goal reached and not yet claimed: the menu button shows it
     if (bossHunt && ud) {

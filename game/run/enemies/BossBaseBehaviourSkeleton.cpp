@@ -173,7 +173,7 @@ void BossBaseBehaviour::TakeDamageShared(AudioResLoad::SOUNDEFFCLIPS sound, floa
     BossDialogHandler* dialog = gameObject()->getComponent<BossDialogHandler>();
     std::string line;
     if (dialog && runDisplayUp(LevelController::instance.get()) && dialog->GetDialog(line))
-        HudNotices::post(HudNotice::BossLine, {.text = line});
+        HudNotices::post(HudNotice::BossBubble, {.text = line});
 }
 
 void BossBaseBehaviour::TakeDamageShared(AudioResLoad::SOUNDEFFCLIPS first, float firstVolume,

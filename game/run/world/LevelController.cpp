@@ -18,15 +18,18 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/ui/Graphic.h"
 #include "game/base/AppState.h"
 #include "game/base/AudioLoading.h"
 #include "game/base/FeatureOnOff.h"
-#include "game/frame/Main.h"
+#include "game/base/GameClock.h"
+#include "game/base/Loc.h"
 #include "game/base/ResLoad.h"
 #include "game/base/Settings.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayStateValues.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/actors/CharacterBase.h"
 #include "game/progression/CharacterData.h"
@@ -40,8 +43,8 @@
 #include "game/run/enemies/BalloonEnemyGenerator.h"
 #include "game/run/enemies/BossController.h"
 #include "game/run/world/CurveAsset.h"
+#include "game/run/world/HudNotice.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
-#include "game/base/ThemeAssetObjects.h"
 #include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/run/world/road/ChunkScript.h"
 #include "game/run/world/road/Chunk_Terrain_Objects_Randomizer.h"
@@ -51,7 +54,6 @@
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/framework/TutorialAsset.h"
 #include "game/ui/framework/TutorialSettings.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 using IV = UserData::IntValues;
 
@@ -109,7 +111,9 @@ bool firstGameplayTutorial() {
            EventHandler::currentTutorialAsset->tutorialType == Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY;
 }
 
-Gval::THEME selectedTheme() { return Main::instance ? Main::instance->GetSelectedTheme() : Gval::THEME::WOODS; }
+PlayerProgress* progress() { return PlayerProgress::current(); }
+
+Gval::THEME selectedTheme() { return progress() ? progress()->GetSelectedTheme() : Gval::THEME::WOODS; }
 
 // One of the six themes (a record without a theme yet holds NONE).
 bool playableTheme(Gval::THEME t) { return t != Gval::THEME::NONE && t != Gval::THEME::LAST; }
@@ -148,11 +152,11 @@ void LevelController::awake() {
     CurrentTheme = selectedTheme();
     instance = this;
     PreloadedRuntimeResourcesScript = getComponent<PreloadedRuntimeResources>();
-    Main* main = Main::instance.get();
+    PlayerProgress* player = progress();
     const GeneralConfigsAsset* g = configs();
 
-    if (GUIPanelBase* hud = GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters))
-        MenuCanvas_game_charactersScript = dynamic_cast<MenuCanvas_game_characters*>(hud);
+    // the run's display makes itself known (MenuCanvas_game_charactersScript)
+    HudNotices::post(HudNotice::RunBegins);
     if (engine::GameObject* holder = Main_Camera_Holder.get()) Camera_GameModeScript = holder->getComponent<Camera_GameMode>();
 
     // the theme's lighting
@@ -161,10 +165,7 @@ void LevelController::awake() {
             cam->LightingColors = g->themeObjectAndAmbientLightingColors[size_t(CurrentTheme)];
 
     // a fresh run record
-    if (main) {
-        main->GamePlayValues = std::make_shared<GamePlayData>();
-        main->GamePlayValues->currencyAtStart = float(slot(IV::Currency));
-    }
+    if (GamePlayData* record = AppState::beginRun()) record->currencyAtStart = float(slot(IV::Currency));
     // the first run with the tutorial does not count
     const FeatureOnOff* f = features();
     if ((f && f->DisableTutorial_GamePlay) || slot(IV::RunCount) > 0)
@@ -185,7 +186,7 @@ void LevelController::awake() {
         TutorialSettings::tutorialInitialSettings(Gval::TUTORIALTYPE::TUTORIAL_FIRST_GAMEPLAY);
         levelBlocks = ResLoad::loadPrefab("Level/Tutorial_Level");
     } else {
-        if (main && !main->allLevelBlocks.empty()) levelBlocks = main->allLevelBlocks[0];
+        if (const auto* blocks = AppState::levelBlocks(); blocks && !blocks->empty()) levelBlocks = (*blocks)[0];
         CheckBossAvailability();
     }
 
@@ -197,7 +198,7 @@ void LevelController::awake() {
 
     // the run's effects play on the scene's sources tagged "ao"
     if (AudioLoading::instance) AudioLoading::instance->getAllAudioSourcesOnScene();
-    if (main && main->GamePlayValues) main->GamePlayValues->runDataAvailable = true;
+    if (GamePlayData* record = AppState::run()) record->runDataAvailable = true;
 
     koin_prefab = ResLoad::loadPrefab("General/Koin");
     Collectable_Letter_Object = ResLoad::loadPrefab("General/Collectable_Letter");
@@ -258,12 +259,11 @@ void LevelController::awake() {
     }
 
     // the theme's missions of its current progress step, with the progress kept so far
-    if (main && tasks) {
-        const int progress = main->GetThemeProgressDataValue(CurrentTheme);
-        if (progress < 6) {
+    if (player && tasks) {
+        if (player->GetThemeProgressDataValue(CurrentTheme) < 6) {
             if (!tasks->ThemeBasedTasks) tasks->ThemeBasedTasks = std::make_shared<PlayerTasks>();
-            tasks->ThemeBasedTasks->tasks = main->GetThemeTasksFromAsset(progress, CurrentTheme);
-            main->UpdateThemeBasedTaskValuesDuringGameplay(CurrentTheme, tasks->ThemeBasedTasks->tasks);
+            tasks->ThemeBasedTasks->tasks = player->GetThemeTasksFromAsset(CurrentTheme);
+            player->UpdateThemeBasedTaskValuesDuringGameplay(CurrentTheme, tasks->ThemeBasedTasks->tasks);
             tasks->GamePlay_ThemeBasedTasksEnabled = true;
         } else {
             tasks->GamePlay_ThemeBasedTasksEnabled = false;
@@ -271,12 +271,12 @@ void LevelController::awake() {
     }
 
     // the fear this run adds to the theme; a player with one open theme gains it three times as fast
-    if (main && main->GamePlayValues && slot(IV::Feature_FearFactor_Enabled) == 1 && g) {
-        GamePlayData& run = *main->GamePlayValues;
+    if (GamePlayData* record = AppState::run(); record && player && slot(IV::Feature_FearFactor_Enabled) == 1 && g) {
+        GamePlayData& run = *record;
         run.FearFactorIncValue = g->MultiplierDailyFearFactorBonus * 2.0f;
-        if (main->ThemesUnlockedCount() == 1) run.FearFactorIncValue *= 3.0f;
-        run.FearFactorCurrentTheme = int(main->GetThemeFearFactor(CurrentTheme));
-        run.fearFactorMaxedOut = run.FearFactorCurrentTheme >= main->GetThemeFearFactorMaxValue(CurrentTheme);
+        if (player->ThemesUnlockedCount() == 1) run.FearFactorIncValue *= 3.0f;
+        run.FearFactorCurrentTheme = int(player->GetThemeFearFactor(CurrentTheme));
+        run.fearFactorMaxedOut = run.FearFactorCurrentTheme >= player->GetThemeFearFactorMaxValue(CurrentTheme);
         IncreaseFearFactorValue = true;
     }
 
@@ -317,21 +317,23 @@ void LevelController::awake() {
 }
 
 void LevelController::CheckBossAvailability() {
-    Main* main = Main::instance.get();
-    if (!main) return;
-    if (main->IsBossAvailableOnThemeForNextThemeUnlock(CurrentTheme)) {
+    PlayerProgress* player = progress();
+    if (!player) return;
+    if (player->IsBossAvailableOnThemeForNextThemeUnlock(CurrentTheme)) {
         // the first fight: it comes soon, announced and in slow motion
         SpawnBossTime = 25;
         CanSpawnBoss = true;
-        BossAsset = main->GetBossAsset(CurrentTheme);
-        if (BossAsset && !BossAsset->dialogs.empty())
-            if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get())
-                hud->ShowBossBubble(Loc::getString(BossAsset->dialogs[0]));
-        main->slowDownTime(0.05f, 15, 3);
+        BossAsset = player->GetBossAsset(CurrentTheme);
+        if (BossAsset && !BossAsset->dialogs.empty()) {
+            HudNoticeArgs speech;
+            speech.text = Loc::getString(BossAsset->dialogs[0]);
+            HudNotices::post(HudNotice::BossBubble, speech);
+        }
+        GameClock::slowDownTime(0.05f, 15, 3);
         FirstTimeBossLoot = true;
-    } else if (main->BossDefeatedAndAvailableOnThemeByRandom(CurrentTheme) && main->IsBossUnBroken(CurrentTheme)) {
+    } else if (player->BossDefeatedAndAvailableOnThemeByRandom(CurrentTheme) && player->IsBossUnBroken(CurrentTheme)) {
         // a repeat fight, once the boss's cool-down has passed
-        if (auto boss = main->GetBossAsset(CurrentTheme)) {
+        if (auto boss = player->GetBossAsset(CurrentTheme)) {
             BossAsset = boss;
             CanSpawnBoss = true;
             FirstTimeBossLoot = false;
@@ -341,10 +343,10 @@ void LevelController::CheckBossAvailability() {
 }
 
 void LevelController::InstantiateAndSetPlayerCharacter() {
-    Main* main = Main::instance.get();
+    const std::shared_ptr<CharacterData> chosen = AppState::selectedVehicle();
     ResLoad* r = ResLoad::instance.get();
-    if (!main || !r || !main->selectedVehicle) return;
-    Gval::GLOBALTYPE kind = main->selectedVehicle->globalType;
+    if (!r || !chosen) return;
+    Gval::GLOBALTYPE kind = chosen->globalType;
     auto t = r->prefabs ? r->prefabs->getPrefab(kind) : nullptr;
     if (!t && r->prefabs && r->prefabs->loadPrefabImmediate(kind)) t = r->prefabs->getPrefab(kind);
     if (!t) {
@@ -352,15 +354,15 @@ void LevelController::InstantiateAndSetPlayerCharacter() {
         return;
     }
     engine::GameObject* v = engine::instantiate(t, engine::Vector3(startOffsetXPosition, 0.5f, 0), engine::Quaternion::identity());
-    if (auto* c = v->getComponent<CharacterBase>()) c->myData = main->selectedVehicle;
+    if (auto* c = v->getComponent<CharacterBase>()) c->myData = chosen;
     Gval::transform_player = v;
     Gval::mainCharacterController = v->getComponent<MainCharacterController>();
     if (MainCharacterController* m = Gval::mainCharacterController.get()) {
         m->current_X_axel_position = startOffsetXPosition;
         m->targetOffset.x = startOffsetXPosition;
     }
-    if (main->selectedCharacter) {
-        auto buddy = ResLoad::loadPrefab("Characters/" + engine::enumName(main->selectedCharacter->globalType));
+    if (const std::shared_ptr<CharacterData> rider = AppState::selectedCharacter()) {
+        auto buddy = ResLoad::loadPrefab("Characters/" + engine::enumName(rider->globalType));
         if (buddy) {
             engine::Transform* at = Buddy_Start_SpawnPosition ? Buddy_Start_SpawnPosition->transform() : nullptr;
             engine::instantiate(buddy, at ? at->position() : engine::Vector3(), at ? at->rotation() : engine::Quaternion::identity());
@@ -383,7 +385,7 @@ void LevelController::CheckDailyBonuses() {
         }
     }
     // the HUD applies the tasks' start bonuses; it may make this a koin-only run
-    if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get()) hud->SetStartBonuses();
+    HudNotices::post(HudNotice::DailyBonusesFound);
 }
 
 void LevelController::CheckActiveThemePowerTotemBonuses() {
@@ -414,7 +416,6 @@ void LevelController::start() {
 void LevelController::update() {
     const float dt = engine::Time::deltaTime();
     MainCharacterController* vehicle = Gval::mainCharacterController.get();
-    MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get();
 
     // the start area's ground on the second frame
     if (DelayedStartTerrainChunkInstantiationFrameCount > 0 && DelayedStartTerrainChunkInstantiationFrameCount-- == 1)
@@ -440,18 +441,10 @@ void LevelController::update() {
     // the start countdown ignores slow motion and a stopped clock
     if (!runStarted) {
         startDelay -= engine::Time::unscaledDeltaTime();
-        // the get-ready group fades out between 1.5 s and 0.5 s before the start
-        engine::GameObject* getReady = hud ? hud->Image_get_ready.get() : nullptr;
-        if (getReady) {
-            const float alpha = startDelay - 0.5f;
-            engine::Transform* g = getReady->transform();
-            const engine::Color tints[4] = {{0, 0, 0, alpha}, {1, 1, 1, alpha}, {1, 1, 1, alpha}, {1, 1, 1, alpha}};
-            for (int i = 0; i < 4 && i < g->childCount(); ++i)
-                if (auto* graphic = g->getChild(i)->gameObject()->getComponent<engine::Graphic>()) graphic->setColor(tints[i]);
-        }
+        // the HUD's get-ready group fades with the countdown and goes when it has run out
+        HudNotices::post(HudNotice::StartCountdown);
         if (startDelay < 0) {
             runStarted = true;
-            if (getReady) engine::destroy(getReady);
             if (vehicle) {
                 if (vehicle->isItemActive(Gval::SKILLTYPE::Item_Spring_Jump))
                     vehicle->controlCharacter(Gval::MovementMode::Jump, vehicle->targetOffset, 50, 10);
@@ -469,12 +462,11 @@ void LevelController::update() {
         updateBoostOverTimeInterval = 0.05f;
     }
 
-    Main* main = Main::instance.get();
     if (gameEnded) {
         stepEndOfRun();
-    } else if (main && main->GamePlayValues) {
-        main->GamePlayValues->distance_travelled = int(vehicleZ());
-        if (hud) hud->UpdateScoreIndicator();
+    } else if (GamePlayData* record = AppState::run()) {
+        record->distance_travelled = int(vehicleZ());
+        HudNotices::post(HudNotice::DistanceTravelled);
     }
 
     // the music sources travel with the vehicle
@@ -533,24 +525,21 @@ void LevelController::CheckPlayerPosition() {
 }
 
 void LevelController::CheckNewRecord() {
-    Main* main = Main::instance.get();
-    if (!main || !main->GamePlayValues || main->GamePlayValues->new_highscore) return;
+    GamePlayData* run = AppState::run();
+    if (!run || run->new_highscore) return;
     int record = slot(IV::RecordScore);
-    if (record >= main->GamePlayValues->score) return;
-    main->GamePlayValues->previousHighScore = record;
-    if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get()) hud->ShowNewRecordEvent();
-    main->GamePlayValues->new_highscore = true;
+    if (record >= run->score) return;
+    run->previousHighScore = record;
+    HudNotices::post(HudNotice::NewRecord);
+    run->new_highscore = true;
     if (AudioLoading* audio = AudioLoading::instance.get())
         audio->playAudioInSpot(vehicleZ() * AppState::ForwardVector, AudioResLoad::SOUNDEFFCLIPS::menu_trumpets, 0.25f, false);
 }
 
 void LevelController::SpawnBoss() {
     if (!BossAsset) return;
-    Main* main = Main::instance.get();
-    if (main) {
-        main->slowDownTime(0.1f, 10, 1);
-        if (main->PlayStateValuesInfo) main->PlayStateValuesInfo->GamePlayType = Gval::GAMEPLAYTYPE::BOSS;
-    }
+    GameClock::slowDownTime(0.1f, 10, 1);
+    if (PlayStateValues* play = AppState::playState()) play->GamePlayType = Gval::GAMEPLAYTYPE::BOSS;
     engine::Vector3 at = AppState::ForwardVector * 2000.0f;
     if (engine::GameObject* v = Gval::transform_player.get()) at = v->transform()->position() + AppState::ForwardVector * 2000.0f;
     if (auto t = ResLoad::loadPrefab("Characters/" + engine::enumName(BossAsset->myType))) {
@@ -635,8 +624,9 @@ std::string LevelController::ChunkFault(const ChunkScript& chunk) {
 std::string LevelController::CannotDriveRun() {
     const std::string refused = "The run cannot start: ";
     const std::string stays = "; the game stays in the menu";
-    Main* main = Main::instance.get();
-    if (!main) return {};
+    // without a frame controller there is nothing to check
+    const auto* blocks = AppState::levelBlocks();
+    if (!blocks) return {};
     // the road: the tutorial's template on the first run, else the run's own
     std::shared_ptr<engine::GameObject> road;
     std::string roadFile;
@@ -644,7 +634,7 @@ std::string LevelController::CannotDriveRun() {
         road = ResLoad::loadPrefab("Level/Tutorial_Level");
         roadFile = "Prefabs/Level/Tutorial_Level";
     } else {
-        if (!main->allLevelBlocks.empty()) road = main->allLevelBlocks[0];
+        if (!blocks->empty()) road = (*blocks)[0];
         roadFile = road ? "Prefabs/Level/" + road->name() : "the frame's allLevelBlocks (Prefabs/Level/Level_Blocks)";
     }
     if (!road) return refused + "no road template (" + roadFile + ")" + stays;
@@ -653,7 +643,7 @@ std::string LevelController::CannotDriveRun() {
         if (ChunkScript* c = chunkOf(t); c && ChunkFault(*c).empty()) layable = true;
     if (!layable) return refused + "the road template has no chunk that can be laid (" + roadFile + ")" + stays;
     // the vehicle
-    if (!main->selectedVehicle) return refused + "no vehicle record (XFiles/Vehicles)" + stays;
+    if (!AppState::selectedVehicle()) return refused + "no vehicle record (XFiles/Vehicles)" + stays;
     // the theme table, with an entry for the run's theme
     ResLoad* r = ResLoad::instance.get();
     const std::string themeFile = r && r->themeAssetObjects && !r->themeAssetObjects->resourcePath().empty()
@@ -925,11 +915,11 @@ void LevelController::Pool_TerrainChunkGrounds() {
 
 void LevelController::UpdateTerrainLayoutGroups() {
     const GeneralConfigsAsset* g = configs();
-    Main* main = Main::instance.get();
-    if (!g || !main || !main->GamePlayValues || TerrainChunkLayoutGroups.empty() || TerrainChunkLayouts.empty()) return;
+    const GamePlayData* run = AppState::run();
+    if (!g || !run || TerrainChunkLayoutGroups.empty() || TerrainChunkLayouts.empty()) return;
     const std::vector<float>& bands = g->ThemeLayoutChangeDistances;
     int last = TerrainChunkLayoutGroups.back();
-    if (size_t(last) >= bands.size() || !(bands[size_t(last)] < float(main->GamePlayValues->distance_travelled))) return;
+    if (size_t(last) >= bands.size() || !(bands[size_t(last)] < float(run->distance_travelled))) return;
     Chunk_Terrain_Objects_Randomizer* lastGround = TerrainChunkLayouts.back().get();
     int highest = lastGround ? lastGround->LayoutIndex : 0;
     for (size_t i = TerrainChunkLayoutGroups.size(); i-- > 0;) {

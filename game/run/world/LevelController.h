@@ -50,6 +50,11 @@ public:
     static inline Gval::THEME CurrentTheme = Gval::THEME::WOODS;  // the theme of this run
     // the koin-pull event: every live pickup koin subscribes; the magnet fires it
     static inline std::map<int, KoinPoolSender> HandleKoinPoolSender;
+    // What the end of a run has the game's upper parts do, set by them (nothing happens without):
+    // after a skipped tutorial this run's measured frame rate decides the anti-aliasing setting,
+    // and a crash picture being taken has the continue offer hide its picture choices.
+    static inline void (*decideAntiAliasing)() = nullptr;
+    static inline void (*pictureStarts)() = nullptr;
 
     // ---- scene wiring ----
     engine::Ref<engine::GameObject> Main_Camera_Holder;

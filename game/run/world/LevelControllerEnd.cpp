@@ -21,21 +21,24 @@
 #include "engine/ui/Text.h"
 #include "game/base/AudioLoading.h"
 #include "game/base/AudioResLoad.h"
-#include "game/frame/Main.h"
+#include "game/base/AppState.h"
+#include "game/base/GameClock.h"
 #include "game/base/RenderTimeCollector.h"
+#include "game/playerdata/UserData.h"
+#include "game/progression/GamePlayData.h"
+#include "game/progression/PlayStateValues.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/cameras/Camera_GameMode.h"
 #include "game/progression/CharacterData.h"
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/actors/ObjectGlobalInfo.h"
+#include "game/run/world/HudNotice.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/cameras/SnapshotSquare.h"
 #include "game/services/Analytics.h"
 #include "game/ui/framework/EventHandler.h"
+#include "game/ui/framework/GUIPanelBase.h"
 #include "game/ui/framework/GUIPanels.h"
-#include "game/ui/panels/MenuCanvas_continue.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
-#include "game/ui/panels/MenuCanvas_snap_shot.h"
 
 namespace {
 
@@ -64,8 +67,7 @@ void LevelController::EndLevel(engine::GameObject*) {
             if (c->transform()->childCount() > 1) Main_Camera_Snapshot = c->transform()->getChild(1)->gameObject();
 
     gameEnded = true;
-    Main* main = Main::instance.get();
-    if (main) main->slowDownTime(0.05f, 8, 3);
+    GameClock::slowDownTime(0.05f, 8, 3);
 
     // the vehicle stops steering and the run camera stops following; the crash camera films
     if (vehicle) vehicle->setEnabled(false);
@@ -79,9 +81,9 @@ void LevelController::EndLevel(engine::GameObject*) {
             Analytics::Analytics_Session_RunEnd->average_rendertime = frames->getAvgRenderTime();
         }
     // after a skipped tutorial anti-aliasing was forced on: this run's frame rate decides it now, once
-    if (main && main->PlayStateValuesInfo && main->PlayStateValuesInfo->MeasureAntiAliasingSettingIfTutorialIsSkipped) {
-        main->SetAntialising(false, false);
-        main->PlayStateValuesInfo->MeasureAntiAliasingSettingIfTutorialIsSkipped = false;
+    if (PlayStateValues* play = AppState::playState(); play && play->MeasureAntiAliasingSettingIfTutorialIsSkipped) {
+        if (decideAntiAliasing) decideAntiAliasing();
+        play->MeasureAntiAliasingSettingIfTutorialIsSkipped = false;
     }
 
     if (cam)
@@ -143,12 +145,8 @@ void LevelController::ContinueRun() {
     if (cam) cam->setEnabled(true);
 
     gameEnded = false;
-    if (Main* main = Main::instance.get()) {
-        main->slowTime = false;
-        main->setTimeScale(this, 1);
-    } else {
-        engine::Time::setTimeScale(1);
-    }
+    GameClock::slowTime = false;
+    GameClock::setTimeScale(this, 1);
     engine::Time::setFixedDeltaTime(0.02f);
     GUIPanels::closePanel(Gval::GUIPANEL::MenuCanvas_continue);
 
@@ -212,8 +210,7 @@ void LevelController::stepEndOfRun() {
     }
 
     // a rider thrown forward still adds distance
-    if (Main* main = Main::instance.get(); main && main->GamePlayValues)
-        main->GamePlayValues->distance_travelled = std::max(main->GamePlayValues->distance_travelled, engine::toInt(focusZ));
+    if (GamePlayData* run = AppState::run()) run->distance_travelled = std::max(run->distance_travelled, engine::toInt(focusZ));
 }
 
 void LevelController::EnableEndLookAtCinemachineCameraAndDisableOthers() {
@@ -236,7 +233,6 @@ engine::Routine LevelController::spreadOverFrames(std::function<bool()> step) {
 }
 
 engine::Routine LevelController::TakeRenderTexturePicture() {
-    Main* main = Main::instance.get();
     MainCharacterController* vehicle = Gval::mainCharacterController.get();
     const engine::Vector3 at = vehicle ? vehicle->transform()->position() : engine::Vector3();
 
@@ -244,28 +240,22 @@ engine::Routine LevelController::TakeRenderTexturePicture() {
     if (AudioLoading* audio = AudioLoading::instance.get())
         if (AudioResLoad* sounds = AudioResLoad::instance.get())
             audio->playAudioIn_Menu(at, sounds->returnAudioFile(AudioResLoad::SOUNDEFFCLIPS::game_effect_polaroidclick), 1, false);
-    if (MenuCanvas_game_characters* hud = MenuCanvas_game_charactersScript.get()) hud->disableUI_enableSnapshotUI();
-    if (auto* offer = dynamic_cast<MenuCanvas_continue*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_continue))) {
-        if (offer->Button_Take_Picture) offer->Button_Take_Picture->setActive(false);
-        if (engine::Text* skip = offer->Text_SkipCameraView.get()) skip->gameObject()->setActive(false);
-    }
-    if (main) main->setTimeScale(this, 0);
-    else engine::Time::setTimeScale(0);
+    HudNotices::post(HudNotice::CrashPicture);
+    if (pictureStarts) pictureStarts();
+    GameClock::setTimeScale(this, 0);
 
-    // the overlay, drawn by the crash camera's picture camera
+    // the overlay (it shows its logo), drawn by the crash camera's picture camera
     GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_snap_shot);
     GUIPanelBase* overlay = GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_snap_shot);
     snapShotCanvas = overlay ? overlay->gameObject() : nullptr;
-    if (auto* snap = dynamic_cast<MenuCanvas_snap_shot*>(overlay))
-        if (snap->Image_logo) snap->Image_logo->setActive(true);
     engine::Camera* camera = Main_Camera_Snapshot ? Main_Camera_Snapshot->getComponent<engine::Camera>() : nullptr;
     if (!camera) engine::Log::warning("LevelController: the crash camera has no picture camera; the picture stays blank");
     if (overlay && camera)
         if (auto* canvas = overlay->getComponent<engine::Canvas>()) canvas->setWorldCamera(camera);
 
     // a new record shows the score on the overlay; texts worded "NEW..." or "SCO..." keep their words
-    const int score = main && main->GamePlayValues ? main->GamePlayValues->score : 0;
-    const int record = main && main->userData ? main->userData->getInt(UserData::IntValues::RecordScore) : 0;
+    const int score = AppState::run() ? AppState::run()->score : 0;
+    const int record = AppState::userData() ? AppState::userData()->getInt(UserData::IntValues::RecordScore) : 0;
     if (overlay)
         for (engine::Text* text : overlay->gameObject()->getComponentsInChildren<engine::Text>(true)) {
             if (record < score) {
@@ -289,7 +279,7 @@ engine::Routine LevelController::TakeRenderTexturePicture() {
     auto picture = std::make_shared<engine::Texture2D>(int(square.width), int(square.height), engine::TextureFormat::RGB24, false);
     picture->readPixels(square, 0, 0);
     picture->apply();
-    if (main && main->GamePlayValues) main->GamePlayValues->picture_tex = picture;
+    if (GamePlayData* run = AppState::run()) run->picture_tex = picture;
     endDelay = 0.5f;
 
     if (camera) camera->targetTexture.reset();
@@ -301,10 +291,10 @@ engine::Routine LevelController::TakeRenderTexturePicture() {
     co_await engine::nextFrame();
 
     // the count of pictures and its achievement
-    Main* m = Main::instance.get();
-    if (!m || !m->userData) co_return;
-    const int taken = m->userData->getInt(UserData::IntValues::Stats_PicturesTaken) + 1;
-    m->userData->setInt(UserData::IntValues::Stats_PicturesTaken, taken);
+    UserData* ud = AppState::userData();
+    if (!ud) co_return;
+    const int taken = ud->getInt(UserData::IntValues::Stats_PicturesTaken) + 1;
+    ud->setInt(UserData::IntValues::Stats_PicturesTaken, taken);
     if (TaskHandler* tasks = TaskHandler::instance.get())
         tasks->TryUpdateProgressPlayerAchievementToSocialPlatform(Loc::ID::achi_takepictures, double(float(taken) / 100.0f * 100.0f));
 }

@@ -10,11 +10,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/base/GlobalTypeInfoAsset.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/progression/PlayerProgress.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/LevelController.h"
 #include "game/run/world/PreloadedGameResourcesAsset.h"
-#include "game/base/ThemeAssetObjects.h"
 #include "game/ui/framework/MenuController.h"
 
 ENGINE_REGISTER(PreloadedRuntimeResources) { t.base<engine::Behaviour>(); }

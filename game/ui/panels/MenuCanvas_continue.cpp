@@ -16,6 +16,7 @@
 #include "game/run/actors/MainCharacterController.h"
 #include "game/run/world/LevelController.h"
 #include "game/ui/framework/EventHandler.h"
+#include "game/ui/framework/GUIPanels.h"
 #include "game/ui/framework/MouseDownMethodCall.h"
 #include "game/ui/framework/TutorialAsset.h"
 
@@ -77,6 +78,13 @@ void MenuCanvas_continue::closing() {
     const LevelController* level = LevelController::instance.get();
     MainCharacterController* vehicle = Gval::mainCharacterController.get();
     if (level && !level->gameEnded && vehicle) vehicle->showHPIndication(int(vehicle->health), nullptr, false);
+}
+
+void MenuCanvas_continue::pictureStarts() {
+    auto* offer = dynamic_cast<MenuCanvas_continue*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_continue));
+    if (!offer) return;
+    if (offer->Button_Take_Picture) offer->Button_Take_Picture->setActive(false);
+    if (engine::Text* skip = offer->Text_SkipCameraView.get()) skip->gameObject()->setActive(false);
 }
 
 ENGINE_REGISTER(MenuCanvas_continue) {

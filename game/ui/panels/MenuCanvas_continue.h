@@ -22,6 +22,8 @@ public:
 
     void init() override;
     void update() override;
+    // A crash picture is being taken: the open offer hides its picture button and its skip hint.
+    static void pictureStarts();
 
 protected:
     // A continued run shows the health it got back at once.

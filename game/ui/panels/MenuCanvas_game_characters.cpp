@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -27,11 +28,11 @@
 #include "game/base/GeneralConfigsAsset.h"
 #include "game/base/Loc.h"
 #include "game/base/LocalizationUIElement.h"
-#include "game/frame/Main.h"
 #include "game/base/ResLoad.h"
 #include "game/base/Tools.h"
 #include "game/playerdata/UserData.h"
 #include "game/progression/ItemAsset.h"
+#include "game/progression/PlayerProgress.h"
 #include "game/progression/PlayerTasks.h"
 #include "game/progression/TaskHandler.h"
 #include "game/progression/CharacterData.h"
@@ -49,16 +50,13 @@ namespace {
 
 using RID = ResLoad::PreloadedGameResourceId;
 
-GamePlayData* record() {
-    Main* main = Main::instance.get();
-    return main && main->GamePlayValues ? main->GamePlayValues.get() : nullptr;
-}
+GamePlayData* record() { return AppState::run(); }
 
 // The selected theme; a saved value that names no theme reads as no theme.
 Gval::THEME selectedTheme() {
-    Main* main = Main::instance.get();
-    if (!main || !main->userData) return Gval::THEME::NONE;
-    const Gval::THEME t = main->GetSelectedTheme();
+    PlayerProgress* progress = PlayerProgress::current();
+    if (!progress || !AppState::userData()) return Gval::THEME::NONE;
+    const Gval::THEME t = progress->GetSelectedTheme();
     const auto& all = engine::enumValues<Gval::THEME>();
     return std::find(all.begin(), all.end(), t) == all.end() ? Gval::THEME::NONE : t;
 }
@@ -127,8 +125,8 @@ void MenuCanvas_game_characters::start() {
 void MenuCanvas_game_characters::setUpGetReadyBanner() {
     engine::GameObject* banner = Image_get_ready.get();
     if (!banner) return;
-    Main* main = Main::instance.get();
-    const int recordScore = main && main->userData ? main->userData->getInt(UserData::IntValues::RecordScore) : 0;
+    const UserData* ud = AppState::userData();
+    const int recordScore = ud ? ud->getInt(UserData::IntValues::RecordScore) : 0;
     const bool mine = selectedTheme() == Gval::THEME::MINE;
     if (recordScore == 0 || mine) {
         if (auto* image = childComponent<engine::Image>(banner, 1)) image->setEnabled(false);
@@ -168,10 +166,10 @@ void MenuCanvas_game_characters::setUpToastPool() {
 
 void MenuCanvas_game_characters::setUpVehicleIcon() {
     engine::GameObject* holder = Image_healthindicator_holder.get();
-    Main* main = Main::instance.get();
-    if (auto* icon = childComponent<engine::Image>(holder, 1); icon && main && main->selectedVehicle) {
+    const std::shared_ptr<CharacterData> vehicle = AppState::selectedVehicle();
+    if (auto* icon = childComponent<engine::Image>(holder, 1); icon && vehicle) {
         // a saved vehicle kind that names no kind keeps the authored icon
-        const Gval::GLOBALTYPE kind = main->selectedVehicle->globalType;
+        const Gval::GLOBALTYPE kind = vehicle->globalType;
         const auto& all = engine::enumValues<Gval::GLOBALTYPE>();
         if (std::find(all.begin(), all.end(), kind) != all.end())
             if (auto sprite = engine::Resources::load<engine::Sprite>("VehicleIcons/" + engine::enumName(kind)))
@@ -259,10 +257,10 @@ void MenuCanvas_game_characters::SetStartBonuses() {
     GamePlayData* r = record();
     TaskHandler* tasks = TaskHandler::instance.get();
     ResLoad* res = ResLoad::instance.get();
-    Main* main = Main::instance.get();
-    if (!r || !tasks || !res || !main) return;
+    if (!r || !tasks || !res || !AppState::userData()) return;
     const Gval::THEME theme = selectedTheme();
-    const Gval::GLOBALTYPE vehicle = main->selectedVehicle ? main->selectedVehicle->globalType : Gval::GLOBALTYPE::None;
+    const std::shared_ptr<CharacterData> chosen = AppState::selectedVehicle();
+    const Gval::GLOBALTYPE vehicle = chosen ? chosen->globalType : Gval::GLOBALTYPE::None;
 
     if (tasks->dailyPlayerEventTasks)
         for (const auto& task : tasks->dailyPlayerEventTasks->tasks) {
@@ -355,16 +353,46 @@ MenuCanvas_game_characters* shownHud() {
 
 void MenuCanvas_game_characters::hudNotice(HudNotice notice, const HudNoticeArgs& args) {
     LevelController* run = LevelController::instance.get();
+    // a run that begins takes the HUD panel that is up as its display
+    if (run && notice == HudNotice::RunBegins)
+        if (GUIPanelBase* panel = GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_game_characters))
+            run->MenuCanvas_game_charactersScript = dynamic_cast<MenuCanvas_game_characters*>(panel);
     MenuCanvas_game_characters* hud = run ? run->MenuCanvas_game_charactersScript.get() : nullptr;
     if (!hud) return;
     switch (notice) {
     case HudNotice::StartBonuses: hud->ShowStartBonuses(); break;
     case HudNotice::FlashBrightness: hud->FlashBrighness(); break;
-    case HudNotice::BossLine: hud->ShowBossBubble(args.text); break;
+    case HudNotice::RunBegins: break;
+    case HudNotice::BossBubble: hud->ShowBossBubble(args.text); break;
+    case HudNotice::DailyBonusesFound: hud->SetStartBonuses(); break;
+    case HudNotice::StartCountdown: hud->countGetReadyDown(run->startDelay); break;
+    case HudNotice::DistanceTravelled: hud->UpdateScoreIndicator(); break;
+    case HudNotice::NewRecord: hud->ShowNewRecordEvent(); break;
+    case HudNotice::CrashPicture: hud->disableUI_enableSnapshotUI(); break;
+    case HudNotice::BossTreasure: hud->ShowBossDefeatedTreasure(); break;
+    case HudNotice::DiamondTaken:
+        // the diamond's icon flies from where it was taken to the koin counter
+        if (MenuController* menu = MenuController::instance.get())
+            if (engine::Text* counter = hud->Text_koin_count.get())
+                menu->instantiateNotificationItem_GamePlay_Diamonds(run->Flying_resource_gamePlay_Diamond.get(), args.source,
+                                                                    counter->transform());
+        break;
     case HudNotice::ThemeOpened:
         hud->ShowEventCompleted(engine::Resources::load<engine::Sprite>("BG/map_" + args.text));
         break;
     }
+}
+
+void MenuCanvas_game_characters::countGetReadyDown(float startDelay) {
+    // the get-ready group fades out between 1.5 s and 0.5 s before the start and goes at the start
+    engine::GameObject* getReady = Image_get_ready.get();
+    if (!getReady) return;
+    const float alpha = startDelay - 0.5f;
+    engine::Transform* g = getReady->transform();
+    const engine::Color tints[4] = {{0, 0, 0, alpha}, {1, 1, 1, alpha}, {1, 1, 1, alpha}, {1, 1, 1, alpha}};
+    for (int i = 0; i < 4 && i < g->childCount(); ++i)
+        if (auto* graphic = g->getChild(i)->gameObject()->getComponent<engine::Graphic>()) graphic->setColor(tints[i]);
+    if (startDelay < 0) engine::destroy(getReady);
 }
 
 void MenuCanvas_game_characters::recordChanged(const GamePlayData& record, GamePlayData::Change what) {
@@ -560,12 +588,13 @@ void MenuCanvas_game_characters::ShowFearMaxedOut() {
     if (MenuController* hub = MenuController::instance.get())
         hub->OpenThisGUIPanelNextTimePlayerGoesToHomeView(Gval::GUIPANEL::MenuCanvas_themeinfo);
     LevelController* run = LevelController::instance.get();
-    Main* main = Main::instance.get();
+    PlayerProgress* progress = PlayerProgress::current();
     GamePlayData* r = record();
-    if (run && main && r && run->IncreaseFearFactorValue) {
+    if (run && progress && r && run->IncreaseFearFactorValue) {
         // the run's fear goes to the theme once; the continue panel adds nothing more
-        main->IncreaseThemeFearFactor(LevelController::CurrentTheme,
-                                      engine::toInt(float(r->FearFactor()) * r->FearFactorIncValue));
+        if (AppState::userData())
+            progress->IncreaseThemeFearFactor(LevelController::CurrentTheme,
+                                              engine::toInt(float(r->FearFactor()) * r->FearFactorIncValue));
         run->IncreaseFearFactorValue = false;
     }
     if (run) run->CheckBossAvailability();

@@ -124,6 +124,8 @@ public:
     void SetInputHandlerStateString(const std::string& s, bool clearString);
 
 private:
+    // The get-ready group during the run's start countdown (seconds left until the start).
+    void countGetReadyDown(float startDelay);
     // The creation steps of the panel's first frame.
     void setUpGetReadyBanner();
     void setUpLetters();

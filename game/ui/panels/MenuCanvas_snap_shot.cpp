@@ -12,6 +12,8 @@
 #include "game/progression/TaskHandler.h"
 
 void MenuCanvas_snap_shot::init() {
+    // the overlay is up only while a crash picture is taken: its logo goes on the picture
+    if (engine::GameObject* logo = Image_logo.get()) logo->setActive(true);
     const GamePlayData* run = AppState::run();
     PlayerProgress* progress = PlayerProgress::current();
     const Gval::THEME theme = progress ? progress->GetSelectedTheme() : Gval::THEME::NONE;

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/base/GeneralConfigsAsset.h"
 #include "game/base/ResLoad.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/base/UpgradeAsset.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/progression/ItemAsset.h"
@@ -23,7 +24,6 @@
 #include "game/progression/ProgressAsset.h"
 #include "game/progression/TaskHandler.h"
 #include "game/progression/CharacterData.h"
-#include "game/base/ThemeAssetObjects.h"
 #include "tests/game/progression/ProgressionFixture.h"
 #include "tests/support/Harness.h"
 

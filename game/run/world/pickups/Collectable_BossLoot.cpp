@@ -11,9 +11,9 @@
 #include "game/base/Gval.h"
 #include "game/base/ResLoad.h"
 #include "game/run/enemies/Boss_Chest.h"
-#include "game/run/world/props/DestroyObjectsInsideSphere.h"
+#include "game/run/world/HudNotice.h"
 #include "game/run/world/pickups/PickupCredit.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
+#include "game/run/world/props/DestroyObjectsInsideSphere.h"
 
 ENGINE_REGISTER(Collectable_BossLoot) {
     t.base<engine::Behaviour>();
@@ -78,7 +78,7 @@ void Collectable_BossLoot::GiveFinalReward() {
                                           transform()->position() + engine::Vector3(0, 0, 4), 2);
     pickupcredit::tell(GamePlayData::Change::Score);
     engine::destroy(gameObject());
-    if (MenuCanvas_game_characters* hud = pickupcredit::hud()) hud->ShowBossDefeatedTreasure();
+    HudNotices::post(HudNotice::BossTreasure);
 }
 
 void Collectable_BossLoot::onTriggerEnter(engine::Collider* other) {

@@ -4,13 +4,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
-#include "engine/ui/Text.h"
 #include "game/base/GeneralConfigsAsset.h"
 #include "game/base/ResLoad.h"
-#include "game/run/world/LevelController.h"
+#include "game/run/world/HudNotice.h"
 #include "game/run/world/pickups/PickupCredit.h"
-#include "game/ui/framework/MenuController.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 ENGINE_REGISTER(Collectable_Diamond) {
     t.base<engine::Behaviour>();
@@ -27,12 +24,8 @@ void Collectable_Diamond::onTriggerEnter(engine::Collider*) {
         record->DiamondsCollected += 1;
     }
     // the diamond's icon flies from where it was taken to the HUD's koin counter
-    LevelController* run = LevelController::instance.get();
-    MenuController* menu = MenuController::instance.get();
-    MenuCanvas_game_characters* hud = pickupcredit::hud();
-    engine::Text* counter = hud ? hud->Text_koin_count.get() : nullptr;
-    if (run && menu && counter)
-        menu->instantiateNotificationItem_GamePlay_Diamonds(run->Flying_resource_gamePlay_Diamond.get(), gameObject(),
-                                                            counter->transform());
+    HudNoticeArgs taken;
+    taken.source = gameObject();
+    HudNotices::post(HudNotice::DiamondTaken, taken);
     engine::destroy(gameObject());
 }

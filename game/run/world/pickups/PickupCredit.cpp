@@ -6,10 +6,8 @@
 #include "game/base/AudioLoading.h"
 #include "game/base/AudioResLoad.h"
 #include "game/base/Gval.h"
-#include "game/run/world/LevelController.h"
 #include "game/run/world/obstacles/Blocker.h"
 #include "game/run/world/obstacles/Blocker_Child.h"
-#include "game/ui/panels/MenuCanvas_game_characters.h"
 
 namespace pickupcredit {
 
@@ -28,11 +26,6 @@ void playKoinGet(float volume, float pitch) {
     if (!audio || !clips) return;
     audio->playAudioInSpot(playerPosition(), clips->returnAudioFile(AudioResLoad::SOUNDEFFCLIPS::game_effect_koinget),
                            volume, false, pitch);
-}
-
-MenuCanvas_game_characters* hud() {
-    LevelController* run = LevelController::instance.get();
-    return run ? run->MenuCanvas_game_charactersScript.get() : nullptr;
 }
 
 void tell(GamePlayData::Change what) {

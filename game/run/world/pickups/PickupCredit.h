@@ -1,6 +1,6 @@
 #pragma once
-// Small lookups the run's pickups share: the run record, the player's place, the pickup sound, the
-// run's HUD and the smash of an obstacle a pickup is pushed into.
+// Small lookups the run's pickups share: the run record, the player's place, the pickup sound and
+// the smash of an obstacle a pickup is pushed into.
 
 #include "engine/core/Vector3.h"
 #include "game/progression/GamePlayData.h"
@@ -8,7 +8,6 @@
 namespace engine {
 class GameObject;
 }
-class MenuCanvas_game_characters;
 
 namespace pickupcredit {
 
@@ -18,8 +17,6 @@ GamePlayData* runRecord();
 engine::Vector3 playerPosition();
 // The pickup sound at the player.
 void playKoinGet(float volume, float pitch);
-// The run controller's HUD, or null.
-MenuCanvas_game_characters* hud();
 // Tells the running run's record's watcher (the HUD) what changed; nothing outside a run.
 void tell(GamePlayData::Change what);
 // When other is on the obstacles' layer, its obstacle (a part standing for its whole) is smashed.

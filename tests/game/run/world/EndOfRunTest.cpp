@@ -25,6 +25,7 @@
 #include "game/ui/framework/TutorialAsset.h"
 #include "game/ui/panels/MenuCanvas_continue.h"
 #include "game/ui/panels/MenuCanvas_game_characters.h"
+#include "game/ui/panels/MenuCanvas_snap_shot.h"
 #include "tests/game/run/actors/VehicleFixture.h"
 #include "tests/game/ui/framework/CommandRecorder.h"
 
@@ -425,6 +426,16 @@ TEST(SnapshotSquareTest, TheLargestCentredSquareOfTheScreen) {
         EXPECT_EQ(r.width, c.square.width);
         EXPECT_EQ(r.height, c.square.height);
     }
+}
+
+// The crash picture's overlay comes up with its logo, which its template keeps hidden.
+TEST_F(EndOfRunTest, ThePicturesOverlayComesUpWithItsLogo) {
+    crash(false);
+    GUIPanels::showGUIPanel(Gval::GUIPANEL::MenuCanvas_snap_shot);
+    auto* overlay = dynamic_cast<MenuCanvas_snap_shot*>(GUIPanels::getInstance(Gval::GUIPANEL::MenuCanvas_snap_shot));
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(overlay->Image_logo);
+    EXPECT_TRUE(overlay->Image_logo->activeSelf());
 }
 
 // The picture on a portrait screen: a 1080 square from the crash camera's picture camera, with the

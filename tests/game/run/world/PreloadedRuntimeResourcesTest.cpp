@@ -7,12 +7,12 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/scene/Instantiate.h"
 #include "game/base/ResLoad.h"
+#include "game/base/ThemeAssetObjects.h"
 #include "game/progression/TaskHandler.h"
 #include "game/run/world/road/Chunk_Terrain_Objects_Randomizer.h"
 #include "game/run/world/PreloadedRuntimeResources.h"
 #include "game/run/world/road/RuntimeStaticBatchingForChildren.h"
 #include "game/run/world/road/RuntimeStaticBatchingForChildren_Terrain.h"
-#include "game/base/ThemeAssetObjects.h"
 #include "tests/game/run/world/RunFixture.h"
 
 using GT = Gval::GLOBALTYPE;

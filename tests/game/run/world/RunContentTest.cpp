@@ -15,8 +15,8 @@
 #include "engine/scene/Transform.h"
 #include "game/base/GeneralConfigsAsset.h"
 #include "game/base/ResLoad.h"
-#include "game/run/world/road/ChunkScript.h"
 #include "game/base/ThemeAssetObjects.h"
+#include "game/run/world/road/ChunkScript.h"
 #include "tests/support/Harness.h"
 
 using Blocker = Gval::BLOCKERTYPE;

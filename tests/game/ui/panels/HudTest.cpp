@@ -439,6 +439,22 @@ TEST_F(HudTest, TheBossBubbleHidesThreeSecondsAfterEachShow) {
     EXPECT_FALSE(bubble->activeSelf());
 }
 
+// The first fight with a theme's boss is announced in the bubble with the boss's first line.
+TEST_F(HudTest, TheFirstBossFightIsAnnouncedInTheBubble) {
+    inRun(Theme::CITY);
+    engine::GameObject* bubble = hud->Boss_Bubble.get();
+    ASSERT_TRUE(bubble && hud->Boss_Text);
+    bubble->setActive(false);
+    // the theme's fear is full and the theme its boss opens is still locked
+    main->userData->setInt(UserData::IntValues::FearFactor_CITY, main->GetThemeFearFactorMaxValue(Theme::CITY));
+    main->userData->setInt(UserData::IntValues::Progress_THEME_FILMSET, -1);
+    run->CheckBossAvailability();
+    ASSERT_TRUE(run->FirstTimeBossLoot);
+    ASSERT_TRUE(run->BossAsset && !run->BossAsset->dialogs.empty());
+    EXPECT_TRUE(bubble->activeSelf());
+    EXPECT_EQ(hud->Boss_Text->text(), Loc::getString(run->BossAsset->dialogs[0]));
+}
+
 TEST_F(HudTest, TheBrightnessFlashRisesFastAndFadesSlowly) {
     inRun(Theme::CITY);
     engine::Image* flash = hud->BrightnessFlash.get();
