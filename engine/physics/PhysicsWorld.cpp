@@ -68,6 +68,7 @@ struct BodyRec;
 
 struct ColliderRec {
     Collider* col = nullptr;  // valid while registered (colliders leave in onDisable)
+    Ref<Collider> ref;        // the same, as the contacts hold it
     int id = 0;
     BodyRec* body = nullptr;  // owner, null for a static collider
     int child = -1;           // index in the owner's compound shape (solid members)
@@ -97,6 +98,8 @@ struct ColliderRec {
 
 struct BodyRec {
     Rigidbody* rb = nullptr;  // valid while registered
+    Ref<Rigidbody> ref;       // the same, as the contacts hold it
+    Transform* transform = nullptr;  // its object's, cached
     int id = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
@@ -119,6 +122,10 @@ struct PairInfo {
     bool trigger = false;
     Vector3 velocity[2];
     std::vector<ContactPoint> contacts;  // as seen from side 0
+    // whether a behaviour heard each side when the pair was gathered, at that components'
+    // version; while the components stay as they were then, a side nobody heard is passed over
+    bool heard[2] = {true, true};
+    uint64_t heardVersion = 0;
     bool entered = false;  // its enter has been delivered (or it carried over from the last step)
     bool gone = false;     // ended early: one side left the world while the step's events ran
 };
@@ -198,7 +205,7 @@ struct PhysicsWorld::Impl {
     }
     bool relisten(ColliderRec& c, uint64_t version);
     PairInfo* findPrevious(uint64_t key);
-    PairInfo& newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi);
+    PairInfo& newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi, uint64_t version);
     void addContact(PairInfo& p, const btManifoldPoint& pt, bool swap, ColliderRec* lo, ColliderRec* hi);
     ColliderRec* singleCollider(const btCollisionObject* o) const;
 
@@ -233,6 +240,10 @@ struct PhysicsWorld::Impl {
     void scanCollider(ColliderRec& c);
     // the watched transforms that moved since the last scan, and their records
     std::vector<Transform*> moved;
+    // transforms listed by the step's own writes that the next scan still looks at, and the
+    // bodies written
+    std::vector<Ref<Transform>> carried;
+    std::vector<BodyRec*> written;
     std::vector<BodyRec*> scanBodies;
     std::vector<ColliderRec*> scanColliders;
     // the shapes of the queries, made again in place for each query
@@ -335,7 +346,7 @@ void PhysicsWorld::Impl::frameOf(const ColliderRec& c, btTransform& frame, Vecto
 }
 
 btTransform PhysicsWorld::Impl::bodyPose(const BodyRec& b) const {
-    Transform* t = b.rb->transform();
+    Transform* t = b.transform;
     return btTransform(toBt(t->rotation()), toBt(t->position()));
 }
 
@@ -595,8 +606,8 @@ void PhysicsWorld::Impl::rebuildBody(BodyRec& b) {
     b.body->setGravity(b.rb->useGravity() && !b.rb->isKinematic() ? toBt(gravity) : btVector3(0, 0, 0));
     placeTriggers(b);
     for (ColliderRec* t : b.triggers) addColliderObject(*t);
-    b.rb->transform()->watchPose();
-    b.seen = b.rb->transform()->localToWorldMatrix();
+    b.transform->watchPose();
+    b.seen = b.transform->localToWorldMatrix();
 }
 
 void PhysicsWorld::Impl::placeTriggers(BodyRec& b) {
@@ -634,7 +645,7 @@ void PhysicsWorld::Impl::placeTriggersAhead(BodyRec& b, float dt) {
 }
 
 void PhysicsWorld::Impl::refreshSeen(BodyRec& b) {
-    Transform* bt = b.rb->transform();
+    Transform* bt = b.transform;
     b.seen = bt->localToWorldMatrix();
     auto see = [&](ColliderRec* c) { c->seen = c->transform == bt ? b.seen : c->transform->localToWorldMatrix(); };
     for (ColliderRec* c : b.solids) see(c);
@@ -662,6 +673,9 @@ void PhysicsWorld::Impl::resolveDirty() {
 // whole walk runs when records came or went or a layer changed.
 void PhysicsWorld::Impl::scan() {
     Transform::takeMovedWatched(moved);
+    for (const Ref<Transform>& t : carried)
+        if (Transform* live = t.get()) moved.push_back(live);
+    carried.clear();
     // read now, so that a later change of the transform or an ancestor lists it again
     for (Transform* t : moved)
         if (t) t->localToWorldMatrix();
@@ -684,9 +698,13 @@ void PhysicsWorld::Impl::scan() {
                 }
             }
         }
-        std::sort(scanBodies.begin(), scanBodies.end(), [](const BodyRec* a, const BodyRec* b) { return a->id < b->id; });
-        std::sort(scanColliders.begin(), scanColliders.end(),
-                  [](const ColliderRec* a, const ColliderRec* b) { return a->id < b->id; });
+        // the list mostly comes in the order of the step's writes: id order already
+        auto bodyById = [](const BodyRec* a, const BodyRec* b) { return a->id < b->id; };
+        auto colliderById = [](const ColliderRec* a, const ColliderRec* b) { return a->id < b->id; };
+        if (!std::is_sorted(scanBodies.begin(), scanBodies.end(), bodyById))
+            std::sort(scanBodies.begin(), scanBodies.end(), bodyById);
+        if (!std::is_sorted(scanColliders.begin(), scanColliders.end(), colliderById))
+            std::sort(scanColliders.begin(), scanColliders.end(), colliderById);
         for (BodyRec* b : scanBodies) scanBody(*b);
         for (ColliderRec* c : scanColliders) scanCollider(*c);
     }
@@ -722,7 +740,7 @@ void PhysicsWorld::Impl::scanBody(BodyRec& b) {
         b.dirty = true;
         anyDirty = true;
     }
-    const Matrix4x4& m = b.rb->transform()->localToWorldMatrix();
+    const Matrix4x4& m = b.transform->localToWorldMatrix();
     if (sameMatrix(m, b.seen)) return;
     b.seen = m;
     btTransform pose = bodyPose(b);
@@ -908,12 +926,12 @@ void PhysicsWorld::Impl::sweepTriggers(BodyRec& b, const btTransform& from, cons
             ColliderRec* hi = lo == m ? other : m;
             pp.info.ids[0] = lo->id;
             pp.info.ids[1] = hi->id;
-            pp.info.col[0] = lo->col;
-            pp.info.col[1] = hi->col;
+            pp.info.col[0] = lo->ref;
+            pp.info.col[1] = hi->ref;
             pp.info.trigger = true;
             for (int side = 0; side < 2; ++side) {
                 ColliderRec* r = side == 0 ? lo : hi;
-                if (r->body) pp.info.body[side] = r->body->rb;
+                if (r->body) pp.info.body[side] = r->body->ref;
             }
             passed.push_back(std::move(pp));
         }
@@ -924,8 +942,28 @@ void PhysicsWorld::Impl::sweepTriggers(BodyRec& b, const btTransform& from, cons
 }
 
 void PhysicsWorld::Impl::writeBack() {
-    for (BodyRec* bp : bodyList()) {
-        BodyRec& b = *bp;
+    // whatever was listed since the scan (normally nothing: no game code ran since) waits for
+    // the next one, as it would have
+    Transform::takeMovedWatched(moved);
+    for (Transform* t : moved)
+        if (t) carried.emplace_back(t);
+    written.clear();
+    // a walk bound by fetching each body's record, component, Bullet body and transform: they
+    // are asked for ahead of use
+    const std::vector<BodyRec*>& list = bodyList();
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(list[i + 8]);
+        if (i + 4 < count) {
+            const BodyRec* ahead = list[i + 4];
+            __builtin_prefetch(ahead->rb);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead->rb) + 64);
+            __builtin_prefetch(ahead->body.get());
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead->body.get()) + 64);
+            __builtin_prefetch(ahead->transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead->transform) + 64);
+        }
+        BodyRec& b = *list[i];
         Rigidbody::Pending& p = b.rb->pendingMove();
         bool moved = p.hasPosition || p.hasRotation;
         p = {};
@@ -933,9 +971,27 @@ void PhysicsWorld::Impl::writeBack() {
         if (!moved && (b.rb->isKinematic() || !b.body->isActive())) continue;
         btTransform w = b.body->getWorldTransform();
         btVector3 origin = w(-b.com);
-        b.rb->transform()->setPositionAndRotation(fromBt(origin), fromBt(w.getRotation()));
+        b.transform->setPositionAndRotation(fromBt(origin), fromBt(w.getRotation()));
         refreshSeen(b);
         placeTriggers(b);
+        written.push_back(&b);
+    }
+    // The writes listed the bodies' transforms again, and their watched descendants. A body's
+    // own transform that still shows the pose just seen needs no scan (its members on it were
+    // seen with it); the rest wait for the next scan. The list comes in the order of the writes,
+    // a transform listed once: a written one listed earlier, as another's descendant, is kept.
+    Transform::takeMovedWatched(moved);
+    size_t k = 0;
+    for (Transform* t : moved) {
+        if (!t) continue;
+        size_t at = k;
+        while (at < written.size() && at < k + 4 && written[at]->transform != t) ++at;
+        if (at < written.size() && written[at]->transform == t) {
+            k = at + 1;
+            if (sameMatrix(t->localToWorldMatrix(), written[at]->seen)) continue;
+        }
+        t->localToWorldMatrix();
+        carried.emplace_back(t);
     }
 }
 
@@ -984,7 +1040,7 @@ PairInfo* PhysicsWorld::Impl::findPrevious(uint64_t key) {
     return it != previous.end() && it->key == key ? &*it : nullptr;
 }
 
-PairInfo& PhysicsWorld::Impl::newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi) {
+PairInfo& PhysicsWorld::Impl::newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi, uint64_t version) {
     PairInfo& p = gathered.emplace_back();
     if (!spareContacts.empty()) {
         p.contacts = std::move(spareContacts.back());
@@ -993,13 +1049,15 @@ PairInfo& PhysicsWorld::Impl::newPair(uint64_t key, ColliderRec* lo, ColliderRec
     p.key = key;
     p.ids[0] = lo->id;
     p.ids[1] = hi->id;
-    p.col[0] = lo->col;
-    p.col[1] = hi->col;
+    p.col[0] = lo->ref;
+    p.col[1] = hi->ref;
     p.trigger = lo->trigger || hi->trigger;
     for (int side = 0; side < 2; ++side) {
         ColliderRec* r = side == 0 ? lo : hi;
+        p.heard[side] = listens(*r, version);
+        p.heardVersion = version;
         if (r->body) {
-            p.body[side] = r->body->rb;
+            p.body[side] = r->body->ref;
             p.velocity[side] = fromBt(r->body->preVelocity);
         }
     }
@@ -1014,8 +1072,8 @@ void PhysicsWorld::Impl::addContact(PairInfo& p, const btManifoldPoint& pt, bool
     cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
     cp.normal = normal;
     cp.separation = pt.getDistance();
-    cp.thisCollider = lo->col;
-    cp.otherCollider = hi->col;
+    cp.thisCollider = lo->ref;
+    cp.otherCollider = hi->ref;
     p.contacts.push_back(cp);
 }
 
@@ -1060,7 +1118,7 @@ void PhysicsWorld::Impl::collectPairs() {
                     if (known < 0) known = findPrevious(key) ? 1 : 0;
                     if (!known) continue;
                 }
-                if (!p) p = &newPair(key, lo, hi);
+                if (!p) p = &newPair(key, lo, hi, version);
                 if (p->trigger) break;
                 addContact(*p, pt, swap, lo, hi);
             }
@@ -1083,7 +1141,7 @@ void PhysicsWorld::Impl::collectPairs() {
             bool swap = a->id > b->id;
             ColliderRec* lo = swap ? b : a;
             ColliderRec* hi = swap ? a : b;
-            if (!p) p = &newPair(key, lo, hi);
+            if (!p) p = &newPair(key, lo, hi, version);
             if (p->trigger) continue;
             addContact(*p, pt, swap, lo, hi);
         }
@@ -1264,8 +1322,9 @@ void PhysicsWorld::Impl::deliver() {
         PairInfo& p = *e.info;
         if (p.gone) continue;
         if (e.phase == Phase::Enter) p.entered = true;
-        callSide(p, 0, e.phase);
-        callSide(p, 1, e.phase);
+        // a handler may add or remove components: then every side is asked again
+        for (int side = 0; side < 2; ++side)
+            if (p.heard[side] || ObjectLifecycle::componentsVersion() != p.heardVersion) callSide(p, side, e.phase);
         if (e.phase == Phase::Exit) p.gone = true;
     }
     delivering = false;
@@ -1386,6 +1445,7 @@ void PhysicsWorld::addCollider(Collider* c) {
     w.fullScan = true;
     c->worldRec_ = slot.get();
     slot->col = c;
+    slot->ref = c;
     slot->id = c->instanceId();
     slot->dirty = true;
     w.anyDirty = true;
@@ -1421,6 +1481,8 @@ void PhysicsWorld::addBody(Rigidbody* rb) {
     w.fullScan = true;
     rb->worldRec_ = slot.get();
     slot->rb = rb;
+    slot->ref = rb;
+    slot->transform = rb->transform();
     slot->id = rb->instanceId();
     w.markSubtreeDirty(rb->gameObject());
 }
