@@ -66,27 +66,32 @@ uint64_t pairKey(int a, int b) {
 
 struct BodyRec;
 
+// What the gathering of a step's contacts reads of a record comes first, in one cache line: a
+// step reads it for every pair it touches.
 struct ColliderRec {
     Collider* col = nullptr;  // valid while registered (colliders leave in onDisable)
     Ref<Collider> ref;        // the same, as the contacts hold it
-    int id = 0;
     BodyRec* body = nullptr;  // owner, null for a static collider
+    int id = 0;
     int child = -1;           // index in the owner's compound shape (solid members)
+    // whether a behaviour hears this collider's contacts, worked out again when components change
+    uint64_t listensVersion = 0;
+    bool listens = false;
     bool trigger = false;
     bool dirty = true;        // shape or owner must be rebuilt
+    bool inWorld = false;
+    int layer = 0;
+    // its object and transform, as a collision with it names them
+    Ref<GameObject> goRef;
+    Ref<Transform> transformRef;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;
     std::unique_ptr<btCollisionObject> object;  // static colliders and the triggers of bodies
-    bool inWorld = false;
     Matrix4x4 seen;           // transform matrix at the last sync
-    int layer = 0;
     int parentId = 0;
     Vector3 scale{1, 1, 1};   // scale the shape was built with
     btTransform rel = btTransform::getIdentity();  // pose in the owner's frame (members)
     float volume = 0;
-    // whether a behaviour hears this collider's contacts, worked out again when components change
-    uint64_t listensVersion = 0;
-    bool listens = false;
     Transform* transform = nullptr;  // the collider's own, cached
     GameObject* gameObject = nullptr;
     Transform* parent = nullptr;     // parent at the last sync
@@ -100,17 +105,20 @@ struct BodyRec {
     Rigidbody* rb = nullptr;  // valid while registered
     Ref<Rigidbody> ref;       // the same, as the contacts hold it
     Transform* transform = nullptr;  // its object's, cached
+    Ref<Transform> transformRef;     // the same, as a collision with it names it
+    // its one solid member when it has one, which its Bullet body is; set when it is built
+    ColliderRec* single = nullptr;
     int id = 0;
+    bool inWorld = false;
+    bool dirty = true;
+    int layer = 0;
+    btVector3 preVelocity{0, 0, 0};
+    btVector3 com{0, 0, 0};  // centre of mass in the body's frame
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRec*> solids;
     std::vector<ColliderRec*> triggers;
-    btVector3 com{0, 0, 0};  // centre of mass in the body's frame
-    bool inWorld = false;
-    bool dirty = true;
     Matrix4x4 seen;
-    int layer = 0;
-    btVector3 preVelocity{0, 0, 0};
     float dampedDt = -1;
 };
 
@@ -264,7 +272,9 @@ struct PhysicsWorld::Impl {
     void applyMoves();
     void writeBack();
     void collectPairs();
+    void prefetchGathering(btPersistentManifold* const* manifolds, int i, int n);
     void deliver();
+    void prefetchDelivery(size_t i) const;
     void endPairsOf(int colliderId);
 
     bool acceptForQuery(const ColliderRec* c, int layerMask, QueryTriggerInteraction triggers) const;
@@ -449,6 +459,7 @@ void PhysicsWorld::Impl::detachMember(ColliderRec& c) {
     auto drop = [&](std::vector<ColliderRec*>& v) { v.erase(std::remove(v.begin(), v.end(), &c), v.end()); };
     drop(b.solids);
     drop(b.triggers);
+    b.single = nullptr;
     b.dirty = true;
     anyDirty = true;
     c.body = nullptr;
@@ -469,6 +480,8 @@ void PhysicsWorld::Impl::rebuildCollider(ColliderRec& c) {
     c.parentId = t->parent() ? t->parent()->instanceId() : 0;
     c.transform = t;
     c.gameObject = c.col->gameObject();
+    c.goRef = c.gameObject;
+    c.transformRef = t;
     c.parent = t->parent();
     c.listensVersion = 0;
     btTransform frame;
@@ -478,6 +491,7 @@ void PhysicsWorld::Impl::rebuildCollider(ColliderRec& c) {
         // the owner comes out of the world until it is rebuilt with this member
         removeBodyFromWorld(*b);
         c.body = b;
+        b->single = nullptr;
         c.rel = bodyPose(*b).inverse() * frame;
         if (c.trigger) b->triggers.push_back(&c);
         else b->solids.push_back(&c);
@@ -576,6 +590,7 @@ void PhysicsWorld::Impl::rebuildBody(BodyRec& b) {
         compound->addChildShape(t, c->shape.get());
     }
     compound->recalculateLocalAabb();
+    b.single = b.solids.size() == 1 && b.solids[0]->child >= 0 ? b.solids[0] : nullptr;
     // A lone member centred on the body collides as itself: Bullet's compound drops the contacts
     // of a member as soon as its box stops overlapping, which would end resting contacts early.
     btCollisionShape* use = compound.get();
@@ -1017,8 +1032,7 @@ ColliderRec* PhysicsWorld::Impl::singleCollider(const btCollisionObject* o) cons
     int kind = o->getUserIndex();
     if (kind == kStaticCollider || kind == kBodyTrigger) return static_cast<ColliderRec*>(o->getUserPointer());
     if (kind != kBody) return nullptr;
-    auto* b = static_cast<BodyRec*>(o->getUserPointer());
-    return b->solids.size() == 1 && b->solids[0]->child >= 0 ? b->solids[0] : nullptr;
+    return static_cast<BodyRec*>(o->getUserPointer())->single;
 }
 
 // Whether the two objects' broad-phase boxes (which carry the contact margin) still overlap. A
@@ -1077,6 +1091,33 @@ void PhysicsWorld::Impl::addContact(PairInfo& p, const btManifoldPoint& pt, bool
     p.contacts.push_back(cp);
 }
 
+// The gathering is bound by fetching what each manifold leads to (its points, its two objects,
+// their broad-phase boxes and records), a chain of loads that outlasts the work on them: so each
+// link is asked for some manifolds ahead, the manifold's own fields first, its records last.
+void PhysicsWorld::Impl::prefetchGathering(btPersistentManifold* const* manifolds, int i, int n) {
+    auto line = [](const void* p, size_t offset) { __builtin_prefetch(static_cast<const char*>(p) + offset); };
+    if (i + 16 < n) line(&manifolds[i + 16]->m_companionIdA, 0);  // its bodies and point count
+    if (i + 8 < n) {
+        const btPersistentManifold* ahead = manifolds[i + 8];
+        for (int k = 0; k < ahead->getNumContacts(); ++k) line(&ahead->getContactPoint(k).m_distance1, 0);
+        // an object's broad-phase handle and user fields lie past its pose (Bullet 3 puts them
+        // in its fourth and fifth lines); a wrong guess costs only the prefetch
+        for (const btCollisionObject* o : {ahead->getBody0(), ahead->getBody1()}) {
+            line(o, 192);
+            line(o, 256);
+        }
+    }
+    if (i + 4 < n) {
+        const btPersistentManifold* ahead = manifolds[i + 4];
+        for (const btCollisionObject* o : {ahead->getBody0(), ahead->getBody1()}) {
+            if (const btBroadphaseProxy* proxy = o->getBroadphaseHandle()) line(proxy, 0);
+            const int kind = o->getUserIndex();
+            if (kind == kStaticCollider || kind == kBodyTrigger) line(o->getUserPointer(), 0);
+            else if (kind == kBody) line(static_cast<const BodyRec*>(o->getUserPointer())->single, 0);
+        }
+    }
+}
+
 // Gathers this step's touching pairs into `gathered`, in key order. Pairs that no behaviour
 // hears on either side are left out: nothing would receive their events.
 void PhysicsWorld::Impl::collectPairs() {
@@ -1090,8 +1131,10 @@ void PhysicsWorld::Impl::collectPairs() {
     out.clear();
     const uint64_t version = ObjectLifecycle::componentsVersion();
     int n = dispatcher->getNumManifolds();
+    btPersistentManifold* const* manifolds = dispatcher->getInternalManifoldPointer();
     for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        prefetchGathering(manifolds, i, n);
+        btPersistentManifold* m = manifolds[i];
         int points = m->getNumContacts();
         if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
@@ -1218,9 +1261,16 @@ void callSide(const PairInfo& p, int side, Phase phase) {
         collision.transform = nullptr;
         if (other) {
             collision.rigidbody = p.body[1 - side];
-            collision.gameObject = other->gameObject();
             Rigidbody* orb = p.body[1 - side].get();
-            collision.transform = orb ? orb->transform() : other->transform();
+            // the other side's record names its object and transform without a visit to them
+            const ColliderRec* orec = PhysicsWorld::Impl::recordOf(other);
+            if (orec && (!orb || (orec->body && orec->body->rb == orb))) {
+                collision.gameObject = orec->goRef;
+                collision.transform = orb ? orec->body->transformRef : orec->transformRef;
+            } else {
+                collision.gameObject = other->gameObject();
+                collision.transform = orb ? orb->transform() : other->transform();
+            }
         }
         collision.relativeVelocity = p.velocity[1 - side] - p.velocity[side];
         collision.contacts.assign(p.contacts.begin(), p.contacts.end());
@@ -1266,6 +1316,30 @@ void callSide(const PairInfo& p, int side, Phase phase) {
     }
 }
 } // namespace
+
+// A delivery visits the colliders of both sides, then the heard side's object and record: each is
+// asked for a few events ahead. (A handler may end pairs meanwhile; the handles read null then.)
+void PhysicsWorld::Impl::prefetchDelivery(size_t i) const {
+    if (i + 4 < events.size()) {
+        const PairInfo& p = *events[i + 4].info;
+        if (p.heard[0] || p.heard[1]) {
+            __builtin_prefetch(p.col[0].get());
+            __builtin_prefetch(p.col[1].get());
+        }
+    }
+    if (i + 2 < events.size()) {
+        const PairInfo& p = *events[i + 2].info;
+        for (int side = 0; side < 2; ++side) {
+            if (!p.heard[side]) continue;
+            const Collider* c = p.col[side].get();
+            if (!c) continue;
+            __builtin_prefetch(c->gameObject());
+            if (const ColliderRec* r = recordOf(c)) __builtin_prefetch(&r->hearVersion);
+            if (const Collider* o = p.col[1 - side].get())
+                if (const ColliderRec* r = recordOf(o)) __builtin_prefetch(&r->goRef);
+        }
+    }
+}
 
 void PhysicsWorld::Impl::deliver() {
     std::vector<PairInfo>& current = gathered;
@@ -1318,6 +1392,7 @@ void PhysicsWorld::Impl::deliver() {
     exiting = &old;
     delivering = true;
     for (size_t i = 0; i < events.size(); ++i) {
+        prefetchDelivery(i);
         PairEvent e = events[i];
         PairInfo& p = *e.info;
         if (p.gone) continue;
@@ -1483,6 +1558,7 @@ void PhysicsWorld::addBody(Rigidbody* rb) {
     slot->rb = rb;
     slot->ref = rb;
     slot->transform = rb->transform();
+    slot->transformRef = slot->transform;
     slot->id = rb->instanceId();
     w.markSubtreeDirty(rb->gameObject());
 }
