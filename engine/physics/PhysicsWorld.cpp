@@ -129,7 +129,11 @@ struct PairInfo {
     Ref<Rigidbody> body[2];
     bool trigger = false;
     Vector3 velocity[2];
-    std::vector<ContactPoint> contacts;  // as seen from side 0
+    // its touching points as seen from side 0: a stretch of the contact list of the gathering
+    // that found it, which stays until the gathering after next
+    const ContactPoint* contacts = nullptr;
+    uint32_t firstContact = 0;
+    uint32_t contactCount = 0;
     // whether a behaviour heard each side when the pair was gathered, at that components'
     // version; while the components stay as they were then, a side nobody heard is passed over
     bool heard[2] = {true, true};
@@ -196,8 +200,8 @@ struct PhysicsWorld::Impl {
     std::vector<PairInfo> previous;
     // This step's pairs as they are gathered; afterwards the last step's, kept for their space.
     std::vector<PairInfo> gathered;
-    // contact lists of pairs gone by, kept for their space: a steady step allocates none
-    std::vector<std::vector<ContactPoint>> spareContacts;
+    // the touching points of `gathered` and of `previous`, swapped with them
+    std::vector<ContactPoint> gatheredContacts, previousContacts;
     // while a step's events run: the pairs that ended on that step
     std::vector<PairInfo>* exiting = nullptr;
     std::vector<PassedPair> passed;
@@ -1055,11 +1059,9 @@ PairInfo* PhysicsWorld::Impl::findPrevious(uint64_t key) {
 }
 
 PairInfo& PhysicsWorld::Impl::newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi, uint64_t version) {
-    PairInfo& p = gathered.emplace_back();
-    if (!spareContacts.empty()) {
-        p.contacts = std::move(spareContacts.back());
-        spareContacts.pop_back();
-    }
+    // made in place and copied once: the list's own space is cold by now
+    PairInfo p;
+    p.firstContact = uint32_t(gatheredContacts.size());
     p.key = key;
     p.ids[0] = lo->id;
     p.ids[1] = hi->id;
@@ -1075,7 +1077,7 @@ PairInfo& PhysicsWorld::Impl::newPair(uint64_t key, ColliderRec* lo, ColliderRec
             p.velocity[side] = fromBt(r->body->preVelocity);
         }
     }
-    return p;
+    return gathered.emplace_back(p);
 }
 
 void PhysicsWorld::Impl::addContact(PairInfo& p, const btManifoldPoint& pt, bool swap, ColliderRec* lo, ColliderRec* hi) {
@@ -1088,7 +1090,8 @@ void PhysicsWorld::Impl::addContact(PairInfo& p, const btManifoldPoint& pt, bool
     cp.separation = pt.getDistance();
     cp.thisCollider = lo->ref;
     cp.otherCollider = hi->ref;
-    p.contacts.push_back(cp);
+    gatheredContacts.push_back(cp);
+    ++p.contactCount;
 }
 
 // The gathering is bound by fetching what each manifold leads to (its points, its two objects,
@@ -1123,12 +1126,8 @@ void PhysicsWorld::Impl::prefetchGathering(btPersistentManifold* const* manifold
 void PhysicsWorld::Impl::collectPairs() {
     ++stepNumber;
     std::vector<PairInfo>& out = gathered;
-    for (PairInfo& p : out)
-        if (p.contacts.capacity() > 0) {
-            p.contacts.clear();
-            spareContacts.push_back(std::move(p.contacts));
-        }
     out.clear();
+    gatheredContacts.clear();
     const uint64_t version = ObjectLifecycle::componentsVersion();
     int n = dispatcher->getNumManifolds();
     btPersistentManifold* const* manifolds = dispatcher->getInternalManifoldPointer();
@@ -1167,7 +1166,17 @@ void PhysicsWorld::Impl::collectPairs() {
             }
             continue;
         }
-        for (int k = 0; k < points; ++k) {
+        // several colliders a side: each point names its pair, and a pair's points go to the
+        // contact list together, in the manifold's order
+        struct Placed {
+            size_t pair;
+            bool swap;
+            ColliderRec* lo;
+            ColliderRec* hi;
+        } placed[MANIFOLD_CACHE_SIZE];
+        int kept[MANIFOLD_CACHE_SIZE];
+        int keptCount = 0;
+        for (int k = 0; k < points && k < MANIFOLD_CACHE_SIZE; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             if (pt.getDistance() >= kStaying) continue;
             ColliderRec* a = colliderFor(o0, pt.m_index0);
@@ -1177,18 +1186,27 @@ void PhysicsWorld::Impl::collectPairs() {
             if (!listens(*a, version) && !listens(*b, version)) continue;
             uint64_t key = pairKey(a->id, b->id);
             if (ignored(a->id, b->id)) continue;
-            PairInfo* p = nullptr;
-            for (size_t e = first; e < out.size() && !p; ++e)
-                if (out[e].key == key) p = &out[e];
-            if (!p && pt.getDistance() >= kTouching && !findPrevious(key)) continue;
+            size_t at = first;
+            while (at < out.size() && out[at].key != key) ++at;
+            if (at == out.size() && pt.getDistance() >= kTouching && !findPrevious(key)) continue;
             bool swap = a->id > b->id;
             ColliderRec* lo = swap ? b : a;
             ColliderRec* hi = swap ? a : b;
-            if (!p) p = &newPair(key, lo, hi, version);
-            if (p->trigger) continue;
-            addContact(*p, pt, swap, lo, hi);
+            if (at == out.size()) newPair(key, lo, hi, version);
+            if (out[at].trigger) continue;
+            placed[k] = {at, swap, lo, hi};
+            kept[keptCount++] = k;
+        }
+        for (size_t e = first; e < out.size(); ++e) {
+            out[e].firstContact = uint32_t(gatheredContacts.size());
+            for (int j = 0; j < keptCount; ++j) {
+                const Placed& pl = placed[kept[j]];
+                if (pl.pair == e) addContact(out[e], m->getContactPoint(kept[j]), pl.swap, pl.lo, pl.hi);
+            }
         }
     }
+    // the contact list has its final place now
+    for (PairInfo& p : out) p.contacts = gatheredContacts.data() + p.firstContact;
     // sorted by key through a list of places, so that each pair moves once
     order.clear();
     for (size_t i = 0; i < out.size(); ++i) order.push_back({out[i].key, uint32_t(i)});
@@ -1273,7 +1291,7 @@ void callSide(const PairInfo& p, int side, Phase phase) {
             }
         }
         collision.relativeVelocity = p.velocity[1 - side] - p.velocity[side];
-        collision.contacts.assign(p.contacts.begin(), p.contacts.end());
+        collision.contacts.assign(p.contacts, p.contacts + p.contactCount);
         if (side == 1)
             for (ContactPoint& c : collision.contacts) {
                 c.normal = -c.normal;
@@ -1386,6 +1404,7 @@ void PhysicsWorld::Impl::deliver() {
     }
     // this step's pairs become the last step's; the old ones stay readable while events run
     previous.swap(gathered);
+    previousContacts.swap(gatheredContacts);
     std::vector<PairInfo>& old = gathered;
     // events point into old, previous and through, which keep their entries while handlers run;
     // a collider leaving meanwhile ends its pairs at once and marks them gone
