@@ -56,6 +56,16 @@ bool sameScale(Vector3 a, Vector3 b) {
 
 // Bit for bit: a pose written again unchanged is no change, anything else is.
 bool sameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
+bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (std::memcmp(&a[r][c], &b[r][c], sizeof(btScalar)) != 0) return false;
+    return true;
+}
+bool sameBits(const Quaternion& a, const Quaternion& b) {
+    const float x[4] = {a.x, a.y, a.z, a.w}, y[4] = {b.x, b.y, b.z, b.w};
+    return std::memcmp(x, y, sizeof(x)) == 0;
+}
 
 uint64_t pairKey(int a, int b) {
     if (a > b) std::swap(a, b);
@@ -120,6 +130,12 @@ struct BodyRec {
     std::vector<ColliderRec*> triggers;
     Matrix4x4 seen;
     float dampedDt = -1;
+    // Bullet's basis when the step last wrote the transform's rotation, and the rotation that
+    // became (for a transform without a parent): while both are as they were, writing the same
+    // rotation again would leave it as it is
+    bool rotationWritten = false;
+    btMatrix3x3 writtenBasis;
+    Quaternion writtenRotation;
 };
 
 struct PairInfo {
@@ -274,6 +290,7 @@ struct PhysicsWorld::Impl {
 
     // ---- steps ----
     void applyMoves();
+    static void prefetchBody(const std::vector<BodyRec*>& list, size_t i, bool transforms);
     void writeBack();
     void collectPairs();
     void prefetchGathering(btPersistentManifold* const* manifolds, int i, int n);
@@ -870,9 +887,29 @@ bool PhysicsWorld::Impl::pairAllowed(const btCollisionObject* a, const btCollisi
 
 // ---------------------------------------------------------------- steps
 
+// The walks over every body are bound by fetching each one's record, component and Bullet body:
+// they are asked for ahead of use.
+void PhysicsWorld::Impl::prefetchBody(const std::vector<BodyRec*>& list, size_t i, bool transforms) {
+    const size_t count = list.size();
+    if (i + 8 < count) __builtin_prefetch(list[i + 8]);
+    if (i + 4 < count) {
+        const BodyRec* ahead = list[i + 4];
+        __builtin_prefetch(ahead->rb);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead->rb) + 64);
+        __builtin_prefetch(ahead->body.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead->body.get()) + 64);
+        if (transforms) {
+            __builtin_prefetch(ahead->transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead->transform) + 64);
+        }
+    }
+}
+
 void PhysicsWorld::Impl::applyMoves() {
-    for (BodyRec* bp : bodyList()) {
-        BodyRec& b = *bp;
+    const std::vector<BodyRec*>& list = bodyList();
+    for (size_t i = 0; i < list.size(); ++i) {
+        prefetchBody(list, i, false);
+        BodyRec& b = *list[i];
         Rigidbody::Pending& p = b.rb->pendingMove();
         if (!p.hasPosition && !p.hasRotation) continue;
         if (!b.inWorld) continue;
@@ -967,30 +1004,27 @@ void PhysicsWorld::Impl::writeBack() {
     for (Transform* t : moved)
         if (t) carried.emplace_back(t);
     written.clear();
-    // a walk bound by fetching each body's record, component, Bullet body and transform: they
-    // are asked for ahead of use
     const std::vector<BodyRec*>& list = bodyList();
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + 8 < count) __builtin_prefetch(list[i + 8]);
-        if (i + 4 < count) {
-            const BodyRec* ahead = list[i + 4];
-            __builtin_prefetch(ahead->rb);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead->rb) + 64);
-            __builtin_prefetch(ahead->body.get());
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead->body.get()) + 64);
-            __builtin_prefetch(ahead->transform);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead->transform) + 64);
-        }
+    for (size_t i = 0; i < list.size(); ++i) {
+        prefetchBody(list, i, true);
         BodyRec& b = *list[i];
         Rigidbody::Pending& p = b.rb->pendingMove();
         bool moved = p.hasPosition || p.hasRotation;
         p = {};
         if (!b.inWorld) continue;
         if (!moved && (b.rb->isKinematic() || !b.body->isActive())) continue;
-        btTransform w = b.body->getWorldTransform();
+        const btTransform& w = b.body->getWorldTransform();
         btVector3 origin = w(-b.com);
-        b.transform->setPositionAndRotation(fromBt(origin), fromBt(w.getRotation()));
+        Transform* t = b.transform;
+        if (b.rotationWritten && !t->parent() && sameBits(w.getBasis(), b.writtenBasis) &&
+            sameBits(t->localRotation(), b.writtenRotation)) {
+            t->setPosition(fromBt(origin));
+        } else {
+            t->setPositionAndRotation(fromBt(origin), fromBt(w.getRotation()));
+            b.rotationWritten = !t->parent();
+            b.writtenBasis = w.getBasis();
+            b.writtenRotation = t->localRotation();
+        }
         refreshSeen(b);
         placeTriggers(b);
         written.push_back(&b);
