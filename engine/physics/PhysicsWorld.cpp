@@ -136,6 +136,10 @@ struct BodyRec {
     bool rotationWritten = false;
     btMatrix3x3 writtenBasis;
     Quaternion writtenRotation;
+    // a move that keeps the rotation: the basis it started from and the rotation it kept
+    bool keptCached = false;
+    btMatrix3x3 keptFrom;
+    btTransform kept;
 };
 
 struct PairInfo {
@@ -914,9 +918,19 @@ void PhysicsWorld::Impl::applyMoves() {
         if (!p.hasPosition && !p.hasRotation) continue;
         if (!b.inWorld) continue;
         btTransform cur = b.body->getWorldTransform();
-        btQuaternion rot = p.hasRotation ? toBt(p.rotation.normalized()) : cur.getRotation();
         btVector3 origin = p.hasPosition ? toBt(p.position) : cur(-b.com);
-        btTransform target(rot, origin + btTransform(rot) * b.com);
+        btTransform target;
+        if (!p.hasRotation && b.keptCached && sameBits(cur.getBasis(), b.keptFrom)) {
+            // the rotation kept from the same basis as last time comes out as it did then
+            target = btTransform(b.kept.getBasis(), origin + b.kept * b.com);
+        } else {
+            btQuaternion rot = p.hasRotation ? toBt(p.rotation.normalized()) : cur.getRotation();
+            btTransform turn(rot);
+            target = btTransform(turn.getBasis(), origin + turn * b.com);
+            b.keptCached = !p.hasRotation;
+            b.keptFrom = cur.getBasis();
+            b.kept = turn;
+        }
         if (b.rb->isKinematic()) {
             if (b.rb->collisionDetectionMode() != CollisionDetectionMode::Discrete) sweepTriggers(b, cur, target);
             // the step derives the sweep velocity from the previous pose
