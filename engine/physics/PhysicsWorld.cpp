@@ -76,8 +76,8 @@ uint64_t pairKey(int a, int b) {
 
 struct BodyRec;
 
-// What the gathering of a step's contacts reads of a record comes first, in one cache line: a
-// step reads it for every pair it touches.
+// What the gathering of a step's contacts reads of a record comes first, together: a step reads
+// it for every pair it touches.
 struct ColliderRec {
     Collider* col = nullptr;  // valid while registered (colliders leave in onDisable)
     Ref<Collider> ref;        // the same, as the contacts hold it
@@ -121,6 +121,7 @@ struct BodyRec {
     int id = 0;
     bool inWorld = false;
     bool dirty = true;
+    bool sharesTransform = false;  // another body is (or was) on its object
     int layer = 0;
     btVector3 preVelocity{0, 0, 0};
     btVector3 com{0, 0, 0};  // centre of mass in the body's frame
@@ -1045,8 +1046,9 @@ void PhysicsWorld::Impl::writeBack() {
     }
     // The writes listed the bodies' transforms again, and their watched descendants. A body's
     // own transform that still shows the pose just seen needs no scan (its members on it were
-    // seen with it); the rest wait for the next scan. The list comes in the order of the writes,
-    // a transform listed once: a written one listed earlier, as another's descendant, is kept.
+    // seen with it), unless another body shares it; the rest wait for the next scan. The list
+    // comes in the order of the writes, a transform listed once: a written one listed earlier,
+    // as another's descendant, is kept.
     Transform::takeMovedWatched(moved);
     size_t k = 0;
     for (Transform* t : moved) {
@@ -1055,7 +1057,7 @@ void PhysicsWorld::Impl::writeBack() {
         while (at < written.size() && at < k + 4 && written[at]->transform != t) ++at;
         if (at < written.size() && written[at]->transform == t) {
             k = at + 1;
-            if (sameMatrix(t->localToWorldMatrix(), written[at]->seen)) continue;
+            if (!written[at]->sharesTransform && sameMatrix(t->localToWorldMatrix(), written[at]->seen)) continue;
         }
         t->localToWorldMatrix();
         carried.emplace_back(t);
@@ -1625,6 +1627,12 @@ void PhysicsWorld::addBody(Rigidbody* rb) {
     slot->rb = rb;
     slot->ref = rb;
     slot->transform = rb->transform();
+    for (auto& comp : rb->gameObject()->components())
+        if (comp.get() != rb && comp->hasKindTag(Rigidbody::kKindTag))
+            if (BodyRec* other = w.rec(static_cast<Rigidbody*>(comp.get()))) {
+                other->sharesTransform = true;
+                slot->sharesTransform = true;
+            }
     slot->transformRef = slot->transform;
     slot->id = rb->instanceId();
     w.markSubtreeDirty(rb->gameObject());
