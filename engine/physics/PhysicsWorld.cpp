@@ -56,6 +56,16 @@ bool sameScale(Vector3 a, Vector3 b) {
 
 // Bit for bit: a pose written again unchanged is no change, anything else is.
 bool sameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
+bool sameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (std::memcmp(&a[r][c], &b[r][c], sizeof(btScalar)) != 0) return false;
+    return true;
+}
+bool sameBits(const Quaternion& a, const Quaternion& b) {
+    const float x[4] = {a.x, a.y, a.z, a.w}, y[4] = {b.x, b.y, b.z, b.w};
+    return std::memcmp(x, y, sizeof(x)) == 0;
+}
 
 uint64_t pairKey(int a, int b) {
     if (a > b) std::swap(a, b);
@@ -66,26 +76,32 @@ uint64_t pairKey(int a, int b) {
 
 struct BodyRec;
 
+// What the gathering of a step's contacts reads of a record comes first, together: a step reads
+// it for every pair it touches.
 struct ColliderRec {
     Collider* col = nullptr;  // valid while registered (colliders leave in onDisable)
-    int id = 0;
+    Ref<Collider> ref;        // the same, as the contacts hold it
     BodyRec* body = nullptr;  // owner, null for a static collider
+    int id = 0;
     int child = -1;           // index in the owner's compound shape (solid members)
+    // whether a behaviour hears this collider's contacts, worked out again when components change
+    uint64_t listensVersion = 0;
+    bool listens = false;
     bool trigger = false;
     bool dirty = true;        // shape or owner must be rebuilt
+    bool inWorld = false;
+    int layer = 0;
+    // its object and transform, as a collision with it names them
+    Ref<GameObject> goRef;
+    Ref<Transform> transformRef;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;
     std::unique_ptr<btCollisionObject> object;  // static colliders and the triggers of bodies
-    bool inWorld = false;
     Matrix4x4 seen;           // transform matrix at the last sync
-    int layer = 0;
     int parentId = 0;
     Vector3 scale{1, 1, 1};   // scale the shape was built with
     btTransform rel = btTransform::getIdentity();  // pose in the owner's frame (members)
     float volume = 0;
-    // whether a behaviour hears this collider's contacts, worked out again when components change
-    uint64_t listensVersion = 0;
-    bool listens = false;
     Transform* transform = nullptr;  // the collider's own, cached
     GameObject* gameObject = nullptr;
     Transform* parent = nullptr;     // parent at the last sync
@@ -97,18 +113,34 @@ struct ColliderRec {
 
 struct BodyRec {
     Rigidbody* rb = nullptr;  // valid while registered
+    Ref<Rigidbody> ref;       // the same, as the contacts hold it
+    Transform* transform = nullptr;  // its object's, cached
+    Ref<Transform> transformRef;     // the same, as a collision with it names it
+    // its one solid member when it has one, which its Bullet body is; set when it is built
+    ColliderRec* single = nullptr;
     int id = 0;
+    bool inWorld = false;
+    bool dirty = true;
+    bool sharesTransform = false;  // another body is (or was) on its object
+    int layer = 0;
+    btVector3 preVelocity{0, 0, 0};
+    btVector3 com{0, 0, 0};  // centre of mass in the body's frame
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRec*> solids;
     std::vector<ColliderRec*> triggers;
-    btVector3 com{0, 0, 0};  // centre of mass in the body's frame
-    bool inWorld = false;
-    bool dirty = true;
     Matrix4x4 seen;
-    int layer = 0;
-    btVector3 preVelocity{0, 0, 0};
     float dampedDt = -1;
+    // Bullet's basis when the step last wrote the transform's rotation, and the rotation that
+    // became (for a transform without a parent): while both are as they were, writing the same
+    // rotation again would leave it as it is
+    bool rotationWritten = false;
+    btMatrix3x3 writtenBasis;
+    Quaternion writtenRotation;
+    // a move that keeps the rotation: the basis it started from and the rotation it kept
+    bool keptCached = false;
+    btMatrix3x3 keptFrom;
+    btTransform kept;
 };
 
 struct PairInfo {
@@ -118,7 +150,15 @@ struct PairInfo {
     Ref<Rigidbody> body[2];
     bool trigger = false;
     Vector3 velocity[2];
-    std::vector<ContactPoint> contacts;  // as seen from side 0
+    // its touching points as seen from side 0: a stretch of the contact list of the gathering
+    // that found it, which stays until the gathering after next
+    const ContactPoint* contacts = nullptr;
+    uint32_t firstContact = 0;
+    uint32_t contactCount = 0;
+    // whether a behaviour heard each side when the pair was gathered, at that components'
+    // version; while the components stay as they were then, a side nobody heard is passed over
+    bool heard[2] = {true, true};
+    uint64_t heardVersion = 0;
     bool entered = false;  // its enter has been delivered (or it carried over from the last step)
     bool gone = false;     // ended early: one side left the world while the step's events ran
 };
@@ -181,8 +221,8 @@ struct PhysicsWorld::Impl {
     std::vector<PairInfo> previous;
     // This step's pairs as they are gathered; afterwards the last step's, kept for their space.
     std::vector<PairInfo> gathered;
-    // contact lists of pairs gone by, kept for their space: a steady step allocates none
-    std::vector<std::vector<ContactPoint>> spareContacts;
+    // the touching points of `gathered` and of `previous`, swapped with them
+    std::vector<ContactPoint> gatheredContacts, previousContacts;
     // while a step's events run: the pairs that ended on that step
     std::vector<PairInfo>* exiting = nullptr;
     std::vector<PassedPair> passed;
@@ -198,7 +238,7 @@ struct PhysicsWorld::Impl {
     }
     bool relisten(ColliderRec& c, uint64_t version);
     PairInfo* findPrevious(uint64_t key);
-    PairInfo& newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi);
+    PairInfo& newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi, uint64_t version);
     void addContact(PairInfo& p, const btManifoldPoint& pt, bool swap, ColliderRec* lo, ColliderRec* hi);
     ColliderRec* singleCollider(const btCollisionObject* o) const;
 
@@ -233,6 +273,10 @@ struct PhysicsWorld::Impl {
     void scanCollider(ColliderRec& c);
     // the watched transforms that moved since the last scan, and their records
     std::vector<Transform*> moved;
+    // transforms listed by the step's own writes that the next scan still looks at, and the
+    // bodies written
+    std::vector<Ref<Transform>> carried;
+    std::vector<BodyRec*> written;
     std::vector<BodyRec*> scanBodies;
     std::vector<ColliderRec*> scanColliders;
     // the shapes of the queries, made again in place for each query
@@ -251,9 +295,12 @@ struct PhysicsWorld::Impl {
 
     // ---- steps ----
     void applyMoves();
+    static void prefetchBody(const std::vector<BodyRec*>& list, size_t i, bool transforms);
     void writeBack();
     void collectPairs();
+    void prefetchGathering(btPersistentManifold* const* manifolds, int i, int n);
     void deliver();
+    void prefetchDelivery(size_t i) const;
     void endPairsOf(int colliderId);
 
     bool acceptForQuery(const ColliderRec* c, int layerMask, QueryTriggerInteraction triggers) const;
@@ -335,7 +382,7 @@ void PhysicsWorld::Impl::frameOf(const ColliderRec& c, btTransform& frame, Vecto
 }
 
 btTransform PhysicsWorld::Impl::bodyPose(const BodyRec& b) const {
-    Transform* t = b.rb->transform();
+    Transform* t = b.transform;
     return btTransform(toBt(t->rotation()), toBt(t->position()));
 }
 
@@ -438,6 +485,7 @@ void PhysicsWorld::Impl::detachMember(ColliderRec& c) {
     auto drop = [&](std::vector<ColliderRec*>& v) { v.erase(std::remove(v.begin(), v.end(), &c), v.end()); };
     drop(b.solids);
     drop(b.triggers);
+    b.single = nullptr;
     b.dirty = true;
     anyDirty = true;
     c.body = nullptr;
@@ -458,6 +506,8 @@ void PhysicsWorld::Impl::rebuildCollider(ColliderRec& c) {
     c.parentId = t->parent() ? t->parent()->instanceId() : 0;
     c.transform = t;
     c.gameObject = c.col->gameObject();
+    c.goRef = c.gameObject;
+    c.transformRef = t;
     c.parent = t->parent();
     c.listensVersion = 0;
     btTransform frame;
@@ -467,6 +517,7 @@ void PhysicsWorld::Impl::rebuildCollider(ColliderRec& c) {
         // the owner comes out of the world until it is rebuilt with this member
         removeBodyFromWorld(*b);
         c.body = b;
+        b->single = nullptr;
         c.rel = bodyPose(*b).inverse() * frame;
         if (c.trigger) b->triggers.push_back(&c);
         else b->solids.push_back(&c);
@@ -565,6 +616,7 @@ void PhysicsWorld::Impl::rebuildBody(BodyRec& b) {
         compound->addChildShape(t, c->shape.get());
     }
     compound->recalculateLocalAabb();
+    b.single = b.solids.size() == 1 && b.solids[0]->child >= 0 ? b.solids[0] : nullptr;
     // A lone member centred on the body collides as itself: Bullet's compound drops the contacts
     // of a member as soon as its box stops overlapping, which would end resting contacts early.
     btCollisionShape* use = compound.get();
@@ -595,8 +647,8 @@ void PhysicsWorld::Impl::rebuildBody(BodyRec& b) {
     b.body->setGravity(b.rb->useGravity() && !b.rb->isKinematic() ? toBt(gravity) : btVector3(0, 0, 0));
     placeTriggers(b);
     for (ColliderRec* t : b.triggers) addColliderObject(*t);
-    b.rb->transform()->watchPose();
-    b.seen = b.rb->transform()->localToWorldMatrix();
+    b.transform->watchPose();
+    b.seen = b.transform->localToWorldMatrix();
 }
 
 void PhysicsWorld::Impl::placeTriggers(BodyRec& b) {
@@ -634,7 +686,7 @@ void PhysicsWorld::Impl::placeTriggersAhead(BodyRec& b, float dt) {
 }
 
 void PhysicsWorld::Impl::refreshSeen(BodyRec& b) {
-    Transform* bt = b.rb->transform();
+    Transform* bt = b.transform;
     b.seen = bt->localToWorldMatrix();
     auto see = [&](ColliderRec* c) { c->seen = c->transform == bt ? b.seen : c->transform->localToWorldMatrix(); };
     for (ColliderRec* c : b.solids) see(c);
@@ -662,6 +714,9 @@ void PhysicsWorld::Impl::resolveDirty() {
 // whole walk runs when records came or went or a layer changed.
 void PhysicsWorld::Impl::scan() {
     Transform::takeMovedWatched(moved);
+    for (const Ref<Transform>& t : carried)
+        if (Transform* live = t.get()) moved.push_back(live);
+    carried.clear();
     // read now, so that a later change of the transform or an ancestor lists it again
     for (Transform* t : moved)
         if (t) t->localToWorldMatrix();
@@ -684,9 +739,13 @@ void PhysicsWorld::Impl::scan() {
                 }
             }
         }
-        std::sort(scanBodies.begin(), scanBodies.end(), [](const BodyRec* a, const BodyRec* b) { return a->id < b->id; });
-        std::sort(scanColliders.begin(), scanColliders.end(),
-                  [](const ColliderRec* a, const ColliderRec* b) { return a->id < b->id; });
+        // the list mostly comes in the order of the step's writes: id order already
+        auto bodyById = [](const BodyRec* a, const BodyRec* b) { return a->id < b->id; };
+        auto colliderById = [](const ColliderRec* a, const ColliderRec* b) { return a->id < b->id; };
+        if (!std::is_sorted(scanBodies.begin(), scanBodies.end(), bodyById))
+            std::sort(scanBodies.begin(), scanBodies.end(), bodyById);
+        if (!std::is_sorted(scanColliders.begin(), scanColliders.end(), colliderById))
+            std::sort(scanColliders.begin(), scanColliders.end(), colliderById);
         for (BodyRec* b : scanBodies) scanBody(*b);
         for (ColliderRec* c : scanColliders) scanCollider(*c);
     }
@@ -722,7 +781,7 @@ void PhysicsWorld::Impl::scanBody(BodyRec& b) {
         b.dirty = true;
         anyDirty = true;
     }
-    const Matrix4x4& m = b.rb->transform()->localToWorldMatrix();
+    const Matrix4x4& m = b.transform->localToWorldMatrix();
     if (sameMatrix(m, b.seen)) return;
     b.seen = m;
     btTransform pose = bodyPose(b);
@@ -833,16 +892,46 @@ bool PhysicsWorld::Impl::pairAllowed(const btCollisionObject* a, const btCollisi
 
 // ---------------------------------------------------------------- steps
 
+// The walks over every body are bound by fetching each one's record, component and Bullet body:
+// they are asked for ahead of use.
+void PhysicsWorld::Impl::prefetchBody(const std::vector<BodyRec*>& list, size_t i, bool transforms) {
+    const size_t count = list.size();
+    if (i + 8 < count) __builtin_prefetch(list[i + 8]);
+    if (i + 4 < count) {
+        const BodyRec* ahead = list[i + 4];
+        __builtin_prefetch(ahead->rb);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead->rb) + 64);
+        __builtin_prefetch(ahead->body.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead->body.get()) + 64);
+        if (transforms) {
+            __builtin_prefetch(ahead->transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead->transform) + 64);
+        }
+    }
+}
+
 void PhysicsWorld::Impl::applyMoves() {
-    for (BodyRec* bp : bodyList()) {
-        BodyRec& b = *bp;
+    const std::vector<BodyRec*>& list = bodyList();
+    for (size_t i = 0; i < list.size(); ++i) {
+        prefetchBody(list, i, false);
+        BodyRec& b = *list[i];
         Rigidbody::Pending& p = b.rb->pendingMove();
         if (!p.hasPosition && !p.hasRotation) continue;
         if (!b.inWorld) continue;
         btTransform cur = b.body->getWorldTransform();
-        btQuaternion rot = p.hasRotation ? toBt(p.rotation.normalized()) : cur.getRotation();
         btVector3 origin = p.hasPosition ? toBt(p.position) : cur(-b.com);
-        btTransform target(rot, origin + btTransform(rot) * b.com);
+        btTransform target;
+        if (!p.hasRotation && b.keptCached && sameBits(cur.getBasis(), b.keptFrom)) {
+            // the rotation kept from the same basis as last time comes out as it did then
+            target = btTransform(b.kept.getBasis(), origin + b.kept * b.com);
+        } else {
+            btQuaternion rot = p.hasRotation ? toBt(p.rotation.normalized()) : cur.getRotation();
+            btTransform turn(rot);
+            target = btTransform(turn.getBasis(), origin + turn * b.com);
+            b.keptCached = !p.hasRotation;
+            b.keptFrom = cur.getBasis();
+            b.kept = turn;
+        }
         if (b.rb->isKinematic()) {
             if (b.rb->collisionDetectionMode() != CollisionDetectionMode::Discrete) sweepTriggers(b, cur, target);
             // the step derives the sweep velocity from the previous pose
@@ -908,12 +997,12 @@ void PhysicsWorld::Impl::sweepTriggers(BodyRec& b, const btTransform& from, cons
             ColliderRec* hi = lo == m ? other : m;
             pp.info.ids[0] = lo->id;
             pp.info.ids[1] = hi->id;
-            pp.info.col[0] = lo->col;
-            pp.info.col[1] = hi->col;
+            pp.info.col[0] = lo->ref;
+            pp.info.col[1] = hi->ref;
             pp.info.trigger = true;
             for (int side = 0; side < 2; ++side) {
                 ColliderRec* r = side == 0 ? lo : hi;
-                if (r->body) pp.info.body[side] = r->body->rb;
+                if (r->body) pp.info.body[side] = r->body->ref;
             }
             passed.push_back(std::move(pp));
         }
@@ -924,18 +1013,54 @@ void PhysicsWorld::Impl::sweepTriggers(BodyRec& b, const btTransform& from, cons
 }
 
 void PhysicsWorld::Impl::writeBack() {
-    for (BodyRec* bp : bodyList()) {
-        BodyRec& b = *bp;
+    // whatever was listed since the scan (normally nothing: no game code ran since) waits for
+    // the next one, as it would have
+    Transform::takeMovedWatched(moved);
+    for (Transform* t : moved)
+        if (t) carried.emplace_back(t);
+    written.clear();
+    const std::vector<BodyRec*>& list = bodyList();
+    for (size_t i = 0; i < list.size(); ++i) {
+        prefetchBody(list, i, true);
+        BodyRec& b = *list[i];
         Rigidbody::Pending& p = b.rb->pendingMove();
         bool moved = p.hasPosition || p.hasRotation;
         p = {};
         if (!b.inWorld) continue;
         if (!moved && (b.rb->isKinematic() || !b.body->isActive())) continue;
-        btTransform w = b.body->getWorldTransform();
+        const btTransform& w = b.body->getWorldTransform();
         btVector3 origin = w(-b.com);
-        b.rb->transform()->setPositionAndRotation(fromBt(origin), fromBt(w.getRotation()));
+        Transform* t = b.transform;
+        if (b.rotationWritten && !t->parent() && sameBits(w.getBasis(), b.writtenBasis) &&
+            sameBits(t->localRotation(), b.writtenRotation)) {
+            t->setPosition(fromBt(origin));
+        } else {
+            t->setPositionAndRotation(fromBt(origin), fromBt(w.getRotation()));
+            b.rotationWritten = !t->parent();
+            b.writtenBasis = w.getBasis();
+            b.writtenRotation = t->localRotation();
+        }
         refreshSeen(b);
         placeTriggers(b);
+        written.push_back(&b);
+    }
+    // The writes listed the bodies' transforms again, and their watched descendants. A body's
+    // own transform that still shows the pose just seen needs no scan (its members on it were
+    // seen with it), unless another body shares it; the rest wait for the next scan. The list
+    // comes in the order of the writes, a transform listed once: a written one listed earlier,
+    // as another's descendant, is kept.
+    Transform::takeMovedWatched(moved);
+    size_t k = 0;
+    for (Transform* t : moved) {
+        if (!t) continue;
+        size_t at = k;
+        while (at < written.size() && at < k + 4 && written[at]->transform != t) ++at;
+        if (at < written.size() && written[at]->transform == t) {
+            k = at + 1;
+            if (!written[at]->sharesTransform && sameMatrix(t->localToWorldMatrix(), written[at]->seen)) continue;
+        }
+        t->localToWorldMatrix();
+        carried.emplace_back(t);
     }
 }
 
@@ -961,8 +1086,7 @@ ColliderRec* PhysicsWorld::Impl::singleCollider(const btCollisionObject* o) cons
     int kind = o->getUserIndex();
     if (kind == kStaticCollider || kind == kBodyTrigger) return static_cast<ColliderRec*>(o->getUserPointer());
     if (kind != kBody) return nullptr;
-    auto* b = static_cast<BodyRec*>(o->getUserPointer());
-    return b->solids.size() == 1 && b->solids[0]->child >= 0 ? b->solids[0] : nullptr;
+    return static_cast<BodyRec*>(o->getUserPointer())->single;
 }
 
 // Whether the two objects' broad-phase boxes (which carry the contact margin) still overlap. A
@@ -984,26 +1108,26 @@ PairInfo* PhysicsWorld::Impl::findPrevious(uint64_t key) {
     return it != previous.end() && it->key == key ? &*it : nullptr;
 }
 
-PairInfo& PhysicsWorld::Impl::newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi) {
-    PairInfo& p = gathered.emplace_back();
-    if (!spareContacts.empty()) {
-        p.contacts = std::move(spareContacts.back());
-        spareContacts.pop_back();
-    }
+PairInfo& PhysicsWorld::Impl::newPair(uint64_t key, ColliderRec* lo, ColliderRec* hi, uint64_t version) {
+    // made in place and copied once: the list's own space is cold by now
+    PairInfo p;
+    p.firstContact = uint32_t(gatheredContacts.size());
     p.key = key;
     p.ids[0] = lo->id;
     p.ids[1] = hi->id;
-    p.col[0] = lo->col;
-    p.col[1] = hi->col;
+    p.col[0] = lo->ref;
+    p.col[1] = hi->ref;
     p.trigger = lo->trigger || hi->trigger;
     for (int side = 0; side < 2; ++side) {
         ColliderRec* r = side == 0 ? lo : hi;
+        p.heard[side] = listens(*r, version);
+        p.heardVersion = version;
         if (r->body) {
-            p.body[side] = r->body->rb;
+            p.body[side] = r->body->ref;
             p.velocity[side] = fromBt(r->body->preVelocity);
         }
     }
-    return p;
+    return gathered.emplace_back(p);
 }
 
 void PhysicsWorld::Impl::addContact(PairInfo& p, const btManifoldPoint& pt, bool swap, ColliderRec* lo, ColliderRec* hi) {
@@ -1014,9 +1138,37 @@ void PhysicsWorld::Impl::addContact(PairInfo& p, const btManifoldPoint& pt, bool
     cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
     cp.normal = normal;
     cp.separation = pt.getDistance();
-    cp.thisCollider = lo->col;
-    cp.otherCollider = hi->col;
-    p.contacts.push_back(cp);
+    cp.thisCollider = lo->ref;
+    cp.otherCollider = hi->ref;
+    gatheredContacts.push_back(cp);
+    ++p.contactCount;
+}
+
+// The gathering is bound by fetching what each manifold leads to (its points, its two objects,
+// their broad-phase boxes and records), a chain of loads that outlasts the work on them: so each
+// link is asked for some manifolds ahead, the manifold's own fields first, its records last.
+void PhysicsWorld::Impl::prefetchGathering(btPersistentManifold* const* manifolds, int i, int n) {
+    auto line = [](const void* p, size_t offset) { __builtin_prefetch(static_cast<const char*>(p) + offset); };
+    if (i + 16 < n) line(&manifolds[i + 16]->m_companionIdA, 0);  // its bodies and point count
+    if (i + 8 < n) {
+        const btPersistentManifold* ahead = manifolds[i + 8];
+        for (int k = 0; k < ahead->getNumContacts(); ++k) line(&ahead->getContactPoint(k).m_distance1, 0);
+        // an object's broad-phase handle and user fields lie past its pose (Bullet 3 puts them
+        // in its fourth and fifth lines); a wrong guess costs only the prefetch
+        for (const btCollisionObject* o : {ahead->getBody0(), ahead->getBody1()}) {
+            line(o, 192);
+            line(o, 256);
+        }
+    }
+    if (i + 4 < n) {
+        const btPersistentManifold* ahead = manifolds[i + 4];
+        for (const btCollisionObject* o : {ahead->getBody0(), ahead->getBody1()}) {
+            if (const btBroadphaseProxy* proxy = o->getBroadphaseHandle()) line(proxy, 0);
+            const int kind = o->getUserIndex();
+            if (kind == kStaticCollider || kind == kBodyTrigger) line(o->getUserPointer(), 0);
+            else if (kind == kBody) line(static_cast<const BodyRec*>(o->getUserPointer())->single, 0);
+        }
+    }
 }
 
 // Gathers this step's touching pairs into `gathered`, in key order. Pairs that no behaviour
@@ -1024,16 +1176,14 @@ void PhysicsWorld::Impl::addContact(PairInfo& p, const btManifoldPoint& pt, bool
 void PhysicsWorld::Impl::collectPairs() {
     ++stepNumber;
     std::vector<PairInfo>& out = gathered;
-    for (PairInfo& p : out)
-        if (p.contacts.capacity() > 0) {
-            p.contacts.clear();
-            spareContacts.push_back(std::move(p.contacts));
-        }
     out.clear();
+    gatheredContacts.clear();
     const uint64_t version = ObjectLifecycle::componentsVersion();
     int n = dispatcher->getNumManifolds();
+    btPersistentManifold* const* manifolds = dispatcher->getInternalManifoldPointer();
     for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        prefetchGathering(manifolds, i, n);
+        btPersistentManifold* m = manifolds[i];
         int points = m->getNumContacts();
         if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
@@ -1060,13 +1210,23 @@ void PhysicsWorld::Impl::collectPairs() {
                     if (known < 0) known = findPrevious(key) ? 1 : 0;
                     if (!known) continue;
                 }
-                if (!p) p = &newPair(key, lo, hi);
+                if (!p) p = &newPair(key, lo, hi, version);
                 if (p->trigger) break;
                 addContact(*p, pt, swap, lo, hi);
             }
             continue;
         }
-        for (int k = 0; k < points; ++k) {
+        // several colliders a side: each point names its pair, and a pair's points go to the
+        // contact list together, in the manifold's order
+        struct Placed {
+            size_t pair;
+            bool swap;
+            ColliderRec* lo;
+            ColliderRec* hi;
+        } placed[MANIFOLD_CACHE_SIZE];
+        int kept[MANIFOLD_CACHE_SIZE];
+        int keptCount = 0;
+        for (int k = 0; k < points && k < MANIFOLD_CACHE_SIZE; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             if (pt.getDistance() >= kStaying) continue;
             ColliderRec* a = colliderFor(o0, pt.m_index0);
@@ -1076,18 +1236,27 @@ void PhysicsWorld::Impl::collectPairs() {
             if (!listens(*a, version) && !listens(*b, version)) continue;
             uint64_t key = pairKey(a->id, b->id);
             if (ignored(a->id, b->id)) continue;
-            PairInfo* p = nullptr;
-            for (size_t e = first; e < out.size() && !p; ++e)
-                if (out[e].key == key) p = &out[e];
-            if (!p && pt.getDistance() >= kTouching && !findPrevious(key)) continue;
+            size_t at = first;
+            while (at < out.size() && out[at].key != key) ++at;
+            if (at == out.size() && pt.getDistance() >= kTouching && !findPrevious(key)) continue;
             bool swap = a->id > b->id;
             ColliderRec* lo = swap ? b : a;
             ColliderRec* hi = swap ? a : b;
-            if (!p) p = &newPair(key, lo, hi);
-            if (p->trigger) continue;
-            addContact(*p, pt, swap, lo, hi);
+            if (at == out.size()) newPair(key, lo, hi, version);
+            if (out[at].trigger) continue;
+            placed[k] = {at, swap, lo, hi};
+            kept[keptCount++] = k;
+        }
+        for (size_t e = first; e < out.size(); ++e) {
+            out[e].firstContact = uint32_t(gatheredContacts.size());
+            for (int j = 0; j < keptCount; ++j) {
+                const Placed& pl = placed[kept[j]];
+                if (pl.pair == e) addContact(out[e], m->getContactPoint(kept[j]), pl.swap, pl.lo, pl.hi);
+            }
         }
     }
+    // the contact list has its final place now
+    for (PairInfo& p : out) p.contacts = gatheredContacts.data() + p.firstContact;
     // sorted by key through a list of places, so that each pair moves once
     order.clear();
     for (size_t i = 0; i < out.size(); ++i) order.push_back({out[i].key, uint32_t(i)});
@@ -1160,12 +1329,19 @@ void callSide(const PairInfo& p, int side, Phase phase) {
         collision.transform = nullptr;
         if (other) {
             collision.rigidbody = p.body[1 - side];
-            collision.gameObject = other->gameObject();
             Rigidbody* orb = p.body[1 - side].get();
-            collision.transform = orb ? orb->transform() : other->transform();
+            // the other side's record names its object and transform without a visit to them
+            const ColliderRec* orec = PhysicsWorld::Impl::recordOf(other);
+            if (orec && (!orb || (orec->body && orec->body->rb == orb))) {
+                collision.gameObject = orec->goRef;
+                collision.transform = orb ? orec->body->transformRef : orec->transformRef;
+            } else {
+                collision.gameObject = other->gameObject();
+                collision.transform = orb ? orb->transform() : other->transform();
+            }
         }
         collision.relativeVelocity = p.velocity[1 - side] - p.velocity[side];
-        collision.contacts.assign(p.contacts.begin(), p.contacts.end());
+        collision.contacts.assign(p.contacts, p.contacts + p.contactCount);
         if (side == 1)
             for (ContactPoint& c : collision.contacts) {
                 c.normal = -c.normal;
@@ -1208,6 +1384,30 @@ void callSide(const PairInfo& p, int side, Phase phase) {
     }
 }
 } // namespace
+
+// A delivery visits the colliders of both sides, then the heard side's object and record: each is
+// asked for a few events ahead. (A handler may end pairs meanwhile; the handles read null then.)
+void PhysicsWorld::Impl::prefetchDelivery(size_t i) const {
+    if (i + 4 < events.size()) {
+        const PairInfo& p = *events[i + 4].info;
+        if (p.heard[0] || p.heard[1]) {
+            __builtin_prefetch(p.col[0].get());
+            __builtin_prefetch(p.col[1].get());
+        }
+    }
+    if (i + 2 < events.size()) {
+        const PairInfo& p = *events[i + 2].info;
+        for (int side = 0; side < 2; ++side) {
+            if (!p.heard[side]) continue;
+            const Collider* c = p.col[side].get();
+            if (!c) continue;
+            __builtin_prefetch(c->gameObject());
+            if (const ColliderRec* r = recordOf(c)) __builtin_prefetch(&r->hearVersion);
+            if (const Collider* o = p.col[1 - side].get())
+                if (const ColliderRec* r = recordOf(o)) __builtin_prefetch(&r->goRef);
+        }
+    }
+}
 
 void PhysicsWorld::Impl::deliver() {
     std::vector<PairInfo>& current = gathered;
@@ -1254,18 +1454,21 @@ void PhysicsWorld::Impl::deliver() {
     }
     // this step's pairs become the last step's; the old ones stay readable while events run
     previous.swap(gathered);
+    previousContacts.swap(gatheredContacts);
     std::vector<PairInfo>& old = gathered;
     // events point into old, previous and through, which keep their entries while handlers run;
     // a collider leaving meanwhile ends its pairs at once and marks them gone
     exiting = &old;
     delivering = true;
     for (size_t i = 0; i < events.size(); ++i) {
+        prefetchDelivery(i);
         PairEvent e = events[i];
         PairInfo& p = *e.info;
         if (p.gone) continue;
         if (e.phase == Phase::Enter) p.entered = true;
-        callSide(p, 0, e.phase);
-        callSide(p, 1, e.phase);
+        // a handler may add or remove components: then every side is asked again
+        for (int side = 0; side < 2; ++side)
+            if (p.heard[side] || ObjectLifecycle::componentsVersion() != p.heardVersion) callSide(p, side, e.phase);
         if (e.phase == Phase::Exit) p.gone = true;
     }
     delivering = false;
@@ -1386,6 +1589,7 @@ void PhysicsWorld::addCollider(Collider* c) {
     w.fullScan = true;
     c->worldRec_ = slot.get();
     slot->col = c;
+    slot->ref = c;
     slot->id = c->instanceId();
     slot->dirty = true;
     w.anyDirty = true;
@@ -1421,6 +1625,15 @@ void PhysicsWorld::addBody(Rigidbody* rb) {
     w.fullScan = true;
     rb->worldRec_ = slot.get();
     slot->rb = rb;
+    slot->ref = rb;
+    slot->transform = rb->transform();
+    for (auto& comp : rb->gameObject()->components())
+        if (comp.get() != rb && comp->hasKindTag(Rigidbody::kKindTag))
+            if (BodyRec* other = w.rec(static_cast<Rigidbody*>(comp.get()))) {
+                other->sharesTransform = true;
+                slot->sharesTransform = true;
+            }
+    slot->transformRef = slot->transform;
     slot->id = rb->instanceId();
     w.markSubtreeDirty(rb->gameObject());
 }

@@ -131,3 +131,42 @@ TEST(BodyTest, SameInputsGiveTheSameRun) {
     };
     EXPECT_EQ(run(), run());
 }
+
+// A body under another is carried by the step's write of its parent: the next step starts it
+// from where the parent took it, whichever of the two was written first.
+TEST(BodyTest, BodiesUnderAMovingBodyFollowIt) {
+    struct Case {
+        const char* name;
+        bool childFirst;      // the child's body is the older (written before its parent's)
+        bool childKinematic;  // a kinematic child is not written, only carried
+    };
+    for (Case c : {Case{"kinematic child", false, true}, Case{"dynamic child written first", true, false}}) {
+        SCOPED_TRACE(c.name);
+        PhysicsHarness ph;
+        PhysicsWorld& world = Engine::instance().ensureSystem<PhysicsWorld>();
+        GameObject* child = c.childFirst ? box("child", {0, 3, 0}) : nullptr;
+        Rigidbody* childRb = child ? body(child, c.childKinematic) : nullptr;
+        GameObject* parent = box("parent", {0, 0, 0});
+        Rigidbody* parentRb = body(parent, true);
+        if (!child) {
+            child = box("child", {0, 3, 0});
+            childRb = body(child, c.childKinematic);
+        }
+        child->transform()->setParent(parent->transform());
+        // a trigger on the parent's way that only the child reaches
+        auto* zone = box("zone", {5, 3, 0}, {1, 1, 1}, true)->addComponent<Recorder>();
+        int enteredAt = -1;
+        for (int s = 1; s <= 20 && enteredAt < 0; ++s) {
+            parentRb->movePosition(parentRb->position() + Vector3(0.5f, 0, 0));
+            world.step(0.02f);
+            if (zone->count("TriggerEnter") > 0) enteredAt = s;
+        }
+        // the child's box overlaps the zone beyond x = 4: the parent's pose after step 9, which
+        // the child's body takes at the start of step 10
+        EXPECT_EQ(enteredAt, 10);
+        ASSERT_NE(zone->first("TriggerEnter"), nullptr);
+        EXPECT_EQ(zone->first("TriggerEnter")->other, "child");
+        EXPECT_NEAR(childRb->position().x, parentRb->position().x, 0.5f + 1e-4f);
+        EXPECT_NEAR(childRb->position().y, 3, 1e-4f);
+    }
+}

@@ -219,3 +219,33 @@ TEST_F(ContactTest, InactiveObjectsAndIgnoredPairsGetNoContacts) {
     ASSERT_NE(zone->first("TriggerEnter"), nullptr);
     EXPECT_EQ(zone->first("TriggerEnter")->other, "a");
 }
+
+// A body of several members meets a wall with two of them on the same step: one pair each, each
+// with the points of its own member.
+TEST_F(ContactTest, EachMemberOfABodyReportsItsOwnPoints) {
+    GameObject* car = GameObject::create("car");
+    car->transform()->setPosition({-3, 0, 0});
+    body(car, true);
+    car->addComponent<Mover>()->stepMove = {0.5f, 0, 0};
+    for (float z : {-1.0f, 1.0f}) {
+        GameObject* side = box(z < 0 ? "left" : "right", {-3, 0, z}, {1, 1, 0.8f});
+        side->transform()->setParent(car->transform());
+    }
+    auto* wall = box("wall", {0, 0, 0}, {1, 4, 6})->addComponent<Recorder>();
+    runSteps(6);
+    for (const char* member : {"left", "right"}) {
+        SCOPED_TRACE(member);
+        const ContactEvent* e = nullptr;
+        for (auto& ev : wall->events)
+            if (ev.what == "CollisionEnter" && ev.other == member) e = &ev;
+        ASSERT_NE(e, nullptr);
+        ASSERT_FALSE(e->collision.contacts.empty());
+        for (const ContactPoint& cp : e->collision.contacts) {
+            EXPECT_EQ(cp.thisCollider.get(), wall->getComponent<BoxCollider>());
+            EXPECT_EQ(cp.otherCollider.get(), e->collision.collider.get());
+            EXPECT_EQ(cp.point.z < 0, std::string(member) == "left");
+            EXPECT_NEAR(cp.normal.x, 1, 1e-3f);  // away from the member, toward the wall
+        }
+    }
+    EXPECT_EQ(wall->first("CollisionEnter")->step, wall->events[1].step);  // both on one step
+}
