@@ -4,6 +4,8 @@
 // program only: the replacements are definitions. Set t_mainThread on the thread that runs the
 // frames; the database worker and other threads are not counted.
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -35,3 +37,22 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+// A steady frame must allocate nothing: a bench that finds one that does says so here, and its
+// program ends with a failure (scripts/test runs every bench once, so the fault fails the tests).
+namespace {
+bool g_steadyFrameAllocated = false;
+
+[[maybe_unused]] void steadyFrameAllocated(benchmark::State& state, const char* what) {
+    g_steadyFrameAllocated = true;
+    state.SkipWithError(what);
+}
+
+[[maybe_unused]] int runBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return g_steadyFrameAllocated ? 1 : 0;
+}
+}  // namespace

@@ -76,6 +76,7 @@ void BM_IdleMenuFrame(benchmark::State& state) {
         }
         g_counting = false;
         state.counters["allocs/frame"] = frames ? double(g_allocations.load()) / double(frames) : 0.0;
+        if (g_allocations.load() > 0) steadyFrameAllocated(state, "a steady menu frame allocates");
     }
     fs::remove_all(data);
 }
@@ -115,4 +116,4 @@ BENCHMARK(BM_FixedClockStartUp)->Unit(benchmark::kMillisecond)->Iterations(10)->
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

@@ -215,6 +215,7 @@ void BM_DrivenRunOver50Km(benchmark::State& state) {
     state.counters["worst_boss_cpu_us"] = worstBoss;
     state.counters["median_allocs"] = double(percentile(record.allocations, 0.5));
     state.counters["p90_allocs"] = double(percentile(record.allocations, 0.9));
+    if (percentile(record.allocations, 0.5) > 0) steadyFrameAllocated(state, "a run's median frame allocates");
     state.counters["km"] = double(driven / 1000);
     state.counters["runs"] = double(runs);
     state.counters["boss_frames"] = double(bossFrames);
@@ -228,4 +229,4 @@ BENCHMARK(BM_DrivenRunOver50Km)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

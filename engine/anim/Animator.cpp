@@ -549,12 +549,21 @@ void Animator::update(float dt) {
     }
     float step = dt * speed_;
     if (!std::isfinite(step)) return;
+    // The calls go into a kept buffer, so a steady frame allocates nothing; a behaviour that
+    // updates another animator while this one dispatches takes a buffer of its own.
+    static std::vector<Impl::Queue> spare;
     Impl::Queue queue;
+    if (!spare.empty()) {
+        queue = std::move(spare.back());
+        spare.pop_back();
+    }
     for (int i = 0; i < layerCount(); ++i) {
         Impl impl{*this, queue, i, {}};
         impl.advance(step);
     }
     Impl::dispatch(*this, queue);
+    queue.clear();
+    spare.push_back(std::move(queue));
 }
 
 // ---- registration ----
