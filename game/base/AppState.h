@@ -43,9 +43,12 @@ struct AppState {
     static UserData* userData() { return userDataSource ? userDataSource() : nullptr; }
     static PlayStateValues* playState() { return playStateSource ? playStateSource() : nullptr; }
     static GamePlayData* run() { return runSource ? runSource() : nullptr; }
+    // The menu hub exists: the start-up has reached the menu (it stays through the runs).
+    static bool menuRunning() { return menuSource && menuSource(); }
 
     // Where the records are found; the frame controller fills these in.
     static inline UserData* (*userDataSource)() = nullptr;
     static inline PlayStateValues* (*playStateSource)() = nullptr;
     static inline GamePlayData* (*runSource)() = nullptr;
+    static inline bool (*menuSource)() = nullptr;
 };

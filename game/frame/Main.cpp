@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -137,6 +138,27 @@ int leagueOf(int score) { return GUIPanelActions::ReturnLeague(score); }
     };
     RotatingObjectPlatform::chosenRecord = [](bool rider) {
         return Main::instance ? (rider ? Main::instance->selectedCharacter : Main::instance->selectedVehicle) : nullptr;
+    };
+    AppState::menuSource = [] { return bool(MenuController::instance); };
+    OnlineSession::playSessionOpened = [](std::int64_t ticksSessionStart) {
+        if (auto& stats = Analytics::Analytics_Session) {
+            stats->reset();
+            stats->startTicks = ticksSessionStart;
+        }
+        if (Main::instance && Main::instance->highscores) Main::instance->highscores->timeUntilHighscoresUpdate = 1;
+    };
+    OnlineSession::playSessionClosed = [](std::optional<std::int64_t> ticksSessionEnd) {
+        auto& stats = Analytics::Analytics_Session;
+        if (!stats) return;
+        if (ticksSessionEnd) stats->endTicks = *ticksSessionEnd;
+        Analytics::sendSessionEndAnalytics(*stats);
+        Analytics::sendNow();
+    };
+    OnlineSession::resumed = [] {
+        PlayStateValues* play = AppState::playState();
+        if (!play || !play->PlayerAchievementsOpen) return;
+        if (Main::instance) Main::instance->CheckGooglePlayLoggedInStatusForACertainAmountOfTime();
+        play->PlayerAchievementsOpen = false;
     };
     return true;
 }();

@@ -12,7 +12,7 @@ namespace {
 // of Main.h, 12 pairs) are the script's own limits.
 TEST(IncludeMapTest, TheGameLayersFoldersKeepTheirDistances) {
     const std::string cmd = "python3 " + testsupport::sourceDir() +
-                            "/tools/include_map.py --check --quiet --limit main_includes=42 --limit mutual_pairs=27";
+                            "/tools/include_map.py --check --quiet --limit main_includes=41 --limit mutual_pairs=23";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "see python3 tools/include_map.py";
 }
 
