@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/net/ByteArray.h"
-#include "game/net/ByteData.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/base/ByteArray.h"
+#include "game/base/ByteData.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 #include "game/playerdata/UserData.h"
 
 namespace {
@@ -92,7 +92,7 @@ void codecWrite(benchmark::State& state) {
     for (auto _ : state) {
         bd.m_data->Clear();
         writeValues<T, Run>(bd, values);
-        benchmark::DoNotOptimize(bd.m_data->arr->data());
+        benchmark::DoNotOptimize(bd.m_data->arr()->data());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(values.size() * sizeof(T)));
@@ -104,7 +104,7 @@ void codecRead(benchmark::State& state) {
     w.m_data = std::make_shared<Network::ByteArray>(kValues * int(sizeof(T)));
     writeAll(w, valuesOf<T>());
     Network::ByteData r;
-    r.m_readData = w.m_data->arr;
+    r.m_readData = w.m_data->arr();
     std::vector<T> out(kValues);
     std::int64_t sum = 0;
     for (auto _ : state) {
@@ -211,8 +211,8 @@ void BM_SaveBlockWrite(benchmark::State& state) {
         w->m_data->Clear();
         auto packet = ud.generateFullSaveDataDump();
         packet->write(w);
-        bytes += w->m_data->count;
-        benchmark::DoNotOptimize(w->m_data->arr->data());
+        bytes += w->m_data->count();
+        benchmark::DoNotOptimize(w->m_data->arr()->data());
     }
     state.SetBytesProcessed(bytes);
 }

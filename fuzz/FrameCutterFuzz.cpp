@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/net/ByteArray.h"
+#include "game/base/ByteArray.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/ThreadedConnection.h"
 

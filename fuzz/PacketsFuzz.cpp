@@ -10,8 +10,8 @@
 #include <type_traits>
 
 #include "engine/core/Log.h"
-#include "game/net/ByteArray.h"
-#include "game/net/ByteData.h"
+#include "game/base/ByteArray.h"
+#include "game/base/ByteData.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketClaimPromoCode.h"
 #include "game/net/PacketClientConfigs.h"
@@ -25,7 +25,7 @@
 #include "game/net/PacketPong.h"
 #include "game/net/PacketResolveSomeId.h"
 #include "game/net/PacketSaveData.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 #include "game/net/PacketSaveDataVorla.h"
 #include "game/net/PacketSomeLogin.h"
 #include "game/net/PacketVersion.h"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/net/ByteArray.h"
-#include "game/net/ByteData.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/base/ByteArray.h"
+#include "game/base/ByteData.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 #include "game/playerdata/UserData.h"
 
 using Network::ByteArray;
@@ -86,7 +86,7 @@ void walkReaders(const std::shared_ptr<const Bytes>& input) {
     // fixed-width values come back bit for bit
     ByteData back;
     back.m_readData = w.m_data->ToArray();
-    back.m_length = w.m_data->count;
+    back.m_length = w.m_data->count();
     ByteData again;
     again.m_data = std::make_shared<ByteArray>(0);
     while (back.m_pos + 8 <= back.m_length) again.writeInt64(back.readInt64());

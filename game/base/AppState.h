@@ -73,6 +73,8 @@ struct AppState {
     static bool* jumpByInput() { return from(jumpByInputSource); }
     static bool* allowAllMovementInputs() { return from(allowAllMovementInputsSource); }
     static int* buddyHitCount() { return from(buddyHitCountSource); }
+    // The menu hub exists: the start-up has reached the menu (it stays through the runs).
+    static bool menuRunning() { return menuSource && menuSource(); }
 
     static inline UserData* (*userDataSource)() = nullptr;
     static inline PlayStateValues* (*playStateSource)() = nullptr;
@@ -87,6 +89,7 @@ struct AppState {
     static inline bool* (*jumpByInputSource)() = nullptr;
     static inline bool* (*allowAllMovementInputsSource)() = nullptr;
     static inline int* (*buddyHitCountSource)() = nullptr;
+    static inline bool (*menuSource)() = nullptr;
 
 private:
     template <class T>

@@ -34,6 +34,7 @@
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/OnlineSession.h"
+#include "game/net/PacketGetHighscores.h"
 #include "game/net/PacketHandler.h"
 #include "game/playerdata/DB.h"
 #include "game/playerdata/Database.h"
@@ -47,6 +48,7 @@
 #include "game/services/ADHandler.h"
 #include "game/services/Analytics.h"
 #include "game/services/AppsflyerInit.h"
+#include "game/services/Highscores.h"
 #include "game/services/SocialMediaFacebook.h"
 #include "game/services/SocialMediaGooglePlay.h"
 #include "game/services/SocialMediaManager.h"
@@ -411,8 +413,10 @@ engine::GameObject* Loading::createPacketHandler() {
     PacketHandler::FrameLinks& links = PacketHandler::frame;
     links.record = [] { return userData(); };
     links.account = []() -> std::shared_ptr<Jobs::AccountData>& { return Main::account; };
-    links.highscores = [] { return Main::instance ? Main::instance->highscores.get() : nullptr; };
-    links.friendIcon = [] { return Main::instance ? Main::instance->getFriendIcon() : nullptr; };
+    links.highscoresArrived = [](Network::HighscoreList&& list) {
+        if (Main::instance && Main::instance->highscores)
+            Main::instance->highscores->listArrived(std::move(list), Main::instance->getFriendIcon());
+    };
     links.saveDataLoaded = [] {
         if (Main::instance && Main::instance->session) Main::instance->session->saveDataLoaded();
         SocialMediaManager::saveDataArrived();

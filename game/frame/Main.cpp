@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -190,6 +191,27 @@ bool firstPlayOpenings(UserData& record) {
         if (Main::instance) Main::instance->SetAntialising(false, false);
     };
     LevelController::pictureStarts = MenuCanvas_continue::pictureStarts;
+    AppState::menuSource = [] { return bool(MenuController::instance); };
+    OnlineSession::playSessionOpened = [](std::int64_t ticksSessionStart) {
+        if (auto& stats = Analytics::Analytics_Session) {
+            stats->reset();
+            stats->startTicks = ticksSessionStart;
+        }
+        if (Highscores* lists = AppState::highscores()) lists->timeUntilHighscoresUpdate = 1;
+    };
+    OnlineSession::playSessionClosed = [](std::optional<std::int64_t> ticksSessionEnd) {
+        auto& stats = Analytics::Analytics_Session;
+        if (!stats) return;
+        if (ticksSessionEnd) stats->endTicks = *ticksSessionEnd;
+        Analytics::sendSessionEndAnalytics(*stats);
+        Analytics::sendNow();
+    };
+    OnlineSession::resumed = [] {
+        PlayStateValues* play = AppState::playState();
+        if (!play || !play->PlayerAchievementsOpen) return;
+        if (Main::instance) Main::instance->CheckGooglePlayLoggedInStatusForACertainAmountOfTime();
+        play->PlayerAchievementsOpen = false;
+    };
     return true;
 }();
 }  // namespace

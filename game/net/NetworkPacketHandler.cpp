@@ -11,7 +11,7 @@
 #include "game/base/Tools.h"
 #include "game/net/NetworkEnums.h"
 
-#include "game/net/ByteData.h"
+#include "game/base/ByteData.h"
 #include "game/net/Deployment.h"
 #include "game/net/LoadBalancerConnection.h"
 #include "game/net/GeneralPacketHandlerEvents.h"
@@ -32,7 +32,7 @@
 #include "game/net/PacketPong.h"
 #include "game/net/PacketResolveSomeId.h"
 #include "game/net/PacketSaveData.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 #include "game/net/PacketSaveDataVorla.h"
 #include "game/net/PacketSomeLogin.h"
 #include "game/net/PacketVersion.h"
@@ -223,7 +223,7 @@ void NetworkPacketHandler::_reset() {
     PacketHandler::saveDataReceived = false;
     sessionToken = 0;
     PacketHandler::userId = 0;
-    if (m_dataWrite) m_dataWrite->count = 0;
+    if (m_dataWrite) m_dataWrite->rewind();
     customTimeoutList.Clear();
     listPingWaits.clear();
     _waitingForClaimPromoCode = false;
@@ -310,10 +310,10 @@ bool NetworkPacketHandler::setNewServer() {
 
 bool NetworkPacketHandler::flushData() {
     if (!m_dataWrite) return false;
-    const std::int32_t count = m_dataWrite->count;
-    m_dataWrite->count = 0;
+    const std::int32_t count = m_dataWrite->count();
+    m_dataWrite->rewind();
     NetworkClient* client = NetworkClient::instance.get();
-    return client && client->sendData(m_dataWrite->arr->data(), 0, count);
+    return client && client->sendData(m_dataWrite->arr()->data(), 0, count);
 }
 
 std::int64_t NetworkPacketHandler::getTicksServer() const {
@@ -370,8 +370,8 @@ void NetworkPacketHandler::handlePacket_Large(Network::ThreadedConnection* conne
         return;
     }
     // The last piece: the joined bytes are whole frames; anything after the last one is dropped.
-    auto bytes = std::make_shared<Network::Bytes>(joined->arr->begin(), joined->arr->begin() + joined->count);
-    std::int32_t count = joined->count;
+    auto bytes = std::make_shared<Network::Bytes>(joined->arr()->begin(), joined->arr()->begin() + joined->count());
+    std::int32_t count = joined->count();
     joined.reset();
     Network::ThreadedConnection::readPackets(connection, count, bytes);
 }

@@ -17,12 +17,12 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/net/ByteArray.h"
-#include "game/net/ByteData.h"
+#include "game/base/ByteArray.h"
+#include "game/base/ByteData.h"
 #include "game/base/DataUtils.h"
 #include "game/net/CustomTimeout.h"
 #include "game/net/GatewayList.h"
-#include "game/net/Packet.h"
+#include "game/base/Packet.h"
 
 namespace Network {
 class GeneralPacketHandlerEvents;

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "game/base/AppState.h"
-#include "game/frame/Main.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketHandler.h"
-#include "game/services/Analytics.h"
-#include "game/services/Highscores.h"
-#include "game/ui/framework/MenuController.h"
+#include "game/playerdata/UserData.h"
 
 namespace {
 constexpr float kIgnoreReasonLifetime = 30;
@@ -59,19 +56,17 @@ void OnlineSession::SafetyCheckNetworkClientOnHold(bool force) {
 void OnlineSession::onApplicationPause(bool paused) {
     if (paused) {
         if (ignorePauseReason != Reason::None) return;
-        if (playSessionOpen && MenuController::instance) {
+        if (playSessionOpen && AppState::menuRunning()) {
             playSessionOpen = false;
             if (AppState::gameState == Gval::GAMESTATE::Game && PacketHandler::frame.pauseStep) PacketHandler::frame.pauseStep();
+            std::optional<std::int64_t> ticksSessionEnd;
             if (PacketHandler* handler = PacketHandler::instance.get()) {
-                if (auto& stats = Analytics::Analytics_Session) stats->endTicks = handler->getTicksServer();
+                ticksSessionEnd = handler->getTicksServer();
                 // The last state leaves before the connection closes: up to half a second for the
                 // send thread to write it.
                 if (handler->sendSaveData()) handler->waitForSendQueue();
             }
-            if (Analytics::Analytics_Session) {
-                Analytics::sendSessionEndAnalytics(*Analytics::Analytics_Session);
-                Analytics::sendNow();
-            }
+            if (playSessionClosed) playSessionClosed(ticksSessionEnd);
         }
         if (NetworkClient::instance) {
             NetworkClient::instance->onHold = true;
@@ -86,22 +81,15 @@ void OnlineSession::onApplicationPause(bool paused) {
         ignorePauseReason = Reason::None;
         timeSinceIgnoredPause = 0;
     }
-    if (AppState::playState() && AppState::playState()->PlayerAchievementsOpen) {
-        Main::instance->CheckGooglePlayLoggedInStatusForACertainAmountOfTime();
-        AppState::playState()->PlayerAchievementsOpen = false;
-    }
+    if (resumed) resumed();
 }
 
 void OnlineSession::saveDataLoaded() {
-    if (playSessionOpen || !Main::instance || !Main::instance->userData) return;
+    UserData* record = AppState::userData();
+    if (playSessionOpen || !record) return;
     playSessionOpen = true;
     if (NetworkPacketHandler* handler = NetworkPacketHandler::_instance.get()) ticksSessionStart = handler->getTicksServer();
-    if (auto& stats = Analytics::Analytics_Session) {
-        stats->reset();
-        stats->startTicks = ticksSessionStart;
-    }
-    auto& ud = *Main::instance->userData;
-    ud.setInt(UserData::IntValues::Currency2, 5);
-    ud.modifyInt(UserData::IntValues::SessionCount, 1);
-    if (Main::instance->highscores) Main::instance->highscores->timeUntilHighscoresUpdate = 1;
+    record->setInt(UserData::IntValues::Currency2, 5);
+    record->modifyInt(UserData::IntValues::SessionCount, 1);
+    if (playSessionOpened) playSessionOpened(ticksSessionStart);
 }

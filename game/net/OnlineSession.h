@@ -4,6 +4,7 @@
 // controller steps it every frame and hands it the application's pauses.
 
 #include <cstdint>
+#include <optional>
 
 #include "game/base/Gval.h"
 
@@ -27,4 +28,15 @@ public:
     void ignoreApplicationPause(bool enable, Gval::IgnoreApplicationPauseReason reason);
     // A held client (or any, with force) is released and looks for its server again.
     static void SafetyCheckNetworkClientOnHold(bool force);
+
+    // What the game above the network does at the session's moments, set once by the frame
+    // controller; nothing happens while none is set.
+    // The session opened, at the given server ticks (after the record's session values are set).
+    static inline void (*playSessionOpened)(std::int64_t ticksSessionStart) = nullptr;
+    // The session closed at pause, after its last save data was sent; the server ticks of its end
+    // when a packet handler was there to tell them.
+    static inline void (*playSessionClosed)(std::optional<std::int64_t> ticksSessionEnd) = nullptr;
+    // The application came back to the foreground, after the client was released (the frame
+    // looks at what the player had left for: the achievements view).
+    static inline void (*resumed)() = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Packet.h"
+#include "game/base/Packet.h"
 
 namespace Network {
 

@@ -3,10 +3,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/net/Packet.h"
+#include "game/base/Packet.h"
 
 namespace Network {
 
@@ -41,6 +42,22 @@ public:
     // Appends the whole frame to the writer's buffer; counts are taken from the texts, blocks and
     // entries. false, with nothing written, when a field is larger than its count can say.
     bool write(const std::shared_ptr<ByteData>& writer);
+};
+
+// A reply's list as the game takes it (the packet handler makes it for the holder of the lists):
+// the nicks decoded, the player's own entry cut out.
+struct HighscoreList {
+    struct Entry {
+        std::string name;
+        std::int32_t score = 0;
+        std::int32_t rank = 0;
+        std::int64_t userId = 0;
+    };
+    bool friendsOnly = false;
+    // In server order; the player's own entry is an empty slot, and the ranks after it count it out.
+    std::vector<std::optional<Entry>> entries;
+    // The player's entry as the server reported it with a global list; none leaves the last one.
+    std::optional<Entry> own;
 };
 
 }  // namespace Network

@@ -7,6 +7,7 @@
 #include "engine/core/Utf16.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/base/AppState.h"
 #include "game/base/FeatureOnOff.h"
 #include "game/base/Settings.h"
 #include "game/net/Deployment.h"
@@ -16,14 +17,11 @@
 #include "game/net/PacketGetHighscores.h"
 #include "game/net/PacketInfoValue.h"
 #include "game/net/PacketLoginClient.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 #include "game/playerdata/Database.h"
 #include "game/playerdata/Jobs.h"
 #include "game/playerdata/LocalSave.h"
 #include "game/playerdata/UserData.h"
-#include "game/services/Highscores.h"
-#include "game/ui/framework/GUIPanels.h"
-#include "game/ui/framework/MenuController.h"
 
 namespace {
 
@@ -232,7 +230,7 @@ void PacketHandler::flushSaveData(float elapsed) {
         flushSaveDataDelay -= elapsed;
         return;
     }
-    if (!isLoggedIn() || !MenuController::instance) return;
+    if (!isLoggedIn() || !AppState::menuRunning()) return;
     flushSaveDataDelay = flushInterval;
     sendSaveData();
 }
@@ -243,9 +241,9 @@ bool PacketHandler::sendSaveData() {
     if (PacketHandler::frame.copyStep) PacketHandler::frame.copyStep(*ud);
     const auto dump = ud->generateFullSaveDataDump();
     if (!dump || !m_dataWrite) return false;
-    const std::int32_t before = m_dataWrite->count;
+    const std::int32_t before = m_dataWrite->count();
     dump->write(m_bdWrite);
-    if (m_dataWrite->count == before || !flushData()) return false;
+    if (m_dataWrite->count() == before || !flushData()) return false;
     NetworkClient* client = NetworkClient::instance.get();
     saveSentOn_ = client ? client->conThreaded : nullptr;
     saveSentUpTo_ = client ? client->bytesQueued() : 0;
@@ -295,7 +293,7 @@ void PacketHandler::handlePacketAfter_version(Network::Packet&) { startupDebug_f
 void PacketHandler::handlePacketAfter_saveDataSkidlark(Network::PacketSaveDataSkidlark& packet) {
     customTimeoutList.clearCustomTimeout(CustomTimeout::Reason::TryLogin);
     saveDataReceived = true;
-    if (!MenuController::instance)
+    if (!AppState::menuRunning())
         if (UserData* ud = record()) ud->loadFromSaveDataPacket(packet);
     if (PacketHandler::frame.saveDataLoaded) PacketHandler::frame.saveDataLoaded();
 }
@@ -307,10 +305,10 @@ void PacketHandler::handlePacketAfter_infoValue(Network::PacketInfoValue& packet
 }
 
 void PacketHandler::handlePacketAfter_getHighscores(Network::PacketGetHighscores& packet) {
-    if (packet.status != std::int8_t(enums::PacketHandledStatus::Ok)) return;
-    Highscores* holder = PacketHandler::frame.highscores ? PacketHandler::frame.highscores() : nullptr;
-    std::shared_ptr<engine::Sprite> icon = PacketHandler::frame.friendIcon ? PacketHandler::frame.friendIcon() : nullptr;
-    Highscores::List list(packet.highscores.size());
+    if (packet.status != std::int8_t(enums::PacketHandledStatus::Ok) || !PacketHandler::frame.highscoresArrived) return;
+    Network::HighscoreList list;
+    list.friendsOnly = packet.friendsOnly != 0;
+    list.entries.resize(packet.highscores.size());
     const Network::Bytes& nicks = packet.nicks ? *packet.nicks : Network::Bytes{};
     int skipped = 0;
     for (std::size_t i = 0; i < packet.highscores.size(); ++i) {
@@ -323,26 +321,21 @@ void PacketHandler::handlePacketAfter_getHighscores(Network::PacketGetHighscores
             ++skipped;
             continue;
         }
-        list[i] = std::make_shared<Highscores::HighScoresData>(icon, nick, entry.score, entry.rank - skipped);
-        list[i]->userId = entry.userId;
+        list.entries[i] = Network::HighscoreList::Entry{std::move(nick), entry.score, entry.rank - skipped, entry.userId};
     }
-    if (!holder) return;
-    if (packet.friendsOnly != 0) {
-        for (auto& slot : list) {
+    if (list.friendsOnly) {
+        for (auto& slot : list.entries) {
             if (!slot) continue;
             auto id = dictDatabaseIdToFacebookId.find(slot->userId);
             if (id == dictDatabaseIdToFacebookId.end()) continue;
             for (const SomeFriend& f : listFacebookFriends)
                 if (f.someAccountId == id->second && !f.name.empty()) slot->name = f.name;
         }
-        holder->friendHighScores = std::move(list);
-        GUIPanels::updateAllPanelsData("highscores_data_received");
+        PacketHandler::frame.highscoresArrived(std::move(list));
         return;
     }
     if (packet.extraUserId == userId) {
-        if (packet.extraRank != 0)
-            holder->myHighscore =
-                std::make_shared<Highscores::HighScoresData>(icon, packet.extraName, packet.extraScore, packet.extraRank);
+        if (packet.extraRank != 0) list.own = Network::HighscoreList::Entry{packet.extraName, packet.extraScore, packet.extraRank, 0};
         // The local best is kept: a server without it is sent it again; a higher server value is taken.
         if (UserData* ud = record()) {
             using IV = UserData::IntValues;
@@ -355,8 +348,7 @@ void PacketHandler::handlePacketAfter_getHighscores(Network::PacketGetHighscores
             }
         }
     }
-    holder->globalHighScores = std::move(list);
-    GUIPanels::updateAllPanelsData("highscores_data_received");
+    PacketHandler::frame.highscoresArrived(std::move(list));
 }
 
 ENGINE_REGISTER(PacketHandler) {

@@ -21,15 +21,12 @@
 namespace Network {
 class PacketClaimPromoCode;
 class PacketGetHighscores;
+struct HighscoreList;
 class PacketInfoValue;
 class PacketSaveDataSkidlark;
 class ThreadedConnection;
 }  // namespace Network
-class Highscores;
 class UserData;
-namespace engine {
-class Sprite;
-}
 
 // The log-in reply's after-handler and the selected account.
 class PacketHandlerEvents {
@@ -65,14 +62,13 @@ public:
     static inline std::optional<std::string> isoCountryCode;
 
     // What the game frame lends the handler, set where the network object is made: the progress
-    // record, the stored account's slot, the highscore holder and the friends' icon, the session's
-    // save-data hand-over, the notices of a lost server and of a required update, and the steps that
-    // bring task progress into the record before a send and the theme's missions before a pause.
+    // record, the stored account's slot, the highscore holder's intake, the session's save-data
+    // hand-over, the notices of a lost server and of a required update, and the steps that bring
+    // task progress into the record before a send and the theme's missions before a pause.
     struct FrameLinks {
         std::function<UserData*()> record;
         std::function<std::shared_ptr<Jobs::AccountData>&()> account;
-        std::function<Highscores*()> highscores;
-        std::function<std::shared_ptr<engine::Sprite>()> friendIcon;
+        std::function<void(Network::HighscoreList&&)> highscoresArrived;  // none: nobody keeps the lists
         std::function<void()> saveDataLoaded;
         std::function<void()> disconnectedFromServer;
         std::function<void()> updateRequired;

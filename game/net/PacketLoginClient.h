@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/net/Packet.h"
+#include "game/base/Packet.h"
 
 namespace Network {
 

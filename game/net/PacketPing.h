@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/net/Packet.h"
+#include "game/base/Packet.h"
 
 namespace Network {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/net/Packet.h"
+#include "game/base/Packet.h"
 
 namespace Network {
 

@@ -21,7 +21,7 @@
 #include "engine/net/IPAddress.h"
 #include "engine/net/TcpSocket.h"
 #include "engine/net/TlsClientStream.h"
-#include "game/net/ByteArray.h"
+#include "game/base/ByteArray.h"
 #include "game/net/ThreadedConnection.h"
 
 namespace Network {

@@ -92,7 +92,7 @@ bool ThreadedConnection::sendPingThreaded(std::int64_t ticks) {
     PacketPing ping(PacketID::Ping);
     ping.ticks = ticks;
     if (!ping.write(writer)) return false;
-    return sendData(writer->m_data->arr->data(), 0, writer->m_data->count);
+    return sendData(writer->m_data->arr()->data(), 0, writer->m_data->count());
 }
 
 std::int64_t ThreadedConnection::elapsedMs() const {
@@ -315,7 +315,7 @@ void ThreadedConnection::sendThread_doWork() {
     std::shared_ptr<ByteArray> batch;
     {
         std::lock_guard<std::mutex> lock(_sendBufferLock);
-        if (!sendBuffer || sendBuffer->count == 0) return;
+        if (!sendBuffer || sendBuffer->count() == 0) return;
         batch = sendBuffer;
         sendBuffer = sendBuffer == sendBuffer1 ? sendBuffer2 : sendBuffer1;
     }
@@ -325,13 +325,13 @@ void ThreadedConnection::sendThread_doWork() {
     {
         std::lock_guard<std::mutex> lock(_writeLock);
         if (state.load() != State::Encrypted || !socket || (encrypted && !ssl)) return;  // the batch stays
-        const auto* data = batch->arr->data();
-        n = std::size_t(batch->count);
+        const auto* data = batch->arr()->data();
+        n = std::size_t(batch->count());
         failed = encrypted ? !ssl->writeAll(data, n) : !socket->writeAll(data, n);
     }
     {
         std::lock_guard<std::mutex> lock(_sendBufferLock);
-        batch->count = 0;
+        batch->rewind();
     }
     if (failed) state = State::Disconnected;
     else writtenBytes += std::int64_t(n);
@@ -351,8 +351,8 @@ void ThreadedConnection::closeSocket() {
     if (oldSocket) oldSocket->close();
     {
         std::lock_guard<std::mutex> lock(_sendBufferLock);
-        if (sendBuffer1) sendBuffer1->count = 0;
-        if (sendBuffer2) sendBuffer2->count = 0;
+        if (sendBuffer1) sendBuffer1->rewind();
+        if (sendBuffer2) sendBuffer2->rewind();
     }
     state = State::Stopped;
 }

@@ -8,9 +8,9 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/base/AppState.h"
-#include "game/net/ByteArray.h"
-#include "game/net/ByteData.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/base/ByteArray.h"
+#include "game/base/ByteData.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 #include "game/playerdata/Database.h"
 #include "game/playerdata/UserData.h"
 

@@ -6,8 +6,8 @@
 
 #include "game/base/FeatureOnOff.h"
 #include "game/base/Settings.h"
-#include "game/net/ByteData.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/base/ByteData.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 
 namespace {
 
@@ -371,7 +371,7 @@ BytesPtr writeList(ByteData& bd, const List& list, int roomPerEntry, int extraRo
             bd.writeInt8(std::int8_t(sub.value));
         }
     }
-    return bd.m_data->arr;
+    return bd.m_data->arr();
 }
 
 // A counted list (short layout, or full with points and uses) read into list. False for a malformed
@@ -453,13 +453,13 @@ void UserData::_generateSaveData_v3(Network::PacketSaveDataSkidlark& packet) con
 BytesPtr UserData::_generateSaveData_v1_ints(ByteData& bd) const {
     attach(bd, intsRoom);
     bd.writeInt32s(_intValues);
-    return bd.m_data->arr;
+    return bd.m_data->arr();
 }
 
 BytesPtr UserData::_generateSaveData_v1_longs(ByteData& bd) const {
     attach(bd, longsRoom);
     bd.writeInt64s(_longValues);
-    return bd.m_data->arr;
+    return bd.m_data->arr();
 }
 
 BytesPtr UserData::_generateSaveData_v3_vehicles(ByteData& bd) const {
@@ -473,7 +473,7 @@ BytesPtr UserData::_generateSaveData_v3_characters(ByteData& bd) const {
 BytesPtr UserData::_generateSaveData_v1_mysteryBoxes(ByteData& bd) const {
     attach(bd, maxMysteryBoxes);
     for (std::uint8_t b : _mysteryBoxes) bd.writeInt8(std::int8_t(b));
-    return bd.m_data->arr;
+    return bd.m_data->arr();
 }
 
 void UserData::loadFromSaveDataPacket(const Network::PacketSaveDataSkidlark& packet) {

@@ -18,7 +18,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "game/base/Gval.h"
-#include "game/net/ByteArray.h"
+#include "game/base/ByteArray.h"
 
 namespace Network {
 class ByteData;

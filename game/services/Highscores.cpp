@@ -3,6 +3,7 @@
 #include "game/base/FeatureOnOff.h"
 #include "game/base/Settings.h"
 #include "game/net/NetworkPacketHandler.h"
+#include "game/net/PacketGetHighscores.h"
 #include "game/services/SocialMediaFacebook.h"
 #include "game/services/SocialMediaManager.h"
 #include "game/ui/framework/GUIPanels.h"
@@ -23,6 +24,24 @@ bool friendListKnown() {
     return h && !h->listFacebookFriends.empty();
 }
 }  // namespace
+
+void Highscores::listArrived(Network::HighscoreList&& list, const std::shared_ptr<engine::Sprite>& icon) {
+    auto entry = [&icon](Network::HighscoreList::Entry& e) {
+        auto data = std::make_shared<HighScoresData>(icon, std::move(e.name), e.score, e.rank);
+        data->userId = e.userId;
+        return data;
+    };
+    List entries(list.entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (list.entries[i]) entries[i] = entry(*list.entries[i]);
+    if (list.friendsOnly) {
+        friendHighScores = std::move(entries);
+    } else {
+        if (list.own) myHighscore = entry(*list.own);
+        globalHighScores = std::move(entries);
+    }
+    GUIPanels::updateAllPanelsData("highscores_data_received");
+}
 
 void Highscores::Update(float elapsed) {
     timeSinceFriendScoresUpdate += elapsed;

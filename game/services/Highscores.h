@@ -14,6 +14,9 @@ namespace engine {
 class Sprite;
 struct SocialShareReply;
 }
+namespace Network {
+struct HighscoreList;
+}
 
 class Highscores {
 public:
@@ -50,6 +53,10 @@ public:
     void updateFriendHighscores();
     // Drops a wanted friends request.
     void cancelUpdateFriendHighscores();
+    // A list reply arrived: it replaces the friends or the global list (with the player's entry, when
+    // the reply carries one), every entry with the icon, and the open panels are told
+    // "highscores_data_received".
+    void listArrived(Network::HighscoreList&& list, const std::shared_ptr<engine::Sprite>& icon);
 
     // A Facebook share ended (done, cancelled or failed alike): the blocker goes, the open panels
     // are told "fb_share" and the share's pause exception ends.

@@ -10,7 +10,7 @@
 #include "engine/net/IPAddress.h"
 #include "engine/net/Resolver.h"
 #include "game/frame/Main.h"
-#include "game/net/ByteData.h"
+#include "game/base/ByteData.h"
 #include "game/net/Deployment.h"
 #include "game/net/NetworkEnums.h"
 #include "game/net/NetworkPacketHandler.h"
@@ -24,7 +24,7 @@
 #include "game/net/ThreadedConnection.h"
 #include "game/net/PacketPing.h"
 #include "game/net/PacketPong.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 #include "game/net/PacketVersion.h"
 #include "game/net/StringToLongPacker.h"
 

@@ -21,7 +21,7 @@
 #include "game/net/NetworkEnums.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketGDPR.h"
-#include "game/net/PacketID.h"
+#include "game/base/PacketID.h"
 #include "game/ui/framework/MenuController.h"
 #include "game/ui/panels/ErrorPanel.h"
 #include "game/ui/panels/WaitingPanel.h"

@@ -21,7 +21,7 @@
 #include "game/frame/Main.h"
 #include "game/base/SceneAudioFiles.h"
 #include "game/ui/framework/SettingsOptions.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 #include "game/playerdata/UserData.h"
 #include "tests/support/Harness.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/net/ByteArray.h"
-#include "game/net/ByteData.h"
+#include "game/base/ByteArray.h"
+#include "game/base/ByteData.h"
 
 using Network::ByteArray;
 using Network::ByteData;
@@ -148,42 +148,42 @@ TEST(ByteCodec, BuffersGrowByTheirTwoRules) {
         for (int i = 0; i < c.prefill; ++i) w.m_data->Add(std::uint8_t(0xA0 + i));
         c.write(w);
         EXPECT_EQ(w.m_data->capacity(), c.capacity);
-        EXPECT_EQ(w.m_data->count, c.count);
+        EXPECT_EQ(w.m_data->count(), c.count);
         // the earlier bytes survive the growth and the rest of the buffer is zero
-        for (int i = 0; i < c.prefill; ++i) EXPECT_EQ((*w.m_data->arr)[std::size_t(i)], 0xA0 + i);
-        for (int i = c.count; i < c.capacity; ++i) EXPECT_EQ((*w.m_data->arr)[std::size_t(i)], 0) << i;
+        for (int i = 0; i < c.prefill; ++i) EXPECT_EQ((*w.m_data->arr())[std::size_t(i)], 0xA0 + i);
+        for (int i = c.count; i < c.capacity; ++i) EXPECT_EQ((*w.m_data->arr())[std::size_t(i)], 0) << i;
     }
     ByteData w = writer(0);
     w.writeInt16(0x0102);
-    EXPECT_EQ(*w.m_data->arr, (Bytes{1, 2, 0, 0}));
+    EXPECT_EQ(*w.m_data->arr(), (Bytes{1, 2, 0, 0}));
 }
 
 TEST(ByteCodec, ClearReserveAndToArray) {
     ByteArray a(3);
-    const auto initial = a.arr;
-    EXPECT_EQ(a.arrOrig, initial);
+    const auto initial = a.arr();
+    EXPECT_EQ(a.arrOrig(), initial);
     a.Add(1);
     a.Add(2);
     a.Add(3);
-    EXPECT_EQ(a.ToArray(), a.arr) << "a full buffer is handed out itself";
+    EXPECT_EQ(a.ToArray(), a.arr()) << "a full buffer is handed out itself";
     a.Add(4);
     EXPECT_EQ(a.capacity(), 16);
-    EXPECT_EQ(a.arrOrig, initial) << "growth keeps the initial buffer";
+    EXPECT_EQ(a.arrOrig(), initial) << "growth keeps the initial buffer";
     const auto trimmed = a.ToArray();
-    EXPECT_NE(trimmed, a.arr);
+    EXPECT_NE(trimmed, a.arr());
     EXPECT_EQ(*trimmed, (Bytes{1, 2, 3, 4}));
 
     a.Clear();
-    EXPECT_EQ(a.count, 0);
-    EXPECT_EQ(a.arr, initial);
-    EXPECT_EQ(*a.arr, (Bytes{1, 2, 3})) << "Clear does not zero the initial buffer";
+    EXPECT_EQ(a.count(), 0);
+    EXPECT_EQ(a.arr(), initial);
+    EXPECT_EQ(*a.arr(), (Bytes{1, 2, 3})) << "Clear does not zero the initial buffer";
     EXPECT_TRUE(a.ToArray()->empty());
 
     a.reserve(5);
     EXPECT_EQ(a.capacity(), 5);
-    EXPECT_EQ(a.arrOrig, a.arr);
-    EXPECT_NE(a.arr, initial);
-    EXPECT_EQ(a.count, 0);
+    EXPECT_EQ(a.arrOrig(), a.arr());
+    EXPECT_NE(a.arr(), initial);
+    EXPECT_EQ(a.count(), 0);
 
     a.AddRange(Bytes{1, 2, 3, 4, 5, 6}, 2, 3);
     EXPECT_EQ(*a.ToArray(), (Bytes{3, 4, 5}));
@@ -196,10 +196,10 @@ TEST(ByteCodec, LengthPatchingOverwritesWrittenBytesOnly) {
     });
     ByteData w = writer(16);
     w.writeInt16(7);
-    const int at = w.m_data->count;
+    const int at = w.m_data->count();
     w.writeInt32(0);
     w.writeInt8(9);
-    w.writeInt32Override(w.m_data->count - at, at);
+    w.writeInt32Override(w.m_data->count() - at, at);
     EXPECT_EQ(written(w), (Bytes{0, 7, 0, 0, 0, 5, 9}));
 
     for (int offset : {-1, 4, 7, 100}) w.writeInt32Override(-1, offset);
@@ -210,7 +210,7 @@ TEST(ByteCodec, LengthPatchingOverwritesWrittenBytesOnly) {
     ByteArray a(4);
     a.AddRange(Bytes{1, 2}, 1, 2);
     a.AddRange(Bytes{1, 2}, -1, 1);
-    EXPECT_EQ(a.count, 0);
+    EXPECT_EQ(a.count(), 0);
     ByteData none;
     none.writeInt64(1);
     none.writeString("x");
@@ -294,8 +294,8 @@ TEST(ByteCodec, RunsOfNumbersWriteAndGrowAsSingleWritesAndReadUpToTheFirstRefusa
         for (std::int64_t v : longs) one.writeInt64(v);
         run.writeInt32s(ints);
         run.writeInt64s(longs);
-        EXPECT_EQ(*run.m_data->arr, *one.m_data->arr) << "same bytes and same grown capacity";
-        EXPECT_EQ(run.m_data->count, one.m_data->count);
+        EXPECT_EQ(*run.m_data->arr(), *one.m_data->arr()) << "same bytes and same grown capacity";
+        EXPECT_EQ(run.m_data->count(), one.m_data->count());
     }
 
     Bytes bytes = {0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFE, 0, 0, 0};  // two int32s and 3 bytes

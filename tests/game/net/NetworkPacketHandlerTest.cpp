@@ -9,8 +9,8 @@
 #include "engine/app/WallClock.h"
 #include "engine/net/IPAddress.h"
 #include "engine/scene/GameObject.h"
-#include "game/net/ByteArray.h"
-#include "game/net/ByteData.h"
+#include "game/base/ByteArray.h"
+#include "game/base/ByteData.h"
 #include "game/net/CustomTimeout.h"
 #include "game/net/NetworkClient.h"
 #include "game/net/NetworkPacketHandler.h"
@@ -178,7 +178,7 @@ TEST_F(HandlerFixture, APingReachesTheServerAndItsPongComesBack) {
             auto w = std::make_shared<Network::ByteData>();
             w->m_data = std::make_shared<Network::ByteArray>(0);
             answer.write(w);
-            peer.write(w->m_data->arr->data(), std::size_t(w->m_data->count));
+            peer.write(w->m_data->arr()->data(), std::size_t(w->m_data->count()));
         }
         char c;
         while (peer.read(&c, 1, 100ms) != 0) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/net/ByteArray.h"
-#include "game/net/ByteData.h"
+#include "game/base/ByteArray.h"
+#include "game/base/ByteData.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketBossPassed.h"
 #include "game/net/PacketClaimPromoCode.h"
@@ -27,7 +27,7 @@
 #include "game/net/PacketSaveChange.h"
 #include "game/net/PacketSaveData.h"
 #include "game/net/PacketSaveDataItems.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 #include "game/net/PacketSaveDataVorla.h"
 #include "game/net/PacketSomeLogin.h"
 #include "game/net/PacketVersion.h"
@@ -307,7 +307,7 @@ TEST(PacketCatalogueTest, AFieldLargerThanItsCountIsRefusedAndNothingIsWritten) 
     configs.numConfigs = 127;
     configs.configs.resize(127);
     EXPECT_TRUE(configs.write(w));  // 127 fits the int8 count
-    const auto written = w->m_data->count;
+    const auto written = w->m_data->count();
     configs.numConfigs = 5;
     configs.configs.resize(4);  // more announced than held
     EXPECT_FALSE(configs.write(w));
@@ -319,7 +319,7 @@ TEST(PacketCatalogueTest, AFieldLargerThanItsCountIsRefusedAndNothingIsWritten) 
     EXPECT_FALSE(resolve.write(w));
     engine::Log::resetSink();
 
-    EXPECT_EQ(w->m_data->count, written);
+    EXPECT_EQ(w->m_data->count(), written);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find("extraName"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("numConfigs"), std::string::npos) << lines[1];

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/net/ByteArray.h"
-#include "game/net/ByteData.h"
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/base/ByteArray.h"
+#include "game/base/ByteData.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 #include "game/net/StringToLongPacker.h"
 
 using Network::ByteArray;

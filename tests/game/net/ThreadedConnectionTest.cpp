@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/net/IPAddress.h"
-#include "game/net/ByteArray.h"
-#include "game/net/ByteData.h"
+#include "game/base/ByteArray.h"
+#include "game/base/ByteData.h"
 #include "game/net/NetworkPacketHandler.h"
 #include "game/net/PacketPing.h"
 #include "game/net/PacketPong.h"

@@ -1,10 +1,14 @@
 #pragma once
-// A growable byte buffer. The backing buffer's length is the capacity; `count` bytes of it are in use.
+// A growable byte buffer. The backing buffer's length is the capacity; count() bytes of it are in use.
 // Growth is part of what other programs see: the save-data block writers hand on a whole backing
 // buffer, so the block lengths follow from the two rules below.
 //   Add (one byte) that does not fit:            capacity := 4 x count + 4
 //   AddRange (k bytes) that does not fit:         capacity := 2 x (count + k)
 // A new backing buffer holds the bytes in use and zeros after them. One owner at a time; no locks.
+//
+// The buffers and the count are read through accessors and changed only by this class and the codec
+// (ByteData): the fill is kept as a position in the backing buffer, which a write reads and sets
+// once, so the codec's writes never reload it after a store into the bytes.
 
 #include <cstdint>
 #include <cstring>
@@ -23,30 +27,25 @@ public:
     // A buffer of capacity size (all zero), which is also the initial buffer; a negative size is 0.
     explicit ByteArray(std::int32_t size);
 
-    BytesPtr arrOrig;        // the initial buffer; Clear makes it current again
-    BytesPtr arr;            // the current backing buffer (never null); replaced only by this class
-    std::int32_t count = 0;  // bytes in use, 0 to the capacity
-
-    std::int32_t capacity() const { return std::int32_t(capacity_); }
-
-    // Where the next n bytes go when they fit the backing buffer (count does not move), else null.
-    // The codec's fixed-width writes go through here: the buffer's place and size are kept beside
-    // count, so a write reads them in one step rather than through the shared buffer's record.
-    std::uint8_t* room(std::size_t n) {
-        return capacity_ - std::size_t(count) >= n ? base_ + count : nullptr;
-    }
+    // The initial buffer; Clear makes it current again.
+    const BytesPtr& arrOrig() const { return arrOrig_; }
+    // The current backing buffer (never null), the whole of it.
+    const BytesPtr& arr() const { return arr_; }
+    // Bytes in use, 0 to the capacity.
+    std::int32_t count() const { return std::int32_t(next_ - base_); }
+    std::int32_t capacity() const { return std::int32_t(end_ - base_); }
 
     void Add(std::uint8_t b) {
-        if (std::size_t(count) < capacity_) {
-            base_[count++] = b;
+        if (next_ != end_) {
+            *next_++ = b;
             return;
         }
         addGrowing(b);
     }
     void AddRange(std::span<const std::uint8_t> array) {
-        if (array.size() <= capacity_ - std::size_t(count)) {
-            if (!array.empty()) std::memcpy(base_ + count, array.data(), array.size());
-            count += std::int32_t(array.size());
+        if (array.size() <= std::size_t(end_ - next_)) {
+            if (!array.empty()) std::memcpy(next_, array.data(), array.size());
+            next_ += array.size();
             return;
         }
         addRangeGrowing(array);
@@ -61,14 +60,23 @@ public:
     void reserve(std::int32_t size);
     // count 0 and the initial buffer current again (its old bytes are not zeroed).
     void Clear();
+    // count 0 with the current buffer kept (its bytes are not zeroed), so that the next writes reuse
+    // its room: a send buffer once its bytes have left.
+    void rewind() { next_ = base_; }
     // The bytes in use: the backing buffer itself when it is exactly full, else a trimmed copy.
     BytesPtr ToArray() const;
 
 private:
-    std::uint8_t* base_ = nullptr;  // arr's bytes
-    std::size_t capacity_ = 0;      // arr's size
-    // Makes buffer the current backing buffer.
-    void use(BytesPtr buffer);
+    friend class ByteData;
+
+    BytesPtr arrOrig_;
+    BytesPtr arr_;
+    std::uint8_t* base_ = nullptr;  // arr_'s first byte
+    std::uint8_t* next_ = nullptr;  // where the next byte goes: base_ + count
+    std::uint8_t* end_ = nullptr;   // one past arr_'s last byte
+
+    // Makes buffer the current backing buffer, with count bytes in use.
+    void use(BytesPtr buffer, std::size_t count);
     void addGrowing(std::uint8_t b);
     void addRangeGrowing(std::span<const std::uint8_t> array);
     // Makes room for extra more bytes by the given rule; false when the buffer cannot grow that far.

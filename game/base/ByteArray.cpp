@@ -1,4 +1,4 @@
-#include "game/net/ByteArray.h"
+#include "game/base/ByteArray.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,32 +13,33 @@ constexpr std::int64_t maxCapacity = std::numeric_limits<std::int32_t>::max();
 }
 
 ByteArray::ByteArray(std::int32_t size)
-    : arrOrig(std::make_shared<Bytes>(std::size_t(std::max(size, 0)))) {
-    use(arrOrig);
+    : arrOrig_(std::make_shared<Bytes>(std::size_t(std::max(size, 0)))) {
+    use(arrOrig_, 0);
 }
 
-void ByteArray::use(BytesPtr buffer) {
-    arr = std::move(buffer);
-    base_ = arr->data();
-    capacity_ = arr->size();
+void ByteArray::use(BytesPtr buffer, std::size_t count) {
+    arr_ = std::move(buffer);
+    base_ = arr_->data();
+    end_ = base_ + arr_->size();
+    next_ = base_ + count;
 }
 
 bool ByteArray::ensureRoom(std::int64_t extra, bool single) {
-    const std::int64_t needed = std::int64_t(count) + extra;
-    if (needed <= std::int64_t(arr->size())) return true;
+    const std::int64_t used = count();
+    const std::int64_t needed = used + extra;
+    if (needed <= std::int64_t(capacity())) return true;
     if (needed > maxCapacity) {
         engine::Log::error("ByteArray: ", needed, " bytes do not fit in one buffer; write dropped");
         return false;
     }
-    const std::int64_t grown = single ? 4 * std::int64_t(count) + 4 : 2 * needed;
+    const std::int64_t grown = single ? 4 * used + 4 : 2 * needed;
     expand(std::int32_t(std::min(grown, maxCapacity)));
     return true;
 }
 
 void ByteArray::addGrowing(std::uint8_t b) {
     if (!ensureRoom(1, true)) return;
-    (*arr)[std::size_t(count)] = b;
-    ++count;
+    *next_++ = b;
 }
 
 void ByteArray::addRangeGrowing(std::span<const std::uint8_t> array) {
@@ -56,32 +57,27 @@ void ByteArray::AddRange(std::span<const std::uint8_t> array, std::int32_t offse
         return;
     }
     if (!ensureRoom(length, false)) return;
-    if (length > 0) std::memcpy(arr->data() + count, array.data() + offset, std::size_t(length));
-    count += length;
+    if (length > 0) std::memcpy(next_, array.data() + offset, std::size_t(length));
+    next_ += length;
 }
 
 void ByteArray::expand(std::int32_t size) {
     auto grown = std::make_shared<Bytes>(std::size_t(std::max(size, 0)));
-    const std::size_t keep = std::min(std::size_t(count), grown->size());
-    if (keep > 0) std::memcpy(grown->data(), arr->data(), keep);
-    count = std::int32_t(keep);
-    use(std::move(grown));
+    const std::size_t keep = std::min(std::size_t(count()), grown->size());
+    if (keep > 0) std::memcpy(grown->data(), base_, keep);
+    use(std::move(grown), keep);
 }
 
 void ByteArray::reserve(std::int32_t size) {
-    arrOrig = std::make_shared<Bytes>(std::size_t(std::max(size, 0)));
-    use(arrOrig);
-    count = 0;
+    arrOrig_ = std::make_shared<Bytes>(std::size_t(std::max(size, 0)));
+    use(arrOrig_, 0);
 }
 
-void ByteArray::Clear() {
-    count = 0;
-    use(arrOrig);
-}
+void ByteArray::Clear() { use(arrOrig_, 0); }
 
 BytesPtr ByteArray::ToArray() const {
-    if (std::size_t(count) == arr->size()) return arr;
-    return std::make_shared<Bytes>(arr->begin(), arr->begin() + count);
+    if (next_ == end_) return arr_;
+    return std::make_shared<Bytes>(base_, next_);
 }
 
 }  // namespace Network

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "game/net/ByteArray.h"
+#include "game/base/ByteArray.h"
 
 namespace Network {
 
@@ -109,10 +109,13 @@ private:
     template <class U>
     void put(U bits, bool bigEndian) {
         bits = ordered(bits, bigEndian);
+        // The position is read once and set once, after the bytes: nothing reloads it after the
+        // store into the buffer, which may alias anything.
         if (ByteArray* a = m_data.get()) {
-            if (std::uint8_t* out = a->room(sizeof(U))) {
-                std::memcpy(out, &bits, sizeof(U));
-                a->count += std::int32_t(sizeof(U));
+            std::uint8_t* const at = a->next_;
+            if (std::size_t(a->end_ - at) >= sizeof(U)) {
+                std::memcpy(at, &bits, sizeof(U));
+                a->next_ = at + sizeof(U);
                 return;
             }
         }
@@ -145,15 +148,14 @@ private:
         std::size_t i = 0;
         while (i < values.size()) {
             if (ByteArray* a = m_data.get()) {
-                const auto at = std::size_t(a->count);
-                const std::size_t room = std::size_t(a->capacity() - a->count) / sizeof(U);
+                std::uint8_t* const out = a->next_;
+                const std::size_t room = std::size_t(a->end_ - out) / sizeof(U);
                 const std::size_t run = room < values.size() - i ? room : values.size() - i;
-                std::uint8_t* out = a->room(0);
                 for (std::size_t k = 0; k < run; ++k) {
                     const U bits = ordered(U(values[i + k]), true);
                     std::memcpy(out + k * sizeof(U), &bits, sizeof(U));
                 }
-                a->count = std::int32_t(at + run * sizeof(U));
+                a->next_ = out + run * sizeof(U);
                 i += run;
                 if (i == values.size()) return;
             }

@@ -1,6 +1,8 @@
 #pragma once
 // The player's save data, in both directions (packet id 27). This packet only frames the blocks; what
-// they hold, by version, is the progress record's save-data block (UserData).
+// they hold, by version, is the progress record's save-data block (UserData). It lives with the player
+// data, which makes and reads it (the server's send and the local store alike); the network sends and
+// receives it as any other packet.
 //
 // Fields after the header: version int16; ints, longs, characters, vehicles, mysteryBoxes, each an
 // int16 byte count and that many bytes; extra, an int32 byte count and its bytes. A block must stay
@@ -9,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/net/Packet.h"
+#include "game/base/Packet.h"
 
 namespace Network {
 

@@ -1,4 +1,4 @@
-#include "game/net/Packet.h"
+#include "game/base/Packet.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf16.h"
@@ -83,7 +83,7 @@ bool Packet::beginWrite(const std::shared_ptr<ByteData>& writer) {
         return false;
     }
     m_bd = writer;
-    m_bd->m_pos = m_bd->m_data->count;
+    m_bd->m_pos = m_bd->m_data->count();
     m_bd->writeInt32(0);
     m_bd->writeInt16(m_id);
     return true;
@@ -91,7 +91,7 @@ bool Packet::beginWrite(const std::shared_ptr<ByteData>& writer) {
 
 void Packet::endWrite() {
     const std::int32_t start = m_bd->m_pos;
-    m_len = m_bd->m_data->count - start;
+    m_len = m_bd->m_data->count() - start;
     m_bd->writeInt32Override(m_len, start);
 }
 

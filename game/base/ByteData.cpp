@@ -1,4 +1,4 @@
-#include "game/net/ByteData.h"
+#include "game/base/ByteData.h"
 
 
 #include "engine/core/Log.h"
@@ -36,13 +36,13 @@ void ByteData::writeByteArray(std::span<const std::uint8_t> bytes) {
 
 void ByteData::writeInt32Override(std::int32_t value, std::int32_t offset) {
     if (!attached()) return;
-    if (offset < 0 || std::int64_t(offset) + 4 > std::int64_t(m_data->count)) {
-        engine::Log::error("ByteData::writeInt32Override: offset ", offset, " is outside the ", m_data->count,
+    if (offset < 0 || std::int64_t(offset) + 4 > std::int64_t(m_data->count())) {
+        engine::Log::error("ByteData::writeInt32Override: offset ", offset, " is outside the ", m_data->count(),
                            " bytes written; nothing changed");
         return;
     }
     const auto bits = std::uint32_t(value);
-    std::uint8_t* at = m_data->arr->data() + offset;
+    std::uint8_t* at = m_data->base_ + offset;
     for (int i = 0; i < 4; ++i) at[i] = std::uint8_t(bits >> (8 * (3 - i)));
 }
 

@@ -1,4 +1,4 @@
-#include "game/net/PacketSaveDataSkidlark.h"
+#include "game/playerdata/PacketSaveDataSkidlark.h"
 
 namespace Network {
 

@@ -20,8 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "game/net/ByteData.h"
-#include "game/net/PacketID.h"
+#include "game/base/ByteData.h"
+#include "game/base/PacketID.h"
 
 namespace Network {
 
