@@ -146,15 +146,23 @@ void BM_MemcpyWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyWrite)->Arg(kValues * 4)->Arg(kValues * 8);
 
-// The reference the single writes and reads are held to: 10 MB copied by one memcpy, far more than
-// the caches hold, so every byte comes from and goes to memory.
+// The reference the single writes and reads are held to: 10 MB copied by one memcpy, out of the
+// caches. The copies go round eight pairs of buffers (160 MB, several times a last-level cache), so
+// the bytes of each copy were pushed out by the seven copies before it and come from and go to memory.
 void BM_Memcpy10MB(benchmark::State& state) {
     const std::size_t n = 10u << 20;
-    std::vector<std::uint8_t> from(n, 0x5A), to(n, 0);
+    constexpr int kPairs = 8;
+    std::vector<std::vector<std::uint8_t>> from, to;
+    for (int i = 0; i < kPairs; ++i) {
+        from.emplace_back(n, std::uint8_t(0x5A + i));
+        to.emplace_back(n, std::uint8_t(0));
+    }
+    int next = 0;
     for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), n);
-        benchmark::DoNotOptimize(to.data());
+        std::memcpy(to[std::size_t(next)].data(), from[std::size_t(next)].data(), n);
+        benchmark::DoNotOptimize(to[std::size_t(next)].data());
         benchmark::ClobberMemory();
+        next = (next + 1) % kPairs;
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(n));
 }
