@@ -3,6 +3,7 @@
 #include <cassert>
 #include <unordered_map>
 
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/ObjectLifecycle.h"
 
 namespace engine {
@@ -63,6 +64,21 @@ Object* Object::fromInstanceId(int id) {
 }
 
 size_t Object::liveCount() { return table().live; }
+
+int ObjectLifecycle::nextInstanceId() { return table().nextId; }
+
+void ObjectLifecycle::renewIdentities(int firstId, int endId) {
+    auto& t = table();
+    for (int id = firstId; id < endId; ++id) {
+        auto it = t.byId.find(id);
+        if (it == t.byId.end()) continue;
+        Object* o = it->second;
+        t.byId.erase(it);
+        o->instanceId_ = t.nextId++;
+        t.byId[o->instanceId_] = o;
+        if (auto* b = dynamic_cast<Behaviour*>(o)) b->seq_ = nextSequence();
+    }
+}
 
 void destroy(Object* obj) {
     if (obj) ObjectLifecycle::requestDestroy(obj, -1);

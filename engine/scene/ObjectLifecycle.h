@@ -18,6 +18,11 @@ public:
     // ---- object table ----
     static void registerObject(Object* o);
     static void unregisterObject(Object* o);
+    // The instance id the next object made will take.
+    static int nextInstanceId();
+    // Gives the live objects made with ids firstId..endId - 1 new ids and, for behaviours, new
+    // creation sequences, in the order they were made: as if they were made now.
+    static void renewIdentities(int firstId, int endId);
 
     // ---- activation ----
     // The object became active in the hierarchy: awake and onEnable for its subtree.

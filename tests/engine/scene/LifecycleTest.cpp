@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ObjectLifecycle.h"
+#include "engine/scene/PreparedClone.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/Harness.h"
 #include "tests/support/Probe.h"
@@ -152,4 +153,58 @@ TEST_F(LifecycleTest, InstanceIdsAreUnique) {
     GameObject* b = GameObject::create("b");
     EXPECT_NE(a->instanceId(), b->instanceId());
     EXPECT_EQ(Object::fromInstanceId(a->instanceId()), a);
+}
+
+TEST_F(LifecycleTest, APreparedCloneRunsNothingUntilPlacedThenTakesTheOrderOfThatMoment) {
+    // the original sits on an inactive shelf, as a template would: it runs nothing itself
+    GameObject* shelf = GameObject::create("shelf");
+    shelf->setActive(false);
+    GameObject* orig = GameObject::create("orig");
+    orig->transform()->setParent(shelf->transform());
+    orig->transform()->setLocalPosition({0, 0, 5});
+    GameObject* wheel = GameObject::create("wheel");
+    wheel->transform()->setParent(orig->transform());
+    addProbe(orig, "o", true)->target = wheel->transform();
+    GameObject* parent = GameObject::create("parent");
+    parent->transform()->setPosition({10, 0, 0});
+    const size_t liveBefore = Object::liveCount();
+
+    PreparedClone prepared(std::shared_ptr<GameObject>(orig, [](GameObject*) {}));
+    EXPECT_TRUE(prepared);
+    EXPECT_GT(Object::liveCount(), liveBefore);
+    // made after the clone, placed before it
+    GameObject* later = GameObject::create("later");
+    Probe* laterProbe = addProbe(later, "later", true);
+    h.step();
+    EXPECT_EQ(journal(), (Journal{"later:awake", "later:onEnable", "later:start", "later:update", "later:lateUpdate"}));
+    Probe::clearJournal();
+
+    GameObject* clone = prepared.place(parent->transform());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FALSE(prepared);
+    EXPECT_EQ(journal(), (Journal{"o:awake", "o:onEnable"}));
+    EXPECT_EQ(clone->name(), "orig(Clone)");
+    EXPECT_EQ(clone->transform()->parent(), parent->transform());
+    EXPECT_EQ(clone->transform()->position(), Vector3(10, 0, 5));
+    auto* cp = clone->getComponent<Probe>();
+    ASSERT_TRUE(cp->target);
+    EXPECT_EQ(cp->target->parent(), clone->transform());
+    // its ids and its place in the update order are those of an object made now
+    EXPECT_GT(clone->instanceId(), laterProbe->instanceId());
+    EXPECT_GT(cp->instanceId(), clone->instanceId());
+    EXPECT_EQ(Object::fromInstanceId(cp->instanceId()), cp);
+    EXPECT_GT(cp->creationSequence(), laterProbe->creationSequence());
+    Probe::clearJournal();
+    h.step(2);
+    Journal updates;
+    for (auto& e : journal())
+        if (e.find(":update") != std::string::npos) updates.push_back(e);
+    EXPECT_EQ(updates, (Journal{"later:update", "o:update", "later:update", "o:update"}));
+
+    // a clone that is never placed goes without a trace
+    const size_t live = Object::liveCount();
+    {
+        PreparedClone dropped(std::shared_ptr<GameObject>(orig, [](GameObject*) {}));
+    }
+    EXPECT_EQ(Object::liveCount(), live);
 }

@@ -80,6 +80,12 @@ std::shared_ptr<engine::GameObject> kindTemplate(Gval::GLOBALTYPE kind, const ch
     return ResLoad::loadPrefab(std::string(folder) + engine::enumName(kind));
 }
 
+// The usual template of an enemy slot (not the weekly hunt's).
+std::shared_ptr<engine::GameObject> enemyTemplate(Gval::THEME theme, const ChunkScript::BlockersInfo& slot) {
+    if (slot.generalBlockerType != Gval::BLOCKERTYPE::None) return kindTemplate(themeKind(theme, slot.generalBlockerType), "Characters/");
+    return slot.globalType == Gval::GLOBALTYPE::None ? nullptr : ResLoad::loadPrefab("Characters/" + engine::enumName(slot.globalType));
+}
+
 float vehicleZ() {
     LevelController* run = LevelController::instance.get();
     return run ? run->vehicleZ() : 0;
@@ -120,7 +126,13 @@ void ChunkScript::update() {
             if (!EnemisInstantiated) InstantiateEnemies(lt);
         } else {
             int frame = setToSpawnObjectsAfterCertainFrameCount--;
+            // the clones are made ahead, half a list a frame, on frames that build nothing else
+            const size_t blockers = blockersInfoArray.size(), enemies = enemiesInfoArray.size();
+            if (frame == 10) prepareBlockers(0, blockers / 2);
+            if (frame == 9) prepareBlockers(blockers / 2, blockers);
             if (frame == 7) InstantiateBlockers(lt);
+            if (frame == 6) prepareEnemies(0, enemies / 2);
+            if (frame == 5) prepareEnemies(enemies / 2, enemies);
             if (frame == 4) showBatch();
             if (frame == 1) {
                 InstantiateEnemies(lt);
@@ -134,6 +146,50 @@ void ChunkScript::update() {
     }
 
     if (!DoNotDestroy && transform()->position().z - vehicleZ() < -220) engine::destroy(gameObject());
+}
+
+void ChunkScript::onDestroy() {
+    preparedBlockers_.clear();
+    preparedEnemies_.clear();
+}
+
+std::shared_ptr<engine::GameObject> ChunkScript::blockerTemplate(size_t slot) {
+    if (slot < preparedBlockers_.size() && preparedBlockers_[slot].looked) return preparedBlockers_[slot].templ;
+    return kindTemplate(themeKind(myTheme, blockersInfoArray[slot].generalBlockerType), "Objects/");
+}
+
+void ChunkScript::prepareBlockers(size_t from, size_t to) {
+    if (BlockersInstantiated) return;
+    preparedBlockers_.resize(blockersInfoArray.size());
+    for (size_t i = from; i < to && i < blockersInfoArray.size(); ++i) {
+        // only the generic slots: the others copy live objects of the level template, as they are then
+        if (blockersInfoArray[i].generalBlockerType == Gval::BLOCKERTYPE::None) continue;
+        Prepared& p = preparedBlockers_[i];
+        p.templ = blockerTemplate(i);
+        p.looked = true;
+        if (p.templ) p.clone = engine::PreparedClone(p.templ);
+    }
+}
+
+void ChunkScript::prepareEnemies(size_t from, size_t to) {
+    if (EnemisInstantiated) return;
+    preparedEnemies_.resize(enemiesInfoArray.size());
+    for (size_t i = from; i < to && i < enemiesInfoArray.size(); ++i) {
+        Prepared& p = preparedEnemies_[i];
+        p.templ = enemyTemplate(myTheme, enemiesInfoArray[i]);
+        p.looked = true;
+        if (p.templ) p.clone = engine::PreparedClone(p.templ);
+    }
+}
+
+engine::GameObject* ChunkScript::placeOrInstantiate(std::vector<Prepared>& prepared, size_t slot,
+                                                    const std::shared_ptr<engine::GameObject>& t) {
+    if (slot < prepared.size()) {
+        engine::PreparedClone& c = prepared[slot].clone;
+        if (c && c.original() == t.get()) return c.place(transform());
+        c.drop();
+    }
+    return engine::instantiate(t, transform(), false);
 }
 
 void ChunkScript::showBatch() {
@@ -167,14 +223,15 @@ void ChunkScript::InstantiateChunkTerrain() {
 void ChunkScript::InstantiateBlockers(LevelTemplate* levelTemplate) {
     BlockersInstantiated = true;
     engine::GameObject* batch = blocker_static_batch.get();
-    for (const BlockersInfo& slot : blockersInfoArray) {
+    for (size_t i = 0; i < blockersInfoArray.size(); ++i) {
+        const BlockersInfo& slot = blockersInfoArray[i];
         if (slot.generalBlockerType != Gval::BLOCKERTYPE::None) {
-            auto t = kindTemplate(themeKind(myTheme, slot.generalBlockerType), "Objects/");
+            auto t = blockerTemplate(i);
             if (!t) continue;
             // a mirrored chunk places generic blockers on the other side, same rotation
             engine::Vector3 p = slot.localPosition;
             p.x *= mirrorObjectsValue;
-            engine::GameObject* b = engine::instantiate(t, transform(), false);
+            engine::GameObject* b = placeOrInstantiate(preparedBlockers_, i, t);
             if (auto* blocker = b->getComponent<Blocker>()) {
                 blocker->mirroring = mirrorObjectsValue;
                 blocker->extraValues = slot.extraValues;
@@ -203,14 +260,17 @@ void ChunkScript::InstantiateBlockers(LevelTemplate* levelTemplate) {
     }
     // hidden until the batching frame
     if (batch) batch->setActive(false);
+    preparedBlockers_.clear();
 }
 
 void ChunkScript::InstantiateEnemies(LevelTemplate*) {
     EnemisInstantiated = true;
     LevelController* run = LevelController::instance.get();
-    for (const BlockersInfo& slot : enemiesInfoArray) {
+    for (size_t i = 0; i < enemiesInfoArray.size(); ++i) {
+        const BlockersInfo& slot = enemiesInfoArray[i];
         bool generic = slot.generalBlockerType != Gval::BLOCKERTYPE::None;
         std::shared_ptr<engine::GameObject> t;
+        bool hunted = false;
         if (generic) {
             // once per run a ground-level slot past the hunt's distance takes the weekly-hunt enemy
             TaskHandler* tasks = TaskHandler::instance.get();
@@ -223,18 +283,15 @@ void ChunkScript::InstantiateEnemies(LevelTemplate*) {
                 vehicleZ() > run->SpawnWeeklyHuntEnemyDistance && slot.localPosition.y < 0.5f) {
                 t = kindTemplate(hunt, "Characters/");
                 run->SpawnWeeklyHuntEnemy = false;
-            } else {
-                t = kindTemplate(themeKind(myTheme, slot.generalBlockerType), "Characters/");
+                hunted = true;
             }
-        } else {
-            t = slot.globalType == Gval::GLOBALTYPE::None ? nullptr
-                                                          : ResLoad::loadPrefab("Characters/" + engine::enumName(slot.globalType));
         }
+        if (!hunted) t = i < preparedEnemies_.size() && preparedEnemies_[i].looked ? preparedEnemies_[i].templ : enemyTemplate(myTheme, slot);
         if (!t) continue;
         float mirror = generic ? mirrorObjectsValue : 1;
         engine::Vector3 p = slot.localPosition;
         p.x *= mirror;
-        engine::GameObject* e = engine::instantiate(t, transform(), false);
+        engine::GameObject* e = placeOrInstantiate(preparedEnemies_, i, t);
         e->transform()->setLocalPositionAndRotation(p, slot.rot);
         e->setActive(true);
         if (auto* enemy = e->getComponent<EnemyController>())
@@ -243,6 +300,7 @@ void ChunkScript::InstantiateEnemies(LevelTemplate*) {
                     target->transform()->setLocalPosition(
                         engine::Vector3(slot.extraValues.x * mirror, slot.extraValues.y, slot.extraValues.z));
     }
+    preparedEnemies_.clear();
 }
 
 void ChunkScript::CheckPlayerCloseInstantion() {

@@ -1,7 +1,8 @@
 #pragma once
 // One stretch of road, a copy of a chunk template. It builds itself over its first frames: the
 // ground on its third, the blockers on its fourth, their static batch on its seventh, the enemies
-// and the daily letter on its tenth; it starts its koin streaks when the vehicle comes near and
+// and the daily letter on its tenth (the blockers and enemies are cloned on the frames before
+// theirs, so their frames only place them); it starts its koin streaks when the vehicle comes near and
 // removes itself 220 units behind the vehicle. A mirrored chunk negates the x of its generic slots.
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/PreparedClone.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/base/Gval.h"
@@ -61,6 +63,7 @@ public:
 
     void awake() override;
     void update() override;
+    void onDestroy() override;
 
     void SetDelayedObjectInstantiation(int afterFrameCount) { setToSpawnObjectsAfterCertainFrameCount = afterFrameCount; }
     void InstantiateChunkTerrain();
@@ -89,6 +92,21 @@ public:
     static std::vector<engine::GameObject*> getKoinNodesOnly(engine::GameObject* streak);
 
 private:
+    // A slot's template, looked up ahead, and its clone waiting to be placed.
+    struct Prepared {
+        bool looked = false;  // the template was looked up (it may be none)
+        std::shared_ptr<engine::GameObject> templ;
+        engine::PreparedClone clone;
+    };
+    std::vector<Prepared> preparedBlockers_, preparedEnemies_;
+    // Clones slots [from, to) of a list ahead of their frame.
+    void prepareBlockers(size_t from, size_t to);
+    void prepareEnemies(size_t from, size_t to);
+    std::shared_ptr<engine::GameObject> blockerTemplate(size_t slot);
+    // The slot's clone, placed under the chunk, when it was made from t; else a new one.
+    engine::GameObject* placeOrInstantiate(std::vector<Prepared>& prepared, size_t slot,
+                                           const std::shared_ptr<engine::GameObject>& t);
+
     void placeSpecialItem(engine::GameObject* item);
     // Shows the batch holder and batches its blockers.
     void showBatch();
