@@ -429,7 +429,10 @@ void LevelController::update() {
     hunterhit_pitch_animation_time = engine::Mathf::Lerp(hunterhit_pitch_animation_time, 0, dt * 0.05f);
     koin_volume_reduce_time = engine::Mathf::Lerp(koin_volume_reduce_time, 0, dt * 0.075f);
 
+    // a spare chunk is made on a frame that lays none (the run's first frame lays three)
     CheckPlayerPosition();
+    if (!chunkLaidThisFrame_) makeSpareChunk();
+    chunkLaidThisFrame_ = false;
     if (showRecord) CheckNewRecord();
 
     if (ResLoad* r = ResLoad::instance.get())
@@ -501,6 +504,7 @@ void LevelController::update() {
 }
 
 void LevelController::onDestroy() {
+    dropSpareChunks();
     if (instance.get() == this) instance.reset();
 }
 
@@ -827,7 +831,7 @@ void LevelController::InstantiateNewChunkPeace() {
     prevChunkLength = sourceChunk->chunkLength;
     engine::Vector3 at(source->localPosition().x, 0, nextLevelPeacePosition);
     engine::Quaternion rot = engine::Quaternion::Euler(0, source->localEulerAngles().y, 0);
-    engine::GameObject* copy = engine::instantiate(source->gameObject(), at, rot, road->transform());
+    engine::GameObject* copy = copyChunk(index, at, rot);
     ChunkScript* chunk = copy->getComponent<ChunkScript>();
     chunk->SetDelayedObjectInstantiation(10);
     chunk->myTheme = theme;
@@ -860,6 +864,55 @@ void LevelController::InstantiateNewChunkPeace() {
             }
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// the chunks' spare copies
+
+engine::GameObject* LevelController::copyChunk(int index, const engine::Vector3& at, const engine::Quaternion& rot) {
+    engine::GameObject* road = TEMP_LevelPeaces.get();
+    engine::GameObject* source = levelBlocks->transform()->getChild(index)->gameObject();
+    chunkLaidThisFrame_ = true;
+    if (spareChunksOf_ != levelBlocks.get()) {
+        dropSpareChunks();
+        spareChunksOf_ = levelBlocks.get();
+    }
+    // an active chunk would wake inside the copy, before it is moved: it is copied as it is laid
+    if (source->activeSelf()) return engine::instantiate(source, at, rot, road->transform());
+    const size_t count = size_t(levelBlocks->transform()->childCount());
+    if (spareChunks_.size() < count) spareChunks_.resize(count);
+    if (std::find(spareChunksDue_.begin(), spareChunksDue_.end(), index) == spareChunksDue_.end())
+        spareChunksDue_.push_back(index);
+    engine::PreparedClone& spare = spareChunks_[size_t(index)];
+    if (spare && spare.original() == source) {
+        // inactive, it wakes when the caller switches it on, as an instantiated copy does
+        engine::GameObject* copy = spare.place(road->transform());
+        copy->transform()->setPositionAndRotation(at, rot);
+        return copy;
+    }
+    spare.drop();
+    return engine::instantiate(source, at, rot, road->transform());
+}
+
+void LevelController::makeSpareChunk() {
+    if (gameEnded || !levelBlocks || spareChunksOf_ != levelBlocks.get()) return;
+    while (!spareChunksDue_.empty()) {
+        int index = spareChunksDue_.front();
+        spareChunksDue_.erase(spareChunksDue_.begin());
+        if (index < 0 || size_t(index) >= spareChunks_.size() || index >= levelBlocks->transform()->childCount()) continue;
+        engine::PreparedClone& spare = spareChunks_[size_t(index)];
+        if (spare) continue;
+        // the level template keeps its chunks alive, and with them the spare's original
+        engine::GameObject* source = levelBlocks->transform()->getChild(index)->gameObject();
+        spare = engine::PreparedClone(std::shared_ptr<engine::GameObject>(levelBlocks, source));
+        return;  // one a frame
+    }
+}
+
+void LevelController::dropSpareChunks() {
+    spareChunks_.clear();
+    spareChunksDue_.clear();
+    spareChunksOf_ = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

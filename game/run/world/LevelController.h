@@ -14,6 +14,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/loop/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/PreparedClone.h"
 #include "engine/scene/Ref.h"
 #include "game/base/GeneralConfigsAsset.h"
 #include "game/base/Gval.h"
@@ -242,6 +243,10 @@ public:
 
     // The vehicle's z (the run's forward position); 0 without a vehicle.
     float vehicleZ() const;
+    // Whether a spare copy of the level template's chunk at this index waits to be laid.
+    bool hasSpareChunk(int index) const {
+        return index >= 0 && size_t(index) < spareChunks_.size() && bool(spareChunks_[size_t(index)]);
+    }
 
 private:
     // The frame step's parts that have code of their own.
@@ -255,4 +260,15 @@ private:
     std::string levelBlocksName() const;
     void registerGround(engine::GameObject* ground);
     engine::GameObject* newestChunk() const;
+
+    // A spare copy of each chunk laid so far (by its place in the level template), made on a frame
+    // after the chunk was laid, so a chunk's build frame only places it. The spares belong to one
+    // level template and go with the run's end and the controller.
+    engine::GameObject* copyChunk(int index, const engine::Vector3& at, const engine::Quaternion& rot);
+    void makeSpareChunk();
+    void dropSpareChunks();
+    std::vector<engine::PreparedClone> spareChunks_;
+    std::vector<int> spareChunksDue_;  // chunks laid whose spare is still to be made
+    const engine::GameObject* spareChunksOf_ = nullptr;
+    bool chunkLaidThisFrame_ = false;
 };

@@ -67,6 +67,7 @@ void LevelController::EndLevel(engine::GameObject*) {
             if (c->transform()->childCount() > 1) Main_Camera_Snapshot = c->transform()->getChild(1)->gameObject();
 
     gameEnded = true;
+    dropSpareChunks();
     GameClock::slowDownTime(0.05f, 8, 3);
 
     // the vehicle stops steering and the run camera stops following; the crash camera films

@@ -193,6 +193,60 @@ TEST_F(ChunkChoiceTest, ThemeFlowPassesAndRotates) {
     EXPECT_EQ(lt->themeFlow[0].countLeft, 554);  // the 556th chunk starts the second pass
 }
 
+// The names of a hierarchy, depth first, with each object's active flag.
+std::string treeOf(const engine::GameObject* g) {
+    std::string s = g->name() + (g->activeSelf() ? "+" : "-") + "(";
+    for (const engine::Transform* c : g->transform()->children()) s += treeOf(c->gameObject());
+    return s + ")";
+}
+
+TEST_F(ChunkChoiceTest, ALaidChunkKeepsASpareMadeOnALaterFrameAndGoneWithTheRun) {
+    SetChunkListsBack();
+    run->RandomLevelPeaces = false;  // in template order, from the chunk after chunkIndex
+    h->step();                       // the run's first frame lays three chunks
+    ASSERT_FALSE(chunks().empty());
+    const int k = templateIndex(chunks().back());
+    ASSERT_GE(k, 0);
+    // the chunks laid at the start have their spares within a few frames, one a frame
+    for (int i = 0; i < 3; ++i) h->step();
+    ASSERT_TRUE(run->hasSpareChunk(k));
+
+    // a build lays the spare as the copy it stands for: placed, moved, switched on, made last
+    const engine::GameObject* source = run->levelBlocks->transform()->getChild(k)->gameObject();
+    engine::GameObject* expected = engine::instantiate(source, run->TEMP_LevelPeaces->transform(), false);
+    expected->getComponent<ChunkScript>()->SetDelayedObjectInstantiation(10);
+    expected->setActive(true);
+    const std::string tree = treeOf(expected);
+    engine::destroyImmediate(expected);
+    const int madeBefore = engine::GameObject::create("made before")->instanceId();
+    run->chunkIndex = k - 1;
+    const float at = run->nextLevelPeacePosition + run->prevChunkLength * 0.5f + chunkAt(k)->chunkLength * 0.5f;
+    run->InstantiateNewChunkPeace();
+    ChunkScript* laid = chunks().back();
+    ASSERT_TRUE(laid);
+    EXPECT_FALSE(run->hasSpareChunk(k));
+    EXPECT_EQ(treeOf(laid->gameObject()), tree);
+    EXPECT_GT(laid->gameObject()->instanceId(), madeBefore);
+    EXPECT_FLOAT_EQ(laid->transform()->position().z, at);
+    EXPECT_FLOAT_EQ(laid->transform()->position().x, source->transform()->localPosition().x);
+
+    // a chunk built inside a frame gets its spare on a later frame, not on its own
+    run->chunkIndex = k - 1;
+    laid->transform()->setPosition(engine::Vector3(0, 0, run->vehicleZ() + 50));
+    const size_t count = chunks().size();
+    h->step();
+    ASSERT_EQ(chunks().size(), count + 1);
+    EXPECT_EQ(templateIndex(chunks().back()), k);
+    EXPECT_FALSE(run->hasSpareChunk(k));
+    h->step();
+    EXPECT_TRUE(run->hasSpareChunk(k));
+
+    // the run's end drops them, and none is made after
+    run->EndLevel(nullptr);
+    h->step();
+    for (int i = 0; i < run->levelBlocks->transform()->childCount(); ++i) EXPECT_FALSE(run->hasSpareChunk(i)) << i;
+}
+
 TEST_F(ChunkChoiceTest, GroundBandsFollowTheDistance) {
     // bands at 1000, 3000, 6000 and 10000
     struct Row {
