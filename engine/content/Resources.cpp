@@ -69,11 +69,8 @@ const LoaderEntry* loaderFor(std::type_index wanted) {
     return nullptr;
 }
 
-std::shared_ptr<Asset> readDataAsset(const std::string& file, const std::string& path) {
-    auto text = Resources::readFile(file);
-    if (!text) return nullptr;
-    auto j = Resources::parseJson(*text, file);
-    if (!j) return nullptr;
+std::shared_ptr<Asset> dataAssetFrom(const std::optional<nlohmann::json>& j, const std::string& file,
+                                     const std::string& path) {
     ReadContext ctx;
     ctx.file = file;
     if (!j->is_object() || !j->contains("$type") || !(*j)["$type"].is_string()) {
@@ -106,17 +103,36 @@ std::shared_ptr<Asset> readDataAsset(const std::string& file, const std::string&
     return asset;
 }
 
-bool looksLikeDataAsset(const std::string& file, const std::string& path) {
-    // data assets start with their "$type"; templates with their object members
+std::shared_ptr<Asset> readDataAsset(const std::string& file, const std::string& path) {
+    auto text = Resources::readFile(file);
+    if (!text) return nullptr;
+    auto j = Resources::parseJson(*text, file);
+    if (!j) return nullptr;
+    return dataAssetFrom(j, file, path);
+}
+
+// Whether a folder's file holds a data asset, which is then cached, read from one parse of the file.
+// A template in the folder starts with its object members, not a "$type", and is left alone; a record
+// that does not parse is named once, never skipped silently.
+bool cacheFolderDataAsset(const std::string& file, const std::string& path) {
+    auto& s = state();
+    if (s.dataAssets.count(path)) return true;
+    if (s.failed.count(path)) return false;
     auto text = Resources::readFile(file);
     if (!text) return false;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded()) {
-        // a record of the folder that does not parse is named (once), never skipped silently
-        if (state().failed.insert(path).second) (void)Resources::parseJson(*text, file);
+    std::optional<nlohmann::json> j = nlohmann::json::parse(*text, nullptr, false);
+    if (j->is_discarded()) {
+        s.failed.insert(path);
+        (void)Resources::parseJson(*text, file);
         return false;
     }
-    return j.is_object() && j.contains("$type");
+    if (!j->is_object() || !j->contains("$type")) return false;
+    if (auto a = dataAssetFrom(j, file, path)) {
+        s.dataAssets[path] = std::move(a);
+    } else {
+        s.failed.insert(path);
+    }
+    return true;
 }
 
 } // namespace
@@ -199,6 +215,9 @@ private:
 } // namespace
 
 std::optional<nlohmann::json> Resources::parseJson(const std::string& text, const std::string& file) {
+    // The plain parse first: tracking the place costs a call and a copied key per token, so only a
+    // document that is refused is parsed again with it, for the message.
+    if (nlohmann::json j = nlohmann::json::parse(text, nullptr, false); !j.is_discarded()) return j;
     JsonWhere where;
     try {
         return nlohmann::json::parse(text, [&where](int depth, nlohmann::json::parse_event_t event,
@@ -328,10 +347,9 @@ std::vector<std::shared_ptr<Asset>> Resources::loadAllAssets(std::string_view fo
         std::string path = withoutExtension(rel);
         if (!seen.insert(path).second) continue;
         bool isJson = rel.size() > 5 && rel.compare(rel.size() - 5, 5, ".json") == 0;
-        if (isJson && !loaderFor(type) && type != std::type_index(typeid(TextAsset))) {
-            std::string file = (fs::path(root()) / rel).string();
-            if (!looksLikeDataAsset(file, path)) continue;
-        }
+        if (isJson && !loaderFor(type) && type != std::type_index(typeid(TextAsset)) &&
+            !cacheFolderDataAsset((fs::path(root()) / rel).string(), path))
+            continue;
         auto a = loadAsset(path, type);
         if (!a) continue;
         if (wanted) {

@@ -103,6 +103,21 @@ TEST_F(DataAssetTest, LoadAllIsInFileNameOrderAndSkipsWhatIsNotOfTheType) {
     EXPECT_EQ(text->text, "plain text");
 }
 
+// A folder read again (the start-up reads some twice) reads each record once; a template beside the
+// records is skipped without a word, and a broken record is named once.
+TEST_F(DataAssetTest, LoadAllReadAgainSkipsTemplatesAndNamesABrokenRecordOnce) {
+    content.write("XFiles/Items/e_template.json", R"({"name": "Shelf", "components": []})");
+    content.write("XFiles/Items/f_broken.json", R"({"$type": "TuningAsset", "cost": )");
+    auto first = Resources::loadAll<TuningAsset>("XFiles/Items");
+    auto again = Resources::loadAll<TuningAsset>("XFiles/Items");
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(again.size(), 3u);
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], again[i]);
+    EXPECT_EQ(h->countLogs(LogLevel::Error, "f_broken.json: not valid JSON"), 1);
+    EXPECT_EQ(h->countLogs(LogLevel::Error, "e_template"), 0);
+    EXPECT_EQ(h->countLogs(LogLevel::Error, "c_bad.json: field tier"), 1);
+}
+
 TEST_F(DataAssetTest, AValueRefusedAfterParsingIsReportedByFileAndField) {
     content.write("XFiles/Items/huge.json", R"({"$type": "TuningAsset", "ranges": [{"MinValue": 1}, {"MaxValue": 1e400}]})");
     content.write("XFiles/Items/negative.json", R"({"$type": "TuningAsset", "cost": -2e309})");
