@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -149,24 +151,74 @@ BENCHMARK(BM_MemcpyWrite)->Arg(kValues * 4)->Arg(kValues * 8);
 // The reference the single writes and reads are held to: 10 MB copied by one memcpy, out of the
 // caches. The copies go round eight pairs of buffers (160 MB, several times a last-level cache), so
 // the bytes of each copy were pushed out by the seven copies before it and come from and go to memory.
-void BM_Memcpy10MB(benchmark::State& state) {
-    const std::size_t n = 10u << 20;
-    constexpr int kPairs = 8;
-    std::vector<std::vector<std::uint8_t>> from, to;
-    for (int i = 0; i < kPairs; ++i) {
-        from.emplace_back(n, std::uint8_t(0x5A + i));
-        to.emplace_back(n, std::uint8_t(0));
+class OutOfCacheCopies {
+public:
+    static constexpr std::size_t kBytes = 10u << 20;
+
+    OutOfCacheCopies() {
+        for (int i = 0; i < kPairs; ++i) {
+            from_.emplace_back(kBytes, std::uint8_t(0x5A + i));
+            to_.emplace_back(kBytes, std::uint8_t(0));
+        }
     }
-    int next = 0;
-    for (auto _ : state) {
-        std::memcpy(to[std::size_t(next)].data(), from[std::size_t(next)].data(), n);
-        benchmark::DoNotOptimize(to[std::size_t(next)].data());
+    void copyNext() {
+        const std::size_t at = std::size_t(next_);
+        std::memcpy(to_[at].data(), from_[at].data(), kBytes);
+        benchmark::DoNotOptimize(to_[at].data());
         benchmark::ClobberMemory();
-        next = (next + 1) % kPairs;
+        next_ = (next_ + 1) % kPairs;
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(n));
+
+private:
+    static constexpr int kPairs = 8;
+    std::vector<std::vector<std::uint8_t>> from_, to_;
+    int next_ = 0;
+};
+
+void BM_Memcpy10MB(benchmark::State& state) {
+    OutOfCacheCopies copies;
+    for (auto _ : state) copies.copyNext();
+    state.SetBytesProcessed(state.iterations() * std::int64_t(OutOfCacheCopies::kBytes));
 }
 BENCHMARK(BM_Memcpy10MB)->Unit(benchmark::kMicrosecond);
+
+// The single int32 writes and the 10 MB copy taken in turns, 10 MB of each an iteration, so that
+// both meet the same load on a shared machine; "ratio" is the median over the iterations of the
+// writes' speed over the copy's.
+void BM_CodecWriteAgainstMemcpy10MB(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::vector<std::int32_t> values = values32();
+    const int passes = int(OutOfCacheCopies::kBytes / (values.size() * sizeof(std::int32_t)));
+    Network::ByteData bd;
+    bd.m_data = std::make_shared<Network::ByteArray>(int(values.size() * sizeof(std::int32_t)));
+    OutOfCacheCopies copies;
+    std::vector<double> ratios, writeSpeeds, copySpeeds;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int p = 0; p < passes; ++p) {
+            bd.m_data->Clear();
+            writeAll(bd, values);
+            benchmark::DoNotOptimize(bd.m_data->arr()->data());
+            benchmark::ClobberMemory();
+        }
+        const auto t1 = Clock::now();
+        copies.copyNext();
+        const auto t2 = Clock::now();
+        const double gb = double(OutOfCacheCopies::kBytes) / 1e9;
+        writeSpeeds.push_back(gb / std::chrono::duration<double>(t1 - t0).count());
+        copySpeeds.push_back(gb / std::chrono::duration<double>(t2 - t1).count());
+        ratios.push_back(writeSpeeds.back() / copySpeeds.back());
+    }
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["ratio"] = median(ratios);
+    state.counters["writes GB/s"] = median(writeSpeeds);
+    state.counters["copy GB/s"] = median(copySpeeds);
+}
+BENCHMARK(BM_CodecWriteAgainstMemcpy10MB)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // One value at a time, as a reader walks a block: a memcpy per value.
 template <class T>
