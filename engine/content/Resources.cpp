@@ -69,15 +69,14 @@ const LoaderEntry* loaderFor(std::type_index wanted) {
     return nullptr;
 }
 
-std::shared_ptr<Asset> dataAssetFrom(const std::optional<nlohmann::json>& j, const std::string& file,
-                                     const std::string& path) {
+std::shared_ptr<Asset> dataAssetFrom(const nlohmann::json& j, const std::string& file, const std::string& path) {
     ReadContext ctx;
     ctx.file = file;
-    if (!j->is_object() || !j->contains("$type") || !(*j)["$type"].is_string()) {
+    if (!j.is_object() || !j.contains("$type") || !j["$type"].is_string()) {
         ctx.error("a data asset needs a \"$type\"");
         return nullptr;
     }
-    std::string type = (*j)["$type"].get<std::string>();
+    std::string type = j["$type"].get<std::string>();
     const TypeInfo* ti = TypeRegistry::instance().find(type);
     if (!ti || !ti->isAsset()) {
         ReadContext::Scope scope(ctx, "$type");
@@ -85,7 +84,7 @@ std::shared_ptr<Asset> dataAssetFrom(const std::optional<nlohmann::json>& j, con
         return nullptr;
     }
     auto asset = ti->createAsset();
-    ObjectBuilder::readFields(asset.get(), *j, ctx);
+    ObjectBuilder::readFields(asset.get(), j, ctx);
     if (ctx.errors && asset->fieldsStandAlone()) {
         Log::error(file, ": the ", ctx.errors, ctx.errors == 1 ? " field above keeps its default" : " fields above keep their defaults",
                    "; the others are used");
@@ -108,7 +107,7 @@ std::shared_ptr<Asset> readDataAsset(const std::string& file, const std::string&
     if (!text) return nullptr;
     auto j = Resources::parseJson(*text, file);
     if (!j) return nullptr;
-    return dataAssetFrom(j, file, path);
+    return dataAssetFrom(*j, file, path);
 }
 
 // Whether a folder's file holds a data asset, which is then cached, read from one parse of the file.
@@ -120,13 +119,13 @@ bool cacheFolderDataAsset(const std::string& file, const std::string& path) {
     if (s.failed.count(path)) return false;
     auto text = Resources::readFile(file);
     if (!text) return false;
-    std::optional<nlohmann::json> j = nlohmann::json::parse(*text, nullptr, false);
-    if (j->is_discarded()) {
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded()) {
         s.failed.insert(path);
         (void)Resources::parseJson(*text, file);
         return false;
     }
-    if (!j->is_object() || !j->contains("$type")) return false;
+    if (!j.is_object() || !j.contains("$type")) return false;
     if (auto a = dataAssetFrom(j, file, path)) {
         s.dataAssets[path] = std::move(a);
     } else {
