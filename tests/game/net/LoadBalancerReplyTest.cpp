@@ -88,13 +88,17 @@ TEST(LoadBalancerReplyTest, TheThreeFormatsParseAndABadDigestIsIgnored) {
         EXPECT_EQ(g1.minVersion, c.minVersions[1]) << c.what;
         EXPECT_EQ(g0.pingTicks, 20000000) << c.what;
 
-        // One bit off in the digest, in the masked payload, or another query: ignored as a whole.
+        // One bit off in the digest or in the masked payload: ignored as a whole.
         Bytes digest = reply, body = reply;
         digest[0] ^= 1;
         body.back() ^= 1;
         EXPECT_FALSE(read(query, digest, overV4)) << c.what;
         EXPECT_FALSE(read(query, body, overV4)) << c.what;
-        EXPECT_FALSE(read(LoadBalancerConnection::makeQuery(3), reply, overV4)) << c.what;
+        // Unmasked with another query's key, the payload is other bytes. The digest covers only the
+        // masked bytes, so now and then those read as some list (a first byte of 3 reads as binary
+        // entries), but never as the gateways that were sent.
+        const auto other = read(LoadBalancerConnection::makeQuery(3), reply, overV4);
+        EXPECT_TRUE(!other || other->empty() || (*other)[0].ip4 != g0.ip4 || (*other)[0].port4 != g0.port4) << c.what;
     }
 }
 
