@@ -3,6 +3,7 @@
 // tests: it draws each frame and reads SDL's event queue at the start of each frame.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -21,7 +22,13 @@ inline engine::Window* openHiddenWindow(Harness& h, int width, int height) {
     o.hidden = true;
     o.sound = false;
     auto w = engine::Window::open(o);
-    return w ? engine::Window::attach(h.engine(), std::move(w)) : nullptr;
+    if (!w) {
+        // the window's own error says why: no display, no window, no context
+        for (const LogLine& line : h.logs())
+            if (line.level == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", line.text.c_str());
+        return nullptr;
+    }
+    return engine::Window::attach(h.engine(), std::move(w));
 }
 
 // Steps one frame with the window keeping it, writes it to $SKIDLARK_PICTURES/file when that is set,
