@@ -426,6 +426,8 @@ void ObjectBuilder::attach(GameObject* clone, Transform* parent) {
         parent->children_.push_back(clone->transform());
         clone->setSceneRecursive(parent->gameObject()->scene());
         clone->transform()->markDirty();
+        // a UI clone is laid out by its anchors in the parent's rectangle, as setParent does
+        clone->transform()->onParentChanged();
     } else if (Scene* s = SceneManager::activeScene()) {
         s->addRoot(clone);
     }

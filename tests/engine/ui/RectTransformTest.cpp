@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -124,6 +125,28 @@ TEST(RectTransformTest, ReparentingKeepsTheAnchoredLayoutOrTheWorldPosition) {
     rt->getWorldCorners(w);
     expectVec(w[1], {10, 580}, "world position kept");
     expectVec(rt->anchoredPosition(), {10 - 100, 580 - 300}, "anchored position follows");
+}
+
+// A clone made under a parent (a row, a note on a button) sits where its anchors put it in that
+// parent, not at its anchored position from the parent's pivot.
+TEST(RectTransformTest, ACloneUnderAParentIsLaidOutByItsAnchors) {
+    UiScene s;
+    auto* original = GameObject::createWithRectTransform("note");
+    auto* o = static_cast<RectTransform*>(original->transform());
+    o->setAnchorMin({0, 0});
+    o->setAnchorMax({1, 0});
+    o->setSizeDelta({0, 40});
+    o->setAnchoredPosition({0, -30});  // just under the parent's lower edge
+    auto* button = s.add("button", s.root(), {100, 100}, {200, 80});
+    Vector3 b[4];
+    static_cast<RectTransform*>(button->transform())->getWorldCorners(b);
+    GameObject* clone = instantiate(original, button->transform());
+    auto* rt = static_cast<RectTransform*>(clone->transform());
+    expectVec(rt->anchoredPosition(), {0, -30}, "anchored position kept");
+    Vector3 w[4];
+    rt->getWorldCorners(w);
+    expectVec(w[0], {b[0].x, b[0].y - 50}, "lower left under the button's");
+    expectVec(w[2], {b[3].x, b[3].y - 10}, "upper right under the button's");
 }
 
 // An overlay canvas spans the screen in pixels whatever its scale factor; canvas units are
