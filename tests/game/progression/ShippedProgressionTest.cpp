@@ -91,14 +91,16 @@ TEST(ShippedProgressionTest, TheShippedTablesHoldWhatTheRulesExpect) {
     for (M rarity : {M::Mystery_Box_COMMON, M::Mystery_Box_RARE, M::Mystery_Box_EPIC, M::Mystery_Box_LEGENDARY})
         EXPECT_TRUE(vehicleRarities.count(rarity)) << engine::enumName(rarity);
 
-    // a positive fear maximum per theme; entry t of the definitions is theme t with its boss
+    // a fear maximum per theme of whole treasure steps (three missions of 250 fear each), as the
+    // theme page counts them; entry t of the definitions is theme t with its boss
     auto configs = engine::Resources::load<GeneralConfigsAsset>("XFiles/Configs/GeneralConfigsAsset");
     auto themes = engine::Resources::load<ThemeAssetObjects>("XFiles/Themes/ThemeAssetObjects");
     ASSERT_TRUE(configs && themes);
     for (T t : kThemes) {
         SCOPED_TRACE(engine::enumName(t));
         ASSERT_GT(configs->ThemeBossAttackMissionCount.size(), size_t(t));
-        EXPECT_GT(configs->ThemeBossAttackMissionCount[size_t(t)], 0);
+        EXPECT_GE(configs->ThemeBossAttackMissionCount[size_t(t)], 750);
+        EXPECT_EQ(configs->ThemeBossAttackMissionCount[size_t(t)] % 750, 0);
         ASSERT_GT(themes->themeObjectDefinitions.size(), size_t(t));
         const auto& d = themes->themeObjectDefinitions[size_t(t)];
         EXPECT_EQ(d.themeType, t);

@@ -84,17 +84,18 @@ TEST_F(RunProgressionTest, FearGainedInARunTriplesWithOneOpenTheme) {
     const float bonus = 2.0f * 2.0f;  // the authored daily multiplier, doubled
     struct Case {
         int openThemes;
-        int fear;
+        int fear;  // -1: the theme's whole maximum, which brings its boss
         float gain;
         bool maxedOut;
-    } cases[] = {{1, 0, bonus * 3, false}, {2, 1, bonus, false}, {5, 3, bonus, true}};
-    for (const Case& c : cases) {
+    } cases[] = {{1, 0, bonus * 3, false}, {2, 1, bonus, false}, {5, -1, bonus, true}};
+    for (Case c : cases) {
         SCOPED_TRACE(c.openThemes);
         boot();
         lockAllThemes();
         const T open[] = {T::WOODS, T::CITY, T::PARK, T::WASTELAND, T::FILMSET};
         for (int i = 0; i < c.openThemes; ++i) setTheme(open[i], 0, 0);
-        setTheme(T::WOODS, 0, c.fear);  // WOODS needs 3 for its boss
+        if (c.fear < 0) c.fear = main->GetThemeFearFactorMaxValue(T::WOODS);
+        setTheme(T::WOODS, 0, c.fear);
         main->userData->setInt(IV::Feature_FearFactor_Enabled, 1);
         EXPECT_EQ(main->ThemesUnlockedCount(), c.openThemes);
         startRun(T::WOODS);
