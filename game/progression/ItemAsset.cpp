@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Convert.h"
+#include "engine/core/Format.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/progression/SkillAsset.h"
 
@@ -27,6 +29,16 @@ float ItemAsset::ItemStat::getFlatValue(int levelIndex) const {
     // the power is taken in double and rounded to float, as the float power function does
     float factor = float(std::pow(double(increasePerLevel), double(levelIndex)));
     return flatValue * factor;
+}
+
+std::string ItemAsset::effectDescription() const {
+    float damage = 0, radius = 0;
+    if (!stats.empty() && stats[0].skillAsset) {
+        damage = stats[0].skillAsset->effectDamage;
+        radius = stats[0].skillAsset->effectRadius;
+    }
+    const std::string text = engine::replaceAll(Loc::getString(itemDescription), "{0}", std::to_string(engine::toInt(damage)));
+    return engine::replaceAll(text, "{1}", std::to_string(engine::toInt(radius)));
 }
 
 int ItemAsset::getLevelIndex() const { return databaseValues ? databaseValues->levelIndex : 0; }

@@ -3,6 +3,7 @@
 // stats grow with the stored level of the player's copy (databaseValues).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -36,6 +37,10 @@ public:
     bool equipped = false;                          // set by an inventory
     float current_flat_value = 0;                   // authored; nothing reads it
     std::shared_ptr<Jobs::ItemStats> databaseValues;  // the player's stored values; none while not owned
+
+    // The translated description with {0} the first stat's effect amount and {1} its radius, each
+    // cut to a whole number (0 without a skill).
+    std::string effectDescription() const;
 
     // The level index of the stored values, 0 without them.
     int getLevelIndex() const;

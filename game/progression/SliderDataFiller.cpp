@@ -31,16 +31,7 @@ void show(engine::GameObject* o, bool on) {
 
 // The item's name over its description, whose {0} and {1} are its effect's amount and radius.
 std::string itemText(const ItemAsset* item) {
-    if (!item) return "";
-    float damage = 0, radius = 0;
-    if (!item->stats.empty() && item->stats[0].skillAsset) {
-        damage = item->stats[0].skillAsset->effectDamage;
-        radius = item->stats[0].skillAsset->effectRadius;
-    }
-    std::string description = Loc::getString(item->itemDescription);
-    description = engine::replaceAll(description, "{0}", std::to_string(engine::toInt(damage)));
-    description = engine::replaceAll(description, "{1}", std::to_string(engine::toInt(radius)));
-    return Loc::getString(item->itemName) + "\n" + description;
+    return item ? Loc::getString(item->itemName) + "\n" + item->effectDescription() : "";
 }
 
 } // namespace

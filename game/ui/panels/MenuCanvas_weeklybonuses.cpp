@@ -38,16 +38,7 @@ const std::vector<std::shared_ptr<ItemAsset>>* waiting() {
 
 }  // namespace
 
-std::string MenuCanvas_weeklybonuses::bonusText(const ItemAsset& item) {
-    float damage = 0, radius = 0;
-    if (!item.stats.empty() && item.stats[0].skillAsset) {
-        damage = item.stats[0].skillAsset->effectDamage;
-        radius = item.stats[0].skillAsset->effectRadius;
-    }
-    std::string text = Loc::getString(item.itemDescription);
-    text = engine::replaceAll(text, "{0}", std::to_string(int(damage)));
-    return engine::replaceAll(text, "{1}", std::to_string(int(radius)));
-}
+std::string MenuCanvas_weeklybonuses::bonusText(const ItemAsset& item) { return item.effectDescription(); }
 
 void MenuCanvas_weeklybonuses::show() {
     if (!BonusCurrentlyBeingClaimed) GUIPanels::closePanel(panelType);

@@ -134,6 +134,22 @@ protected:
     IV missionSlot(T theme, int n) const { return *UserData::findIntSlot("TaskProgress" + std::to_string(n) + engine::enumName(theme)); }
 };
 
+// A totem's description names its bonus with the amounts of its effect filled in.
+TEST_F(ShippedRunTest, EachTotemDescribesItsBonusWithItsAmounts) {
+    boot();
+    ASSERT_TRUE(ResLoad::instance);
+    std::map<Gval::GLOBALTYPE, std::string> texts;
+    for (const auto& totem : ResLoad::instance->TotemAssets)
+        if (totem) texts[totem->globalType] = totem->effectDescription();
+    EXPECT_EQ(texts.size(), 5u);
+    for (const auto& [kind, text] : texts) {
+        EXPECT_FALSE(text.empty()) << engine::enumName(kind);
+        EXPECT_EQ(text.find('{'), std::string::npos) << engine::enumName(kind) << ": " << text;
+    }
+    EXPECT_EQ(texts[Gval::GLOBALTYPE::PowerTotem_CITY], "1000 koins every week");
+    EXPECT_EQ(texts[Gval::GLOBALTYPE::PowerTotem_FILMSET], "100 koins for a crash picture, 3 times a week");
+}
+
 TEST_F(ShippedRunTest, ARunInEachThemeLoadsItsStepsMissionsWithTheirStoredProgressAndStoresThemAtItsEnd) {
     for (T theme : kThemes) {
         SCOPED_TRACE(engine::enumName(theme));
