@@ -25,7 +25,7 @@ import os
 import sys
 
 from content_files import run
-from ui_nodes import command, image, loc, node, overlay_canvas, rect, stretch, text
+from ui_nodes import command, image, loc, node, overlay_canvas, rect, sprite_image, stretch, text
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
@@ -211,7 +211,11 @@ def highscores():
         node("Image_Medal", [rect((0, 1), (0, 1), (140, 140), (60, -60), (0, 1)), image(GOLD)], active=False),
         node("ButtonFacebook", [rect((0.5, 0.5), (0.5, 0.5), (640, 140), (0, -120)), image(BLUE, True),
                                 command("button_fb_login")], [label("button_fb_login", 44)], active=False),
-        node("Image_Loading_Holder", [rect((0.5, 0.5), (0.5, 0.5), (200, 200), (0, -120)), image(WHITE)], active=False),
+        # shown while the lists are on their way: a turning koin
+        node("Image_Loading_Holder", [rect((0.5, 0.5), (0.5, 0.5), (200, 200), (0, -120)),
+                                      dict(sprite_image("GeneralImages/LoadingScreen_Koin"), preserveAspect=True),
+                                      {"$type": "RotateObject", "continuousRotation": True, "axis": [0, 0, -1],
+                                       "speed": 180}], active=False),
     ])
 
 
