@@ -12,6 +12,7 @@ Run from anywhere: python3 tools/gen_items.py [--check]
 
 import json
 import os
+import re
 import sys
 
 from content_files import sync
@@ -65,8 +66,23 @@ GROUPS = [
 
 # The groups whose items run a skill; the event bonuses only add to a run's record.
 SKILLED = {"Items", "Abilities", "PowerTotems"}
-# The groups whose items carry their translated name and description.
-NAMED = {"PowerTotems"}
+# The groups whose items carry their translated name and description, which the achievements'
+# rows, the item and ability lists and the ability dialog show.
+NAMED = {"Items", "Abilities", "PowerTotems"}
+# Kinds whose texts are named otherwise than after the kind.
+TEXT_NAMES = {"Item_Permanent_JumpStart_Rocket_01": "Jump_Start_Rocket_01",
+              "Item_Permanent_JumpStart_Rocket_02": "Jump_Start_Rocket_02"}
+
+
+def text_ids(kind, texts):
+    """The name and description ids of a kind, where the translations have them: after the kind
+    itself, the kind without its number ("Item_Koin_Increase_01" reads "Item_Koin_Increase"), or
+    the totems' "Item_" + kind."""
+    base = TEXT_NAMES.get(kind, kind)
+    for stem in (base, re.sub(r"_\d+$", "", base), "Item_" + base):
+        if "text_name_" + stem in texts:
+            return "text_name_" + stem, "text_desc_" + stem if "text_desc_" + stem in texts else None
+    return None, None
 
 
 def outputs():
@@ -85,9 +101,8 @@ def outputs():
                 kind_stats[0]["skillAsset"] = {"$asset": "XFiles/Skills/" + kind}
             asset = {"$type": "ItemAsset", "globalType": kind, "itemType": item_type, "stats": kind_stats}
             if folder in NAMED:
-                # the name and effect the achievements' rows show, where the translations have them
-                for field, text in (("itemName", "text_name_Item_" + kind), ("itemDescription", "text_desc_Item_" + kind)):
-                    if text in texts:
+                for field, text in zip(("itemName", "itemDescription"), text_ids(kind, texts)):
+                    if text:
                         asset[field] = text
             files[os.path.join(XFILES, folder, kind + ".json")] = json.dumps(asset, indent=2) + "\n"
     return files

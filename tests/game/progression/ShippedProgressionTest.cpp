@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "game/base/GeneralConfigsAsset.h"
+#include "game/base/Loc.h"
 #include "game/base/ResLoad.h"
 #include "game/base/ThemeAssetObjects.h"
 #include "game/net/NetworkPacketHandler.h"
@@ -134,10 +135,21 @@ protected:
     IV missionSlot(T theme, int n) const { return *UserData::findIntSlot("TaskProgress" + std::to_string(n) + engine::enumName(theme)); }
 };
 
-// A totem's description names its bonus with the amounts of its effect filled in.
-TEST_F(ShippedRunTest, EachTotemDescribesItsBonusWithItsAmounts) {
+// The items and abilities a player equips read with a name and a description; a totem's
+// description names its bonus with the amounts of its effect filled in.
+TEST_F(ShippedRunTest, ItemsReadWithTheirNamesAndTotemsWithTheirAmounts) {
     boot();
     ASSERT_TRUE(ResLoad::instance);
+    int named = 0;
+    for (const char* folder : {"XFiles/Items", "XFiles/Abilities"})
+        for (const auto& item : engine::Resources::loadAll<ItemAsset>(folder)) {
+            // the one ability the translations have no text for
+            if (item->globalType == Gval::GLOBALTYPE::Ability_Knock_Object_With_Hunter) continue;
+            EXPECT_FALSE(Loc::getString(item->itemName).empty()) << engine::enumName(item->globalType);
+            EXPECT_FALSE(item->effectDescription().empty()) << engine::enumName(item->globalType);
+            ++named;
+        }
+    EXPECT_EQ(named, 14);
     std::map<Gval::GLOBALTYPE, std::string> texts;
     for (const auto& totem : ResLoad::instance->TotemAssets)
         if (totem) texts[totem->globalType] = totem->effectDescription();
