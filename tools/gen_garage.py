@@ -84,13 +84,15 @@ def selection_panel(name, title, title_id, select_arg, nothing_text):
                       command("button_select_item", select_arg)]),
         node("Text_stock", [rect((1, 0), (1, 0), (80, 44), (-8, 8), (1, 0)), text("0", 32, WHITE, "LowerRight")]),
     ], active=False)
+    # the equip button shows with the chosen item's view: before a choice it would be a blank box
+    equip = node("Equip_button", [centred((420, 130), (0, -220)), image(WHITE, True), command("button_equip_item")],
+                 [label("Text", "", 40, (400, 120), colour=INK)])
     info = node("Item_info_panel", [centred((900, 300), (0, -380))], [
         node("Icon", [centred((160, 160), (-340, 40)), image(WHITE)]),
         label("Text_name", "", 44, (600, 70), (110, 90)),
         label("Text_description", "", 30, (600, 160), (110, -30)),
+        equip,
     ], active=False)
-    equip = node("Equip_button", [centred((420, 130), (0, -600)), image(WHITE, True), command("button_equip_item")],
-                 [label("Text", "", 40, (400, 120), colour=INK)])
     window = node("Window", [centred((980, 1500)), image(WINDOW, True)], [
         label("Text_title", title, 64, (700, 100), (0, 660), title_id),
         node("grid_selection", [centred((900, 620), (0, 220)),
@@ -101,11 +103,11 @@ def selection_panel(name, title, title_id, select_arg, nothing_text):
         label("Item_info_panel_NO_INFO", nothing_text, 36, (900, 120), (0, -380)),
         info,
         node("Image_highlight", [centred((170, 170)), sprite_image("GeneralImages/UI_Frame_Selected")], active=False),
-        equip,
         close_button((430, 690)),
     ])
     refs = {f: {"$ref": w + f} for f in ["grid_selection", "Image_item_template", "Item_info_panel_NO_INFO",
-                                         "Item_info_panel", "Image_highlight", "Equip_button"]}
+                                         "Item_info_panel", "Image_highlight"]}
+    refs["Equip_button"] = {"$ref": w + "Item_info_panel/Equip_button"}
     return dialog_root(name, 30, window, refs)
 
 

@@ -644,8 +644,9 @@ TEST_F(GarageTest, EveryShippedPanelOpensWithTheChildrenItAddresses) {
                     s->Image_highlight && s->Equip_button);
         EXPECT_EQ(s->Image_item_template->transform()->childCount(), 2);
         EXPECT_TRUE(s->Image_item_template->transform()->getChild(0)->gameObject()->getComponent<MouseDownMethodCall>());
-        EXPECT_EQ(s->Item_info_panel->transform()->childCount(), 3);
+        EXPECT_GE(s->Item_info_panel->transform()->childCount(), 3);  // the icon, the name, the description first
         EXPECT_TRUE(s->Equip_button->getComponent<MouseDownMethodCall>());
+        EXPECT_FALSE(s->Equip_button->activeInHierarchy()) << "no blank button before a choice";
         EXPECT_GT(s->grid_selection->transform()->childCount(), 0) << "the grid is filled";
         GUIPanels::closePanel(p);
         h->step(30);
