@@ -168,6 +168,8 @@ def character(kind, playable, rarity, loc_ids, health, damage):
     name = "char_name_" + kind[len("Character_"):]
     if playable and name in loc_ids:
         asset["charNameId"] = name
+    if playable and name + "_lore" in loc_ids:
+        asset["description"] = name + "_lore"  # the line the buddies view shows under the name
     asset["myBaseStats"] = ref("XFiles/BaseStats/" + kind)
     asset["characterLevelValues"] = level_values(health, damage)
     return asset

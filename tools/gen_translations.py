@@ -138,11 +138,12 @@ TEXTS = {
     "char_name_Bison": "Bison",
     "char_name_Tiger": "Tiger",
     "char_name_Snow_Monkey": "Snow monkey",
-    "char_name_Tiger_lore": "Fast, fierce and always hungry for a race.",
-    "char_name_Snow_Monkey_lore": "Cool under pressure, even on the hottest road.",
-    "char_name_Bear_lore": "Big, strong and not afraid of a bump or two.",
-    "char_name_Moose_lore": "Antlers first, brakes never.",
-    "char_name_Bison_lore": "Once it starts rolling, nothing stops it.",
+    # the buddies view writes a rider's name before its line: "Bear is big, ..."
+    "char_name_Tiger_lore": "is fast, fierce and always hungry for a race.",
+    "char_name_Snow_Monkey_lore": "stays cool under pressure, even on the hottest road.",
+    "char_name_Bear_lore": "is big, strong and not afraid of a bump or two.",
+    "char_name_Moose_lore": "goes antlers first, brakes never.",
+    "char_name_Bison_lore": "never stops once it starts rolling.",
     "button_open_ability_dialog": "Abilities",
     # abilities and items
     "text_desc_Ability_Knock_Object_With_Hunter_Spawn_Koins": "Objects hit by hunters drop koins",

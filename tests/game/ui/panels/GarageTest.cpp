@@ -592,6 +592,11 @@ TEST_F(GarageTest, ASessionThroughTheGarageItsUpgradeItsItemsTheDemolishOfferAnd
                   std::to_string(main->currentCharacters.size()));
     ASSERT_TRUE(stage->selectedCharacter);
     const Kind before = stage->selectedCharacter->globalType;
+    // the first rider has its line under its name
+    const auto& info = stage->selectedCharacter->characterInfoAsset;
+    ASSERT_TRUE(info && riders->Text_lore);
+    EXPECT_FALSE(Loc::getString(info->description).empty()) << engine::enumName(before);
+    EXPECT_EQ(riders->Text_lore->text(), Loc::getString(info->charNameId) + " " + Loc::getString(info->description));
     const float y = float(engine::Screen::height()) * 0.55f;
     const float w = float(engine::Screen::width());
     h->swipe(engine::Vector2(w * 0.8f, y), engine::Vector2(w * 0.3f, y), 6);
