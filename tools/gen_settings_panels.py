@@ -136,11 +136,18 @@ def settings_tab():
         node("Button_achievements", [rect((0.5, 1), (0.5, 1), (760, 110), (0, -960), (0.5, 1)), image(GOLD, True),
                                      command("button_playerachievements")], [label("button_playerachievements", 40)]),
         node("Text_JumpSensitivity", [rect((0.5, 1), (0.5, 1), (760, 60), (0, -1090), (0.5, 1)), text("", 40)]),
+        # the bar fills up to the value, where its knob sits
         node("Slider_JumpSensitivity", [rect((0.5, 1), (0.5, 1), (760, 60), (0, -1160), (0.5, 1)), image(ROW, True),
-                                        {"$type": "Slider", "wholeNumbers": True, "onValueChanged": {"calls": [
+                                        {"$type": "Slider", "wholeNumbers": True,
+                                         "fillRect": ref("Window/Tab2/Slider_JumpSensitivity/Fill", "RectTransform"),
+                                         "handleRect": ref("Window/Tab2/Slider_JumpSensitivity/Handle", "RectTransform"),
+                                         "onValueChanged": {"calls": [
                                             {"target": ref(""), "component": "MenuCanvas_settings",
                                              "method": "JumpSensitivityChanged",
-                                             "argument": ref("Window/Tab2/Slider_JumpSensitivity", "Slider")}]}}]),
+                                             "argument": ref("Window/Tab2/Slider_JumpSensitivity", "Slider")}]}}],
+             [node("Fill", [rect((0, 0), (0, 1)), image(BLUE)]),
+              node("Handle", [rect((0, 0), (0, 1), (90, 30)),
+                              dict(sprite_image("GeneralImages/UI_SliderKnob"), preserveAspect=True)])]),
         node("ToggleGroup_ColorMode", [rect((0.5, 1), (0.5, 1), (760, 100), (0, -1250), (0.5, 1)),
                                        {"$type": "ToggleGroup"}], modes),
         link("Button_eula", "button_open_eula", "button_open_eula", -190, -1380),

@@ -23,6 +23,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -309,6 +310,10 @@ TEST(SettingsSessionTest, TabsJumpSensitivityAndColourModesThenTheBackKeyQuits) 
     EXPECT_EQ(ud().getInt(IV::TouchSensitivityToJump), chosen);
     EXPECT_FLOAT_EQ(Main::instance->PlayStateValuesInfo->ToucheSensitivityToJump, range.MaxValue - float(chosen));
     EXPECT_EQ(panel->Text_JumpSensitivity->text(), std::to_string(chosen));
+    // the bar fills up to the value and its knob sits there
+    ASSERT_TRUE(slider->fillRect() && slider->handleRect());
+    EXPECT_FLOAT_EQ(slider->fillRect()->anchorMax().x, slider->normalizedValue());
+    EXPECT_FLOAT_EQ(slider->handleRect()->anchorMin().x, slider->normalizedValue());
 
     // the colour modes are one group: the chosen one alone is on, stored and on the world map
     const int modes = panel->ToggleGroup_ColorMode->childCount();
