@@ -38,6 +38,9 @@ GREEN = [0.2, 0.7, 0.35, 1]
 BLUE = [0.22, 0.46, 0.86, 1]
 GREY = [0.45, 0.45, 0.5, 1]
 GOLD = [1, 0.8, 0.2, 1]
+# the pictures of a switch that is on and off
+TOGGLE_ON = "GeneralImages/UI_Calendar_Completed"
+TOGGLE_OFF = "GeneralImages/UI_Calendar_CrossedOver"
 WHITE = [1, 1, 1, 1]
 
 
@@ -92,7 +95,8 @@ def settings_tab():
     def toggle_row(name, text_id, cmd, y):
         return node(name, [rect((0.5, 1), (0.5, 1), (760, 120), (0, y), (0.5, 1)), image(ROW, True), command(cmd)], [
             node("Text", [rect((0, 0), (1, 1), (-200, 0), (-80, 0)), text("", 44, WHITE, "MiddleLeft"), loc(text_id)]),
-            node("Image_state", [rect((1, 0.5), (1, 0.5), (100, 100), (-70, 0)), image(GREEN)]),
+            node("Image_state", [rect((1, 0.5), (1, 0.5), (100, 100), (-70, 0)),
+                                 dict(sprite_image(TOGGLE_ON), preserveAspect=True)]),
         ])
 
     def link(name, text_id, cmd, x, y):
@@ -120,6 +124,7 @@ def settings_tab():
         "$type": "SettingsOptions",
         "MusicButton": ref(tab + "Button_music"), "SoundButton": ref(tab + "Button_sfx"),
         "DisableNotificationsButton": ref(tab + "Button_notifications"),
+        "ActiveImage": {"$asset": TOGGLE_ON}, "DisabledImage": {"$asset": TOGGLE_OFF},
         "FacebookButton": ref(tab + "Button_facebook"), "GooglePlayButton": ref(tab + "Button_googleplay"),
         "fbLoginToggleText": ref(tab + "Button_facebook/Text", "Text"),
         "googlePlayLoginToggleText": ref(tab + "Button_googleplay/Text", "Text"),

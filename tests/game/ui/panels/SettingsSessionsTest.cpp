@@ -23,6 +23,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -314,6 +315,18 @@ TEST(SettingsSessionTest, TabsJumpSensitivityAndColourModesThenTheBackKeyQuits) 
     ASSERT_TRUE(slider->fillRect() && slider->handleRect());
     EXPECT_FLOAT_EQ(slider->fillRect()->anchorMax().x, slider->normalizedValue());
     EXPECT_FLOAT_EQ(slider->handleRect()->anchorMin().x, slider->normalizedValue());
+
+    // the music switch shows whether the music plays
+    engine::Transform* musicState = panel->transform()->find("Window/Tab2/Button_music/Image_state");
+    ASSERT_TRUE(musicState);
+    auto* musicPicture = musicState->gameObject()->getComponent<engine::Image>();
+    ASSERT_TRUE(musicPicture && musicPicture->sprite());
+    const auto on = musicPicture->sprite();
+    ASSERT_TRUE(h.pressButton(inPanel(Panel::MenuCanvas_settings, "Window/Tab2/Button_music")));
+    ASSERT_TRUE(musicPicture->sprite());
+    EXPECT_NE(musicPicture->sprite(), on);
+    ASSERT_TRUE(h.pressButton(inPanel(Panel::MenuCanvas_settings, "Window/Tab2/Button_music")));
+    EXPECT_EQ(musicPicture->sprite(), on);
 
     // the colour modes are one group: the chosen one alone is on, stored and on the world map
     const int modes = panel->ToggleGroup_ColorMode->childCount();
