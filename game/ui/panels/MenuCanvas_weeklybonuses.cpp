@@ -38,8 +38,6 @@ const std::vector<std::shared_ptr<ItemAsset>>* waiting() {
 
 }  // namespace
 
-std::string MenuCanvas_weeklybonuses::bonusText(const ItemAsset& item) { return item.effectDescription(); }
-
 void MenuCanvas_weeklybonuses::show() {
     if (!BonusCurrentlyBeingClaimed) GUIPanels::closePanel(panelType);
 }
@@ -63,7 +61,7 @@ void MenuCanvas_weeklybonuses::ShowBonus(std::shared_ptr<ItemAsset> item) {
         if (auto model = engine::Resources::load<engine::GameObject>("Prefabs/General/UI_" +
                                                                      std::string(engine::enumName(item->globalType))))
             engine::instantiate(model, holder->position(), holder->rotation(), holder);
-    if (engine::Text* text = Text_BonusExplained.get()) text->setText(bonusText(*item));
+    if (engine::Text* text = Text_BonusExplained.get()) text->setText(item->effectDescription());
 }
 
 void MenuCanvas_weeklybonuses::BonusClaimed() {

@@ -37,10 +37,6 @@ public:
     // ---- state ----
     std::shared_ptr<ItemAsset> BonusCurrentlyBeingClaimed;
 
-    // The item's description with its first stat's skill amount ({0}) and radius ({1}), each cut
-    // to a whole number.
-    static std::string bonusText(const ItemAsset& item);
-
     void init() override { updateUI("weeklybonuses_upd_call"); }
     // Opened with no bonus waiting: nothing to show, so the panel goes at once.
     void show() override;

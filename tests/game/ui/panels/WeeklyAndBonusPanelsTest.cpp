@@ -343,7 +343,7 @@ TEST_F(WeeklySession, TotemBonusesShowTheirModelsInTurnAndTheKoinsFlyAfterTheLas
         return holder && holder->childCount() == 1 && holder->getChild(0)->gameObject()->name().rfind(name, 0) == 0;
     };
     EXPECT_TRUE(modelShown(*koins));
-    EXPECT_EQ(panel->Text_BonusExplained->text(), MenuCanvas_weeklybonuses::bonusText(*koins));
+    EXPECT_EQ(panel->Text_BonusExplained->text(), koins->effectDescription());
     EXPECT_EQ(state->WeeklyBonusRewardsList->size(), 1u);
 
     EventHandler::eventReceivedTarget(Loc::ID::button_claim_reward, "bonus_totem", nullptr);
